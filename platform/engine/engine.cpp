@@ -1,0 +1,155 @@
+#include "platform/engine/engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace semailles::platform {
+
+Engine::Engine(Services services)
+    : services_(std::move(services)), tweens_(*services_.random),
+      active_(std::make_unique<Scene>(*this, "", true)),
+      persistent_(std::make_unique<Scene>(*this, "DontDestroyOnLoad", true)) {}
+
+Engine::~Engine() {
+    active_->destroyAll();
+    persistent_->destroyAll();
+    if (staged_) staged_->destroyAll();
+    routines_.collect();
+}
+
+std::shared_ptr<SceneLoad> Engine::loadSceneAsync(const std::string& name) {
+    if (staged_) staged_->destroyAll();
+    staged_.reset();
+    load_ = std::make_shared<SceneLoad>();
+    load_->name = name;
+    if (!registry_.find(name)) log().error("scene '" + name + "' does not exist");
+    return load_;
+}
+
+GameObject& Engine::createObject(std::string name) { return active_->createObject(std::move(name)); }
+
+GameObject* Engine::instantiate(const std::string& templateName) {
+    const TemplateBuilder* build = registry_.findTemplate(templateName);
+    if (!build) {
+        log().error("template '" + templateName + "' does not exist");
+        return nullptr;
+    }
+    GameObject& root = createObject(templateName + "(Clone)");
+    (*build)(root);
+    return &root;
+}
+
+void Engine::dontDestroyOnLoad(GameObject& root) {
+    if (root.parent() || &root.scene() == persistent_.get()) return;
+    if (auto owned = root.scene().release(root)) persistent_->adopt(std::move(owned));
+}
+
+GameObject* Engine::find(std::string_view name) const {
+    if (auto* found = active_->find(name, false)) return found;
+    return persistent_->find(name, false);
+}
+
+GameObject* Engine::findIncludingInactive(std::string_view name) const {
+    if (auto* found = active_->find(name, true)) return found;
+    return persistent_->find(name, true);
+}
+
+std::vector<GameObject*> Engine::rootsInDrawOrder() const {
+    std::vector<GameObject*> roots;
+    for (const Scene* scene : {active_.get(), persistent_.get()})
+        for (const auto& root : scene->roots())
+            if (root->activeSelf()) roots.push_back(root.get());
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const GameObject* a, const GameObject* b) { return a->sortOrder < b->sortOrder; });
+    return roots;
+}
+
+void Engine::wake(Component& component) {
+    if (component.awoken_) return;
+    component.awoken_ = true;
+    component.awake();
+}
+
+void Engine::objectDestroyed(GameObject& object) {
+    tweens_.killTarget(object);
+    pointer_.forget(object);
+}
+
+void Engine::frame(Micros realDelta) {
+    ++frame_;
+    realDelta_ = std::max<Micros>(0, realDelta);
+    scaledDelta_ = static_cast<Micros>(std::llround(static_cast<double>(realDelta_) * timeScale_));
+    realNow_ += realDelta_;
+    scaledNow_ += scaledDelta_;
+
+    services_.http->poll();
+    progressLoad();
+    input_.beginFrame();
+    for (const Touch& touch : input_.touches()) pointer_.handle(*this, touch);
+    pointer_.handleKeys(*this, input_);
+    startAndUpdate();
+    routines_.tick(scaledNow_, realNow_, frame_);
+    tweens_.tick(scaledDelta_);
+    destroyRequested();
+    routines_.collect();
+}
+
+void Engine::progressLoad() {
+    if (!load_ || load_->isDone) return;
+    if (!staged_) {
+        const SceneBuilder* build = registry_.find(load_->name);
+        if (!build) return; // stays at 0: the loading screen stays up
+        staged_ = std::make_unique<Scene>(*this, load_->name, false);
+        (*build)(*staged_);
+        load_->progress = 0.9f;
+    }
+    if (load_->allowSceneActivation) activateLoadedScene();
+}
+
+void Engine::activateLoadedScene() {
+    active_->destroyAll();
+    active_ = std::move(staged_);
+    active_->live_ = true;
+    auto load = std::move(load_);
+    load->progress = 1.0f;
+    load->isDone = true;
+    for (std::size_t i = 0; i < active_->roots_.size(); ++i) active_->roots_[i]->wakeTree();
+}
+
+void Engine::startAndUpdate() {
+    std::vector<Component*> running;
+    auto collect = [&running](GameObject& object) {
+        if (!object.activeInHierarchy()) return;
+        for (const auto& c : object.components())
+            if (c->awoken_ && c->enabled_) running.push_back(c.get());
+    };
+    for (Scene* scene : {active_.get(), persistent_.get()})
+        for (std::size_t i = 0; i < scene->roots_.size(); ++i) scene->roots_[i]->forEachInTree(collect);
+
+    for (Component* c : running)
+        if (!c->started_ && c->enabled_ && c->gameObject().activeInHierarchy()) {
+            c->started_ = true;
+            c->start();
+        }
+    for (Component* c : running)
+        if (c->started_ && c->enabled_ && c->gameObject().activeInHierarchy()) c->update();
+}
+
+void Engine::destroyRequested() {
+    active_->sweepDestroyed();
+    persistent_->sweepDestroyed();
+}
+
+std::optional<Micros> Engine::realTimeToNextWait() const {
+    std::optional<Micros> best;
+    if (auto real = routines_.nextDeadline(WaitKind::RealTime, realNow_)) best = *real - realNow_;
+    if (timeScale_ > 0) {
+        if (auto scaled = routines_.nextDeadline(WaitKind::ScaledTime, scaledNow_)) {
+            auto needed = static_cast<Micros>(std::ceil(static_cast<double>(*scaled - scaledNow_) / timeScale_));
+            if (!best || needed < *best) best = needed;
+        }
+    }
+    return best;
+}
+
+} // namespace semailles::platform

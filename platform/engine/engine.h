@@ -1,0 +1,110 @@
+#pragma once
+
+#include "platform/engine/input.h"
+#include "platform/engine/pointer_dispatch.h"
+#include "platform/engine/process_state.h"
+#include "platform/engine/routine_scheduler.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/services.h"
+#include "platform/engine/tween.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace semailles::platform {
+
+// The scene tree, its clocks and its per-frame calls. One engine per process (or per test).
+class Engine {
+public:
+    explicit Engine(Services services);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    SettingsStore& settings() const { return *services_.settings; }
+    PrivateFiles& files() const { return *services_.files; }
+    Clock& clock() const { return *services_.clock; }
+    Random& random() const { return *services_.random; }
+    HttpClient& http() const { return *services_.http; }
+    Log& log() const { return *services_.log; }
+    ProcessState& processState() { return state_; }
+    template <class T> T& state() { return state_.get<T>(); }
+
+    SceneRegistry& registry() { return registry_; }
+    // Starts building a scene in the background. An unknown name logs an error and never loads.
+    std::shared_ptr<SceneLoad> loadSceneAsync(const std::string& name);
+    Scene& activeScene() { return *active_; }
+    const Scene& activeScene() const { return *active_; }
+    Scene& persistentScene() { return *persistent_; }
+    // A root object of the active scene.
+    GameObject& createObject(std::string name);
+    // Creates a root object named after the template + "(Clone)" and lets the template fill it.
+    GameObject* instantiate(const std::string& templateName);
+    // Keeps a root object (and its subtree) across scene loads.
+    void dontDestroyOnLoad(GameObject& root);
+
+    // The first active object with this name in the loaded scenes.
+    GameObject* find(std::string_view name) const;
+    GameObject* findIncludingInactive(std::string_view name) const;
+    template <class T> std::vector<T*> findComponents(bool includeInactive = false) const {
+        std::vector<T*> found;
+        for (const Scene* scene : {active_.get(), persistent_.get()})
+            for (const auto& root : scene->roots()) root->collectInChildren(found, includeInactive);
+        return found;
+    }
+    // Active roots of the loaded scenes in draw order (by sort order, then the active scene first).
+    std::vector<GameObject*> rootsInDrawOrder() const;
+
+    // One frame of `realDelta` of real time.
+    void frame(Micros realDelta);
+    std::uint64_t frameCount() const { return frame_; }
+    Micros realNow() const { return realNow_; }
+    Micros scaledNow() const { return scaledNow_; }
+    float deltaTime() const { return static_cast<float>(toSeconds(scaledDelta_)); }
+    float unscaledDeltaTime() const { return static_cast<float>(toSeconds(realDelta_)); }
+    float timeScale() const { return timeScale_; }
+    void setTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    // Real time still to run before the next timed wait is due, when one is waiting.
+    std::optional<Micros> realTimeToNextWait() const;
+
+    RoutineScheduler& routines() { return routines_; }
+    TweenManager& tweens() { return tweens_; }
+    Input& input() { return input_; }
+    const PointerDispatch& pointer() const { return pointer_; }
+
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // Engine internals used by objects.
+    void wake(Component& component);
+    void objectDestroyed(GameObject& object);
+
+private:
+    void progressLoad();
+    void activateLoadedScene();
+    void startAndUpdate();
+    void destroyRequested();
+
+    Services services_;
+    ProcessState state_;
+    SceneRegistry registry_;
+    RoutineScheduler routines_;
+    TweenManager tweens_;
+    Input input_;
+    PointerDispatch pointer_;
+    std::unique_ptr<Scene> active_;
+    std::unique_ptr<Scene> persistent_;
+    std::unique_ptr<Scene> staged_;
+    std::shared_ptr<SceneLoad> load_;
+    std::uint64_t frame_ = 0;
+    Micros realNow_ = 0, scaledNow_ = 0, realDelta_ = 0, scaledDelta_ = 0;
+    float timeScale_ = 1;
+    bool quitRequested_ = false;
+};
+
+template <class T> T& Component::state() const { return engine().state<T>(); }
+
+} // namespace semailles::platform

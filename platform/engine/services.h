@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/services/clock.h"
+#include "platform/services/http_client.h"
+#include "platform/services/log.h"
+#include "platform/services/private_files.h"
+#include "platform/services/random.h"
+#include "platform/services/settings_store.h"
+
+#include <memory>
+
+namespace semailles::platform {
+
+// The facilities the engine hands to components. The application fills it with the real
+// implementations, tests with the headless ones.
+struct Services {
+    std::unique_ptr<SettingsStore> settings;
+    std::unique_ptr<PrivateFiles> files;
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<Random> random;
+    std::unique_ptr<HttpClient> http;
+    std::unique_ptr<Log> log;
+};
+
+} // namespace semailles::platform

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/engine/engine.h"
+#include "platform/headless/fixed_clock.h"
+#include "platform/headless/recording_log.h"
+#include "platform/headless/scripted_random.h"
+#include "platform/settings/memory_private_files.h"
+#include "platform/settings/memory_settings_store.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace semailles::platform {
+
+enum class PressResult { Pressed, NotFound, Hidden, NotAControl, NotInteractable, Blocked };
+
+struct HeadlessOptions {
+    Micros frameStep = 16'667; // 60 frames per second
+    LocalDateTime now = {{2026, 12, 23}, 12, 0, 0};
+    std::uint32_t rngSeed = 1;
+    std::unique_ptr<HttpClient> http; // none: every request fails as offline
+};
+
+// Drives an engine with headless services on virtual time: load a scene, press controls by
+// name as a finger would, advance time exactly, read what the screen shows.
+class HeadlessDriver {
+public:
+    explicit HeadlessDriver(HeadlessOptions options = {});
+
+    Engine& engine() { return *engine_; }
+    FixedClock& clock() { return *clock_; }
+    ScriptedRandom& random() { return *random_; }
+    RecordingLog& log() { return *log_; }
+    MemorySettingsStore& settings() { return *settings_; }
+    MemoryPrivateFiles& files() { return *files_; }
+
+    // Loads a scene and runs frames until it is the active one; false when it never loads.
+    bool loadScene(const std::string& name, double timeoutSeconds = 30);
+
+    // Runs frames until `seconds` of real time have passed, landing a frame exactly on every
+    // timed wait that falls due on the way.
+    void advance(double seconds);
+    void advanceTo(double realSeconds);
+    // Advances until the condition holds, at most `timeoutSeconds`; true when it held.
+    bool advanceUntil(const std::function<bool()>& condition, double timeoutSeconds);
+    void frames(int count);
+    double now() const { return toSeconds(engine_->realNow()); }
+
+    // A tap at the centre of the named control, refused as a real touch would be.
+    PressResult press(std::string_view name, int tapCount = 1);
+    void tap(Vec2 position, int tapCount = 1);
+    void back();
+    void type(const std::string& utf8);
+    void key(Key key);
+
+    GameObject* find(std::string_view name) const { return engine_->find(name); }
+    bool visible(std::string_view name) const { return engine_->find(name) != nullptr; }
+    // The text of the named object's label (its own or its first child's); empty when none.
+    std::string text(std::string_view name) const;
+    bool interactable(std::string_view name) const;
+
+private:
+    void step(Micros delta);
+
+    FixedClock* clock_;
+    ScriptedRandom* random_;
+    RecordingLog* log_;
+    MemorySettingsStore* settings_;
+    MemoryPrivateFiles* files_;
+    Micros frameStep_;
+    std::unique_ptr<Engine> engine_;
+};
+
+} // namespace semailles::platform
