@@ -1,0 +1,115 @@
+#include "server/backend/http_server.h"
+#include "server/backend/options.h"
+#include "server/backend/passwords.h"
+#include "server/backend/postgres_store.h"
+#include "server/backend/protocol.h"
+#include "server/backend/sqlite_store.h"
+#include "server/backend/zones.h"
+
+#include <csignal>
+#include <ctime>
+#include <filesystem>
+#include <iostream>
+#include <mutex>
+#include <thread>
+
+namespace fs = std::filesystem;
+using namespace semailles::backend;
+
+namespace {
+
+// Installed next to the program first, then where the build was told it would be installed,
+// then the source tree's copy for a program run from its build folder.
+std::string defaultZonesPath() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    std::vector<fs::path> candidates;
+    if (!ec) candidates.push_back(exe.parent_path().parent_path() / "share/semailles/zones.json");
+    candidates.push_back(SEMAILLES_INSTALLED_ZONES);
+    candidates.push_back(SEMAILLES_SOURCE_ZONES);
+    for (const auto& c : candidates)
+        if (fs::exists(c, ec)) return c.string();
+    return candidates.back().string();
+}
+
+std::string utcNowText() {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &utc);
+    return text;
+}
+
+std::unique_ptr<Store> openStore(const Options& o) {
+    if (o.postgresConninfo) return openPostgresStore(*o.postgresConninfo, o.storeConnections);
+    std::string path = o.sqlitePath.value_or(defaultDataDir() + "/backend.sqlite");
+    fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty()) fs::create_directories(parent);
+    return openSqliteStore(path);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::cerr << "semailles-backend: " << error << "\n" << usage();
+        return 2;
+    }
+    if (options->help) {
+        std::cout << usage();
+        return 0;
+    }
+
+    // The signals are taken by one thread with sigwait, so stopping is ordinary code, not a handler.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    std::string zonesPath = options->zonesPath.value_or(defaultZonesPath());
+    auto zones = loadZoneMap(zonesPath, error);
+    if (!zones) {
+        std::cerr << "semailles-backend: " << error << "\n";
+        return 1;
+    }
+
+    std::unique_ptr<Store> store;
+    try {
+        store = openStore(*options);
+        store->initZones(*zones);
+    } catch (const std::exception& e) {
+        std::cerr << "semailles-backend: " << e.what() << "\n";
+        return 1;
+    }
+
+    Passwords passwords(static_cast<int>(std::max(2u, std::thread::hardware_concurrency())));
+    Protocol protocol(*store, *zones, passwords, utcNowText);
+    std::mutex logMutex;
+    HttpServer server(protocol, *store, options->threads, [&logMutex](std::string_view line) {
+        std::lock_guard lock(logMutex);
+        std::clog << line << '\n';
+    });
+    if (!server.bind(options->host, options->port)) {
+        std::cerr << "semailles-backend: cannot listen on " << options->host << ":" << options->port << "\n";
+        return 1;
+    }
+    std::clog << "semailles-backend listening on " << options->host << ":" << server.port() << " ("
+              << (options->postgresConninfo ? "postgres" : "sqlite") << " store)" << std::endl;
+
+    std::thread stopper([&] {
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        server.stop();
+    });
+    server.run();
+    // run() also returns when listening fails: wake the stopper so that it can be joined.
+    pthread_kill(stopper.native_handle(), SIGTERM);
+    stopper.join();
+    std::clog << "semailles-backend stopped" << std::endl;
+    return 0;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace semailles::backend {
+
+struct Options {
+    std::string host = "127.0.0.1";
+    int port = 8080;
+    std::optional<std::string> sqlitePath; // the default store when neither is given
+    std::optional<std::string> postgresConninfo;
+    std::optional<std::string> zonesPath;
+    int threads = 128;
+    int storeConnections = 16;
+    bool help = false;
+};
+
+// nullopt with a message in `error` when the command line is wrong.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+std::string usage();
+
+// The user data folder: $SEMAILLES_DATA_DIR, else $XDG_DATA_HOME/semailles, else ~/.local/share/semailles.
+std::string defaultDataDir();
+
+} // namespace semailles::backend

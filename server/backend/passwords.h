@@ -1,0 +1,30 @@
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace semailles::backend {
+
+// Argon2id through libsodium, at its interactive limits. At most `parallelHashes` hashes run at
+// once: each takes 64 MiB, so a burst of logins cannot exhaust memory.
+class Passwords {
+public:
+    explicit Passwords(int parallelHashes);
+    Passwords(const Passwords&) = delete;
+    Passwords& operator=(const Passwords&) = delete;
+
+    // nullopt only when memory could not be had.
+    std::optional<std::string> hash(std::string_view password);
+    bool verify(const std::string& storedHash, std::string_view password);
+
+private:
+    class Pass;
+    std::mutex mutex_;
+    std::condition_variable freed_;
+    int available_;
+};
+
+} // namespace semailles::backend

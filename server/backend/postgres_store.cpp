@@ -1,0 +1,405 @@
+#include "server/backend/postgres_store.h"
+
+#include "server/backend/zone_rules.h"
+
+#include <libpq-fe.h>
+
+#include <condition_variable>
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <optional>
+
+namespace semailles::backend {
+namespace {
+
+const char* const kMigrations[] = {
+    R"sql(
+    CREATE TABLE accounts (
+        id BIGSERIAL PRIMARY KEY,
+        pseudo TEXT COLLATE "C" NOT NULL UNIQUE,
+        adressemail TEXT NOT NULL DEFAULT '',
+        password_hash TEXT,
+        nompays TEXT NOT NULL DEFAULT '',
+        os TEXT NOT NULL DEFAULT '',
+        idonesignal TEXT NOT NULL DEFAULT '',
+        pushtoken TEXT NOT NULL DEFAULT '',
+        amis TEXT NOT NULL DEFAULT '',
+        victoire INTEGER NOT NULL DEFAULT 0,
+        defaite INTEGER NOT NULL DEFAULT 0,
+        score INTEGER NOT NULL DEFAULT 0,
+        meilleurscore INTEGER NOT NULL DEFAULT 0
+    );
+    CREATE INDEX accounts_best ON accounts (victoire DESC, defaite ASC, id ASC);
+    CREATE TABLE team_counts (team TEXT PRIMARY KEY, players BIGINT NOT NULL);
+    INSERT INTO team_counts VALUES ('Rouge', 0), ('Bleu', 0);
+    CREATE TABLE zones (
+        numero INTEGER PRIMARY KEY,
+        royaumeactuelle TEXT NOT NULL,
+        scorerouge BIGINT NOT NULL,
+        scorebleu BIGINT NOT NULL,
+        hold INTEGER NOT NULL,
+        datedernierenotif TEXT NOT NULL,
+        isnotifsent BOOLEAN NOT NULL
+    );
+    CREATE TABLE subscriptions (
+        id BIGSERIAL PRIMARY KEY,
+        idonesignal TEXT COLLATE "C" NOT NULL,
+        numero INTEGER NOT NULL,
+        equipe TEXT NOT NULL,
+        UNIQUE (idonesignal, numero)
+    );
+    CREATE INDEX subscriptions_by_zone ON subscriptions (numero, equipe, id);
+    )sql",
+};
+
+// Any key for the advisory lock that keeps two starting backends from migrating at once.
+constexpr const char* kMigrationLock = "SELECT pg_advisory_xact_lock(7268001)";
+
+using Param = std::optional<std::string>; // nullopt is SQL NULL
+
+class Result {
+public:
+    explicit Result(PGresult* r) : r_(r) {}
+    ~Result() { PQclear(r_); }
+    Result(Result&& other) noexcept : r_(other.r_) { other.r_ = nullptr; }
+    Result(const Result&) = delete;
+    Result& operator=(const Result&) = delete;
+
+    int rows() const { return PQntuples(r_); }
+    bool isNull(int row, int col) const { return PQgetisnull(r_, row, col) != 0; }
+    std::string text(int row, int col) const {
+        return std::string(PQgetvalue(r_, row, col), static_cast<std::size_t>(PQgetlength(r_, row, col)));
+    }
+    std::int64_t integer(int row, int col) const { return std::stoll(text(row, col)); }
+    int affected() const {
+        const char* n = PQcmdTuples(r_);
+        return n && *n ? std::atoi(n) : 0;
+    }
+
+private:
+    PGresult* r_;
+};
+
+class Connection {
+public:
+    explicit Connection(const std::string& conninfo) : conn_(PQconnectdb(conninfo.c_str())) {
+        if (PQstatus(conn_) != CONNECTION_OK) {
+            std::string message = PQerrorMessage(conn_);
+            PQfinish(conn_);
+            throw StoreError("postgres: cannot connect: " + message);
+        }
+        exec("SET client_min_messages = warning");
+    }
+    ~Connection() { PQfinish(conn_); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    bool healthy() const { return PQstatus(conn_) == CONNECTION_OK; }
+
+    void exec(const char* sql) { check(PQexec(conn_, sql)); }
+
+    // Statements are prepared once per connection, named after their position in the cache.
+    Result query(const char* sql, std::initializer_list<Param> params) {
+        auto it = prepared_.find(sql);
+        if (it == prepared_.end()) {
+            std::string name = "s" + std::to_string(prepared_.size());
+            check(PQprepare(conn_, name.c_str(), sql, static_cast<int>(params.size()), nullptr));
+            it = prepared_.emplace(sql, std::move(name)).first;
+        }
+        std::vector<const char*> values;
+        std::vector<int> lengths;
+        for (const Param& p : params) {
+            values.push_back(p ? p->c_str() : nullptr);
+            lengths.push_back(p ? static_cast<int>(p->size()) : 0);
+        }
+        return check(PQexecPrepared(conn_, it->second.c_str(), static_cast<int>(values.size()), values.data(),
+                                    lengths.data(), nullptr, 0));
+    }
+
+private:
+    Result check(PGresult* r) {
+        Result result(r);
+        auto status = PQresultStatus(r);
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+            throw StoreError(std::string("postgres: ") + PQerrorMessage(conn_));
+        return result;
+    }
+
+    PGconn* conn_;
+    std::map<const char*, std::string> prepared_;
+};
+
+Param text(std::string_view s) { return std::string(s); }
+Param number(std::int64_t n) { return std::to_string(n); }
+
+class PostgresStore final : public Store {
+public:
+    PostgresStore(std::string conninfo, int maxConnections)
+        : conninfo_(std::move(conninfo)), maxConnections_(maxConnections) {
+        write([](Connection& db) {
+            db.exec(kMigrationLock);
+            db.exec("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)");
+            auto current = db.query("SELECT COALESCE(MAX(version), 0) FROM schema_version", {});
+            std::int64_t version = current.integer(0, 0);
+            constexpr std::int64_t latest = std::size(kMigrations);
+            if (version > latest) throw StoreError("postgres: the store was written by a newer backend");
+            for (std::int64_t v = version; v < latest; ++v) {
+                db.exec(kMigrations[v]);
+                db.query("INSERT INTO schema_version VALUES ($1)", {number(v + 1)});
+            }
+        });
+    }
+
+    bool ping() override {
+        try {
+            auto lease = acquire();
+            lease->exec("SELECT 1");
+            return true;
+        } catch (const StoreError&) {
+            return false;
+        }
+    }
+
+    void initZones(const ZoneMap& map) override {
+        write([&](Connection& db) {
+            for (const ZoneInfo& info : map.zones) {
+                ZoneState s = initialState(info);
+                db.query("INSERT INTO zones VALUES ($1, $2, $3, $4, $5, $6, false) ON CONFLICT (numero) DO NOTHING",
+                         {number(info.numero), text(teamName(s.royaumeactuelle)), number(s.scorerouge),
+                          number(s.scorebleu), number(s.hold), text(s.datedernierenotif)});
+            }
+        });
+    }
+
+    bool createAccount(const NewAccount& a) override {
+        auto lease = acquire();
+        auto r = lease->query("INSERT INTO accounts (pseudo, adressemail, password_hash, nompays, os, idonesignal, "
+                              "pushtoken) VALUES ($1, $2, $3, $4, $5, $6, $7) ON CONFLICT (pseudo) DO NOTHING",
+                              {text(a.pseudo), text(a.adressemail), a.passwordHash, text(a.nompays), text(a.os),
+                               text(a.push ? a.push->idonesignal : ""), text(a.push ? a.push->pushtoken : "")});
+        return r.affected() == 1;
+    }
+
+    std::optional<Account> findAccount(std::string_view pseudo) override {
+        auto lease = acquire();
+        auto r = lease->query("SELECT pseudo, adressemail, password_hash, idonesignal, amis, victoire, defaite, "
+                              "score, meilleurscore FROM accounts WHERE pseudo = $1",
+                              {text(pseudo)});
+        if (r.rows() == 0) return std::nullopt;
+        Account a;
+        a.pseudo = r.text(0, 0);
+        a.adressemail = r.text(0, 1);
+        if (!r.isNull(0, 2)) a.passwordHash = r.text(0, 2);
+        a.idonesignal = r.text(0, 3);
+        a.amis = r.text(0, 4);
+        a.counters = {static_cast<std::int32_t>(r.integer(0, 5)), static_cast<std::int32_t>(r.integer(0, 6)),
+                      static_cast<std::int32_t>(r.integer(0, 7)), static_cast<std::int32_t>(r.integer(0, 8))};
+        return a;
+    }
+
+    bool updatePush(std::string_view pseudo, std::string_view os, const std::optional<PushIds>& push) override {
+        auto lease = acquire();
+        if (push)
+            return lease
+                       ->query("UPDATE accounts SET os = $1, idonesignal = $2, pushtoken = $3 WHERE pseudo = $4",
+                               {text(os), text(push->idonesignal), text(push->pushtoken), text(pseudo)})
+                       .affected() == 1;
+        return lease->query("UPDATE accounts SET os = $1 WHERE pseudo = $2", {text(os), text(pseudo)}).affected() == 1;
+    }
+
+    bool updateCounters(std::string_view pseudo, std::string_view os, const Counters& c) override {
+        auto lease = acquire();
+        return lease
+                   ->query("UPDATE accounts SET os = $1, victoire = $2, defaite = $3, score = $4, meilleurscore = $5 "
+                           "WHERE pseudo = $6",
+                           {text(os), number(c.victoire), number(c.defaite), number(c.score),
+                            number(c.meilleurscore), text(pseudo)})
+                   .affected() == 1;
+    }
+
+    bool updateFriends(std::string_view pseudo, std::string_view amis) override {
+        auto lease = acquire();
+        return lease->query("UPDATE accounts SET amis = $1 WHERE pseudo = $2", {text(amis), text(pseudo)}).affected() ==
+               1;
+    }
+
+    std::optional<Counters> bestPlayer() override {
+        auto lease = acquire();
+        auto r = lease->query("SELECT victoire, defaite, score, meilleurscore FROM accounts "
+                              "ORDER BY victoire DESC, defaite ASC, id ASC LIMIT 1",
+                              {});
+        if (r.rows() == 0) return std::nullopt;
+        return Counters{static_cast<std::int32_t>(r.integer(0, 0)), static_cast<std::int32_t>(r.integer(0, 1)),
+                        static_cast<std::int32_t>(r.integer(0, 2)), static_cast<std::int32_t>(r.integer(0, 3))};
+    }
+
+    Team assignTeam() override {
+        Team team = Team::Rouge;
+        write([&](Connection& db) {
+            // Both rows locked: concurrent assignments queue here, so the counts never drift apart.
+            auto r = db.query("SELECT team, players FROM team_counts ORDER BY team FOR UPDATE", {});
+            std::int64_t rouge = 0, bleu = 0;
+            for (int i = 0; i < r.rows(); ++i) (r.text(i, 0) == "Rouge" ? rouge : bleu) = r.integer(i, 1);
+            team = bleu < rouge ? Team::Bleu : Team::Rouge;
+            db.query("UPDATE team_counts SET players = players + 1 WHERE team = $1", {text(teamName(team))});
+        });
+        return team;
+    }
+
+    std::vector<ZoneState> zoneStates(const ZoneMap& map) override {
+        auto lease = acquire();
+        return readZones(*lease, map, false);
+    }
+
+    void applyZoneIncrement(const ZoneMap& map, std::size_t index, Team team, int inc) override {
+        write([&](Connection& db) {
+            auto states = readZones(db, map, true);
+            applyIncrement(map, states, index, team, inc);
+            const ZoneState& s = states[index];
+            db.query("UPDATE zones SET royaumeactuelle = $1, scorerouge = $2, scorebleu = $3, hold = $4, "
+                     "isnotifsent = $5 WHERE numero = $6",
+                     {text(teamName(s.royaumeactuelle)), number(s.scorerouge), number(s.scorebleu), number(s.hold),
+                      text(s.isnotifsent ? "true" : "false"), number(map.zones[index].numero)});
+        });
+    }
+
+    void markZoneNotified(int numero, std::string_view date) override {
+        auto lease = acquire();
+        lease->query("UPDATE zones SET datedernierenotif = $1, isnotifsent = true WHERE numero = $2",
+                     {text(date), number(numero)});
+    }
+
+    void subscribe(std::string_view idonesignal, const std::vector<int>& numeros, Team team) override {
+        write([&](Connection& db) {
+            db.query("DELETE FROM subscriptions WHERE idonesignal = $1", {text(idonesignal)});
+            for (int numero : numeros)
+                db.query("INSERT INTO subscriptions (idonesignal, numero, equipe) VALUES ($1, $2, $3)",
+                         {text(idonesignal), number(numero), text(teamName(team))});
+        });
+    }
+
+    void unsubscribe(std::string_view idonesignal) override {
+        auto lease = acquire();
+        lease->query("DELETE FROM subscriptions WHERE idonesignal = $1", {text(idonesignal)});
+    }
+
+    std::vector<int> subscribedZones(std::string_view idonesignal) override {
+        auto lease = acquire();
+        auto r = lease->query("SELECT numero FROM subscriptions WHERE idonesignal = $1 ORDER BY numero",
+                              {text(idonesignal)});
+        std::vector<int> numeros;
+        for (int i = 0; i < r.rows(); ++i) numeros.push_back(static_cast<int>(r.integer(i, 0)));
+        return numeros;
+    }
+
+    std::vector<std::string> subscribers(int numero, Team team) override {
+        auto lease = acquire();
+        auto r = lease->query("SELECT idonesignal FROM subscriptions WHERE numero = $1 AND equipe = $2 ORDER BY id",
+                              {number(numero), text(teamName(team))});
+        std::vector<std::string> ids;
+        for (int i = 0; i < r.rows(); ++i) ids.push_back(r.text(i, 0));
+        return ids;
+    }
+
+private:
+    class Lease {
+    public:
+        Lease(PostgresStore& store, std::unique_ptr<Connection> c) : store_(store), c_(std::move(c)) {}
+        ~Lease() { store_.release(std::move(c_)); }
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        Connection* operator->() { return c_.get(); }
+        Connection& operator*() { return *c_; }
+
+    private:
+        PostgresStore& store_;
+        std::unique_ptr<Connection> c_;
+    };
+
+    Lease acquire() {
+        std::unique_lock lock(poolMutex_);
+        poolChanged_.wait(lock, [&] { return !idle_.empty() || open_ < maxConnections_; });
+        if (!idle_.empty()) {
+            auto c = std::move(idle_.back());
+            idle_.pop_back();
+            return Lease(*this, std::move(c));
+        }
+        ++open_;
+        lock.unlock();
+        try {
+            return Lease(*this, std::make_unique<Connection>(conninfo_));
+        } catch (...) {
+            release(nullptr);
+            throw;
+        }
+    }
+
+    // A broken connection is dropped; the next lease opens a fresh one.
+    void release(std::unique_ptr<Connection> c) {
+        {
+            std::lock_guard lock(poolMutex_);
+            if (c && c->healthy())
+                idle_.push_back(std::move(c));
+            else
+                --open_;
+        }
+        poolChanged_.notify_one();
+    }
+
+    template <class F> void write(F&& body) {
+        auto lease = acquire();
+        lease->exec("BEGIN");
+        try {
+            body(*lease);
+            lease->exec("COMMIT");
+        } catch (...) {
+            try {
+                if (lease->healthy()) lease->exec("ROLLBACK");
+            } catch (const StoreError&) {
+                // nothing more to undo on a connection that failed
+            }
+            throw;
+        }
+    }
+
+    static std::vector<ZoneState> readZones(Connection& db, const ZoneMap& map, bool forUpdate) {
+        std::vector<ZoneState> states;
+        states.reserve(map.zones.size());
+        for (const ZoneInfo& info : map.zones) states.push_back(initialState(info));
+        auto r = forUpdate ? db.query("SELECT numero, royaumeactuelle, scorerouge, scorebleu, hold, datedernierenotif, "
+                                      "isnotifsent FROM zones ORDER BY numero FOR UPDATE",
+                                      {})
+                           : db.query("SELECT numero, royaumeactuelle, scorerouge, scorebleu, hold, datedernierenotif, "
+                                      "isnotifsent FROM zones",
+                                      {});
+        for (int i = 0; i < r.rows(); ++i) {
+            auto index = map.indexOf(r.integer(i, 0));
+            if (!index) continue;
+            const ZoneInfo& info = map.zones[static_cast<std::size_t>(*index)];
+            ZoneState& s = states[static_cast<std::size_t>(*index)];
+            s.royaumeactuelle = parseTeam(r.text(i, 1)).value_or(info.royaumeProprietaire);
+            s.scorerouge = r.integer(i, 2);
+            s.scorebleu = r.integer(i, 3);
+            s.hold = static_cast<int>(std::clamp<std::int64_t>(r.integer(i, 4), 1, info.strength));
+            s.datedernierenotif = r.text(i, 5);
+            s.isnotifsent = r.text(i, 6) == "t";
+        }
+        return states;
+    }
+
+    std::string conninfo_;
+    int maxConnections_;
+    std::mutex poolMutex_;
+    std::condition_variable poolChanged_;
+    std::vector<std::unique_ptr<Connection>> idle_;
+    int open_ = 0;
+};
+
+} // namespace
+
+std::unique_ptr<Store> openPostgresStore(const std::string& conninfo, int maxConnections) {
+    return std::make_unique<PostgresStore>(conninfo, maxConnections);
+}
+
+} // namespace semailles::backend

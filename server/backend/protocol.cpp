@@ -1,0 +1,284 @@
+#include "server/backend/protocol.h"
+
+#include "server/backend/form.h"
+#include "server/backend/zone_rules.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <limits>
+
+namespace semailles::backend {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Thrown by the field readers and turned into a 400 by handle(); never leaves this file.
+struct BadRequest {
+    std::string message;
+};
+
+Reply word(bool yes) { return Reply{200, "text/plain; charset=utf-8", yes ? "True" : "False", {}}; }
+
+Reply json(const Json& value) {
+    return Reply{200, "application/json; charset=utf-8", value.dump(-1, ' ', false, Json::error_handler_t::replace), {}};
+}
+
+} // namespace
+
+class Protocol::Request {
+public:
+    explicit Request(const Form& form) : form_(form) {}
+
+    std::string text(std::string_view name, std::size_t maxBytes) const {
+        const std::string* value = form_.find(name);
+        if (!value) throw BadRequest{"missing field " + std::string(name)};
+        if (value->size() > maxBytes) throw BadRequest{"field " + std::string(name) + " is too long"};
+        return *value;
+    }
+    std::string nonEmpty(std::string_view name, std::size_t maxBytes) const {
+        std::string value = text(name, maxBytes);
+        if (value.empty()) throw BadRequest{"field " + std::string(name) + " is empty"};
+        return value;
+    }
+    std::int64_t integer(std::string_view name, std::int64_t min, std::int64_t max) const {
+        std::string value = text(name, 20);
+        std::int64_t n = 0;
+        const char* end = value.data() + value.size();
+        auto [ptr, ec] = std::from_chars(value.data(), end, n);
+        if (value.empty() || ec != std::errc() || ptr != end) throw BadRequest{"field " + std::string(name) + " is not an integer"};
+        if (n < min || n > max) throw BadRequest{"field " + std::string(name) + " is out of range"};
+        return n;
+    }
+    std::int32_t counter(std::string_view name) const {
+        return static_cast<std::int32_t>(integer(name, 0, std::numeric_limits<std::int32_t>::max()));
+    }
+    Team team(std::string_view name) const {
+        auto team = parseTeam(text(name, 8));
+        if (!team) throw BadRequest{"field " + std::string(name) + " must be Rouge or Bleu"};
+        return *team;
+    }
+    std::size_t zone(const ZoneMap& zones) const {
+        auto index = zones.indexOf(integer("numero", std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        if (!index) throw BadRequest{"no such zone"};
+        return static_cast<std::size_t>(*index);
+    }
+    // The push pair is sent only once the phone has its push ids; either field brings both.
+    std::optional<PushIds> push() const {
+        if (!form_.find("idonesignal") && !form_.find("pushtoken")) return std::nullopt;
+        PushIds ids;
+        if (form_.find("idonesignal")) ids.idonesignal = text("idonesignal", FieldLimits::idonesignal);
+        if (form_.find("pushtoken")) ids.pushtoken = text("pushtoken", FieldLimits::pushtoken);
+        return ids;
+    }
+
+private:
+    const Form& form_;
+};
+
+const Protocol::Operation Protocol::kOperations[] = {
+    {"lirepseudo", &Protocol::lirepseudo},
+    {"ispseudoexiste", &Protocol::ispseudoexiste},
+    {"creer", &Protocol::creer},
+    {"lirepseudobyid", &Protocol::lirepseudobyid},
+    {"creerJoueur", &Protocol::creerJoueur},
+    {"majPush", &Protocol::majPush},
+    {"majinfojoueur", &Protocol::majinfojoueur},
+    {"meilleurjoueurstat", &Protocol::meilleurjoueurstat},
+    {"lireami", &Protocol::lireami},
+    {"majlisteamis", &Protocol::majlisteamis},
+    {"getDernierProfil", &Protocol::getDernierProfil},
+    {"getAllInfoZone", &Protocol::getAllInfoZone},
+    {"incScoreRougeZone", &Protocol::incScoreRougeZone},
+    {"incScoreBleuZone", &Protocol::incScoreBleuZone},
+    {"sabonner", &Protocol::sabonner},
+    {"sabonnerAllZones", &Protocol::sabonnerAllZones},
+    {"retirerabonnement", &Protocol::retirerabonnement},
+    {"getAllZonesSuscribed", &Protocol::getAllZonesSuscribed},
+    {"getAbonnesByZone", &Protocol::getAbonnesByZone},
+};
+
+Protocol::Protocol(Store& store, const ZoneMap& zones, Passwords& passwords, std::function<std::string()> utcNowText)
+    : store_(store), zones_(zones), passwords_(passwords), utcNowText_(std::move(utcNowText)) {}
+
+Reply Protocol::handle(std::string_view body) {
+    auto badRequest = [](std::string message, std::string_view op) {
+        return Reply{400, "text/plain; charset=utf-8", std::move(message) + "\n", op};
+    };
+    std::string error;
+    auto form = Form::decode(body, error);
+    if (!form) return badRequest(error, {});
+    const std::string* methode = form->find("methode");
+    if (!methode) return badRequest("missing field methode", {});
+    const Operation* op = nullptr;
+    for (const Operation& candidate : kOperations)
+        if (candidate.name == *methode) op = &candidate;
+    if (!op) return badRequest("unknown methode", {});
+    try {
+        Reply reply = (this->*op->handler)(Request(*form));
+        reply.operation = op->name;
+        return reply;
+    } catch (const BadRequest& bad) {
+        return badRequest(bad.message, op->name);
+    } catch (const StoreError&) {
+        return Reply{503, "text/plain; charset=utf-8", "store unavailable\n", op->name};
+    }
+}
+
+Reply Protocol::playerRecord(std::string_view pseudo) {
+    auto account = store_.findAccount(pseudo);
+    if (!account) return word(false);
+    return json(Json::array({Json{{"pseudo", account->pseudo},
+                                  {"adressemail", account->adressemail},
+                                  {"victoire", account->counters.victoire},
+                                  {"defaite", account->counters.defaite},
+                                  {"amis", account->amis},
+                                  {"score", account->counters.score},
+                                  {"meilleurscore", account->counters.meilleurscore},
+                                  {"idonesignal", account->idonesignal}}}));
+}
+
+Reply Protocol::lirepseudo(const Request& r) {
+    std::string pseudo = r.nonEmpty("pseudo", FieldLimits::pseudo);
+    std::string mdp = r.text("mdp", FieldLimits::mdp);
+    auto account = store_.findAccount(pseudo);
+    // An account made from a games-service name has no password and cannot be logged into with one.
+    if (!account || !account->passwordHash || !passwords_.verify(*account->passwordHash, mdp)) return word(false);
+    return playerRecord(pseudo);
+}
+
+Reply Protocol::ispseudoexiste(const Request& r) {
+    return word(store_.findAccount(r.nonEmpty("pseudo", FieldLimits::pseudo)).has_value());
+}
+
+Reply Protocol::creer(const Request& r) {
+    NewAccount account;
+    account.pseudo = r.nonEmpty("pseudo", FieldLimits::pseudo);
+    account.adressemail = r.text("email", FieldLimits::email);
+    std::string mdp = r.nonEmpty("mdp", FieldLimits::mdp);
+    account.nompays = r.text("nompays", FieldLimits::nompays);
+    account.push = r.push();
+    // Spares the hash for a name already taken; the unique name still decides between racing creations.
+    if (store_.findAccount(account.pseudo)) return word(false);
+    account.passwordHash = passwords_.hash(mdp);
+    if (!account.passwordHash) throw StoreError("cannot hash a password");
+    return word(store_.createAccount(account));
+}
+
+Reply Protocol::lirepseudobyid(const Request& r) {
+    r.text("os", FieldLimits::os);
+    return playerRecord(r.nonEmpty("pseudo", FieldLimits::pseudo));
+}
+
+Reply Protocol::creerJoueur(const Request& r) {
+    NewAccount account;
+    account.pseudo = r.nonEmpty("pseudo", FieldLimits::pseudo);
+    account.os = r.text("os", FieldLimits::os);
+    account.push = r.push();
+    return word(store_.createAccount(account));
+}
+
+Reply Protocol::majPush(const Request& r) {
+    std::string os = r.text("os", FieldLimits::os);
+    std::string pseudo = r.nonEmpty("pseudo", FieldLimits::pseudo);
+    return word(store_.updatePush(pseudo, os, r.push()));
+}
+
+Reply Protocol::majinfojoueur(const Request& r) {
+    std::string os = r.text("os", FieldLimits::os);
+    std::string pseudo = r.nonEmpty("pseudo", FieldLimits::pseudo);
+    Counters counters{r.counter("victoire"), r.counter("defaite"), r.counter("score"), r.counter("meilleurscore")};
+    return word(store_.updateCounters(pseudo, os, counters));
+}
+
+Reply Protocol::meilleurjoueurstat(const Request&) {
+    auto best = store_.bestPlayer();
+    if (!best) return json(Json::array());
+    return json(Json::array({Json{{"victoire", best->victoire}, {"defaite", best->defaite}}}));
+}
+
+Reply Protocol::lireami(const Request& r) { return playerRecord(r.nonEmpty("pseudo", FieldLimits::pseudo)); }
+
+Reply Protocol::majlisteamis(const Request& r) {
+    std::string pseudo = r.nonEmpty("pseudo", FieldLimits::pseudo);
+    return word(store_.updateFriends(pseudo, r.text("listeami", FieldLimits::listeami)));
+}
+
+Reply Protocol::getDernierProfil(const Request&) {
+    return json(Json::array({Json{{"nomequipe", teamName(store_.assignTeam())}}}));
+}
+
+Reply Protocol::getAllInfoZone(const Request&) {
+    auto states = store_.zoneStates(zones_);
+    Json list = Json::array();
+    for (std::size_t i = 0; i < zones_.zones.size(); ++i) {
+        const ZoneInfo& info = zones_.zones[i];
+        const ZoneState& s = states[i];
+        std::string gauge = gaugeText(info, s);
+        double gaugeValue = 0;
+        std::from_chars(gauge.data(), gauge.data() + gauge.size(), gaugeValue);
+        list.push_back(Json{{"numero", info.numero},
+                            {"royaumeactuelle", teamName(s.royaumeactuelle)},
+                            {"scorerouge", s.scorerouge},
+                            {"scorebleu", s.scorebleu},
+                            {"nbvictoirerequise", s.hold},
+                            {"etatjauge", gaugeValue},
+                            {"isactiver", isOpen(zones_, states, i) ? "true" : "false"},
+                            {"profondeur", info.profondeur},
+                            {"datedernierenotif", s.datedernierenotif},
+                            {"isnotifsent", s.isnotifsent ? "true" : "false"}});
+    }
+    return json(list);
+}
+
+Reply Protocol::incScore(const Request& r, Team team) {
+    std::size_t zone = r.zone(zones_);
+    int inc = static_cast<int>(r.integer("inc", 0, FieldLimits::maxIncrement));
+    store_.applyZoneIncrement(zones_, zone, team, inc);
+    return word(true);
+}
+
+Reply Protocol::incScoreRougeZone(const Request& r) { return incScore(r, Team::Rouge); }
+Reply Protocol::incScoreBleuZone(const Request& r) { return incScore(r, Team::Bleu); }
+
+Reply Protocol::subscribeTo(const Request& r, bool allZones) {
+    std::size_t zone = r.zone(zones_);
+    std::string id = r.nonEmpty("idonesignal", FieldLimits::idonesignal);
+    Team team = r.team("equipe");
+    std::vector<int> numeros;
+    if (allZones)
+        for (const ZoneInfo& info : zones_.zones) numeros.push_back(info.numero);
+    else
+        numeros.push_back(zones_.zones[zone].numero);
+    store_.subscribe(id, numeros, team);
+    return word(true);
+}
+
+Reply Protocol::sabonner(const Request& r) { return subscribeTo(r, false); }
+Reply Protocol::sabonnerAllZones(const Request& r) { return subscribeTo(r, true); }
+
+Reply Protocol::retirerabonnement(const Request& r) {
+    store_.unsubscribe(r.nonEmpty("idonesignal", FieldLimits::idonesignal));
+    return word(true);
+}
+
+Reply Protocol::getAllZonesSuscribed(const Request& r) {
+    Json list = Json::array();
+    for (int numero : store_.subscribedZones(r.nonEmpty("idonesignal", FieldLimits::idonesignal)))
+        list.push_back(Json{{"numero", numero}});
+    return json(list);
+}
+
+Reply Protocol::getAbonnesByZone(const Request& r) {
+    std::size_t zone = r.zone(zones_);
+    Team team = r.team("equipe");
+    int numero = zones_.zones[zone].numero;
+    Json list = Json::array();
+    auto ids = store_.subscribers(numero, team);
+    for (const std::string& id : ids) list.push_back(Json{{"idonesignal", id}});
+    // Asking for the subscribers is how an attack alert starts: the zone remembers when.
+    if (!ids.empty()) store_.markZoneNotified(numero, utcNowText_());
+    return json(list);
+}
+
+} // namespace semailles::backend

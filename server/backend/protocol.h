@@ -1,0 +1,80 @@
+#pragma once
+
+#include "server/backend/passwords.h"
+#include "server/backend/store.h"
+#include "server/backend/zones.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace semailles::backend {
+
+struct Reply {
+    int status = 200;
+    std::string contentType = "text/plain; charset=utf-8";
+    std::string body;
+    std::string_view operation; // the "methode" when it names an operation, for the log; else empty
+};
+
+// Longest accepted value of each text field, in bytes.
+struct FieldLimits {
+    static constexpr std::size_t pseudo = 64;
+    static constexpr std::size_t mdp = 128;
+    static constexpr std::size_t email = 254;
+    static constexpr std::size_t nompays = 64;
+    static constexpr std::size_t os = 16;
+    static constexpr std::size_t idonesignal = 128;
+    static constexpr std::size_t pushtoken = 512;
+    static constexpr std::size_t listeami = 1024;
+    static constexpr int maxIncrement = 1000;
+};
+
+// Answers one form post of the joueur.php protocol. Checks every field before the store sees it:
+// bad input is a 400 with one short line; a failing store is a 503.
+class Protocol {
+public:
+    Protocol(Store& store, const ZoneMap& zones, Passwords& passwords, std::function<std::string()> utcNowText);
+
+    Reply handle(std::string_view body);
+
+private:
+    class Request;
+    using Handler = Reply (Protocol::*)(const Request&);
+    struct Operation {
+        std::string_view name;
+        Handler handler;
+    };
+    static const Operation kOperations[];
+
+    Reply lirepseudo(const Request& r);
+    Reply ispseudoexiste(const Request& r);
+    Reply creer(const Request& r);
+    Reply lirepseudobyid(const Request& r);
+    Reply creerJoueur(const Request& r);
+    Reply majPush(const Request& r);
+    Reply majinfojoueur(const Request& r);
+    Reply meilleurjoueurstat(const Request& r);
+    Reply lireami(const Request& r);
+    Reply majlisteamis(const Request& r);
+    Reply getDernierProfil(const Request& r);
+    Reply getAllInfoZone(const Request& r);
+    Reply incScoreRougeZone(const Request& r);
+    Reply incScoreBleuZone(const Request& r);
+    Reply sabonner(const Request& r);
+    Reply sabonnerAllZones(const Request& r);
+    Reply retirerabonnement(const Request& r);
+    Reply getAllZonesSuscribed(const Request& r);
+    Reply getAbonnesByZone(const Request& r);
+
+    Reply playerRecord(std::string_view pseudo);
+    Reply incScore(const Request& r, Team team);
+    Reply subscribeTo(const Request& r, bool allZones);
+
+    Store& store_;
+    const ZoneMap& zones_;
+    Passwords& passwords_;
+    std::function<std::string()> utcNowText_;
+};
+
+} // namespace semailles::backend

@@ -1,0 +1,423 @@
+#include "server/backend/sqlite_store.h"
+
+#include "server/backend/zone_rules.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <variant>
+
+namespace semailles::backend {
+namespace {
+
+// Each entry runs once, in order, inside one transaction with its version number.
+const char* const kMigrations[] = {
+    R"sql(
+    CREATE TABLE accounts (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        pseudo TEXT NOT NULL UNIQUE,
+        adressemail TEXT NOT NULL DEFAULT '',
+        password_hash TEXT,
+        nompays TEXT NOT NULL DEFAULT '',
+        os TEXT NOT NULL DEFAULT '',
+        idonesignal TEXT NOT NULL DEFAULT '',
+        pushtoken TEXT NOT NULL DEFAULT '',
+        amis TEXT NOT NULL DEFAULT '',
+        victoire INTEGER NOT NULL DEFAULT 0,
+        defaite INTEGER NOT NULL DEFAULT 0,
+        score INTEGER NOT NULL DEFAULT 0,
+        meilleurscore INTEGER NOT NULL DEFAULT 0
+    );
+    CREATE INDEX accounts_best ON accounts (victoire DESC, defaite ASC, id ASC);
+    CREATE TABLE team_counts (team TEXT PRIMARY KEY, players INTEGER NOT NULL);
+    INSERT INTO team_counts VALUES ('Rouge', 0), ('Bleu', 0);
+    CREATE TABLE zones (
+        numero INTEGER PRIMARY KEY,
+        royaumeactuelle TEXT NOT NULL,
+        scorerouge INTEGER NOT NULL,
+        scorebleu INTEGER NOT NULL,
+        hold INTEGER NOT NULL,
+        datedernierenotif TEXT NOT NULL,
+        isnotifsent INTEGER NOT NULL
+    );
+    CREATE TABLE subscriptions (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        idonesignal TEXT NOT NULL,
+        numero INTEGER NOT NULL,
+        equipe TEXT NOT NULL,
+        UNIQUE (idonesignal, numero)
+    );
+    CREATE INDEX subscriptions_by_zone ON subscriptions (numero, equipe, id);
+    )sql",
+};
+
+using Value = std::variant<std::monostate, std::int64_t, std::string_view>;
+
+class Statement {
+public:
+    explicit Statement(sqlite3_stmt* stmt) : stmt_(stmt) {}
+    ~Statement() {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool step() {
+        int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW) return true;
+        if (rc == SQLITE_DONE) return false;
+        throw StoreError(std::string("sqlite: ") + sqlite3_errmsg(sqlite3_db_handle(stmt_)));
+    }
+    std::int64_t integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+    bool isNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
+    std::string text(int column) const {
+        auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+        return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
+    }
+
+private:
+    sqlite3_stmt* stmt_;
+};
+
+class Connection {
+public:
+    explicit Connection(const std::string& path) {
+        int rc = sqlite3_open_v2(path.c_str(), &db_,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (rc != SQLITE_OK) {
+            std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+            sqlite3_close(db_);
+            throw StoreError("sqlite: cannot open " + path + ": " + message);
+        }
+        sqlite3_busy_timeout(db_, 10'000);
+        // WAL lets readers run beside the writer; FULL makes every acknowledged write survive a crash.
+        exec("PRAGMA journal_mode=WAL");
+        exec("PRAGMA synchronous=FULL");
+    }
+    ~Connection() {
+        for (auto& [sql, stmt] : cache_) sqlite3_finalize(stmt);
+        sqlite3_close(db_);
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    void exec(const char* sql) {
+        char* error = nullptr;
+        if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+            std::string message = error ? error : "unknown error";
+            sqlite3_free(error);
+            throw StoreError("sqlite: " + message);
+        }
+    }
+
+    Statement query(const char* sql, std::initializer_list<Value> params) {
+        sqlite3_stmt*& stmt = cache_[sql];
+        if (!stmt && sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK)
+            throw StoreError(std::string("sqlite: ") + sqlite3_errmsg(db_));
+        int i = 1;
+        for (const Value& v : params) {
+            int rc = SQLITE_OK;
+            if (auto* n = std::get_if<std::int64_t>(&v))
+                rc = sqlite3_bind_int64(stmt, i, *n);
+            else if (auto* s = std::get_if<std::string_view>(&v))
+                // An empty view may hold no pointer, which SQLite would store as NULL.
+                rc = sqlite3_bind_text(stmt, i, s->empty() ? "" : s->data(), static_cast<int>(s->size()),
+                                       SQLITE_TRANSIENT);
+            else
+                rc = sqlite3_bind_null(stmt, i);
+            if (rc != SQLITE_OK) throw StoreError(std::string("sqlite: ") + sqlite3_errmsg(db_));
+            ++i;
+        }
+        return Statement(stmt);
+    }
+
+    void run(const char* sql, std::initializer_list<Value> params) {
+        auto stmt = query(sql, params);
+        while (stmt.step()) {
+        }
+    }
+    int changes() const { return sqlite3_changes(db_); }
+
+private:
+    sqlite3* db_ = nullptr;
+    std::map<const char*, sqlite3_stmt*> cache_; // keyed by the literal's address: one entry per statement
+};
+
+class SqliteStore final : public Store {
+public:
+    explicit SqliteStore(std::string path) : path_(std::move(path)) {
+        auto lease = acquire();
+        migrate(*lease);
+    }
+
+    bool ping() override {
+        try {
+            auto lease = acquire();
+            auto stmt = lease->query("SELECT 1", {});
+            return stmt.step();
+        } catch (const StoreError&) {
+            return false;
+        }
+    }
+
+    void initZones(const ZoneMap& map) override {
+        write([&](Connection& db) {
+            for (const ZoneInfo& info : map.zones) {
+                ZoneState s = initialState(info);
+                db.run("INSERT OR IGNORE INTO zones VALUES (?, ?, ?, ?, ?, ?, ?)",
+                       {std::int64_t{info.numero}, teamName(s.royaumeactuelle), s.scorerouge, s.scorebleu,
+                        std::int64_t{s.hold}, std::string_view(s.datedernierenotif), std::int64_t{0}});
+            }
+        });
+    }
+
+    bool createAccount(const NewAccount& a) override {
+        bool created = false;
+        write([&](Connection& db) {
+            Value hash = a.passwordHash ? Value(std::string_view(*a.passwordHash)) : Value();
+            db.run("INSERT OR IGNORE INTO accounts (pseudo, adressemail, password_hash, nompays, os, idonesignal, "
+                   "pushtoken) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                   {std::string_view(a.pseudo), std::string_view(a.adressemail), hash, std::string_view(a.nompays),
+                    std::string_view(a.os), a.push ? std::string_view(a.push->idonesignal) : std::string_view(),
+                    a.push ? std::string_view(a.push->pushtoken) : std::string_view()});
+            created = db.changes() == 1;
+        });
+        return created;
+    }
+
+    std::optional<Account> findAccount(std::string_view pseudo) override {
+        auto lease = acquire();
+        auto stmt = lease->query("SELECT pseudo, adressemail, password_hash, idonesignal, amis, victoire, defaite, "
+                                 "score, meilleurscore FROM accounts WHERE pseudo = ?",
+                                 {pseudo});
+        if (!stmt.step()) return std::nullopt;
+        Account a;
+        a.pseudo = stmt.text(0);
+        a.adressemail = stmt.text(1);
+        if (!stmt.isNull(2)) a.passwordHash = stmt.text(2);
+        a.idonesignal = stmt.text(3);
+        a.amis = stmt.text(4);
+        a.counters = {static_cast<std::int32_t>(stmt.integer(5)), static_cast<std::int32_t>(stmt.integer(6)),
+                      static_cast<std::int32_t>(stmt.integer(7)), static_cast<std::int32_t>(stmt.integer(8))};
+        return a;
+    }
+
+    bool updatePush(std::string_view pseudo, std::string_view os, const std::optional<PushIds>& push) override {
+        bool found = false;
+        write([&](Connection& db) {
+            if (push)
+                db.run("UPDATE accounts SET os = ?, idonesignal = ?, pushtoken = ? WHERE pseudo = ?",
+                       {os, std::string_view(push->idonesignal), std::string_view(push->pushtoken), pseudo});
+            else
+                db.run("UPDATE accounts SET os = ? WHERE pseudo = ?", {os, pseudo});
+            found = db.changes() == 1;
+        });
+        return found;
+    }
+
+    bool updateCounters(std::string_view pseudo, std::string_view os, const Counters& c) override {
+        bool found = false;
+        write([&](Connection& db) {
+            db.run("UPDATE accounts SET os = ?, victoire = ?, defaite = ?, score = ?, meilleurscore = ? "
+                   "WHERE pseudo = ?",
+                   {os, std::int64_t{c.victoire}, std::int64_t{c.defaite}, std::int64_t{c.score},
+                    std::int64_t{c.meilleurscore}, pseudo});
+            found = db.changes() == 1;
+        });
+        return found;
+    }
+
+    bool updateFriends(std::string_view pseudo, std::string_view amis) override {
+        bool found = false;
+        write([&](Connection& db) {
+            db.run("UPDATE accounts SET amis = ? WHERE pseudo = ?", {amis, pseudo});
+            found = db.changes() == 1;
+        });
+        return found;
+    }
+
+    std::optional<Counters> bestPlayer() override {
+        auto lease = acquire();
+        auto stmt = lease->query("SELECT victoire, defaite, score, meilleurscore FROM accounts "
+                                 "ORDER BY victoire DESC, defaite ASC, id ASC LIMIT 1",
+                                 {});
+        if (!stmt.step()) return std::nullopt;
+        return Counters{static_cast<std::int32_t>(stmt.integer(0)), static_cast<std::int32_t>(stmt.integer(1)),
+                        static_cast<std::int32_t>(stmt.integer(2)), static_cast<std::int32_t>(stmt.integer(3))};
+    }
+
+    Team assignTeam() override {
+        Team team = Team::Rouge;
+        write([&](Connection& db) {
+            std::int64_t rouge = 0, bleu = 0;
+            {
+                auto stmt = db.query("SELECT team, players FROM team_counts", {});
+                while (stmt.step()) (stmt.text(0) == "Rouge" ? rouge : bleu) = stmt.integer(1);
+            }
+            team = bleu < rouge ? Team::Bleu : Team::Rouge;
+            db.run("UPDATE team_counts SET players = players + 1 WHERE team = ?", {teamName(team)});
+        });
+        return team;
+    }
+
+    std::vector<ZoneState> zoneStates(const ZoneMap& map) override {
+        auto lease = acquire();
+        return readZones(*lease, map);
+    }
+
+    void applyZoneIncrement(const ZoneMap& map, std::size_t index, Team team, int inc) override {
+        write([&](Connection& db) {
+            auto states = readZones(db, map);
+            applyIncrement(map, states, index, team, inc);
+            const ZoneState& s = states[index];
+            db.run("UPDATE zones SET royaumeactuelle = ?, scorerouge = ?, scorebleu = ?, hold = ?, isnotifsent = ? "
+                   "WHERE numero = ?",
+                   {teamName(s.royaumeactuelle), s.scorerouge, s.scorebleu, std::int64_t{s.hold},
+                    std::int64_t{s.isnotifsent ? 1 : 0}, std::int64_t{map.zones[index].numero}});
+        });
+    }
+
+    void markZoneNotified(int numero, std::string_view date) override {
+        write([&](Connection& db) {
+            db.run("UPDATE zones SET datedernierenotif = ?, isnotifsent = 1 WHERE numero = ?",
+                   {date, std::int64_t{numero}});
+        });
+    }
+
+    void subscribe(std::string_view idonesignal, const std::vector<int>& numeros, Team team) override {
+        write([&](Connection& db) {
+            db.run("DELETE FROM subscriptions WHERE idonesignal = ?", {idonesignal});
+            for (int numero : numeros)
+                db.run("INSERT INTO subscriptions (idonesignal, numero, equipe) VALUES (?, ?, ?)",
+                       {idonesignal, std::int64_t{numero}, teamName(team)});
+        });
+    }
+
+    void unsubscribe(std::string_view idonesignal) override {
+        write([&](Connection& db) { db.run("DELETE FROM subscriptions WHERE idonesignal = ?", {idonesignal}); });
+    }
+
+    std::vector<int> subscribedZones(std::string_view idonesignal) override {
+        auto lease = acquire();
+        auto stmt = lease->query("SELECT numero FROM subscriptions WHERE idonesignal = ? ORDER BY numero", {idonesignal});
+        std::vector<int> numeros;
+        while (stmt.step()) numeros.push_back(static_cast<int>(stmt.integer(0)));
+        return numeros;
+    }
+
+    std::vector<std::string> subscribers(int numero, Team team) override {
+        auto lease = acquire();
+        auto stmt = lease->query("SELECT idonesignal FROM subscriptions WHERE numero = ? AND equipe = ? ORDER BY id",
+                                 {std::int64_t{numero}, teamName(team)});
+        std::vector<std::string> ids;
+        while (stmt.step()) ids.push_back(stmt.text(0));
+        return ids;
+    }
+
+private:
+    // A connection lent to one thread; connections are opened on demand and kept for reuse.
+    class Lease {
+    public:
+        Lease(SqliteStore& store, std::unique_ptr<Connection> c) : store_(store), c_(std::move(c)) {}
+        ~Lease() {
+            std::lock_guard lock(store_.poolMutex_);
+            store_.pool_.push_back(std::move(c_));
+        }
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        Connection* operator->() { return c_.get(); }
+        Connection& operator*() { return *c_; }
+
+    private:
+        SqliteStore& store_;
+        std::unique_ptr<Connection> c_;
+    };
+
+    Lease acquire() {
+        {
+            std::lock_guard lock(poolMutex_);
+            if (!pool_.empty()) {
+                auto c = std::move(pool_.back());
+                pool_.pop_back();
+                return Lease(*this, std::move(c));
+            }
+        }
+        return Lease(*this, std::make_unique<Connection>(path_));
+    }
+
+    // One writer at a time inside this process: waiting on a mutex is far cheaper than on SQLite's
+    // busy handler. BEGIN IMMEDIATE still guards against another process on the same file.
+    template <class F> void write(F&& body) {
+        auto lease = acquire();
+        std::lock_guard lock(writeMutex_);
+        lease->exec("BEGIN IMMEDIATE");
+        try {
+            body(*lease);
+            lease->exec("COMMIT");
+        } catch (...) {
+            try {
+                lease->exec("ROLLBACK");
+            } catch (const StoreError&) {
+                // the failed transaction was already rolled back by SQLite
+            }
+            throw;
+        }
+    }
+
+    void migrate(Connection& db) {
+        db.exec("BEGIN IMMEDIATE");
+        try {
+            db.exec("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)");
+            std::int64_t version = 0;
+            {
+                auto stmt = db.query("SELECT COALESCE(MAX(version), 0) FROM schema_version", {});
+                if (stmt.step()) version = stmt.integer(0);
+            }
+            constexpr std::int64_t latest = std::size(kMigrations);
+            if (version > latest) throw StoreError("sqlite: the store was written by a newer backend");
+            for (std::int64_t v = version; v < latest; ++v) {
+                db.exec(kMigrations[v]);
+                db.run("INSERT INTO schema_version VALUES (?)", {v + 1});
+            }
+            db.exec("COMMIT");
+        } catch (...) {
+            db.exec("ROLLBACK");
+            throw;
+        }
+    }
+
+    static std::vector<ZoneState> readZones(Connection& db, const ZoneMap& map) {
+        std::vector<ZoneState> states;
+        states.reserve(map.zones.size());
+        for (const ZoneInfo& info : map.zones) states.push_back(initialState(info));
+        auto stmt = db.query("SELECT numero, royaumeactuelle, scorerouge, scorebleu, hold, datedernierenotif, "
+                             "isnotifsent FROM zones",
+                             {});
+        while (stmt.step()) {
+            auto index = map.indexOf(stmt.integer(0));
+            if (!index) continue;
+            ZoneState& s = states[static_cast<std::size_t>(*index)];
+            s.royaumeactuelle = parseTeam(stmt.text(1)).value_or(map.zones[static_cast<std::size_t>(*index)].royaumeProprietaire);
+            s.scorerouge = stmt.integer(2);
+            s.scorebleu = stmt.integer(3);
+            s.hold = static_cast<int>(std::clamp<std::int64_t>(stmt.integer(4), 1, map.zones[static_cast<std::size_t>(*index)].strength));
+            s.datedernierenotif = stmt.text(5);
+            s.isnotifsent = stmt.integer(6) != 0;
+        }
+        return states;
+    }
+
+    std::string path_;
+    std::mutex poolMutex_;
+    std::vector<std::unique_ptr<Connection>> pool_;
+    std::mutex writeMutex_;
+};
+
+} // namespace
+
+std::unique_ptr<Store> openSqliteStore(const std::string& path) { return std::make_unique<SqliteStore>(path); }
+
+} // namespace semailles::backend

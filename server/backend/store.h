@@ -1,0 +1,89 @@
+#pragma once
+
+#include "server/backend/team.h"
+#include "server/backend/zones.h"
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace semailles::backend {
+
+// The store could not do what was asked (unreachable, disk full...). Never caused by input.
+class StoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct PushIds {
+    std::string idonesignal;
+    std::string pushtoken;
+};
+
+struct Counters {
+    std::int32_t victoire = 0;
+    std::int32_t defaite = 0;
+    std::int32_t score = 0;
+    std::int32_t meilleurscore = 0;
+};
+
+struct NewAccount {
+    std::string pseudo;
+    std::string adressemail;
+    std::optional<std::string> passwordHash; // none: an account known by its games-service name only
+    std::string nompays;
+    std::string os;
+    std::optional<PushIds> push;
+};
+
+struct Account {
+    std::string pseudo;
+    std::string adressemail;
+    std::optional<std::string> passwordHash;
+    std::string idonesignal;
+    std::string amis;
+    Counters counters;
+};
+
+// Everything the backend keeps. Thread-safe: the HTTP workers share one store. Each operation is
+// one transaction; failures of the store itself throw StoreError.
+class Store {
+public:
+    virtual ~Store() = default;
+
+    virtual bool ping() = 0;
+
+    // Creates the zones missing from the store with their initial state; existing zones keep theirs.
+    virtual void initZones(const ZoneMap& map) = 0;
+
+    // false when the name is taken (names compare byte for byte).
+    virtual bool createAccount(const NewAccount& account) = 0;
+    virtual std::optional<Account> findAccount(std::string_view pseudo) = 0;
+    // The update operations return false when there is no such account.
+    virtual bool updatePush(std::string_view pseudo, std::string_view os, const std::optional<PushIds>& push) = 0;
+    virtual bool updateCounters(std::string_view pseudo, std::string_view os, const Counters& counters) = 0;
+    virtual bool updateFriends(std::string_view pseudo, std::string_view amis) = 0;
+    // The account with the most victories (fewer defeats, then the oldest, break ties).
+    virtual std::optional<Counters> bestPlayer() = 0;
+
+    // Hands out the team with fewer players so far (Rouge on a tie) and counts the new player.
+    virtual Team assignTeam() = 0;
+
+    // Zone states in map order.
+    virtual std::vector<ZoneState> zoneStates(const ZoneMap& map) = 0;
+    // Reads every zone, applies the conquest rules to zone `index` and writes it back, atomically.
+    virtual void applyZoneIncrement(const ZoneMap& map, std::size_t index, Team team, int inc) = 0;
+    virtual void markZoneNotified(int numero, std::string_view date) = 0;
+
+    // Replaces every subscription of `idonesignal` by the given zones.
+    virtual void subscribe(std::string_view idonesignal, const std::vector<int>& numeros, Team team) = 0;
+    virtual void unsubscribe(std::string_view idonesignal) = 0;
+    virtual std::vector<int> subscribedZones(std::string_view idonesignal) = 0;
+    // Push ids subscribed to the zone for the team, oldest subscription first.
+    virtual std::vector<std::string> subscribers(int numero, Team team) = 0;
+};
+
+} // namespace semailles::backend

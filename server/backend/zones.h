@@ -1,0 +1,47 @@
+#pragma once
+
+#include "server/backend/team.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace semailles::backend {
+
+// What never changes about a zone: read from zones.json at start.
+struct ZoneInfo {
+    int numero = 0;
+    std::string nom;
+    Team royaumeProprietaire = Team::Rouge; // home team
+    int profondeur = 1;                     // 1 = on the border, larger = deeper in the homeland
+    int strength = 1;                       // hold points of a fully held zone
+    std::vector<int> neighbours;            // indexes into ZoneMap::zones
+};
+
+// The 32 zones in map order.
+struct ZoneMap {
+    std::vector<ZoneInfo> zones;
+    std::optional<int> indexOf(std::int64_t numero) const;
+};
+
+// What the battles change; kept by the store.
+struct ZoneState {
+    Team royaumeactuelle = Team::Rouge; // holder
+    std::int64_t scorerouge = 0;
+    std::int64_t scorebleu = 0;
+    int hold = 1; // 1..strength: points the attackers still need
+    std::string datedernierenotif;
+    bool isnotifsent = false;
+};
+
+constexpr std::size_t kZoneCount = 32;
+
+// Reads and checks zones.json; on failure returns nullopt and says why in `error`.
+std::optional<ZoneMap> parseZoneMap(std::string_view jsonText, std::string& error);
+std::optional<ZoneMap> loadZoneMap(const std::string& path, std::string& error);
+
+ZoneState initialState(const ZoneInfo& info);
+
+} // namespace semailles::backend
