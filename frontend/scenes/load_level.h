@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/engine/component.h"
+#include "platform/engine/scene.h"
+
+#include <memory>
+#include <string>
+
+namespace semailles::platform {
+class GameObject;
+class Image;
+class Text;
+} // namespace semailles::platform
+
+namespace semailles::frontend {
+
+// The loading screen that covers every scene change.
+class LoadLevel : public platform::Component {
+public:
+    LoadLevel() = default;
+    LoadLevel(platform::GameObject* screen, platform::Image* indicator, platform::Text* label)
+        : loadingScreen(screen), loadingIndicator(indicator), loadingLabel(label) {}
+
+    platform::GameObject* loadingScreen = nullptr;
+    platform::Image* loadingIndicator = nullptr;
+    platform::Text* loadingLabel = nullptr;
+    bool active = false;
+    std::shared_ptr<platform::SceneLoad> operation;
+
+    void awake() override;
+    void ChargementScene(const std::string& nom);
+
+private:
+    platform::Routine load(std::string nom);
+};
+
+} // namespace semailles::frontend
