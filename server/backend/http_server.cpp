@@ -13,12 +13,18 @@ namespace {
 constexpr const char* kEndpoint = "/connectunity/joueur.php";
 constexpr std::size_t kMaxBody = 16 * 1024;
 
-// What the logger needs to know about the request this worker thread is serving.
-struct RequestTrace {
-    std::chrono::steady_clock::time_point start;
-    std::string_view operation;
-};
-thread_local RequestTrace trace;
+using Clock = std::chrono::steady_clock;
+
+void writeLog(const HttpServer::LogLine& log, const httplib::Request& req, std::string_view what, int status,
+              Clock::time_point start) {
+    double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    std::string_view method = req.method == "GET" || req.method == "POST" ? std::string_view(req.method) : "OTHER";
+    char line[160];
+    // The operation name comes from our own table, never from the request, and no field is logged.
+    std::snprintf(line, sizeof line, "%.*s %.*s status=%d duration_ms=%.3f", static_cast<int>(method.size()),
+                  method.data(), static_cast<int>(what.size()), what.data(), status, ms);
+    log(line);
+}
 
 } // namespace
 
@@ -36,45 +42,36 @@ HttpServer::HttpServer(Protocol& protocol, Store& store, int threads, LogLine lo
         setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
         listenFd_ = fd;
     });
-    s.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
-        trace = {std::chrono::steady_clock::now(), {}};
-        return httplib::Server::HandlerResponse::Unhandled;
-    });
-    s.Post(kEndpoint, [&protocol](const httplib::Request& req, httplib::Response& res) {
+    s.Post(kEndpoint, [&protocol, log](const httplib::Request& req, httplib::Response& res) {
+        auto start = Clock::now();
         Reply reply = protocol.handle(req.body);
-        trace.operation = reply.operation;
         res.status = reply.status;
         res.set_content(std::move(reply.body), reply.contentType.c_str());
+        writeLog(log, req, reply.operation.empty() ? "-" : reply.operation, res.status, start);
     });
-    s.Get(kEndpoint, [](const httplib::Request&, httplib::Response& res) {
+    s.Get(kEndpoint, [log](const httplib::Request& req, httplib::Response& res) {
         res.status = 405;
         res.set_header("Allow", "POST");
         res.set_content("use POST with a form\n", "text/plain; charset=utf-8");
+        writeLog(log, req, "-", res.status, Clock::now());
     });
-    s.Get("/health", [&store](const httplib::Request&, httplib::Response& res) {
+    s.Get("/health", [&store, log](const httplib::Request& req, httplib::Response& res) {
+        auto start = Clock::now();
         bool up = store.ping();
         res.status = up ? 200 : 503;
         res.set_content(up ? "ok\n" : "store unreachable\n", "text/plain; charset=utf-8");
+        writeLog(log, req, "health", res.status, start);
     });
-    s.set_error_handler([](const httplib::Request&, httplib::Response& res) {
-        if (res.body.empty()) res.set_content(res.status == 413 ? "form too large\n" : "not found\n", "text/plain; charset=utf-8");
+    // Unknown paths and bodies over the limit: the library answers, we only log and word it.
+    s.set_error_handler([log](const httplib::Request& req, httplib::Response& res) {
+        if (res.body.empty())
+            res.set_content(res.status == 413 ? "form too large\n" : "not found\n", "text/plain; charset=utf-8");
+        writeLog(log, req, "other", res.status, Clock::now());
     });
-    s.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+    s.set_exception_handler([log](const httplib::Request& req, httplib::Response& res, std::exception_ptr) {
         res.status = 500;
         res.set_content("internal error\n", "text/plain; charset=utf-8");
-    });
-    s.set_logger([log = std::move(log)](const httplib::Request& req, const httplib::Response& res) {
-        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - trace.start).count();
-        char line[160];
-        // The operation name comes from our own table, never from the request, and no field is logged.
-        std::string_view what = !trace.operation.empty() ? trace.operation
-                                : req.path == kEndpoint ? std::string_view("-")
-                                : req.path == "/health" ? std::string_view("health")
-                                                        : std::string_view("other");
-        std::string_view method = req.method == "GET" || req.method == "POST" ? std::string_view(req.method) : "OTHER";
-        std::snprintf(line, sizeof line, "%.*s %.*s status=%d duration_ms=%.3f", static_cast<int>(method.size()), method.data(),
-                      static_cast<int>(what.size()), what.data(), res.status, ms);
-        log(line);
+        writeLog(log, req, "error", res.status, Clock::now());
     });
 }
 
