@@ -1,0 +1,22 @@
+#pragma once
+
+#include "board/half_board.h"
+#include "board/mode.h"
+
+namespace semailles::board {
+
+// What a live move did.
+struct MoveResult {
+    bool played = false;  // false: the hole held fewer than two seeds and nothing changed
+    int gain = 0;         // seeds captured from the opponent
+    int relays = 0;
+    int captures = 0;
+    bool endless = false; // the chain came back to a state it had had; stopped, last seed left where it fell
+    friend constexpr bool operator==(const MoveResult&, const MoveResult&) = default;
+};
+
+// Plays a whole move by the live rules: sowing, relays, captures (captured seeds start at the capturing hole
+// in Avion, at the origin of the sowing in NdiriNaMo), until the last seed skips an empty hole.
+MoveResult playMove(HalfBoard& mover, HalfBoard& opponent, HoleCoord hole, Mode mode);
+
+} // namespace semailles::board
