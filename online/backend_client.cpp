@@ -1,0 +1,108 @@
+#include "online/backend_client.h"
+
+namespace semailles::online {
+
+std::string defaultUrlJoueur() { return SEMAILLES_URL_JOUEUR; }
+
+BackendClient::BackendClient(platform::HttpClient& http, std::string urlJoueur)
+    : http_(http), urlJoueur_(std::move(urlJoueur)) {}
+
+void BackendClient::post(std::string encodedForm, Done<std::string> onDone) {
+    http_.postForm(urlJoueur_, std::move(encodedForm), [onDone = std::move(onDone)](platform::HttpResult r) {
+        if (!onDone) return;
+        if (!r.transportOk || r.status < 200 || r.status >= 300) return onDone(AnswerError::Transport);
+        if (r.body.empty()) return onDone(AnswerError::EmptyBody);
+        onDone(std::move(r.body));
+    });
+}
+
+template <class T> void BackendClient::read(std::string encodedForm, Done<T> onDone, Answer<T> (*reader)(std::string_view)) {
+    post(std::move(encodedForm), [onDone = std::move(onDone), reader](Answer<std::string> body) {
+        if (!onDone) return;
+        if (!body.ok()) return onDone(body.error());
+        onDone(reader(body.value()));
+    });
+}
+
+void BackendClient::lirepseudo(std::string_view pseudo, std::string_view mdp, Done<PlayerRecord> onDone) {
+    read(requests::lirepseudo(pseudo, mdp), std::move(onDone), readPlayerRecord);
+}
+
+void BackendClient::ispseudoexiste(std::string_view pseudo, Done<std::string> onDone) {
+    post(requests::ispseudoexiste(pseudo), std::move(onDone));
+}
+
+void BackendClient::creer(std::string_view pseudo, std::string_view email, std::string_view mdp,
+                          std::string_view nompays, const std::optional<requests::PushFields>& push,
+                          Done<std::string> onDone) {
+    post(requests::creer(pseudo, email, mdp, nompays, push), std::move(onDone));
+}
+
+void BackendClient::lirepseudobyid(std::string_view pseudo, Done<PlayerRecord> onDone) {
+    read(requests::lirepseudobyid(pseudo), std::move(onDone), readPlayerRecord);
+}
+
+void BackendClient::creerJoueur(std::string_view pseudo, const std::optional<requests::PushFields>& push,
+                                Done<std::string> onDone) {
+    post(requests::creerJoueur(pseudo, push), std::move(onDone));
+}
+
+void BackendClient::majPush(std::string_view pseudo, const std::optional<requests::PushFields>& push,
+                            Done<std::string> onDone) {
+    post(requests::majPush(pseudo, push), std::move(onDone));
+}
+
+void BackendClient::majinfojoueur(std::string_view pseudo, const requests::CounterFields& counters,
+                                  Done<std::string> onDone) {
+    post(requests::majinfojoueur(pseudo, counters), std::move(onDone));
+}
+
+void BackendClient::meilleurjoueurstat(Done<BestPlayer> onDone) {
+    read(requests::meilleurjoueurstat(), std::move(onDone), readBestPlayer);
+}
+
+void BackendClient::lireami(std::string_view pseudo, Done<PlayerRecord> onDone) {
+    read(requests::lireami(pseudo), std::move(onDone), readPlayerRecord);
+}
+
+void BackendClient::majlisteamis(std::string_view pseudo, std::string_view listeami, Done<std::string> onDone) {
+    post(requests::majlisteamis(pseudo, listeami), std::move(onDone));
+}
+
+void BackendClient::getDernierProfil(Done<std::string> onDone) {
+    read(requests::getDernierProfil(), std::move(onDone), readTeam);
+}
+
+void BackendClient::getAllInfoZone(Done<std::vector<ZoneRecord>> onDone) {
+    read(requests::getAllInfoZone(), std::move(onDone), readZoneRecords);
+}
+
+void BackendClient::incScoreZone(std::string_view blason, std::int64_t numero, std::int64_t inc,
+                                 Done<std::string> onDone) {
+    post(requests::incScoreZone(blason, numero, inc), std::move(onDone));
+}
+
+void BackendClient::sabonner(std::int64_t numero, std::string_view idonesignal, std::string_view equipe,
+                             Done<std::string> onDone) {
+    post(requests::sabonner(numero, idonesignal, equipe), std::move(onDone));
+}
+
+void BackendClient::sabonnerAllZones(std::int64_t numero, std::string_view idonesignal, std::string_view equipe,
+                                     Done<std::string> onDone) {
+    post(requests::sabonnerAllZones(numero, idonesignal, equipe), std::move(onDone));
+}
+
+void BackendClient::retirerabonnement(std::string_view idonesignal, Done<std::string> onDone) {
+    post(requests::retirerabonnement(idonesignal), std::move(onDone));
+}
+
+void BackendClient::getAllZonesSuscribed(std::string_view idonesignal, Done<std::vector<std::int64_t>> onDone) {
+    read(requests::getAllZonesSuscribed(idonesignal), std::move(onDone), readSubscriptionList);
+}
+
+void BackendClient::getAbonnesByZone(std::int64_t numero, std::string_view blason,
+                                     Done<std::vector<std::string>> onDone) {
+    read(requests::getAbonnesByZone(numero, blason), std::move(onDone), readIdList);
+}
+
+} // namespace semailles::online
