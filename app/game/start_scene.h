@@ -1,0 +1,13 @@
+#pragma once
+
+namespace semailles::platform {
+class Engine;
+}
+
+namespace semailles::app {
+
+// The first screen until the menus exist: the game's name and a way out.
+void registerStartScene(platform::Engine& engine);
+inline constexpr const char* startSceneName = "Start";
+
+} // namespace semailles::app

@@ -1,0 +1,95 @@
+#include "app/game/text_front_end.h"
+
+#include "platform/engine/engine.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/text.h"
+
+#include <charconv>
+#include <ostream>
+#include <sstream>
+
+namespace semailles::app {
+
+using namespace platform;
+
+std::string withoutMarkup(const std::string& text) {
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '<') {
+            auto close = text.find('>', i);
+            if (close != std::string::npos && (text.compare(i, 3, "<b>") == 0 || text.compare(i, 4, "</b>") == 0)) {
+                i = close;
+                continue;
+            }
+        }
+        plain += text[i];
+    }
+    return plain;
+}
+
+namespace {
+
+std::string buttonCaption(const GameObject& object) {
+    std::vector<Text*> labels;
+    object.collectInChildren(labels, false);
+    for (Text* label : labels)
+        if (!label->text.empty()) return withoutMarkup(label->text);
+    return object.name();
+}
+
+void collect(GameObject& object, std::ostream& screen, std::vector<GameObject*>& buttons, bool insideButton) {
+    if (!object.activeSelf()) return;
+    auto* button = object.getComponent<Button>();
+    if (button && button->enabled()) {
+        buttons.push_back(&object);
+        screen << "  [" << buttons.size() << "] " << buttonCaption(object) << (button->interactable ? "" : " (off)")
+               << "\n";
+        insideButton = true;
+    } else if (auto* label = object.getComponent<Text>(); label && !insideButton && label->color.a > 0 &&
+                                                          !label->text.empty()) {
+        screen << withoutMarkup(label->text) << "\n";
+    }
+    for (const auto& child : object.children()) collect(*child, screen, buttons, insideButton);
+}
+
+} // namespace
+
+std::string TextFrontEnd::render() {
+    std::ostringstream screen;
+    buttons_.clear();
+    for (GameObject* root : engine_.rootsInDrawOrder()) collect(*root, screen, buttons_, false);
+    return screen.str();
+}
+
+void TextFrontEnd::show() {
+    std::string screen = render();
+    if (screen == shown_) return;
+    shown_ = screen;
+    out_ << "\n" << screen << "> " << std::flush;
+}
+
+void TextFrontEnd::handleLine(const std::string& line) {
+    if (line == "quit") {
+        engine_.requestQuit();
+        return;
+    }
+    if (line == "back") {
+        engine_.input().queueKey(Key::Back);
+        return;
+    }
+    if (line == "help" || line.empty()) {
+        out_ << "commands: a button's number, back, quit, help\n> " << std::flush;
+        return;
+    }
+    std::size_t number = 0;
+    auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), number);
+    if (error != std::errc{} || end != line.data() + line.size() || number == 0 || number > buttons_.size()) {
+        out_ << "no such command: " << line << " (type help)\n> " << std::flush;
+        return;
+    }
+    Vec2 at = buttons_[number - 1]->worldPosition();
+    engine_.input().queueTouch({0, TouchPhase::Began, at, 1});
+    engine_.input().queueTouch({0, TouchPhase::Ended, at, 1});
+}
+
+} // namespace semailles::app

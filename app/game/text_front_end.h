@@ -1,0 +1,37 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace semailles::platform {
+class Engine;
+class GameObject;
+} // namespace semailles::platform
+
+namespace semailles::app {
+
+// The game in a terminal: each screen as its visible texts and numbered buttons, commands read
+// line by line.
+class TextFrontEnd {
+public:
+    TextFrontEnd(platform::Engine& engine, std::ostream& out) : engine_(engine), out_(out) {}
+
+    // Prints the screen when it has changed since the last call.
+    void show();
+    // A button's number, "back", "quit" or "help".
+    void handleLine(const std::string& line);
+
+private:
+    std::string render();
+
+    platform::Engine& engine_;
+    std::ostream& out_;
+    std::string shown_;
+    std::vector<platform::GameObject*> buttons_;
+};
+
+// "<b>12</b>" reads as "12".
+std::string withoutMarkup(const std::string& text);
+
+} // namespace semailles::app
