@@ -1,0 +1,34 @@
+#include "frontend/lang/gestion_langue_parametres.h"
+
+#include "frontend/lang/lang.h"
+#include "frontend/lang/lang_state.h"
+#include "frontend/lang/language_choice.h"
+#include "frontend/lang/language_names.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/ui/text.h"
+
+namespace semailles::frontend {
+
+void GestionLangueParametres::francais() { choisir(kFrench); }
+void GestionLangueParametres::anglais() { choisir(kEnglish); }
+void GestionLangueParametres::espagnol() { choisir(kSpanish); }
+void GestionLangueParametres::japonais() { choisir(kJapanese); }
+void GestionLangueParametres::russe() { choisir(kRussian); }
+
+void GestionLangueParametres::choisir(std::string_view languageName) {
+    engine().state<LangState>().langueChoisie = std::string(languageName);
+    engine().settings().setString(kLangueChoisieKey, languageName);
+    Lang::reload(engine());
+    refreshLabels();
+}
+
+void GestionLangueParametres::refreshLabels() {
+    const auto set = [this](platform::Text* label, std::string_view key) {
+        if (label) label->text = Lang::Get(engine(), key);
+    };
+    set(textLangues, "game.langues");
+    set(textChargement, "game.chargement");
+    set(textMusiqueAndEffects, "game.musiqueandeffects");
+}
+
+} // namespace semailles::frontend
