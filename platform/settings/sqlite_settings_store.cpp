@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -69,7 +70,9 @@ std::string configure(sqlite3* db, SettingsDurability durability) {
 
     auto [version, versionError] = queryText(db, "PRAGMA user_version");
     if (!versionError.empty()) return versionError;
-    if (std::stoi(version) > SqliteSettingsStore::schemaVersion) {
+    int schema = 0;
+    std::from_chars(version.data(), version.data() + version.size(), schema);
+    if (schema > SqliteSettingsStore::schemaVersion) {
         return "the file was written by a newer version (schema " + version + ")";
     }
 
@@ -80,14 +83,15 @@ std::string configure(sqlite3* db, SettingsDurability durability) {
         durability == SettingsDurability::PowerLoss ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL";
     if (auto error = run(db, synchronous); !error.empty()) return error;
 
-    std::string error = run(db, "BEGIN EXCLUSIVE;"
-                                "CREATE TABLE IF NOT EXISTS settings("
-                                "  key BLOB PRIMARY KEY NOT NULL,"
-                                "  type INTEGER NOT NULL,"
-                                "  value"
-                                ") WITHOUT ROWID;"
-                                "PRAGMA user_version=1;"
-                                "COMMIT;");
+    const std::string create = "BEGIN EXCLUSIVE;"
+                               "CREATE TABLE IF NOT EXISTS settings("
+                               "  key BLOB PRIMARY KEY NOT NULL,"
+                               "  type INTEGER NOT NULL,"
+                               "  value"
+                               ") WITHOUT ROWID;"
+                               "PRAGMA user_version=" +
+                               std::to_string(SqliteSettingsStore::schemaVersion) + ";COMMIT;";
+    std::string error = run(db, create.c_str());
     if (!error.empty()) {
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         if (isLockedOut(db)) return "the file is in use by another store: " + error;
