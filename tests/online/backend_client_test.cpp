@@ -1,0 +1,57 @@
+#include "online/backend_client.h"
+#include "platform/headless/http/scripted_http_client.h"
+
+#include <gtest/gtest.h>
+
+namespace semailles::online {
+namespace {
+
+TEST(BackendClient, PostsToTheConfiguredUrlAndAnswersOnlyFromPoll) {
+    platform::ScriptedHttpClient http;
+    BackendClient client(http, "http://jeu.exemple:9000/connectunity/joueur.php");
+    std::optional<Answer<PlayerRecord>> got;
+    client.lirepseudo("zoé", "m_1", [&](Answer<PlayerRecord> a) { got = std::move(a); });
+    ASSERT_EQ(http.posts().size(), 1u);
+    EXPECT_EQ(http.posts()[0].url, "http://jeu.exemple:9000/connectunity/joueur.php");
+    EXPECT_EQ(http.posts()[0].body, "methode=lirepseudo&pseudo=zo%C3%A9&mdp=m_1");
+    http.answerBody(R"([{"pseudo":"zoé","victoire":1,"defaite":2,"score":3,"meilleurscore":4}])");
+    EXPECT_FALSE(got);
+    http.poll();
+    ASSERT_TRUE(got && got->ok());
+    EXPECT_EQ((*got)->defaite, 2);
+}
+
+TEST(BackendClient, DefaultUrlEndsWithTheEndpointPath) {
+    platform::ScriptedHttpClient http;
+    BackendClient client(http);
+    const std::string path = "/connectunity/joueur.php";
+    ASSERT_GE(client.urlJoueur().size(), path.size());
+    EXPECT_EQ(client.urlJoueur().substr(client.urlJoueur().size() - path.size()), path);
+}
+
+TEST(BackendClient, TransportFailuresAndHttpErrorsAreFailuresBeforeTheBodyIsRead) {
+    platform::ScriptedHttpClient http;
+    BackendClient client(http, "http://x/connectunity/joueur.php");
+    std::vector<AnswerError> errors;
+    auto record = [&](Answer<std::vector<ZoneRecord>> a) { errors.push_back(a.error()); };
+    for (int i = 0; i < 4; ++i) client.getAllInfoZone(record);
+    http.answerTransportFailure();
+    http.answerBody("[] but a 500", 500);
+    http.answerBody("", 200);
+    http.answerBody("[]", 200);
+    http.poll();
+    EXPECT_EQ(errors, (std::vector<AnswerError>{AnswerError::Transport, AnswerError::Transport, AnswerError::EmptyBody,
+                                                AnswerError::Malformed}));
+}
+
+TEST(BackendClient, UnreadAnswersMayBeIgnored) {
+    platform::ScriptedHttpClient http;
+    BackendClient client(http, "http://x/connectunity/joueur.php");
+    client.majinfojoueur("p", {1, 2, 3, 4}, nullptr);
+    http.answerBody("True");
+    http.poll();
+    EXPECT_EQ(http.waiting(), 0u);
+}
+
+} // namespace
+} // namespace semailles::online
