@@ -1,12 +1,14 @@
 #include "frontend/scenes/load_level.h"
 
+#include "frontend/lang/lang.h"
+
 #include "platform/engine/engine.h"
 #include "platform/engine/ui/text.h"
 
 namespace semailles::frontend {
 
 void LoadLevel::awake() {
-    if (loadingLabel) loadingLabel->text = "game.chargement";
+    if (loadingLabel) loadingLabel->text = Lang::Get(engine(), "game.chargement");
 }
 
 void LoadLevel::ChargementScene(const std::string& nom) { startRoutine(load(nom)); }

@@ -1,3 +1,4 @@
+#include "frontend/lang/lang_resources.h"
 #include "frontend/scenes/load_level.h"
 #include "frontend/scenes/loading_screen.h"
 #include "platform/engine/engine.h"
@@ -14,6 +15,9 @@ namespace {
 struct LoadLevelFixture : ::testing::Test {
     HeadlessDriver driver;
     void SetUp() override {
+        auto& lang = driver.engine().state<frontend::LangResources>();
+        lang.readFile = frontend::langFolderReader(SEMAILLES_SOURCE_ASSETS "/lang");
+        lang.deviceLanguage = [] { return std::string("French"); };
         driver.engine().registry().add("Jeu", [](Scene& s) { frontend::addLoadingScreen(s.createObject("_GMJeu")); });
         driver.engine().registry().add("Map", [](Scene& s) { s.createObject("MapRoot"); });
         ASSERT_TRUE(driver.loadScene("Jeu"));
@@ -51,7 +55,7 @@ TEST_F(LoadLevelFixture, AnUnknownSceneLeavesTheLoadingScreenUp) {
 }
 
 TEST_F(LoadLevelFixture, TheLoadingLabelIsLocalized) {
-    EXPECT_EQ(loader().loadingLabel->text, "game.chargement");
+    EXPECT_EQ(loader().loadingLabel->text, "Chargement…");
 }
 
 } // namespace
