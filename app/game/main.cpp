@@ -1,11 +1,13 @@
 #include "app/game/command_line.h"
 #include "app/game/start_scene.h"
 #include "app/game/text_front_end.h"
+#include "frontend/lang/lang_resources.h"
 #include "platform/engine/engine.h"
 #include "platform/headless/offline_http_client.h"
 #include "platform/settings/data_folder.h"
 #include "platform/settings/folder_private_files.h"
 #include "platform/settings/open_settings_store.h"
+#include "platform/system/assets_folder.h"
 #include "platform/system/stderr_log.h"
 #include "platform/system/system_clock.h"
 #include "platform/system/system_random.h"
@@ -59,6 +61,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    auto assets = platform::findAssetsFolder(argv[0], platform::processEnvironment());
+    if (!assets) {
+        std::cerr << "semailles: the game's resources are missing (set SEMAILLES_ASSETS_DIR to their folder)\n";
+        return 1;
+    }
+
     platform::Services services;
     services.settings = platform::openSettingsStore(*folder.folder, *log);
     services.files = std::make_unique<platform::FolderPrivateFiles>(*folder.folder);
@@ -68,6 +76,7 @@ int main(int argc, char** argv) {
     services.log = std::move(log);
     platform::Engine engine(std::move(services));
 
+    engine.state<frontend::LangResources>().readFile = frontend::langFolderReader(*assets / "lang");
     app::registerStartScene(engine);
     engine.loadSceneAsync(app::startSceneName);
 

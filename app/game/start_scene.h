@@ -6,7 +6,7 @@ class Engine;
 
 namespace semailles::app {
 
-// The first screen until the menus exist: the game's name and a way out.
+// The first screen until the menus exist: the game's name, the languages and a way out.
 void registerStartScene(platform::Engine& engine);
 inline constexpr const char* startSceneName = "Start";
 
