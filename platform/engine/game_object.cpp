@@ -116,14 +116,14 @@ void GameObject::destroyComponents() {
     engine_->objectDestroyed(*this);
 }
 
-void GameObject::sweepDestroyed() {
-    for (std::size_t i = 0; i < children_.size();) {
-        if (children_[i]->destroyRequested_) {
-            auto doomed = std::move(children_[i]);
-            children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(i));
+void sweepDestroyed(std::vector<std::unique_ptr<GameObject>>& objects) {
+    for (std::size_t i = 0; i < objects.size();) {
+        if (objects[i]->destroyRequested_) {
+            auto doomed = std::move(objects[i]);
+            objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(i));
             doomed->destroyComponents();
         } else {
-            children_[i++]->sweepDestroyed();
+            sweepDestroyed(objects[i++]->children_);
         }
     }
 }

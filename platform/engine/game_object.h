@@ -76,11 +76,12 @@ public:
 private:
     friend class Engine;
     friend class Scene;
+    // Removes, with their subtrees, the objects whose destruction was requested.
+    friend void sweepDestroyed(std::vector<std::unique_ptr<GameObject>>& objects);
     void attach(std::unique_ptr<Component> component);
     void wakeTree();
     void stopTreeRoutines();
     void destroyComponents();
-    void sweepDestroyed();
     void setSceneInTree(Scene& scene);
 
     Engine* engine_;
@@ -92,5 +93,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };
+
+void sweepDestroyed(std::vector<std::unique_ptr<GameObject>>& objects);
 
 } // namespace semailles::platform

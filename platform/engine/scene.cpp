@@ -51,15 +51,7 @@ void Scene::destroyAll() {
 void Scene::sweepDestroyed() {
     if (!destroyPending_) return;
     destroyPending_ = false;
-    for (std::size_t i = 0; i < roots_.size();) {
-        if (roots_[i]->destroyRequested_) {
-            auto doomed = std::move(roots_[i]);
-            roots_.erase(roots_.begin() + static_cast<std::ptrdiff_t>(i));
-            doomed->destroyComponents();
-        } else {
-            roots_[i++]->sweepDestroyed();
-        }
-    }
+    platform::sweepDestroyed(roots_);
 }
 
 } // namespace semailles::platform

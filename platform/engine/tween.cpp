@@ -85,10 +85,16 @@ TweenManager::Tween* TweenManager::find(TweenId id) {
     return nullptr;
 }
 
-TweenRef TweenManager::move(GameObject& target, Vec3 to, double seconds) {
+TweenRef TweenManager::animate(GameObject& target, Vec3 Transform::*field, double seconds,
+                               std::function<Vec3(Vec3 from, float progress)> at, Ease ease) {
     auto from = std::make_shared<Vec3>();
-    return add(target, seconds, [&target, from] { *from = target.transform.position; },
-               [&target, from, to](float p) { target.transform.position = lerp(*from, to, p); });
+    return add(
+        target, seconds, [&target, field, from] { *from = target.transform.*field; },
+        [&target, field, from, at = std::move(at)](float p) { target.transform.*field = at(*from, p); }, ease);
+}
+
+TweenRef TweenManager::move(GameObject& target, Vec3 to, double seconds) {
+    return animate(target, &Transform::position, seconds, [to](Vec3 from, float p) { return lerp(from, to, p); });
 }
 
 TweenRef TweenManager::movePath(GameObject& target, std::vector<Vec3> waypoints, double seconds, PathKind kind) {
@@ -98,36 +104,25 @@ TweenRef TweenManager::movePath(GameObject& target, std::vector<Vec3> waypoints,
 }
 
 TweenRef TweenManager::rotate(GameObject& target, Vec3 toEuler, double seconds) {
-    auto from = std::make_shared<Vec3>();
-    return add(target, seconds, [&target, from] { *from = target.transform.rotation; },
-               [&target, from, toEuler](float p) { target.transform.rotation = lerp(*from, toEuler, p); });
+    return animate(target, &Transform::rotation, seconds,
+                   [toEuler](Vec3 from, float p) { return lerp(from, toEuler, p); });
 }
 
 TweenRef TweenManager::scale(GameObject& target, Vec3 to, double seconds) {
-    auto from = std::make_shared<Vec3>();
-    return add(target, seconds, [&target, from] { *from = target.transform.scale; },
-               [&target, from, to](float p) { target.transform.scale = lerp(*from, to, p); });
+    return animate(target, &Transform::scale, seconds, [to](Vec3 from, float p) { return lerp(from, to, p); });
 }
 
 TweenRef TweenManager::punchScale(GameObject& target, Vec3 punch, double seconds, int vibrato, float elasticity) {
-    auto from = std::make_shared<Vec3>();
-    return add(
-        target, seconds, [&target, from] { *from = target.transform.scale; },
-        [&target, from, punch, vibrato, elasticity](float p) {
-            target.transform.scale = *from + punchOffset(punch, vibrato, elasticity, p);
-        },
-        Ease::Linear);
+    return animate(
+        target, &Transform::scale, seconds,
+        [=](Vec3 from, float p) { return from + punchOffset(punch, vibrato, elasticity, p); }, Ease::Linear);
 }
 
 TweenRef TweenManager::punchPosition(GameObject& target, Vec3 punch, double seconds, int vibrato,
                                      float elasticity) {
-    auto from = std::make_shared<Vec3>();
-    return add(
-        target, seconds, [&target, from] { *from = target.transform.position; },
-        [&target, from, punch, vibrato, elasticity](float p) {
-            target.transform.position = *from + punchOffset(punch, vibrato, elasticity, p);
-        },
-        Ease::Linear);
+    return animate(
+        target, &Transform::position, seconds,
+        [=](Vec3 from, float p) { return from + punchOffset(punch, vibrato, elasticity, p); }, Ease::Linear);
 }
 
 std::vector<Vec3> TweenManager::shakeOffsets(Vec3 strength, int count) {
@@ -150,22 +145,20 @@ Vec3 shakeOffset(const std::vector<Vec3>& offsets, float t) {
 }
 } // namespace
 
-TweenRef TweenManager::shakePosition(GameObject& target, double seconds, Vec3 strength, int vibrato) {
-    auto from = std::make_shared<Vec3>();
+TweenRef TweenManager::shake(GameObject& target, Vec3 Transform::*field, double seconds, Vec3 strength,
+                             int vibrato) {
     auto offsets = std::make_shared<std::vector<Vec3>>(shakeOffsets(strength, std::max(vibrato, 1)));
-    return add(
-        target, seconds, [&target, from] { *from = target.transform.position; },
-        [&target, from, offsets](float p) { target.transform.position = *from + shakeOffset(*offsets, p); },
+    return animate(
+        target, field, seconds, [offsets](Vec3 from, float p) { return from + shakeOffset(*offsets, p); },
         Ease::Linear);
 }
 
+TweenRef TweenManager::shakePosition(GameObject& target, double seconds, Vec3 strength, int vibrato) {
+    return shake(target, &Transform::position, seconds, strength, vibrato);
+}
+
 TweenRef TweenManager::shakeRotation(GameObject& target, double seconds, Vec3 strength, int vibrato) {
-    auto from = std::make_shared<Vec3>();
-    auto offsets = std::make_shared<std::vector<Vec3>>(shakeOffsets(strength, std::max(vibrato, 1)));
-    return add(
-        target, seconds, [&target, from] { *from = target.transform.rotation; },
-        [&target, from, offsets](float p) { target.transform.rotation = *from + shakeOffset(*offsets, p); },
-        Ease::Linear);
+    return shake(target, &Transform::rotation, seconds, strength, vibrato);
 }
 
 TweenRef TweenManager::color(Graphic& target, Color to, double seconds) {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/ease.h"
 #include "platform/engine/geometry.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/virtual_time.h"
 
 #include <cstdint>
@@ -81,6 +82,10 @@ private:
     TweenRef add(const GameObject& target, double seconds, std::function<void()> begin,
                  std::function<void(float)> apply, Ease ease = Ease::OutQuad);
     Tween* find(TweenId id);
+    // A tween of one transform field, from its value when the tween begins.
+    TweenRef animate(GameObject& target, Vec3 Transform::*field, double seconds,
+                     std::function<Vec3(Vec3 from, float progress)> at, Ease ease = Ease::OutQuad);
+    TweenRef shake(GameObject& target, Vec3 Transform::*field, double seconds, Vec3 strength, int vibrato);
     std::vector<Vec3> shakeOffsets(Vec3 strength, int count);
 
     Random& random_;
