@@ -42,7 +42,6 @@ const MoveResult& LiveMove::finish() {
 
 Step LiveMove::pick() {
     HalfBoard::Count* me = mover_.trackData();
-    guard_.repeats(me, origin_);
     Step step;
     step.kind = StepKind::Pick;
     step.from = step.to = holeAtTrack(origin_);
@@ -95,7 +94,7 @@ Step LiveMove::examine() {
         frontLeft_ = op[facingFront_];
         backLeft_ = op[facingBack_];
         point_ = mode_ == Mode::Avion ? t : origin_;
-        guard_.reset();
+        relaysWithoutCapture_ = 0;
         ++result_.captures;
         result_.gain += frontLeft_ + backLeft_;
         step.kind = StepKind::Capture;
@@ -109,7 +108,7 @@ Step LiveMove::examine() {
         phase_ = Phase::Taking;
         return step;
     }
-    if (guard_.repeats(me, t)) {
+    if (++relaysWithoutCapture_ > kRelayBound) {
         result_.endless = true;
         reason_ = EndReason::Endless;
         phase_ = Phase::Done;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "board/half_board.h"
-#include "board/loop_guard.h"
 #include "board/mode.h"
 #include "board/rules.h"
 
@@ -82,7 +81,7 @@ private:
     int frontLeft_ = 0;
     int backLeft_ = 0;
     EndReason reason_ = EndReason::None;
-    LoopGuard guard_;
+    int relaysWithoutCapture_ = 0;
     MoveResult result_;
 };
 

@@ -1,7 +1,6 @@
 #include "board/rules.h"
 
 #include "board/detail/sowing.h"
-#include "board/loop_guard.h"
 
 namespace semailles::board {
 
@@ -14,8 +13,7 @@ MoveResult playMove(HalfBoard& mover, HalfBoard& opponent, HoleCoord hole, Mode 
     if (me[origin] < 2) return result;
     result.played = true;
 
-    LoopGuard guard;
-    guard.repeats(me, origin);
+    int relaysWithoutCapture = 0;
     for (;;) {
         const Count n = me[origin];
         me[origin] = 0;
@@ -29,7 +27,7 @@ MoveResult playMove(HalfBoard& mover, HalfBoard& opponent, HoleCoord hole, Mode 
             const Count taken = detail::takeFacing(op, t);
             result.gain += taken;
             ++result.captures;
-            guard.reset();
+            relaysWithoutCapture = 0;
             const int first = mode == Mode::Avion ? t : origin;
             const int u = detail::sowAllButLast(me, previousOnTrack(first), taken);
             if (me[u] == 0) {
@@ -39,7 +37,7 @@ MoveResult playMove(HalfBoard& mover, HalfBoard& opponent, HoleCoord hole, Mode 
             ++me[u];
             t = u;
         }
-        if (guard.repeats(me, t)) {
+        if (++relaysWithoutCapture > kRelayBound) {
             result.endless = true;
             return result;
         }

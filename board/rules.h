@@ -5,13 +5,18 @@
 
 namespace semailles::board {
 
+// A chain of relays can go round for ever. Finite chains are short (the longest of millions of random
+// positions ended after a few hundred relays), so this many relays in a row without a capture is taken as
+// a loop: the move ends there with the last seed left where it fell.
+inline constexpr int kRelayBound = 1000;
+
 // What a live move did.
 struct MoveResult {
     bool played = false;  // false: the hole held fewer than two seeds and nothing changed
     int gain = 0;         // seeds captured from the opponent
     int relays = 0;
     int captures = 0;
-    bool endless = false; // the chain came back to a state it had had; stopped, last seed left where it fell
+    bool endless = false; // stopped after kRelayBound relays in a row without a capture
     friend constexpr bool operator==(const MoveResult&, const MoveResult&) = default;
 };
 

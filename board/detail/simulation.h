@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/detail/sowing.h"
-#include "board/loop_guard.h"
+#include "board/rules.h"
 #include "board/mode.h"
 
 namespace semailles::board::detail {
@@ -9,7 +9,7 @@ namespace semailles::board::detail {
 inline constexpr int kRelayLimit = 50;
 
 // The simulated move on track indices; returns the change of the mover's total. Normal is the computer's copy
-// (two-seed minimum, relay counter); otherwise the General's copy (no limit, endless chains stopped).
+// (two-seed minimum, relay counter); otherwise the General's copy (no counter; chains stopped at kRelayBound).
 //
 // How captured seeds are placed differs from the live rules only in NdiriNaMo chains: a capture that ends the
 // sowing of a hole starts at that hole (the origin); one that ends the sowing of those captured seeds starts
@@ -21,7 +21,7 @@ int simulate(Count* me, Count* op, int start, Mode mode, Count count, int* nbIte
     int p = start; // the hole before the first seed of the running sowing
     Count n;
     int delta = 0;
-    [[maybe_unused]] LoopGuard guard;
+    [[maybe_unused]] int relaysWithoutCapture = 0;
     if (count == 0) {
         n = me[p];
         if constexpr (Normal) {
@@ -31,7 +31,6 @@ int simulate(Count* me, Count* op, int start, Mode mode, Count count, int* nbIte
             }
         } else {
             if (n == 0) return 0;
-            guard.repeats(me, p);
         }
         me[p] = 0;
         kind = Sowing::OfHole;
@@ -51,7 +50,7 @@ int simulate(Count* me, Count* op, int start, Mode mode, Count count, int* nbIte
         if (canCapture(op, t)) {
             n = takeFacing(op, t);
             delta += n;
-            if constexpr (!Normal) guard.reset();
+            if constexpr (!Normal) relaysWithoutCapture = 0;
             switch (kind) {
             case Sowing::OfHole:
                 p = previousOnTrack(mode == Mode::Avion ? t : p);
@@ -70,7 +69,7 @@ int simulate(Count* me, Count* op, int start, Mode mode, Count count, int* nbIte
         if constexpr (Normal) {
             if (kind == Sowing::OfHole && ++*nbIterationBug > kRelayLimit) return delta;
         } else {
-            if (guard.repeats(me, t)) return delta;
+            if (++relaysWithoutCapture > kRelayBound) return delta;
         }
         n = me[t];
         me[t] = 0;
