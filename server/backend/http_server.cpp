@@ -95,4 +95,6 @@ void HttpServer::run() { server_->listen_after_bind(); }
 
 void HttpServer::stop() { server_->stop(); }
 
+bool HttpServer::isRunning() const { return server_->is_running(); }
+
 } // namespace semailles::backend

@@ -29,6 +29,7 @@ public:
     // Serves until stop() is called from any thread.
     void run();
     void stop();
+    bool isRunning() const;
 
 private:
     std::unique_ptr<httplib::Server> server_;

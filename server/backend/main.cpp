@@ -6,6 +6,8 @@
 #include "server/backend/sqlite_store.h"
 #include "server/backend/zones.h"
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <ctime>
 #include <filesystem>
@@ -101,12 +103,18 @@ int main(int argc, char** argv) {
     std::clog << "semailles-backend listening on " << options->host << ":" << server.port() << " ("
               << (options->postgresConninfo ? "postgres" : "sqlite") << " store)" << std::endl;
 
+    std::atomic<bool> served{false};
     std::thread stopper([&] {
         int signal = 0;
         sigwait(&stopSignals, &signal);
-        server.stop();
+        // A signal that comes before the server has started listening must not be lost.
+        while (!served) {
+            server.stop();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
     });
     server.run();
+    served = true;
     // run() also returns when listening fails: wake the stopper so that it can be joined.
     pthread_kill(stopper.native_handle(), SIGTERM);
     stopper.join();

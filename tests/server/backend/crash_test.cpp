@@ -1,0 +1,153 @@
+#include "online/backend_requests.h"
+#include "test_store.h"
+
+#include <httplib.h>
+#include <sqlite3.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <fstream>
+#include <mutex>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace semailles::backend::testing {
+namespace {
+
+namespace requests = online::requests;
+
+// semailles-backend as its own process, on a free loopback port.
+class BackendProcess {
+public:
+    BackendProcess(const TestStore& where, const std::string& logPath) {
+        std::vector<std::string> args = {SEMAILLES_BACKEND_EXE, "--listen", "127.0.0.1:0", "--zones", sourceZonesPath()};
+        for (const auto& a : where.serverArgs()) args.push_back(a);
+        pid_ = fork();
+        if (pid_ == 0) {
+            int fd = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            dup2(fd, 2);
+            std::vector<char*> argv;
+            for (auto& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        // The port is in the first line the server writes.
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        const std::string marker = "listening on 127.0.0.1:";
+        while (port_ == 0 && std::chrono::steady_clock::now() < until) {
+            std::ifstream log(logPath);
+            std::string line;
+            if (std::getline(log, line) && line.find(marker) != std::string::npos)
+                port_ = std::stoi(line.substr(line.find(marker) + marker.size()));
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    ~BackendProcess() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    int port() const { return port_; }
+    // Returns the exit status, or -1 when it died by a signal.
+    int signalAndWait(int signal) {
+        ::kill(pid_, signal);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int port_ = 0;
+};
+
+std::string post(int port, const std::string& body) {
+    httplib::Client c("127.0.0.1", port);
+    c.set_read_timeout(30, 0);
+    auto res = c.Post("/connectunity/joueur.php", body, "application/x-www-form-urlencoded");
+    return res && res->status == 200 ? res->body : "";
+}
+
+TEST(CrashRecovery, EveryAcknowledgedAccountSurvivesASigkill) {
+    TestStore where;
+    std::vector<std::string> acknowledged;
+    {
+        BackendProcess server(where, where.folder() + "/first.log");
+        ASSERT_GT(server.port(), 0) << "the backend did not start";
+        std::mutex mutex;
+        std::atomic<bool> dead{false};
+        std::vector<std::thread> writers;
+        for (int w = 0; w < 4; ++w)
+            writers.emplace_back([&, w] {
+                httplib::Client c("127.0.0.1", server.port());
+                for (int i = 0; i < 400 && !dead; ++i) {
+                    std::string name = "crash" + std::to_string(w) + "_" + std::to_string(i);
+                    auto res = c.Post("/connectunity/joueur.php",
+                                      requests::creer(name, "c@x.fr", "mdp_" + name, "Niger", std::nullopt),
+                                      "application/x-www-form-urlencoded");
+                    if (!res) break;
+                    if (res->body == "True") {
+                        std::lock_guard lock(mutex);
+                        acknowledged.push_back(name);
+                    }
+                }
+            });
+        // Kill it in the middle of the stream, once some creations went through.
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < until) {
+            {
+                std::lock_guard lock(mutex);
+                if (acknowledged.size() >= 12) break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_EQ(server.signalAndWait(SIGKILL), -1);
+        dead = true;
+        for (auto& t : writers) t.join();
+    }
+    ASSERT_GE(acknowledged.size(), 12u);
+
+    BackendProcess again(where, where.folder() + "/second.log");
+    ASSERT_GT(again.port(), 0) << "the backend did not restart on the store it left";
+    for (const std::string& name : acknowledged) {
+        EXPECT_EQ(post(again.port(), requests::ispseudoexiste(name)), "True") << name;
+    }
+    // Spot-check that whole rows came back, hashes included.
+    for (std::size_t i = 0; i < acknowledged.size(); i += 4) {
+        const std::string& name = acknowledged[i];
+        EXPECT_NE(post(again.port(), requests::lirepseudo(name, "mdp_" + name)).find("\"pseudo\":\"" + name + "\""),
+                  std::string::npos)
+            << name;
+    }
+    EXPECT_EQ(post(again.port(), requests::creer("apres", "a@x.fr", "m", "Benin", std::nullopt)), "True");
+    EXPECT_EQ(again.signalAndWait(SIGTERM), 0); // SIGTERM stops it cleanly
+
+    if (!where.isPostgres()) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((where.folder() + "/backend.sqlite").c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr);
+        ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+        EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "ok");
+        sqlite3_finalize(stmt);
+        sqlite3_close(db);
+    }
+    auto store = where.open();
+    for (const std::string& name : acknowledged) {
+        auto a = store->findAccount(name);
+        ASSERT_TRUE(a) << name;
+        ASSERT_TRUE(a->passwordHash) << name;
+        EXPECT_EQ(a->passwordHash->rfind("$argon2id$", 0), 0u);
+    }
+}
+
+} // namespace
+} // namespace semailles::backend::testing

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "server/backend/http_server.h"
+#include "server/backend/passwords.h"
+#include "server/backend/protocol.h"
+#include "server/backend/zones.h"
+#include "test_store.h"
+
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace semailles::backend::testing {
+
+// The whole backend, served on a free loopback port from a thread of the test.
+class InProcessBackend {
+public:
+    explicit InProcessBackend(const TestStore& where);
+    ~InProcessBackend();
+
+    std::string url() const;
+    int port() const { return server_->port(); }
+    Store& store() { return *store_; }
+    const ZoneMap& zones() const { return zones_; }
+    std::vector<std::string> logLines();
+
+private:
+    std::unique_ptr<Store> store_;
+    ZoneMap zones_;
+    Passwords passwords_{4};
+    std::unique_ptr<Protocol> protocol_;
+    std::mutex logMutex_;
+    std::vector<std::string> log_;
+    std::unique_ptr<HttpServer> server_;
+    std::thread thread_;
+};
+
+} // namespace semailles::backend::testing
