@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/audio/recording_audio.h"
+#include "platform/services/audio.h"
 #include "platform/services/clock.h"
 #include "platform/services/http_client.h"
 #include "platform/services/log.h"
@@ -20,6 +22,8 @@ struct Services {
     std::unique_ptr<Random> random;
     std::unique_ptr<HttpClient> http;
     std::unique_ptr<Log> log;
+    // Silent unless the application gives a real output.
+    std::unique_ptr<AudioService> audio = std::make_unique<RecordingAudio>();
 };
 
 } // namespace semailles::platform

@@ -15,18 +15,22 @@ HeadlessDriver::HeadlessDriver(HeadlessOptions options) : frameStep_(std::max<Mi
     auto log = std::make_unique<RecordingLog>();
     auto settings = std::make_unique<MemorySettingsStore>();
     auto files = std::make_unique<MemoryPrivateFiles>();
+    auto audio = std::make_unique<RecordingAudio>();
     clock_ = clock.get();
     random_ = random.get();
     log_ = log.get();
     settings_ = settings.get();
     files_ = files.get();
+    audio_ = audio.get();
     services.clock = std::move(clock);
     services.random = std::move(random);
     services.log = std::move(log);
     services.settings = std::move(settings);
     services.files = std::move(files);
+    services.audio = std::move(audio);
     services.http = options.http ? std::move(options.http) : std::make_unique<OfflineHttpClient>();
     engine_ = std::make_unique<Engine>(std::move(services));
+    audio_->setTimeSource([engine = engine_.get()] { return engine->realNow(); });
 }
 
 void HeadlessDriver::step(Micros delta) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/recording_audio.h"
 #include "platform/engine/engine.h"
 #include "platform/headless/fixed_clock.h"
 #include "platform/headless/recording_log.h"
@@ -36,6 +37,8 @@ public:
     RecordingLog& log() { return *log_; }
     MemorySettingsStore& settings() { return *settings_; }
     MemoryPrivateFiles& files() { return *files_; }
+    // What played, on the driver's virtual time.
+    RecordingAudio& audio() { return *audio_; }
 
     // Loads a scene and runs frames until it is the active one; false when it never loads.
     bool loadScene(const std::string& name, double timeoutSeconds = 30);
@@ -70,6 +73,7 @@ private:
     RecordingLog* log_;
     MemorySettingsStore* settings_;
     MemoryPrivateFiles* files_;
+    RecordingAudio* audio_;
     Micros frameStep_;
     std::unique_ptr<Engine> engine_;
 };

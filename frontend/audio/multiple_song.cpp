@@ -1,0 +1,27 @@
+#include "frontend/audio/multiple_song.h"
+
+#include "frontend/audio/audio_flags.h"
+#include "frontend/audio/audio_source.h"
+#include "platform/engine/game_object.h"
+
+namespace semailles::frontend {
+
+void MultipleSong::awake() {
+    source_ = gameObject().getComponent<AudioSource>();
+    if (!source_) source_ = &gameObject().addComponent<AudioSource>();
+}
+
+void MultipleSong::start() { state<PlaylistState>().index = 0; }
+
+void MultipleSong::update() {
+    auto& playlist = state<PlaylistState>();
+    if (songs.empty() || playlist.estEnPause || source_->isPlaying()) return;
+    if (playlist.index < 0 || playlist.index >= static_cast<int>(songs.size())) playlist.index = 0;
+    source_->clip = songs[static_cast<std::size_t>(playlist.index)];
+    source_->loop = false;
+    source_->play();
+    playlist.indexSonEnCours = playlist.index;
+    if (++playlist.index == static_cast<int>(songs.size())) playlist.index = 0;
+}
+
+} // namespace semailles::frontend
