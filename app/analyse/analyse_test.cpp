@@ -1,0 +1,109 @@
+#include "ai/search.h"
+#include "board/layouts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Runs the installed-to-be executable with fixed, shell-safe arguments.
+Outcome analyse(const std::string& arguments) {
+    const std::string errPath = ::testing::TempDir() + "analyse_stderr.txt";
+    const std::string command = std::string(SEMAILLES_ANALYSE_PATH) + " " + arguments + " 2>" + errPath;
+    FILE* pipe = popen(command.c_str(), "r");
+    Outcome o{-1, {}, {}};
+    if (!pipe) return o;
+    char buffer[512];
+    while (const std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) o.out.append(buffer, n);
+    const int raw = pclose(pipe);
+    o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::ifstream err(errPath);
+    std::stringstream text;
+    text << err.rdbuf();
+    o.err = text.str();
+    return o;
+}
+
+const std::string kBase = "3,0,3,3,0,3,3,0,1,0,1,4,4,0,4,3";
+
+TEST(AnalyseTool, SearchMatchesTheLibrary) {
+    using namespace semailles;
+    const auto base = board::fixedLayout(board::Layout::Base, board::Side::Bot);
+    int counter = 0;
+    const ai::SearchResult r = ai::moromax(base, base, 4, board::Side::Bot, board::Mode::NdiriNaMo, counter);
+    const Outcome o = analyse("search moromax 4 NdiriNaMo bot " + kBase + " " + kBase);
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, std::to_string(r.value) + " " + std::to_string(r.row) + " " + std::to_string(r.column) + "\n");
+    EXPECT_EQ(analyse("search moromaxInverse 0 Avion bot " + kBase + " " + kBase).out, "0 1 0\n");
+    EXPECT_EQ(analyse("search defenseDeFer 2 Avion humain " + kBase + " " + kBase + " --counter 7").status, 0);
+}
+
+TEST(AnalyseTool, SimulateShowsTheChainedCaptureAndTheCounter) {
+    // NdiriNaMo, (0, 3) with 2: three captures in a chain.
+    const std::string mover = "1,1,0,2,0,0,0,0,0,0,0,0,0,0,0,0";
+    const std::string opponent = "0,0,0,0,0,2,1,1,0,0,0,0,0,1,1,1";
+    EXPECT_EQ(analyse("simulate IAnormale NdiriNaMo 0 3 " + mover + " " + opponent).out,
+              "3,4,0,2,0,0,0,0,1,0,1,0,0,0,0,0 0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0 0\n");
+    EXPECT_EQ(analyse("play NdiriNaMo 0 3 " + mover + " " + opponent).out,
+              "2,0,3,2,0,0,0,0,1,0,1,0,0,0,0,0 0,0,0,0,0,0,0,1,0,0,0,0,0,0,0,1\n");
+    // A refused relay: the counter was already at 50.
+    const std::string relay = "0,0,0,0,0,0,0,0,0,0,0,0,0,2,0,3";
+    EXPECT_EQ(analyse("simulate IAnormale Avion 1 5 " + relay + " " + kBase + " --counter 50").out,
+              "0,0,0,0,0,0,0,0,0,0,0,0,0,0,1,4 " + kBase + " 51\n");
+}
+
+TEST(AnalyseTool, ReplyAndDraw) {
+    EXPECT_EQ(analyse("reply IAnormale Avion 0,1,0,2,0,0,0,0,0,0,0,0,2,0,0,0 0,0,0,0,0,0,3,0,0,0,0,0,0,0,2,0").out,
+              "5 1 4\n");
+    const Outcome drawn = analyse("draw " + kBase + " " + kBase);
+    EXPECT_EQ(drawn.status, 0);
+    EXPECT_NE(drawn.out.find("bottom row 0     3   0   3   3   0   3   3   0"), std::string::npos) << drawn.out;
+    EXPECT_NE(drawn.out.find("top    row 0     0   3   3   0   3   3   0   3"), std::string::npos) << drawn.out;
+    EXPECT_EQ(analyse("--help").status, 0);
+}
+
+TEST(AnalyseTool, BadInputExitsTwoWithAMessage) {
+    const char* cases[] = {
+        "",
+        "search moromax 4 NdiriNaMo bot 3,0,3,3,0,3,3,0,1,0,1,4,4,0,4 3,0,3,3,0,3,3,0,1,0,1,4,4,0,4,3",
+        "play Avion 0 3 3,0,3,-3,0,3,3,0,1,0,1,4,4,0,4,3 3,0,3,3,0,3,3,0,1,0,1,4,4,0,4,3",
+        "play Avion2 0 3 3,0,3,3,0,3,3,0,1,0,1,4,4,0,4,3 3,0,3,3,0,3,3,0,1,0,1,4,4,0,4,3",
+        "play Avion 2 3 3,0,3,3,0,3,3,0,1,0,1,4,4,0,4,3 3,0,3,3,0,3,3,0,1,0,1,4,4,0,4,3",
+        "search minimax 4 Avion bot 3,0,3,3,0,3,3,0,1,0,1,4,4,0,4,3 3,0,3,3,0,3,3,0,1,0,1,4,4,0,4,3",
+        "search moromax 4 Avion both 3,0,3,3,0,3,3,0,1,0,1,4,4,0,4,3 3,0,3,3,0,3,3,0,1,0,1,4,4,0,4,3",
+        "search moromax 11 Avion bot 3,0,3,3,0,3,3,0,1,0,1,4,4,0,4,3 3,0,3,3,0,3,3,0,1,0,1,4,4,0,4,3",
+        "reply IAnormale Avion 3,0,3,3,0,3,3,0,1,0,1,4,4,0,4,3 3,0,3,3,0,3,3,0,1,0,1,4,4,0,4,3 --counter",
+        "reply IAnormale Avion 3,0,3,3,0,3,3,0,1,0,1,4,4,0,4,3,,",
+        "simulate IAnormale Avion 0 3 3,0,3,3,0,3,3,0,1,0,1,4,4,0,4,x 3,0,3,3,0,3,3,0,1,0,1,4,4,0,4,3",
+        "simulate IAnormale Avion 0 3 3,0,3,3,0,3,3,0,1,0,1,4,4,0,4,3,1 3,0,3,3,0,3,3,0,1,0,1,4,4,0,4,3",
+        "frobnicate",
+    };
+    for (const char* args : cases) {
+        const Outcome o = analyse(args);
+        EXPECT_EQ(o.status, 2) << args;
+        EXPECT_TRUE(o.out.empty()) << args;
+        EXPECT_NE(o.err.find("semailles-analyse: "), std::string::npos) << args;
+    }
+    EXPECT_NE(analyse("play NdiriNaMo 0 3 1,2 " + kBase).err.find("has 2 counts"), std::string::npos);
+    EXPECT_NE(analyse("play Avion9 0 3 " + kBase + " " + kBase).err.find("unknown variant"), std::string::npos);
+}
+
+TEST(AnalyseTool, RefusedMoveExitsOne) {
+    const Outcome o = analyse("play Avion 0 1 " + kBase + " " + kBase);
+    EXPECT_EQ(o.status, 1);
+    EXPECT_TRUE(o.out.empty());
+    EXPECT_NE(o.err.find("at least two"), std::string::npos);
+}
+
+} // namespace
