@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -19,7 +20,8 @@ struct Outcome {
 
 // Runs the installed-to-be executable with fixed, shell-safe arguments.
 Outcome analyse(const std::string& arguments) {
-    const std::string errPath = ::testing::TempDir() + "analyse_stderr.txt";
+    // ctest runs the tests of this file in parallel processes: one file each.
+    const std::string errPath = ::testing::TempDir() + "analyse_stderr_" + std::to_string(getpid()) + ".txt";
     const std::string command = std::string(SEMAILLES_ANALYSE_PATH) + " " + arguments + " 2>" + errPath;
     FILE* pipe = popen(command.c_str(), "r");
     Outcome o{-1, {}, {}};
