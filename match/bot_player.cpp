@@ -1,0 +1,55 @@
+#include "match/bot_player.h"
+
+#include "ai/efficiency.h"
+#include "ai/pickers.h"
+#include "match/engine_draw.h"
+#include "match/map_match.h"
+#include "match/match_config.h"
+#include "match/partie_state.h"
+#include "match/side_registry.h"
+#include "match/text_lookup.h"
+#include "match/un_trou.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/ui/text.h"
+#include "progress/settings_keys.h"
+
+namespace semailles::match {
+
+namespace keys = progress::keys;
+
+void playIa(platform::Engine& engine) {
+    auto& humain = engine.state<Humain>();
+    auto& bot = engine.state<Bot>();
+    if (humain.jeJoue) return;
+    auto& settings = engine.settings();
+    if (!settings.hasKey(keys::niveauIa)) settings.setInt(keys::niveauIa, 1);
+    std::optional<int> victoires;
+    if (settings.hasKey(keys::nombreVictoire)) victoires = settings.getInt(keys::nombreVictoire);
+    settings.setInt(keys::niveauIa, ai::majNiveau(victoires, settings.getInt(keys::nombreDefaite)));
+
+    const auto& config = engine.state<MatchConfig>();
+    const auto& map = engine.state<MapMatch>();
+    ai::PlayIaSetting setting;
+    setting.niveauIa = settings.getInt(keys::niveauIa);
+    if (map.isMap) setting.niveauDifficulteMap = map.niveauDifficulte;
+    setting.plan = config.planChoisi;
+    setting.mode = config.modeChoisi;
+
+    EngineDraw draw(engine.random());
+    int nbIterationBug = 0;
+    const ai::BotMove move = ai::playIa(bot.getClone(), humain.getClone(), setting, draw, nbIterationBug);
+    if (bot.textScoreFixeS)
+        bot.textScoreFixeS->text = engine.state<MatchTexts>().get("game.cpulevel") + ": " +
+                                   std::to_string(move.levelShown);
+    engine.state<PartieState>().isok = "ok";
+    engine.state<TrouTouche>().GoTrouDetecteApresClick = bot.trou(move.hole);
+}
+
+board::HoleCoord meilleurCoupHumain(platform::Engine& engine, int profondeur) {
+    int nbIterationBug = 0;
+    return ai::meilleurCoupHumainGo(engine.state<Humain>().getClone(), engine.state<Bot>().getClone(),
+                                    engine.state<MatchConfig>().modeChoisi, nbIterationBug, profondeur)
+        .hole();
+}
+
+} // namespace semailles::match

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "board/hole.h"
+
+namespace semailles::platform {
+class Engine;
+}
+
+namespace semailles::match {
+
+// Bot.playIa(): brings the adaptive level up to date, shows the level in the score label and posts the
+// computer's "bot" hole as the move request. Nothing while the "humain" side is to move.
+void playIa(platform::Engine& engine);
+
+// The "humain" hole the search prefers on the live boards, at that depth.
+board::HoleCoord meilleurCoupHumain(platform::Engine& engine, int profondeur);
+
+} // namespace semailles::match

@@ -1,0 +1,145 @@
+// The end of the match: the booking of the outcome, final scores, gold and the replay choice.
+#include "match/map_match.h"
+#include "match/match_config.h"
+#include "match/match_hooks.h"
+#include "match/online_match.h"
+#include "match/partie_state.h"
+#include "match/quest_checks.h"
+#include "match/side_registry.h"
+#include "match/traitements_partages.h"
+#include "match/traitements_state.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/ui/text.h"
+#include "progress/settings_keys.h"
+
+namespace semailles::match {
+
+namespace keys = progress::keys;
+using board::Side;
+
+void TraitementsPartages::finDePartie(Side perdant) {
+    auto& e = engine();
+    auto& settings = e.settings();
+    const auto& config = state<MatchConfig>();
+    const auto& hooks = state<MatchHooks>();
+    state<PartieState>().partieTerminee = true;
+    if (!settings.hasKey(keys::nombreVictoire)) {
+        settings.setInt(keys::nombreVictoire, 0);
+        settings.setInt(keys::nombreDefaite, 0);
+    }
+    verificationCapture(e, state<TraitementsState>().nbTour);
+    if (hooks.achievements) hooks.achievements->victoiresEtNiveau(settings.getInt(keys::nombreVictoire));
+
+    const bool perdu = state<Humain>().aijePerdu();
+    ecrire("TextResultat", cle(perdu ? "game.youloose" : "game.youwin"));
+
+    std::string message;
+    if (config.isOnline) {
+        // The online booking of each device, with the room's names, belongs to the networked match.
+        if (auto online = state<OnlineState>().match) online->finDePartie();
+    } else if (perdant == Side::Humain) {
+        settings.setInt(keys::nombreDefaite, settings.getInt(keys::nombreDefaite) + 1);
+        majScoreHumainPartie(0);
+        if (config.isSinglePlayer) {
+            animationNbGold_2(5);
+            message = state<PartieState>().nompCpuGenere + " " + cle("game.cpuGagne");
+        } else {
+            message = cle("game.player2Gagne");
+        }
+    } else {
+        settings.setInt(keys::nbPionPionPris, state<Humain>().getClone().total());
+        if (config.isSinglePlayer) {
+            gestionFinMap();
+            const std::string pseudo = settings.getString(keys::pseudoJoueurFromGoogle);
+            message = pseudo.empty() ? cle("game.player1Gagne") : pseudo + " " + cle("game.yourvictoiry");
+        } else {
+            settings.setInt(keys::nombreVictoire, settings.getInt(keys::nombreVictoire) + 1);
+            majScoreJoueur2(100);
+            verificationDeuxJoueurs(e);
+            message = cle("game.player1Gagne");
+        }
+        animationNbGold_2(10);
+    }
+    AffichageQuiDoitJouer(perdant == Side::Humain ? 1 : 0, 1, message);
+
+    if (hooks.profile) hooks.profile->sauvegarderEtSynchroniser();
+    gestionFinPartie();
+    if (hooks.statistics) hooks.statistics->calculerStatistiques();
+}
+
+void TraitementsPartages::majScore(int& score, std::string_view cleScore, int increment) {
+    auto& settings = engine().settings();
+    score += increment;
+    if (auto* label = state<Bot>().textScoreFixeS)
+        label->text = cle("game.scorepartieencours") + " : " + std::to_string(score) + "(+" +
+                      std::to_string(increment) + ")";
+    if (settings.hasKey(keys::scoreTotalR)) {
+        if (score > settings.getInt(keys::meilleurScoreR)) settings.setInt(keys::meilleurScoreR, score);
+        settings.setInt(cleScore, score);
+        settings.setInt(keys::scoreTotalR, settings.getInt(keys::scoreTotalR) + score);
+    } else {
+        settings.setInt(keys::meilleurScoreR, score);
+        settings.setInt(cleScore, score);
+        settings.setInt(keys::scoreTotalR, score);
+    }
+}
+
+void TraitementsPartages::majScoreHumainPartie(int increment) {
+    majScore(state<TraitementsState>().scoreRougePartie, keys::scoreRougePartie, increment);
+}
+
+void TraitementsPartages::majScoreJoueur2(int increment) {
+    majScore(state<TraitementsState>().scoreBleuPartieJoueur2, keys::scoreBleuPartieJoueur2, increment);
+}
+
+void TraitementsPartages::gestionFinMap() {
+    auto& e = engine();
+    auto& settings = e.settings();
+    const auto& config = state<MatchConfig>();
+    const auto& map = state<MapMatch>();
+    settings.setInt(keys::nombreVictoire, settings.getInt(keys::nombreVictoire) + 1);
+    majScoreHumainPartie(100);
+    verificationHorsLigne(e);
+    if (!config.isModeMap) return;
+    if (config.actionChoisie == actionOnline::Defendre)
+        if (auto achievements = state<MatchHooks>().achievements) achievements->premiereDefenseZone();
+    verificationCarte(e);
+    if (!settings.hasKey(keys::scoreMapZone)) {
+        settings.setInt(keys::scoreMapZone, 1);
+        settings.setInt(keys::numZoneEnCours, map.numZone);
+    } else if (settings.getInt(keys::kpa) > 0) {
+        settings.setInt(keys::scoreMapZone, settings.getInt(keys::scoreMapZone) + 1);
+        settings.setInt(keys::numZoneEnCours, map.numZone);
+    }
+}
+
+void TraitementsPartages::animationNbGold_2(int montant) { ajouterOr(montant, 0.1); }
+
+// The new balance is stored at once and only the label counts up, so that two awards running together, or
+// a scene left before the count ends, lose no gold.
+void TraitementsPartages::ajouterOr(int montant, double pas) {
+    auto& settings = engine().settings();
+    const int depuis = settings.getInt(keys::nbGold);
+    settings.setInt(keys::nbGold, depuis + montant);
+    startRoutine(compterOr(depuis, depuis + montant, pas));
+}
+
+platform::Routine TraitementsPartages::compterOr(int depuis, int jusqua, double pas) {
+    for (int n = depuis; n < jusqua; ++n) {
+        co_await platform::seconds(pas);
+        ecrire("TextGold", std::to_string(n + 1));
+    }
+    ecrire("TextGold", std::to_string(engine().settings().getInt(keys::nbGold)));
+}
+
+void TraitementsPartages::gestionFinPartie() { startRoutine(panelRejouer()); }
+
+platform::Routine TraitementsPartages::panelRejouer() {
+    co_await platform::seconds(3.5);
+    ecrire("TextRejouer", cle("game.restart2"));
+    ecrire("TextOuiRejouer", cle("game.yes"));
+    ecrire("TextNonRejouer", cle("game.non"));
+    montrer("PanelRejouer", true);
+}
+
+} // namespace semailles::match

@@ -1,0 +1,244 @@
+#include "match/gestionnaire_partie.h"
+
+#include "board/layouts.h"
+#include "match/efficiency_record.h"
+#include "match/engine_draw.h"
+#include "match/map_match.h"
+#include "match/match_config.h"
+#include "match/match_hooks.h"
+#include "match/online_match.h"
+#include "match/partie_state.h"
+#include "match/quest_checks.h"
+#include "match/seed_pool.h"
+#include "match/side_registry.h"
+#include "match/text_lookup.h"
+#include "match/traitements_partages.h"
+#include "match/traitements_state.h"
+#include "match/un_trou.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/text.h"
+#include "progress/settings_keys.h"
+
+#include <array>
+
+namespace semailles::match {
+
+namespace keys = progress::keys;
+using board::Side;
+
+namespace {
+
+constexpr std::array<const char*, 6> kNomsCpu{"Zokwezo", "Youkou", "Loro", "Mara", "Nzara", "Poko"};
+
+void montrer(platform::Engine& e, std::string_view nom, bool visible) {
+    if (auto* o = e.findIncludingInactive(nom)) o->setActive(visible);
+}
+
+platform::Text* texte(platform::Engine& e, std::string_view nom) {
+    auto* o = e.findIncludingInactive(nom);
+    return o ? o->getComponent<platform::Text>() : nullptr;
+}
+
+void ecrire(platform::Engine& e, std::string_view nom, const std::string& valeur) {
+    if (auto* t = texte(e, nom)) t->text = valeur;
+}
+
+std::vector<platform::Text*> labelsDesTrous(platform::Engine& e) {
+    std::vector<platform::Text*> labels;
+    for (Side side : {Side::Humain, Side::Bot})
+        for (const auto& row : registry(e, side).plateau)
+            for (UnTrou* hole : row)
+                if (hole && hole->textnbPion) labels.push_back(hole->textnbPion);
+    return labels;
+}
+
+void poserCote(platform::Engine& e, Side side, const board::HalfBoard& layout) {
+    SideRegistry& r = registry(e, side);
+    for (int row = 0; row < board::kRows; ++row)
+        for (int c = 0; c < board::kColumns; ++c)
+            if (UnTrou* hole = r.trou({row, c})) {
+                hole->setNbEtLabel(layout.at(row, c));
+                initialiserPionDansTrou(e, *hole, layout.at(row, c));
+            }
+}
+
+} // namespace
+
+void changementCouleurNbPion(const std::vector<platform::Text*>& labels, const std::string& couleur) {
+    for (platform::Text* label : labels)
+        label->color = couleur == "N" ? platform::Color::black() : platform::Color::white();
+}
+
+void ChangerOrientationEtTexteMultijoueurOffLine(platform::Engine& e) {
+    for (int row = 0; row < board::kRows; ++row)
+        for (int c = 0; c < board::kColumns; ++c) {
+            const std::string rc = std::to_string(row) + std::to_string(c);
+            for (const std::string& nom : {"TIA" + rc, "TrouIA" + rc})
+                if (auto* o = e.findIncludingInactive(nom)) o->transform.rotation.z = 180;
+        }
+    // Beside the second player, at the top edge, facing them.
+    const std::array<std::pair<const char*, platform::Vec3>, 2> totals{
+        {{"NbPionBasIaText", {1190, 40, 0}}, {"NbPionHautIaText", {90, 40, 0}}}};
+    for (const auto& [nom, at] : totals)
+        if (auto* o = e.findIncludingInactive(nom)) {
+            o->transform.position = at;
+            o->transform.rotation.z = 180;
+        }
+    const std::string pseudo = e.settings().getString(keys::pseudoJoueurFromGoogle);
+    const auto& texts = e.state<MatchTexts>();
+    ecrire(e, "TextHumain", pseudo.empty() ? texts.get("game.player1") : pseudo);
+    ecrire(e, "TextIa", texts.get("game.player2"));
+    if (auto* o = e.findIncludingInactive("TextIa")) o->transform.rotation.z = 180;
+    for (const char* nom : {"TextScoreFixe", "TextInfoScore", "TextGold", "IconeGold"}) montrer(e, nom, false);
+}
+
+std::string GestionnairePartie::getNomCpu() {
+    std::string nom = kNomsCpu[engine().random().range(0, static_cast<int>(kNomsCpu.size()))];
+    state<PartieState>().nompCpuGenere = nom;
+    return nom;
+}
+
+void GestionnairePartie::niveauSage() {
+    const auto labels = labelsDesTrous(engine());
+    if (labels.empty()) return;
+    const bool montrerTout = !labels.front()->gameObject().activeSelf();
+    for (platform::Text* label : labels) label->gameObject().setActive(montrerTout);
+}
+
+void GestionnairePartie::start() {
+    auto& e = engine();
+    auto& settings = e.settings();
+    auto& config = state<MatchConfig>();
+    const auto& texts = state<MatchTexts>();
+    e.setTimeScale(1);
+
+    montrer(e, "BoutonNiveauSage", settings.hasKey(keys::niveauSage));
+    ecrire(e, "TextRejouer", texts.get("game.restart2"));
+    ecrire(e, "TextOuiRejouer", texts.get("game.yes"));
+    ecrire(e, "TextNonRejouer", texts.get("game.non"));
+
+    if (state<OnlineState>().attaqueEnReseau) {
+        config.isOnline = config.isRandom = config.isModeMap = true;
+        config.isSinglePlayer = false;
+        config.modeChoisi = settings.getString(keys::modeNotification) == "Avion" ? board::Mode::Avion
+                                                                                 : board::Mode::NdiriNaMo;
+    }
+
+    auto& partie = state<PartieState>();
+    state<Bot>().textScoreFixeS = texte(e, "TextScoreFixe");
+    partie.calculStat = true;
+    partie.partieTerminee = false;
+    ecrire(e, "TextIa", getNomCpu());
+
+    if (config.isOnline) {
+        if (auto achievements = state<MatchHooks>().achievements) achievements->premierePartieEnLigne();
+        // The networked match lays the board and starts the first turn from the room.
+        if (auto online = state<OnlineState>().match) online->demarrer();
+        return;
+    }
+
+    if (!config.isTuto) {
+        changementCouleurNbPion(labelsDesTrous(e), settings.getString(keys::couleurNbPion));
+        const std::string skin = settings.getString(keys::plateauSkin);
+        if (auto* image = e.findIncludingInactive("ImagePlateau"))
+            image->getComponent<platform::Image>()->sprite = "plateaux/" + (skin.empty() ? "default" : skin);
+    }
+    poserPlateau();
+
+    if (!config.isSinglePlayer) {
+        if (!config.isTuto)
+            if (auto achievements = state<MatchHooks>().achievements) achievements->premierePartieAvecAmi();
+        montrer(e, "TextQuiJoueIa", true);
+        ChangerOrientationEtTexteMultijoueurOffLine(e);
+    } else if (!config.isTuto) {
+        state<Bot>().desactiverColliders();
+        if (!settings.hasKey(keys::jaugeHumain)) settings.setFloat(keys::jaugeHumain, 0);
+        montrer(e, "BoutonBonus", true);
+        if (auto* bouton = e.findIncludingInactive("BoutonBonus"))
+            bouton->getComponent<platform::Image>()->fillAmount = settings.getFloat(keys::jaugeHumain);
+    }
+    quiCommence();
+}
+
+void GestionnairePartie::poserPlateau() {
+    auto& e = engine();
+    const auto& config = state<MatchConfig>();
+    if (config.isModeMap) {
+        EngineDraw draw(e.random());
+        poserCote(e, Side::Humain, board::initPlanAleatoire(draw));
+        poserCote(e, Side::Bot, board::initPlanAleatoire(draw));
+    } else {
+        // A layout the classic match does not know (Perso) starts from the base layout.
+        for (Side side : {Side::Humain, Side::Bot})
+            poserCote(e, side, board::planLayout(config.planChoisi, side).value_or(
+                                   board::fixedLayout(board::Layout::Base, side)));
+    }
+    AffichageNombrePion(e);
+}
+
+void GestionnairePartie::quiCommence() {
+    auto& e = engine();
+    auto& config = state<MatchConfig>();
+    const auto& texts = state<MatchTexts>();
+    const int r = e.random().range(0, 2);
+    if (config.isModeMap) config.modeChoisi = r == 0 ? board::Mode::NdiriNaMo : board::Mode::Avion;
+    auto& humain = state<Humain>();
+    auto& bot = state<Bot>();
+    humain.jeJoue = r == 0;
+    bot.jeJoue = r == 1;
+    auto* bouton = e.findIncludingInactive("BoutonBonus");
+    auto* gauge = bouton ? bouton->getComponent<platform::Image>() : nullptr;
+    const bool contreOrdinateur = config.isSinglePlayer;
+    if (contreOrdinateur && bouton) bouton->getComponent<platform::Button>()->interactable = r == 0 && gauge->fillAmount >= 1;
+
+    std::string message;
+    if (r == 0) {
+        const std::string pseudo = e.settings().getString(keys::pseudoJoueurFromGoogle);
+        message = pseudo.empty() ? texts.get("game.youstartplayer1") : pseudo + " " + texts.get("game.yourstart");
+    } else if (contreOrdinateur) {
+        message = state<PartieState>().nompCpuGenere + " " + texts.get("game.youstartplayercpu");
+    } else {
+        message = texts.get("game.youstartplayer2");
+    }
+    traitements_.AffichageQuiDoitJouer(r, 5, message);
+}
+
+void GestionnairePartie::update() {
+    auto& e = engine();
+    auto& partie = state<PartieState>();
+    auto& touche = state<TrouTouche>();
+    const auto& config = state<MatchConfig>();
+    if (partie.isok.empty() || partie.partieTerminee || !touche.GoTrouDetecteApresClick) return;
+    UnTrou& hole = *touche.GoTrouDetecteApresClick;
+    auto& s = state<TraitementsState>();
+    if (state<Humain>().jeJoue && hole.side() == Side::Humain) {
+        partie.isok.clear();
+        if (partie.calculStat) {
+            partie.calculStat = false;
+            calculEfficacite(e, hole);
+            s.nbTour = 0;
+            verificationParite(e, hole.nbPion);
+            if (!config.isOnline) {
+                state<Humain>().clonePlateauAvantChangement();
+                state<Bot>().clonePlateauAvantChangement();
+            }
+        }
+        s.comboScoringJoueur1 = 0;
+        s.comboScoringJoueur2 = 0;
+        traitements_.JouerUnTour(hole, Side::Humain);
+    } else if (state<Bot>().jeJoue && hole.side() == Side::Bot) {
+        partie.isok.clear();
+        if (config.isOnline && partie.calculStat) {
+            s.comboScoringJoueur2 = 0;
+            partie.calculStat = false;
+            calculEfficaciteBot(e, hole);
+            s.nbTour = 0;
+        }
+        traitements_.JouerUnTour(hole, Side::Bot);
+    }
+}
+
+} // namespace semailles::match

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/engine/component.h"
+
+#include <string>
+#include <vector>
+
+namespace semailles::platform {
+class Text;
+}
+
+namespace semailles::match {
+
+class TraitementsPartages;
+
+// The classic match manager: the start of the match and, every frame, a requested hole made a move.
+class GestionnairePartie : public platform::Component {
+public:
+    explicit GestionnairePartie(TraitementsPartages& traitements) : traitements_(traitements) {}
+
+    void start() override;
+    void update() override;
+
+    // Picks the computer's name for this match.
+    std::string getNomCpu();
+    // Toggles the per-hole count labels.
+    void niveauSage();
+
+private:
+    void poserPlateau();
+    void quiCommence();
+
+    TraitementsPartages& traitements_;
+};
+
+// Every count label drawn black for "N", white otherwise.
+void changementCouleurNbPion(const std::vector<platform::Text*>& labels, const std::string& couleur);
+
+// Two players on one device: the top half turned towards the second player.
+void ChangerOrientationEtTexteMultijoueurOffLine(platform::Engine& engine);
+
+} // namespace semailles::match

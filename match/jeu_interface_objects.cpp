@@ -1,0 +1,123 @@
+// The labels, buttons and panels around the board.
+#include "match/gestion_boutons.h"
+#include "match/gestionnaire_partie.h"
+#include "match/jeu_scene.h"
+#include "match/scene_objects.h"
+#include "match/text_lookup.h"
+#include "match/traitements_partages.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/text.h"
+
+namespace semailles::match {
+
+using platform::GameObject;
+using platform::Vec2;
+
+namespace {
+
+GameObject& panneau(platform::Scene& scene, std::string nom, Vec2 at, Vec2 size, int sortOrder) {
+    GameObject& root = placer(scene.createObject(std::move(nom)), at, size);
+    root.sortOrder = sortOrder;
+    root.addComponent<platform::Image>("ui/panel");
+    root.setActive(false);
+    return root;
+}
+
+void texteFixe(GameObject& o, std::string key) {
+    o.getComponent<platform::Text>()->text = o.engine().state<MatchTexts>().get(key);
+}
+
+} // namespace
+
+void construireInterface(platform::Scene& scene, TraitementsPartages& tp, GestionnairePartie& gp,
+                         GestionBoutons& boutons) {
+    GameObject& ui = scene.createObject("Interface");
+    ui.sortOrder = 3;
+    label(ui, "TextHumain", {150, 690}, {280, 36});
+    label(ui, "TextIa", {150, 30}, {280, 36});
+    label(ui, "TextScoreFixe", {640, 30}, {460, 32});
+    label(ui, "NbPionHautIaText", {1190, 30}, {80, 36}, 28);
+    label(ui, "NbPionBasIaText", {1240, 300}, {70, 36}, 28);
+    label(ui, "NbPionHumainText", {1190, 690}, {80, 36}, 28);
+    label(ui, "TextInfoScore", {640, 360}, {560, 40}, 28);
+    image(ui, "IconeGold", {850, 690}, {36, 36}, "ui/gold");
+    label(ui, "TextGold", {920, 690}, {100, 36});
+    label(ui, "NotificationErreur", {640, 360}, {640, 48}, 28).setActive(false);
+    texteFixe(label(ui, "IndicationAcceleration", {640, 640}, {760, 36}, 20), "game.astuce.astuce22");
+    ui.findDescendant("IndicationAcceleration")->setActive(false);
+
+    bouton(ui, "BoutonBonus", {40, 250}, {64, 64}, "ui/gauge", "", [&tp] {
+        tp.afficherMeilleurCoup();
+        tp.decreaseJaugeBonus();
+    }).setActive(false);
+    bouton(ui, "BoutonUndo", {40, 470}, {64, 64}, "ui/undo", "", [&tp] { tp.undo(); }).setActive(false);
+    bouton(ui, "BoutonNiveauSage", {1240, 420}, {64, 64}, "ui/button", "", [&gp] { gp.niveauSage(); })
+        .setActive(false);
+    bouton(ui, "BoutonTutoRapide", {1240, 520}, {64, 64}, "ui/button", "", [&boutons] {
+        boutons.afficherPanelTutoRapide();
+    });
+
+    GameObject& tour = panneau(scene, "PanelTour", {640, 360}, {720, 130}, 4);
+    tour.getComponent<platform::Image>()->raycastTarget = false;
+    label(tour, "TextQuiJoueHumain", {0, 28}, {700, 44}, 30);
+    GameObject& quiJoueIa = label(tour, "TextQuiJoueIa", {0, -28}, {700, 44}, 30);
+    quiJoueIa.transform.rotation.z = 180;
+    quiJoueIa.setActive(false);
+
+    GameObject& pause = panneau(scene, "PanelPause", {640, 360}, {520, 420}, 5);
+    GameObject& restart = panneau(scene, "PanelRestart", {640, 360}, {640, 300}, 6);
+    GameObject& exit = panneau(scene, "PanelExit", {640, 360}, {640, 300}, 6);
+    bouton(ui, "BoutonPause", {40, 360}, {64, 64}, "ui/pause", "", [&boutons, &pause] {
+        boutons.ActiverMenuPause(pause);
+    });
+    bouton(pause, "BoutonResume", {0, -110}, {320, 72}, "ui/button", "TextResume", [&boutons, &pause] {
+        boutons.Resume(pause);
+    });
+    bouton(pause, "BoutonRestart", {0, 0}, {320, 72}, "ui/button", "TextRestartBouton", [&boutons, &restart] {
+        boutons.Restart(restart);
+    });
+    bouton(pause, "BoutonExit", {0, 110}, {320, 72}, "ui/button", "TextExitBouton", [&boutons, &exit] {
+        boutons.Exit(exit);
+    });
+    texteFixe(label(restart, "TextRestart", {0, -70}, {600, 80}, 28), "game.suretoereplay");
+    bouton(restart, "BoutonOuiRestart", {-120, 70}, {200, 72}, "ui/button", "TextOuiRestart", [&boutons] {
+        boutons.RecommencerPartie();
+    });
+    bouton(restart, "BoutonNonRestart", {120, 70}, {200, 72}, "ui/button", "TextNonRestart", [&boutons, &restart] {
+        boutons.No(restart);
+    });
+    texteFixe(label(exit, "TextExit", {0, -70}, {600, 80}, 28), "game.suretoexit");
+    bouton(exit, "BoutonOuiExit", {-120, 70}, {200, 72}, "ui/button", "TextOuiExit", [&boutons] { boutons.Yes(); });
+    bouton(exit, "BoutonNonExit", {120, 70}, {200, 72}, "ui/button", "TextNonExit", [&boutons, &exit] {
+        boutons.No(exit);
+    });
+
+    GameObject& rejouer = panneau(scene, "PanelRejouer", {640, 360}, {640, 340}, 6);
+    label(rejouer, "TextResultat", {0, -115}, {600, 50}, 34);
+    label(rejouer, "TextRejouer", {0, -50}, {600, 50}, 28);
+    bouton(rejouer, "BoutonOuiRejouer", {-120, 90}, {200, 72}, "ui/button", "TextOuiRejouer", [&boutons] {
+        boutons.Rejouer();
+    });
+    bouton(rejouer, "BoutonNonRejouer", {120, 90}, {200, 72}, "ui/button", "TextNonRejouer", [&boutons] {
+        boutons.NePasRejouer();
+    });
+
+    GameObject& tuto = panneau(scene, "PanelTutoRapide", {640, 360}, {900, 560}, 6);
+    texteFixe(label(tuto, "TextTutoRapide", {0, -40}, {840, 400}, 22), "game.encyclopedie.resumetuto");
+    bouton(tuto, "BoutonFermerTutoRapide", {0, 220}, {200, 64}, "ui/button", "TextFermerTutoRapide", [&boutons] {
+        boutons.cacherPanelTutoRapide();
+    });
+    texteFixe(*tuto.findDescendant("TextFermerTutoRapide"), "game.yes");
+
+    GameObject& bloqueur = placer(scene.createObject("BloqueurScene"), {640, 360}, {1280, 720});
+    bloqueur.sortOrder = 7;
+    bloqueur.addComponent<platform::Image>().setAlpha(0);
+    bloqueur.setActive(false);
+    GameObject& popup = panneau(scene, "PopUpInfo", {640, -55}, {720, 100}, 8);
+    label(popup, "TextPopUpInfo", {0, 0}, {680, 80}, 26);
+}
+
+} // namespace semailles::match

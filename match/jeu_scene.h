@@ -1,0 +1,26 @@
+#pragma once
+
+namespace semailles::platform {
+class Engine;
+class GameObject;
+class Scene;
+} // namespace semailles::platform
+
+namespace semailles::match {
+
+inline constexpr const char* kSceneJeu = "Jeu";
+
+// Registers the classic match scene "Jeu".
+void registerJeuScene(platform::Engine& engine);
+
+// The parts of the scene: the board with its holes, labels, seeds, stars and touch targets; the labels,
+// buttons and panels around it. Sprites: "plateaux/<skin>", "ui/hole", "ui/seed", "ui/shadow", "ui/star",
+// "ui/gauge", "ui/gold", "ui/panel", "ui/button", "ui/undo", "ui/pause".
+void construirePlateau(platform::Scene& scene);
+class TraitementsPartages;
+class GestionnairePartie;
+class GestionBoutons;
+void construireInterface(platform::Scene& scene, TraitementsPartages& tp, GestionnairePartie& gp,
+                         GestionBoutons& boutons);
+
+} // namespace semailles::match

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+namespace semailles::match {
+
+// What later layers do at the moments a match names. Each is optional: a hook nobody has wired yet is
+// simply not called, so nothing here pretends to work.
+
+// The quest validations, by their number, for the quest slot (1 to 3) that holds the quest.
+class QuestHooks {
+public:
+    virtual ~QuestHooks() = default;
+    // amount: the seeds of a capture for the validations that take one, 0 otherwise.
+    virtual void valider(int validation, int slot, int amount) = 0;
+};
+
+class Achievements {
+public:
+    virtual ~Achievements() = default;
+    // The first-won-game and player-level achievements, told the stored win count.
+    virtual void victoiresEtNiveau(int nombreVictoire) = 0;
+    virtual void premierePartieAvecAmi() = 0;
+    virtual void premiereDefenseZone() = 0;
+    virtual void premierePartieEnLigne() = 0;
+};
+
+// Saves the profile file and sends the score to the backend at the end of a match.
+class ProfileSync {
+public:
+    virtual ~ProfileSync() = default;
+    virtual void sauvegarderEtSynchroniser() = 0;
+};
+
+// The end-of-match statistics screen computes its figures.
+class MatchStatistics {
+public:
+    virtual ~MatchStatistics() = default;
+    virtual void calculerStatistiques() = 0;
+};
+
+// Sound effects and vibration, played when the player has them on.
+class SoundEffects {
+public:
+    virtual ~SoundEffects() = default;
+    virtual void play(std::string_view sound) = 0;
+    virtual void vibrate() = 0;
+};
+
+// Scene changes; without one the engine's own loading is used, with no loading screen.
+class SceneLoader {
+public:
+    virtual ~SceneLoader() = default;
+    virtual void ChargementScene(std::string_view nom) = 0;
+};
+
+// Process-wide: the hooks the application and later layers wire.
+struct MatchHooks {
+    std::shared_ptr<QuestHooks> quests;
+    std::shared_ptr<Achievements> achievements;
+    std::shared_ptr<ProfileSync> profile;
+    std::shared_ptr<MatchStatistics> statistics;
+    std::shared_ptr<SoundEffects> sounds;
+    std::shared_ptr<SceneLoader> scenes;
+};
+
+} // namespace semailles::match

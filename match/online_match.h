@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace semailles::match {
+
+// The networked match: what the match engine hands over when a match is played between two devices.
+// Nothing online happens without one; the offline match never calls it.
+class OnlineMatch {
+public:
+    virtual ~OnlineMatch() = default;
+    // The match scene has started online: create the player's networked object, wait for the opponent,
+    // lay out the board and start the first turn on both devices.
+    virtual void demarrer() = 0;
+    // A touch on one of the local player's holes, to be played on both devices.
+    virtual void envoyerTrou(std::string_view nomTrou) = 0;
+    // The match is over: the replay exchange and leaving the room.
+    virtual void finDePartie() = 0;
+};
+
+// Process-wide state shared with the multiplayer layer.
+struct OnlineState {
+    std::shared_ptr<OnlineMatch> match;
+    bool attaqueEnReseau = false; // the networked map-attack flag
+    bool isRouge = true;          // this device plays the red ("humain") side, the master device
+};
+
+} // namespace semailles::match

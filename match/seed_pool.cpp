@@ -1,0 +1,97 @@
+#include "match/seed_pool.h"
+
+#include "match/match_hooks.h"
+#include "match/side_registry.h"
+#include "match/un_pion.h"
+#include "match/un_trou.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/text.h"
+
+namespace semailles::match {
+
+using platform::GameObject;
+using platform::Vec3;
+
+namespace {
+
+Vec3 milieu(Vec3 a, Vec3 b) { return lerp(a, b, 0.5f); }
+
+void ecrireTotal(platform::Engine& engine, std::string_view label, int total) {
+    if (GameObject* object = engine.findIncludingInactive(label))
+        if (auto* text = object->getComponent<platform::Text>()) text->text = labelNombre(total);
+}
+
+} // namespace
+
+GameObject* AnimationPion(platform::Engine& engine, GameObject& seed, GameObject& marker, const SeedFlight& flight) {
+    const Vec3 from = seed.transform.position;
+    const Vec3 to = marker.transform.position;
+    Vec3 pivot = milieu(from, to);
+    pivot.y += engine.state<Bot>().jeJoue ? -1.0f : 1.0f;
+    engine.tweens().killTarget(seed);
+    engine.tweens().movePath(seed, {pivot, to}, flight.vol);
+
+    if (auto sounds = engine.state<MatchHooks>().sounds) {
+        // The sound belongs to its seed object: a seed destroyed in flight stays silent.
+        engine.tweens().value(seed, 0, 1, flight.son, [](float) {}).onComplete([sounds] { sounds->play("sonpion"); });
+    }
+
+    GameObject* parent = seed.parent();
+    GameObject& ombre = parent ? parent->createChild("ombre") : engine.createObject("ombre");
+    ombre.transform.position = from;
+    ombre.transform.size = {24, 12};
+    ombre.addComponent<platform::Image>("ui/shadow").raycastTarget = false;
+    engine.tweens().movePath(ombre, {milieu(from, to), to}, flight.ombre);
+    return &ombre;
+}
+
+GameObject* envoyerPion(platform::Engine& engine, GameObject& seed, UnTrou& hole, const SeedFlight& flight) {
+    GameObject* marker = engine.findIncludingInactive("PositionPionDeplacement");
+    if (!marker) return nullptr;
+    marker->transform.position = hole.getRandomPointForPawn(engine.random());
+    hole.listePion.push_back(&seed);
+    return AnimationPion(engine, seed, *marker, flight);
+}
+
+void MiseEnTrou(platform::Engine& engine, int count, UnTrou& hole) {
+    auto& pool = engine.state<SeedPool>().listePionsStatic;
+    for (int i = 0; i < count; ++i) {
+        GameObject* seed = nullptr;
+        while (!pool.empty() && !seed) {
+            GameObject* candidate = pool.front();
+            pool.pop_front();
+            auto* pion = candidate->getComponent<UnPion>();
+            if (pion && !pion->isInitialiser) seed = candidate;
+        }
+        if (!seed) return;
+        if (GameObject* ombre = envoyerPion(engine, *seed, hole, kPlacement)) ombre->destroy();
+        seed->getComponent<UnPion>()->isInitialiser = true;
+    }
+}
+
+void r_initialiserListePion(platform::Engine& engine) {
+    auto& pool = engine.state<SeedPool>().listePionsStatic;
+    for (board::Side side : {board::Side::Bot, board::Side::Humain})
+        for (const auto& row : registry(engine, side).plateau)
+            for (UnTrou* hole : row) {
+                if (!hole) continue;
+                for (GameObject* seed : hole->listePion) {
+                    if (auto* pion = seed->getComponent<UnPion>()) pion->isInitialiser = false;
+                    pool.push_back(seed);
+                }
+                hole->listePion.clear();
+                hole->setNbPion(0);
+            }
+}
+
+void AffichageNombrePion(platform::Engine& engine) {
+    const int bot = engine.state<Bot>().getClone().total();
+    const int humain = engine.state<Humain>().getClone().total();
+    ecrireTotal(engine, "NbPionHautIaText", bot);
+    ecrireTotal(engine, "NbPionBasIaText", bot);
+    ecrireTotal(engine, "NbPionHumainText", humain);
+}
+
+} // namespace semailles::match

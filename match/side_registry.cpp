@@ -1,0 +1,59 @@
+#include "match/side_registry.h"
+
+#include "board/hole_names.h"
+#include "match/un_trou.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+
+namespace semailles::match {
+
+using board::Side;
+
+const board::HalfBoard& SideRegistry::getClone() {
+    for (int r = 0; r < board::kRows; ++r)
+        for (int c = 0; c < board::kColumns; ++c)
+            if (plateau[r][c]) clonePlateau.set(r, c, plateau[r][c]->nbPion);
+    return clonePlateau;
+}
+
+void SideRegistry::activerColliders() {
+    if (listeTrouVide) listeTrouVide->setActive(true);
+}
+
+void SideRegistry::desactiverColliders() {
+    if (listeTrouVide) listeTrouVide->setActive(false);
+}
+
+SideRegistry& registry(platform::Engine& engine, Side side) {
+    if (side == Side::Humain) return engine.state<Humain>();
+    return engine.state<Bot>();
+}
+
+namespace {
+
+void remplir(platform::Engine& engine, SideRegistry& side, Side which, std::string_view container) {
+    side.isInit = false;
+    for (int r = 0; r < board::kRows; ++r)
+        for (int c = 0; c < board::kColumns; ++c) {
+            platform::GameObject* hole = engine.findIncludingInactive(board::holeName(which, {r, c}));
+            side.plateau[r][c] = hole ? hole->getComponent<UnTrou>() : nullptr;
+        }
+    side.listeTrouVide = engine.findIncludingInactive(container);
+    side.isInit = true;
+    side.ponderation.clear();
+    side.listCoupJoue.clear();
+    side.listMeilleurCoup.clear();
+    if (which == Side::Humain) {
+        side.listCoupJoue.push_back("0");
+        side.listMeilleurCoup.push_back("1");
+    }
+}
+
+} // namespace
+
+void initialiserRegistres(platform::Engine& engine) {
+    remplir(engine, engine.state<Humain>(), Side::Humain, "listeTrouVideHumainS");
+    remplir(engine, engine.state<Bot>(), Side::Bot, "listeTrouVideBotS");
+}
+
+} // namespace semailles::match

@@ -1,0 +1,61 @@
+// Stars: now and then a hundred gold over a "bot" column the player could capture next.
+#include "match/match_hooks.h"
+#include "match/partie_state.h"
+#include "match/side_registry.h"
+#include "match/traitements_partages.h"
+#include "match/traitements_state.h"
+#include "platform/engine/engine.h"
+#include "progress/settings_keys.h"
+
+namespace semailles::match {
+
+using board::Side;
+
+platform::Routine TraitementsPartages::etoileDuFrameSuivant(Side side) {
+    co_await platform::nextFrame();
+    affichageEtoile(side);
+}
+
+void TraitementsPartages::affichageEtoile(Side side) {
+    auto& s = state<TraitementsState>();
+    if (state<PartieState>().partieTerminee || nbTotaleEtoile_ > 3) return;
+    auto& random = engine().random();
+    if (!s.isAffichageEtoiloiseActivate) {
+        if (s.nbAttenteEtoile == 0) {
+            s.nbAttenteEtoile = random.range(4, 10);
+        } else if (++s.nbEtoileCompteur == s.nbAttenteEtoile) {
+            s.isAffichageEtoiloiseActivate = true;
+            s.nbAttenteEtoile = s.nbEtoileCompteur = 0;
+        }
+        return;
+    }
+    if (side != Side::Bot) return;
+    s.isAffichageEtoiloiseActivate = false;
+    const std::vector<int> colonnes = board::getCoordTrousBouffableIa(state<Bot>().getClone());
+    if (colonnes.empty()) return;
+    s.colonneEtoile = colonnes[random.range(0, static_cast<int>(colonnes.size()))];
+    montrer("Etoile" + std::to_string(s.colonneEtoile), true);
+    if (auto sounds = state<MatchHooks>().sounds) sounds->play("apparition");
+    s.isEtoileStillActivate = true;
+    engine().routines().stop(etoileRoutine_);
+    etoileRoutine_ = startRoutine(etoileMontree());
+}
+
+platform::Routine TraitementsPartages::etoileMontree() {
+    co_await platform::seconds(20);
+    auto& s = state<TraitementsState>();
+    if (s.colonneEtoile >= 0) montrer("Etoile" + std::to_string(s.colonneEtoile), false);
+    s.isEtoileStillActivate = false;
+    ++nbTotaleEtoile_;
+}
+
+void TraitementsPartages::animationNbGold(int colonne) {
+    auto& s = state<TraitementsState>();
+    if (!s.isEtoileStillActivate || colonne != s.colonneEtoile) return;
+    montrer("Etoile" + std::to_string(colonne), false);
+    if (auto sounds = state<MatchHooks>().sounds) sounds->play("explosion");
+    s.isEtoileStillActivate = false;
+    ajouterOr(100, 0.05);
+}
+
+} // namespace semailles::match

@@ -1,0 +1,98 @@
+#include "match/traitements_partages.h"
+
+#include "match/match_config.h"
+#include "match/match_hooks.h"
+#include "match/online_match.h"
+#include "match/partie_state.h"
+#include "match/seed_pool.h"
+#include "match/side_registry.h"
+#include "match/text_lookup.h"
+#include "match/traitements_state.h"
+#include "match/un_pion.h"
+#include "match/un_trou.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/ui/text.h"
+#include "progress/settings_keys.h"
+
+namespace semailles::match {
+
+namespace keys = progress::keys;
+
+void TraitementsPartages::awake() {
+    auto& e = engine();
+    initialiserRegistres(e);
+    e.state<TrouTouche>() = {};
+    e.state<PartieState>().isok.clear();
+    e.state<TraitementsState>() = {};
+    e.settings().setInt(keys::scoreRougePartie, 0);
+
+    auto& pool = e.state<SeedPool>().listePionsStatic;
+    pool.clear();
+    for (UnPion* pion : e.findComponents<UnPion>(true)) {
+        pion->isInitialiser = false;
+        pool.push_back(&pion->gameObject());
+    }
+
+    ecrire("TextResume", cle("game.resume"));
+    ecrire("TextRestartBouton", cle("game.restart"));
+    ecrire("TextExitBouton", cle("game.exit"));
+    ecrire("TextOuiRestart", cle("game.yes"));
+    ecrire("TextOuiExit", cle("game.yes"));
+    ecrire("TextNonRestart", cle("game.non"));
+    ecrire("TextNonExit", cle("game.non"));
+    ecrire("TextQuiJoueHumain", "");
+    ecrire("TextQuiJoueIa", "");
+
+    const std::string pseudo = e.settings().getString(keys::pseudoJoueurFromGoogle);
+    ecrire("TextHumain", pseudo.empty() ? cle("game.player1") : pseudo);
+
+    const auto& config = e.state<MatchConfig>();
+    if (config.isOnline && !e.state<OnlineState>().isRouge) montrer("TextInfoScore", false);
+}
+
+void TraitementsPartages::start() {
+    auto& e = engine();
+    e.state<TraitementsState>().nbTour = 0;
+    ecrire("TextGold", std::to_string(e.settings().getInt(keys::nbGold)));
+}
+
+void TraitementsPartages::update() {
+    auto& e = engine();
+    if (!e.settings().hasKey(keys::tempsAcceleration)) return;
+    for (const auto& touch : e.input().touches())
+        if (touch.phase == platform::TouchPhase::Began && touch.tapCount == 2) enabledDesabledAcceleration();
+}
+
+void TraitementsPartages::changerEtat(board::Side side) {
+    auto& humain = state<Humain>();
+    auto& bot = state<Bot>();
+    humain.jeJoue = side == board::Side::Bot;
+    bot.jeJoue = side == board::Side::Humain;
+}
+
+platform::GameObject* TraitementsPartages::objet(std::string_view nom) const {
+    return engine().findIncludingInactive(nom);
+}
+
+platform::Text* TraitementsPartages::texte(std::string_view nom) const {
+    platform::GameObject* o = objet(nom);
+    return o ? o->getComponent<platform::Text>() : nullptr;
+}
+
+void TraitementsPartages::ecrire(std::string_view nom, const std::string& valeur) const {
+    if (platform::Text* t = texte(nom)) t->text = valeur;
+}
+
+void TraitementsPartages::montrer(std::string_view nom, bool visible) const {
+    if (platform::GameObject* o = objet(nom)) o->setActive(visible);
+}
+
+std::string TraitementsPartages::cle(std::string_view key) const { return engine().state<MatchTexts>().get(key); }
+
+bool TraitementsPartages::unJoueurHorsLigne() const {
+    const auto& config = engine().state<MatchConfig>();
+    return !config.isOnline && config.isSinglePlayer;
+}
+
+} // namespace semailles::match

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "board/side.h"
+#include "platform/engine/component.h"
+#include "platform/engine/routine.h"
+
+#include <string>
+#include <string_view>
+
+namespace semailles::platform {
+class GameObject;
+class Text;
+} // namespace semailles::platform
+
+namespace semailles::match {
+
+class UnTrou;
+
+// The turn engine of the classic match: the animated move, the end of turn, who plays, fast play, undo,
+// the bonus gauge and hint, stars, capture scores and the end of the match.
+class TraitementsPartages : public platform::Component {
+public:
+    void awake() override;
+    void start() override;
+    void update() override;
+
+    // A move request: refused (and re-armed) below two seeds, otherwise the animated move.
+    void JouerUnTour(UnTrou& hole, board::Side side);
+    // The end of turn of the side that has just moved.
+    void jemeCouche(board::Side side);
+    // Gives the move to the other side.
+    void changerEtat(board::Side side);
+    // quiJoue 0: "humain", 1: "bot".
+    void AffichageQuiDoitJouer(int quiJoue, double secondes, std::string texte);
+
+    void undo();
+    void enabledDesabledAcceleration();
+    void initAcceleration();
+    bool isAccelerationEnabled() const { return isAccelerationEnabled_; }
+
+    void afficherMeilleurCoup();
+    void decreaseJaugeBonus();
+
+    void affichageInfoPopUp(std::string texte, bool isRetour);
+    void retirerOr(int montant);
+
+    // Capture effects, when a capture of c seeds of the opponent's column starts.
+    void effetsCapture(board::Side side, int c, int colonneAdverse);
+    void affichageEtoile(board::Side side);
+    int nbTotaleEtoile() const { return nbTotaleEtoile_; }
+
+    void majScoreHumainPartie(int increment);
+    void majScoreJoueur2(int increment);
+    void gestionFinMap();
+    void gestionFinPartie();
+    void lancerPop() { gestionFinPartie(); }
+
+private:
+    platform::Routine tour(UnTrou* origine, board::Side side);
+    platform::Routine moveRefuse(board::Side side);
+    platform::Routine quiDoitJouer(int quiJoue, double secondes, std::string texte);
+    platform::Routine teinte(UnTrou* hole, double secondes);
+    platform::Routine calculEtAffichageScore(int seeds, int combo, bool joueur2);
+    platform::Routine etoileMontree();
+    platform::Routine etoileDuFrameSuivant(board::Side side);
+    platform::Routine drainerJauge();
+    platform::Routine popUp(std::string texte, bool isRetour);
+    platform::Routine panelRejouer();
+    platform::Routine indicationAcceleration();
+    platform::Routine compterOr(int depuis, int jusqua, double pas);
+
+    void commencerTour(UnTrou& origine, board::Side side);
+    void finDePartie(board::Side perdant);
+    void animationNbGold_2(int montant);
+    void animationNbGold(int colonne);
+    void ajouterOr(int montant, double pas);
+    void majScore(int& score, std::string_view cle, int increment);
+    void afficherBoutonUndo(board::Side side);
+    void monterJauge(board::Side side);
+
+    platform::GameObject* objet(std::string_view nom) const;
+    platform::Text* texte(std::string_view nom) const;
+    void ecrire(std::string_view nom, const std::string& valeur) const;
+    void montrer(std::string_view nom, bool visible) const;
+    std::string cle(std::string_view key) const;
+    bool unJoueurHorsLigne() const;
+
+    bool isAccelerationEnabled_ = false;
+    bool jysuispasse_ = false;
+    int nbTotaleEtoile_ = 0;
+    platform::RoutineId quiJoueRoutine_{};
+    platform::RoutineId etoileRoutine_{};
+};
+
+} // namespace semailles::match

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace semailles::match {
+
+// Process-wide fields of the turn engine, reset when a match scene is created.
+struct TraitementsState {
+    int nbTour = 0;                 // turns started since the last human move; a relay starts one too
+    std::string typeEnCours;        // side of the running or last turn
+    bool leJoueurAprisUneDecision = false;
+    int tempsReflexion = 120;       // online seconds per move
+    int borneInf = 0;
+    bool isPartieArreterDeForce = false;
+
+    int scoreRougePartie = 0;
+    int scoreBleuPartieJoueur2 = 0;
+    int comboScoringJoueur1 = 0;
+    int comboScoringJoueur2 = 0;
+    int nbPionMangeScoring = 0;
+    int nbPionMangeScoringJoueur2 = 0;
+
+    int nbAttenteEtoile = 0;        // end-of-turns to wait before a star is due; 0: no wait drawn
+    int nbEtoileCompteur = 0;
+    bool isAffichageEtoiloiseActivate = false; // a star is due
+    bool isEtoileStillActivate = false;        // a star is showing
+    int colonneEtoile = -1;
+};
+
+} // namespace semailles::match

@@ -1,0 +1,38 @@
+// Who plays: the turn panel with its message, then, against the computer, its move one second later.
+#include "match/bot_player.h"
+#include "match/match_config.h"
+#include "match/partie_state.h"
+#include "match/side_registry.h"
+#include "match/traitements_partages.h"
+#include "match/traitements_state.h"
+#include "platform/engine/engine.h"
+
+namespace semailles::match {
+
+using platform::seconds;
+
+void TraitementsPartages::AffichageQuiDoitJouer(int quiJoue, double secondes, std::string texte) {
+    if (state<MatchConfig>().isTuto) return;
+    // One message at a time: a newer one replaces the one still showing.
+    engine().routines().stop(quiJoueRoutine_);
+    quiJoueRoutine_ = startRoutine(quiDoitJouer(quiJoue, secondes, std::move(texte)));
+}
+
+platform::Routine TraitementsPartages::quiDoitJouer(int quiJoue, double secondes, std::string texte) {
+    const auto& config = state<MatchConfig>();
+    montrer("PanelTour", true);
+    state<TraitementsState>().typeEnCours = quiJoue == 0 ? "humain" : "bot";
+    ecrire("TextQuiJoueHumain", texte);
+    if (!config.isSinglePlayer || config.isOnline) ecrire("TextQuiJoueIa", texte);
+    const bool ordinateur = quiJoue == 1 && unJoueurHorsLigne();
+    if (ordinateur) state<Bot>().desactiverColliders();
+    co_await seconds(secondes);
+    montrer("PanelTour", false);
+    // The online move timer belongs to the networked match.
+    if (ordinateur && !state<PartieState>().partieTerminee) {
+        co_await seconds(1);
+        playIa(engine());
+    }
+}
+
+} // namespace semailles::match

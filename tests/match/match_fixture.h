@@ -1,0 +1,57 @@
+#pragma once
+
+#include "board/half_board.h"
+#include "board/hole_names.h"
+#include "board/side.h"
+#include "match/jeu_scene.h"
+#include "match/match_config.h"
+#include "match/partie_state.h"
+#include "match/side_registry.h"
+#include "platform/headless/headless_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace semailles::match::testing {
+
+// Which side the random draw at the start of the match gives the first move to.
+enum class Premier { Humain = 0, Bot = 1 };
+
+// A classic match scene on virtual time, with the computer's name and the first player scripted.
+class MatchFixture : public ::testing::Test {
+protected:
+    platform::HeadlessDriver driver;
+
+    platform::Engine& engine() { return driver.engine(); }
+    MatchConfig& config() { return engine().state<MatchConfig>(); }
+    platform::SettingsStore& settings() { return engine().settings(); }
+
+    // Loads "Jeu" with the computer named after draw 0 and the given side starting.
+    void demarrer(Premier premier) {
+        registerJeuScene(engine());
+        driver.random().queueInt(0);
+        driver.random().queueInt(static_cast<int>(premier));
+        ASSERT_TRUE(driver.loadScene(kSceneJeu));
+        driver.frames(1);
+    }
+
+    SideRegistry& cote(board::Side side) { return registry(engine(), side); }
+    board::HalfBoard plateau(board::Side side) { return cote(side).getClone(); }
+
+    // Lays a test position on the live holes, seeds included.
+    void poser(const board::HalfBoard& humain, const board::HalfBoard& bot);
+
+    // A touch on the hole's touch target, as a finger would give it.
+    platform::PressResult toucher(board::Side side, board::HoleCoord hole) {
+        return driver.press(board::holeName(side, hole) + "V");
+    }
+
+    bool partieTerminee() { return engine().state<PartieState>().partieTerminee; }
+    // Runs until the side is to move and may touch, or the match is over.
+    bool attendreTour(board::Side side, double timeout = 120);
+    // Runs until the move has passed to the other side, or the match is over.
+    bool attendreFinDuCoup(board::Side side, double timeout = 120);
+};
+
+} // namespace semailles::match::testing
