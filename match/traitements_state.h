@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace semailles::match {
 
@@ -25,6 +26,8 @@ struct TraitementsState {
     bool isAffichageEtoiloiseActivate = false; // a star is due
     bool isEtoileStillActivate = false;        // a star is showing
     int colonneEtoile = -1;
+
+    std::vector<std::string> coupsDeLaPartie; // the holes of every move played in this match, in order
 };
 
 } // namespace semailles::match

@@ -54,6 +54,7 @@ void TraitementsPartages::JouerUnTour(UnTrou& hole, Side side) {
         if (!state<MatchConfig>().isOnline) startRoutine(moveRefuse(side));
         return;
     }
+    traitements.coupsDeLaPartie.push_back(hole.nom());
     startRoutine(tour(&hole, side));
 }
 

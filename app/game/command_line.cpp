@@ -1,6 +1,19 @@
 #include "app/game/command_line.h"
 
+#include <charconv>
+
 namespace semailles::app {
+
+namespace {
+
+std::optional<long long> parseNumber(const std::string& text) {
+    long long value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+} // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
     CommandLine line;
@@ -16,6 +29,20 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
                 return line;
             }
             line.dataDir = args[++i];
+        } else if (arg == "--selfplay" || arg == "--seed") {
+            const bool matches = arg == "--selfplay";
+            std::optional<long long> n;
+            if (i + 1 < args.size()) n = parseNumber(args[i + 1]);
+            if (!n || *n < (matches ? 1 : 0) || *n > (matches ? 1'000'000 : 0xFFFFFFFFLL)) {
+                line.error = matches ? "--selfplay needs a number of matches from 1 to 1000000"
+                                     : "--seed needs a number from 0 to 4294967295";
+                return line;
+            }
+            ++i;
+            if (matches)
+                line.selfplay = static_cast<int>(*n);
+            else
+                line.rngSeed = static_cast<std::uint32_t>(*n);
         } else {
             line.error = "unknown option '" + arg + "'";
             return line;
@@ -25,11 +52,13 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
 }
 
 const char* usage() {
-    return "usage: semailles [--text] [--data-dir DIR]\n"
+    return "usage: semailles [--text] [--data-dir DIR] [--selfplay N [--seed S]]\n"
            "  --text          play in this terminal\n"
            "  --data-dir DIR  keep settings and saved files in DIR\n"
            "                  (default: $SEMAILLES_DATA_DIR, else $XDG_DATA_HOME/semailles,\n"
-           "                  else ~/.local/share/semailles)\n";
+           "                  else ~/.local/share/semailles)\n"
+           "  --selfplay N    play N matches headless, the hint against the computer, and print them\n"
+           "  --seed S        the rng seed of --selfplay (default 1)\n";
 }
 
 } // namespace semailles::app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@ struct CommandLine {
     std::optional<std::string> dataDir;
     bool text = false;
     bool help = false;
+    std::optional<int> selfplay; // matches to play headless
+    std::uint32_t rngSeed = 1;   // for --selfplay
     std::string error; // non-empty: the arguments could not be read
 };
 

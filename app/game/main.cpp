@@ -1,4 +1,5 @@
 #include "app/game/command_line.h"
+#include "app/game/selfplay.h"
 #include "app/game/start_scene.h"
 #include "app/game/text_front_end.h"
 #include "frontend/lang/lang_resources.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
         std::cerr << "semailles: " << line.error << "\n" << app::usage();
         return 2;
     }
+    if (line.selfplay) return app::runSelfplay(*line.selfplay, line.rngSeed, std::cout);
 
     auto log = std::make_unique<platform::StderrLog>();
     auto folder = platform::resolveDataFolder(line.dataDir, platform::processEnvironment());

@@ -1,0 +1,119 @@
+#include "app/game/selfplay.h"
+
+#include "board/hole_names.h"
+#include "match/bot_player.h"
+#include "match/jeu_scene.h"
+#include "match/match_config.h"
+#include "match/partie_state.h"
+#include "match/side_registry.h"
+#include "match/traitements_state.h"
+#include "match/un_trou.h"
+#include "platform/headless/headless_driver.h"
+
+#include <array>
+#include <ostream>
+#include <string>
+
+namespace semailles::app {
+
+namespace {
+
+using board::Side;
+
+// A match that has not ended after this much virtual time never will.
+constexpr double kMatchTimeout = 4 * 3600;
+
+bool peutToucher(platform::Engine& engine) {
+    auto& humain = engine.state<match::Humain>();
+    return humain.jeJoue && humain.listeTrouVide && humain.listeTrouVide->activeInHierarchy() &&
+           engine.state<match::TrouTouche>().GoTrouDetecteApresClick == nullptr &&
+           engine.state<match::TrouTouche>().nomTrouDetecteApresClickPion.empty();
+}
+
+// The hint's hole, or the first playable one should the search name an unplayable hole.
+board::HoleCoord coupHumain(platform::Engine& engine) {
+    const board::HalfBoard grid = engine.state<match::Humain>().getClone();
+    const board::HoleCoord hint = match::meilleurCoupHumain(engine, 4);
+    if (board::isPlayable(grid, hint)) return hint;
+    for (int s = 0; s < board::kHoles; ++s)
+        if (board::isPlayable(grid, board::holeAtScan(s))) return board::holeAtScan(s);
+    return hint;
+}
+
+std::string comptes(const board::HalfBoard& grid) {
+    std::string out;
+    for (int s = 0; s < board::kHoles; ++s) {
+        if (s) out += ',';
+        out += std::to_string(grid.at(s / board::kColumns, s % board::kColumns));
+    }
+    return out;
+}
+
+std::string nomPlan(board::Plan plan) {
+    switch (plan) {
+    case board::Plan::P118: return "P118";
+    case board::Plan::P28: return "P28";
+    default: return "Base";
+    }
+}
+
+// Plays the match now on screen to its replay panel; false when it does not get there.
+bool jouer(platform::HeadlessDriver& driver) {
+    auto& engine = driver.engine();
+    const double fin = driver.now() + kMatchTimeout;
+    while (!driver.visible("PanelRejouer")) {
+        const bool pret = driver.advanceUntil(
+            [&] { return driver.visible("PanelRejouer") || peutToucher(engine); }, fin - driver.now());
+        if (!pret) return false;
+        if (driver.visible("PanelRejouer")) break;
+        const std::string cible = board::holeName(Side::Humain, coupHumain(engine)) + "V";
+        if (driver.press(cible) != platform::PressResult::Pressed) return false;
+        driver.frames(1);
+    }
+    return true;
+}
+
+} // namespace
+
+int runSelfplay(int matches, std::uint32_t rngSeed, std::ostream& out) {
+    platform::HeadlessOptions options;
+    options.rngSeed = rngSeed;
+    platform::HeadlessDriver driver(std::move(options));
+    auto& engine = driver.engine();
+    match::registerJeuScene(engine);
+
+    constexpr std::array<board::Plan, 3> plans{board::Plan::Base, board::Plan::P118, board::Plan::P28};
+    for (int i = 0; i < matches; ++i) {
+        auto& config = engine.state<match::MatchConfig>();
+        config.planChoisi = plans[static_cast<std::size_t>(i % 3)];
+        config.modeChoisi = (i / 3) % 2 == 0 ? board::Mode::NdiriNaMo : board::Mode::Avion;
+        const bool charge = i == 0 ? driver.loadScene(match::kSceneJeu)
+                                   : driver.press("BoutonOuiRejouer") == platform::PressResult::Pressed &&
+                                         driver.advanceUntil([&] { return !driver.visible("PanelRejouer"); }, 30);
+        if (!charge) {
+            out << "match " << i << " did not start\n";
+            return 1;
+        }
+        driver.frames(1);
+        const double debut = driver.now();
+        const bool humainCommence = engine.state<match::Humain>().jeJoue;
+        if (!jouer(driver)) {
+            out << "match " << i << " did not finish\n";
+            return 1;
+        }
+        auto& humain = engine.state<match::Humain>();
+        auto& bot = engine.state<match::Bot>();
+        std::string coups;
+        for (const std::string& coup : engine.state<match::TraitementsState>().coupsDeLaPartie)
+            coups += (coups.empty() ? "" : ",") + coup;
+        out << "match " << i << " plan=" << nomPlan(config.planChoisi)
+            << " variant=" << (config.modeChoisi == board::Mode::Avion ? "Avion" : "NdiriNaMo")
+            << " first=" << (humainCommence ? "humain" : "bot")
+            << " loser=" << (humain.aijePerdu() ? "humain" : "bot") << " moves=" << coups
+            << " humain=" << comptes(humain.getClone()) << " bot=" << comptes(bot.getClone())
+            << " seconds=" << (driver.now() - debut) << "\n";
+    }
+    return 0;
+}
+
+} // namespace semailles::app
