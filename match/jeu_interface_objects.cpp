@@ -26,6 +26,16 @@ GameObject& panneau(platform::Scene& scene, std::string nom, Vec2 at, Vec2 size,
     return root;
 }
 
+// A panel that holds the screen: a dimmed cover over everything below it, the panel in its middle.
+GameObject& panneauModal(platform::Scene& scene, std::string nom, Vec2 size, int sortOrder) {
+    GameObject& root = placer(scene.createObject(nom), {640, 360}, {1280, 720});
+    root.sortOrder = sortOrder;
+    root.addComponent<platform::Image>().color = {0, 0, 0, 0.45f};
+    image(root, nom + "Fond", {0, 0}, size, "ui/panel");
+    root.setActive(false);
+    return root;
+}
+
 void texteFixe(GameObject& o, std::string key) {
     o.getComponent<platform::Text>()->text = o.engine().state<MatchTexts>().get(key);
 }
@@ -67,9 +77,9 @@ void construireInterface(platform::Scene& scene, TraitementsPartages& tp, Gestio
     quiJoueIa.transform.rotation.z = 180;
     quiJoueIa.setActive(false);
 
-    GameObject& pause = panneau(scene, "PanelPause", {640, 360}, {520, 420}, 5);
-    GameObject& restart = panneau(scene, "PanelRestart", {640, 360}, {640, 300}, 6);
-    GameObject& exit = panneau(scene, "PanelExit", {640, 360}, {640, 300}, 6);
+    GameObject& pause = panneauModal(scene, "PanelPause", {520, 420}, 5);
+    GameObject& restart = panneauModal(scene, "PanelRestart", {640, 300}, 6);
+    GameObject& exit = panneauModal(scene, "PanelExit", {640, 300}, 6);
     bouton(ui, "BoutonPause", {40, 360}, {64, 64}, "ui/pause", "", [&boutons, &pause] {
         boutons.ActiverMenuPause(pause);
     });
@@ -95,7 +105,7 @@ void construireInterface(platform::Scene& scene, TraitementsPartages& tp, Gestio
         boutons.No(exit);
     });
 
-    GameObject& rejouer = panneau(scene, "PanelRejouer", {640, 360}, {640, 340}, 6);
+    GameObject& rejouer = panneauModal(scene, "PanelRejouer", {640, 340}, 6);
     label(rejouer, "TextResultat", {0, -115}, {600, 50}, 34);
     label(rejouer, "TextRejouer", {0, -50}, {600, 50}, 28);
     bouton(rejouer, "BoutonOuiRejouer", {-120, 90}, {200, 72}, "ui/button", "TextOuiRejouer", [&boutons] {
@@ -105,7 +115,7 @@ void construireInterface(platform::Scene& scene, TraitementsPartages& tp, Gestio
         boutons.NePasRejouer();
     });
 
-    GameObject& tuto = panneau(scene, "PanelTutoRapide", {640, 360}, {900, 560}, 6);
+    GameObject& tuto = panneauModal(scene, "PanelTutoRapide", {900, 560}, 6);
     texteFixe(label(tuto, "TextTutoRapide", {0, -40}, {840, 400}, 22), "game.encyclopedie.resumetuto");
     bouton(tuto, "BoutonFermerTutoRapide", {0, 220}, {200, 64}, "ui/button", "TextFermerTutoRapide", [&boutons] {
         boutons.cacherPanelTutoRapide();

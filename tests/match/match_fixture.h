@@ -7,6 +7,9 @@
 #include "match/match_config.h"
 #include "match/partie_state.h"
 #include "match/side_registry.h"
+#include "match/traitements_partages.h"
+#include "match/traitements_state.h"
+#include "match/un_trou.h"
 #include "platform/headless/headless_driver.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +25,9 @@ enum class Premier { Humain = 0, Bot = 1 };
 class MatchFixture : public ::testing::Test {
 protected:
     platform::HeadlessDriver driver;
+    double debut = 0; // when the match scene started
+
+    TraitementsPartages& tp() { return *engine().findComponents<TraitementsPartages>().front(); }
 
     platform::Engine& engine() { return driver.engine(); }
     MatchConfig& config() { return engine().state<MatchConfig>(); }
@@ -33,6 +39,7 @@ protected:
         driver.random().queueInt(0);
         driver.random().queueInt(static_cast<int>(premier));
         ASSERT_TRUE(driver.loadScene(kSceneJeu));
+        debut = driver.now();
         driver.frames(1);
     }
 

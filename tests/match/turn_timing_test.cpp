@@ -1,0 +1,134 @@
+#include "match_fixture.h"
+
+#include "progress/settings_keys.h"
+
+namespace semailles::match::testing {
+namespace {
+
+namespace keys = progress::keys;
+using board::HalfBoard;
+using board::Side;
+
+// The computer keeps a playable hole in every position below, so the match goes on.
+const HalfBoard kBotTranquille = HalfBoard::fromRows({0, 0, 0, 0, 0, 0, 1, 0}, {2, 0, 0, 0, 0, 0, 1, 0});
+
+struct TimingCase {
+    const char* what;
+    board::Mode mode;
+    HalfBoard humain;
+    board::HoleCoord played;
+    bool fast;
+    double seconds; // from the touch to the end of turn
+};
+
+class TurnTiming : public MatchFixture, public ::testing::WithParamInterface<TimingCase> {};
+
+TEST_P(TurnTiming, TheMoveTakesItsWaitsToTheEndOfTurn) {
+    const TimingCase& t = GetParam();
+    config().modeChoisi = t.mode;
+    settings().setInt(keys::tempsAcceleration, 1);
+    settings().setInt(keys::nbGold, 100);
+    demarrer(Premier::Humain);
+    poser(t.humain, kBotTranquille);
+    if (t.fast) driver.tap({640, 700}, 2);
+    ASSERT_EQ(tp().isAccelerationEnabled(), t.fast);
+
+    const double touche = driver.now();
+    ASSERT_EQ(toucher(Side::Humain, t.played), platform::PressResult::Pressed);
+    ASSERT_TRUE(driver.advanceUntil([&] { return cote(Side::Bot).jeJoue; }, 30));
+    EXPECT_NEAR(driver.now() - touche, t.seconds, 1e-6) << t.what;
+}
+
+// (0,4) with five seeds: four sown with 0.4 s each, the last skips the empty (1,0) for 0.9 s.
+const HalfBoard kCinq = HalfBoard::fromRows({0, 0, 0, 0, 5, 0, 0, 0}, {0, 0, 0, 0, 0, 2, 0, 0});
+// (0,1) with two: one sown, the last lands in (1,0) (0.5 s), a relay (0.1 s) sows (1,1) and skips (1,2).
+const HalfBoard kRelais = HalfBoard::fromRows({0, 2, 0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0, 0, 2});
+// (0,3) with two: the last lands in (0,1) facing two occupied holes; each captured seed 0.4 s, 0.05 s
+// between the two holes, 0.2 s after the last, which skips the empty (0,0) and ends the move.
+const HalfBoard kCapture = HalfBoard::fromRows({0, 1, 0, 2, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 2});
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TurnTiming,
+    ::testing::Values(TimingCase{"five seeds into an empty hole", board::Mode::NdiriNaMo, kCinq, {0, 4}, false, 2.5},
+                      TimingCase{"the same, fast", board::Mode::NdiriNaMo, kCinq, {0, 4}, true, 0.9},
+                      TimingCase{"a relay", board::Mode::NdiriNaMo, kRelais, {0, 1}, false, 2.3},
+                      TimingCase{"a relay, fast", board::Mode::NdiriNaMo, kRelais, {0, 1}, true, 1.0},
+                      TimingCase{"a capture", board::Mode::Avion, kCapture, {0, 3}, false, 1.95},
+                      TimingCase{"a capture, fast", board::Mode::Avion, kCapture, {0, 3}, true, 0.25}));
+
+TEST_F(MatchFixture, ARefusedMoveShowsItsNoticeForTwoSecondsAndKeepsTheTurn) {
+    demarrer(Premier::Humain);
+    const HalfBoard humain = HalfBoard::fromRows({0, 1, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 2});
+    poser(humain, kBotTranquille);
+    const double touche = driver.now();
+    ASSERT_EQ(toucher(Side::Humain, {0, 1}), platform::PressResult::Pressed);
+    driver.frames(1);
+    EXPECT_EQ(driver.text("NotificationErreur"), "game.text.notificationerreur");
+    EXPECT_FALSE(driver.find("TextQuiJoueHumain"));
+    driver.advanceTo(touche + 1.99);
+    EXPECT_TRUE(driver.visible("NotificationErreur"));
+    driver.advanceTo(touche + 2.0);
+    EXPECT_FALSE(driver.visible("NotificationErreur"));
+    EXPECT_TRUE(engine().findIncludingInactive("TextQuiJoueHumain")->activeSelf());
+    EXPECT_TRUE(cote(Side::Humain).jeJoue);
+    EXPECT_EQ(plateau(Side::Humain), humain);
+    EXPECT_TRUE(engine().state<TraitementsState>().coupsDeLaPartie.empty());
+
+    // The turn is still the player's: a playable hole is played at once.
+    ASSERT_EQ(toucher(Side::Humain, {1, 7}), platform::PressResult::Pressed);
+    EXPECT_EQ(engine().state<TraitementsState>().coupsDeLaPartie, std::vector<std::string>{"TrouH17"});
+}
+
+TEST_F(MatchFixture, TouchesOnTheWrongSideOrBeforeTheFirstIsResolvedAreIgnored) {
+    config().isSinglePlayer = false;
+    demarrer(Premier::Humain);
+    toucherTrou(engine(), "TrouIA17V");
+    EXPECT_TRUE(engine().state<TrouTouche>().nomTrouDetecteApresClickPion.empty());
+    toucherTrou(engine(), "TrouH07V");
+    toucherTrou(engine(), "TrouH17V");
+    EXPECT_EQ(engine().state<TrouTouche>().nomTrouDetecteApresClickPion, "TrouH07");
+}
+
+TEST_F(MatchFixture, TheComputerMovesOneSecondAfterTheWhoPlaysDisplay) {
+    demarrer(Premier::Bot);
+    EXPECT_EQ(driver.text("TextQuiJoueHumain"), "Zokwezo game.youstartplayercpu");
+    // The computer's hole is posted as a request; the match manager plays it on the next frame.
+    auto demande = [&] {
+        UnTrou* trou = engine().state<TrouTouche>().GoTrouDetecteApresClick;
+        return engine().state<PartieState>().isok == "ok" && trou && trou->side() == Side::Bot;
+    };
+    // Five seconds of message at the start, then one second. The message starts in the scene's first
+    // frame, before that frame's routines run, and the engine counts such a wait from the frame before.
+    ASSERT_TRUE(driver.advanceUntil(demande, 30));
+    EXPECT_NEAR(driver.now() - debut, 6.0, 1.0 / 60);
+    EXPECT_EQ(driver.text("TextScoreFixe"), "game.cpulevel: 1");
+
+    // After the player's reply: one second of message, then one second.
+    ASSERT_TRUE(attendreTour(Side::Humain));
+    ASSERT_EQ(toucher(Side::Humain, {1, 7}), platform::PressResult::Pressed);
+    ASSERT_TRUE(driver.advanceUntil([&] { return cote(Side::Bot).jeJoue; }, 30));
+    const double finDuTour = driver.now();
+    EXPECT_EQ(driver.text("TextQuiJoueHumain"), "Zokwezo game.cpuJoue");
+    driver.advanceTo(finDuTour + 1);
+    EXPECT_FALSE(driver.visible("PanelTour"));
+    ASSERT_TRUE(driver.advanceUntil(demande, 30));
+    EXPECT_NEAR(driver.now() - finDuTour, 2.0, 1e-6);
+    driver.frames(1);
+    EXPECT_EQ(engine().state<TraitementsState>().coupsDeLaPartie.size(), 3u);
+}
+
+TEST_F(MatchFixture, ThePauseMenuStopsGameTimeUntilResumed) {
+    demarrer(Premier::Bot);
+    ASSERT_EQ(driver.press("BoutonPause"), platform::PressResult::Pressed);
+    EXPECT_EQ(engine().timeScale(), 0);
+    EXPECT_EQ(driver.text("BoutonResume"), "game.resume");
+    driver.advance(30);
+    EXPECT_TRUE(engine().state<TraitementsState>().coupsDeLaPartie.empty());
+    EXPECT_EQ(driver.press("TrouH17V"), platform::PressResult::Blocked);
+    ASSERT_EQ(driver.press("BoutonResume"), platform::PressResult::Pressed);
+    EXPECT_EQ(engine().timeScale(), 1);
+    EXPECT_TRUE(driver.advanceUntil([&] { return !engine().state<TraitementsState>().coupsDeLaPartie.empty(); }, 7));
+}
+
+} // namespace
+} // namespace semailles::match::testing
