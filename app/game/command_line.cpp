@@ -43,6 +43,21 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
                 line.selfplay = static_cast<int>(*n);
             else
                 line.rngSeed = static_cast<std::uint32_t>(*n);
+        } else if (arg == "--screenshot" || arg == "--scene") {
+            if (i + 1 >= args.size()) {
+                line.error = arg + (arg == "--scene" ? " needs a scene name" : " needs a file");
+                return line;
+            }
+            (arg == "--scene" ? line.scene : line.screenshot) = args[++i];
+        } else if (arg == "--frames") {
+            std::optional<long long> n;
+            if (i + 1 < args.size()) n = parseNumber(args[i + 1]);
+            if (!n || *n < 1 || *n > 100'000) {
+                line.error = "--frames needs a number from 1 to 100000";
+                return line;
+            }
+            line.frames = static_cast<int>(*n);
+            ++i;
         } else {
             line.error = "unknown option '" + arg + "'";
             return line;
@@ -52,8 +67,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
 }
 
 const char* usage() {
-    return "usage: semailles [--text] [--data-dir DIR] [--selfplay N [--seed S]]\n"
-           "  --text          play in this terminal\n"
+    return "usage: semailles [--text] [--data-dir DIR] [--scene NAME] [--selfplay N [--seed S]]\n"
+           "       semailles --screenshot FILE [--scene NAME] [--frames N]\n"
+           "  --text          play in this terminal (chosen by itself when there is no display)\n"
+           "  --scene NAME    open this screen first (e.g. DemoPlateau, DemoInterface)\n"
+           "  --screenshot F  run N frames (--frames, default 1) and write the picture to the PNG file F\n"
            "  --data-dir DIR  keep settings and saved files in DIR\n"
            "                  (default: $SEMAILLES_DATA_DIR, else $XDG_DATA_HOME/semailles,\n"
            "                  else ~/.local/share/semailles)\n"

@@ -1,8 +1,9 @@
 #include "app/game/command_line.h"
+#include "app/game/front_ends.h"
 #include "app/game/selfplay.h"
 #include "app/game/start_scene.h"
-#include "app/game/text_front_end.h"
 #include "frontend/lang/lang_resources.h"
+#include "platform/audio/mixer_audio.h"
 #include "platform/engine/engine.h"
 #include "platform/headless/offline_http_client.h"
 #include "platform/settings/data_folder.h"
@@ -13,36 +14,11 @@
 #include "platform/system/system_clock.h"
 #include "platform/system/system_random.h"
 
-#include <poll.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <iostream>
 #include <memory>
 #include <string>
 
 using namespace semailles;
-
-namespace {
-
-// Feeds whole lines typed on standard input to the text front end; false at end of input.
-bool readInput(app::TextFrontEnd& text, std::string& pending, int waitMs) {
-    pollfd in{STDIN_FILENO, POLLIN, 0};
-    if (poll(&in, 1, waitMs) <= 0) return true;
-    char chunk[512];
-    ssize_t n = read(STDIN_FILENO, chunk, sizeof chunk);
-    if (n <= 0) return false;
-    pending.append(chunk, static_cast<std::size_t>(n));
-    for (auto nl = pending.find('\n'); nl != std::string::npos; nl = pending.find('\n')) {
-        std::string line = pending.substr(0, nl);
-        pending.erase(0, nl + 1);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        text.handleLine(line);
-    }
-    return true;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     app::CommandLine line = app::parseCommandLine({argv + 1, argv + argc});
@@ -75,24 +51,15 @@ int main(int argc, char** argv) {
     services.clock = std::make_unique<platform::SystemClock>();
     services.random = std::make_unique<platform::SystemRandom>();
     services.http = std::make_unique<platform::OfflineHttpClient>();
+    if (!line.screenshot) {
+        std::string why;
+        if (auto mixer = platform::MixerAudio::open(why)) services.audio = std::move(mixer);
+        else log->info("no sound: " + why);
+    }
     services.log = std::move(log);
     platform::Engine engine(std::move(services));
 
     engine.state<frontend::LangResources>().readFile = frontend::langFolderReader(*assets / "lang");
     app::registerStartScene(engine);
-    engine.loadSceneAsync(app::startSceneName);
-
-    if (!line.text) std::cout << "No window front end yet: playing in this terminal.\n";
-    app::TextFrontEnd text(engine, std::cout);
-    std::string pending;
-    auto last = std::chrono::steady_clock::now();
-    while (!engine.quitRequested()) {
-        auto now = std::chrono::steady_clock::now();
-        engine.frame(std::chrono::duration_cast<std::chrono::microseconds>(now - last).count());
-        last = now;
-        text.show();
-        if (!readInput(text, pending, 16)) break;
-    }
-    std::cout << "\n";
-    return 0;
+    return app::runFrontEnd(engine, line, *assets);
 }

@@ -1,5 +1,9 @@
 #include "app/game/start_scene.h"
 
+#include "app/game/demo_board_scene.h"
+#include "app/game/demo_controls_scene.h"
+#include "app/game/scene_parts.h"
+
 #include "frontend/lang/gestion_langue_parametres.h"
 #include "frontend/lang/lang.h"
 #include "frontend/lang/language_panel.h"
@@ -13,19 +17,9 @@ namespace semailles::app {
 
 using namespace platform;
 
-namespace {
-
-GameObject& label(GameObject& parent, const char* name, const std::string& text, Vec3 at, float size) {
-    auto& object = parent.createChild(name);
-    object.transform.position = at;
-    object.transform.size = {1000, size * 1.5f};
-    object.addComponent<Text>(text).fontSize = size;
-    return object;
-}
-
-} // namespace
-
 void registerStartScene(Engine& engine) {
+    registerDemoBoardScene(engine);
+    registerDemoControlsScene(engine);
     engine.registry().add(startSceneName, [](Scene& scene) {
         auto& root = scene.createObject("_GM");
         root.transform.position = {640, 360, 0};
@@ -36,11 +30,16 @@ void registerStartScene(Engine& engine) {
         auto& quit = root.createChild("Quit");
         quit.transform.position = {0, 150, 0};
         quit.transform.size = {240, 64};
-        quit.addComponent<Image>().color = {0.85f, 0.65f, 0.3f, 1};
+        quit.addComponent<Image>("ui/button");
         label(quit, "QuitText", frontend::Lang::Get(root.engine(), "game.exit"), {0, 0, 0}, 28).transform.size = {240, 64};
         auto& button = quit.addComponent<Button>();
         Engine* owner = &root.engine();
         button.onClickHandlers.addListener([owner] { owner->requestQuit(); });
+        Engine* engine = &root.engine();
+        app::button(root, "DemoPlateau", "Plateau", {-150, 260, 0}, {240, 56},
+               [engine] { engine->loadSceneAsync(demoBoardSceneName); });
+        app::button(root, "DemoInterface", "Interface", {150, 260, 0}, {240, 56},
+               [engine] { engine->loadSceneAsync(demoControlsSceneName); });
         frontend::addLoadingScreen(root);
     });
 }

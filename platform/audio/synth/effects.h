@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/audio/synth/pcm.h"
+
+namespace semailles::platform::synth {
+
+Pcm seedKnock();      // a seed landing in a hole
+Pcm buttonClick();
+Pcm holeChime();      // a hole or hint appearing
+Pcm rewardBurst();    // gold and match-end bursts
+Pcm clockTicks();     // one tick-tock second of a timed match
+Pcm refusedBuzz();    // a hole that cannot be played
+Pcm cardSwish();
+Pcm lightningCrack();
+Pcm bombBoom();
+
+} // namespace semailles::platform::synth

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/sdl/label_painter.h"
+#include "platform/sdl/scene_renderer.h"
+#include "platform/sdl/sprite_cache.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace semailles::platform::sdl {
+
+// Everything needed to draw the 1280 x 720 picture of a scene: fonts, pictures and the
+// scene renderer. Holds SDL_ttf open while it lives.
+class CanvasPainter {
+public:
+    // nullptr (with the reason) when fonts cannot be found or SDL_ttf will not start.
+    static std::unique_ptr<CanvasPainter> create(const std::filesystem::path& pictures, std::string& error);
+    ~CanvasPainter();
+    CanvasPainter(const CanvasPainter&) = delete;
+    CanvasPainter& operator=(const CanvasPainter&) = delete;
+
+    // Clears the renderer's target and draws the scene in canvas pixels.
+    void paint(SDL_Renderer* renderer, const Engine& engine, const PointerFeedback& feedback);
+
+private:
+    CanvasPainter(const std::filesystem::path& pictures, FontFiles fonts);
+    SpriteCache sprites_;
+    LabelPainter labels_;
+    SceneRenderer scene_;
+};
+
+} // namespace semailles::platform::sdl

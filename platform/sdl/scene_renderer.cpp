@@ -1,0 +1,94 @@
+#include "platform/sdl/scene_renderer.h"
+
+#include "platform/engine/engine.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/input_field.h"
+#include "platform/engine/ui/text.h"
+#include "platform/sdl/quad.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace semailles::platform::sdl {
+
+namespace {
+
+float axisScale(float x, float y) { return std::sqrt(x * x + y * y); }
+
+LineAlign lineAlign(TextAlign align) {
+    switch (align) {
+    case TextAlign::Left: return LineAlign::Left;
+    case TextAlign::Right: return LineAlign::Right;
+    case TextAlign::Center: break;
+    }
+    return LineAlign::Center;
+}
+
+// Places a label texture in an object's rectangle: aligned across, centred down.
+LocalRect labelRect(Vec2 size, int width, int height, LineAlign align, float padding) {
+    float hw = size.x / 2, w = static_cast<float>(width), h = static_cast<float>(height);
+    float left = align == LineAlign::Left ? -hw + padding : align == LineAlign::Right ? hw - padding - w : -w / 2;
+    return {left, -h / 2, left + w, h / 2};
+}
+
+Color times(Color c, float k) { return {std::min(1.0f, c.r * k), std::min(1.0f, c.g * k), std::min(1.0f, c.b * k), c.a}; }
+
+} // namespace
+
+Color controlTint(Color base, const Selectable& control, const PointerFeedback& feedback) {
+    if (!control.interactable) {
+        Color faded = times(base, 0.78f);
+        faded.a *= 0.5f;
+        return faded;
+    }
+    if (feedback.pressed == &control) return times(base, 0.78f);
+    if (feedback.hovered == &control) return times(base, 1.12f);
+    return base;
+}
+
+void SceneRenderer::draw(SDL_Renderer* renderer, const Engine& engine, const PointerFeedback& feedback) {
+    for (GameObject* root : engine.rootsInDrawOrder()) drawObject(renderer, *root, feedback, engine);
+}
+
+void SceneRenderer::drawObject(SDL_Renderer* renderer, const GameObject& object, const PointerFeedback& feedback,
+                               const Engine& engine) {
+    if (!object.activeSelf()) return;
+    Affine2 m = object.worldMatrix();
+    Vec2 size = object.transform.size;
+    auto* control = object.getComponent<Selectable>();
+    bool usable = control && control->enabled();
+
+    if (auto* image = object.getComponent<Image>(); image && image->enabled()) {
+        Color color = usable ? controlTint(image->color, *control, feedback) : image->color;
+        SDL_Texture* texture =
+            sprites_.texture(renderer, image->sprite, size.x * axisScale(m.a, m.b), size.y * axisScale(m.c, m.d));
+        drawFilled(renderer, texture, m, size, color, image->fillMethod, image->fillAmount);
+    }
+
+    if (auto* text = object.getComponent<Text>(); text && text->enabled() && text->color.a > 0) {
+        LineAlign align = lineAlign(text->align);
+        int px = std::max(1, static_cast<int>(std::lround(text->fontSize)));
+        auto label = labels_.label(renderer, text->text, px, static_cast<int>(size.x), align);
+        if (label.texture) drawRect(renderer, label.texture, m, labelRect(size, label.width, label.height, align, 0), text->color);
+    }
+
+    if (auto* field = dynamic_cast<InputField*>(control); field && field->enabled()) {
+        bool empty = field->text.empty();
+        int px = std::max(8, static_cast<int>(size.y * 0.5f));
+        Color ink = empty ? Color{0.45f, 0.45f, 0.45f, 1} : Color{0.1f, 0.1f, 0.1f, 1};
+        auto label = labels_.label(renderer, empty ? field->placeholder : field->displayText(), px, 0, LineAlign::Left);
+        float padding = 12;
+        LocalRect at = labelRect(size, label.width, label.height, LineAlign::Left, padding);
+        if (label.texture) drawRect(renderer, label.texture, m, at, ink);
+        // The caret blinks at the end of the typed text, twice a second.
+        bool caretOn = (engine.realNow() / 500'000) % 2 == 0;
+        if (engine.pointer().focusedField() == field && caretOn) {
+            float x = -size.x / 2 + padding + (empty ? 0 : static_cast<float>(label.width)) + 1;
+            drawRect(renderer, nullptr, m, {x, -px * 0.6f, x + 2, px * 0.6f}, {0.1f, 0.1f, 0.1f, 1});
+        }
+    }
+
+    for (const auto& child : object.children()) drawObject(renderer, *child, feedback, engine);
+}
+
+} // namespace semailles::platform::sdl

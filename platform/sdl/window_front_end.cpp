@@ -1,0 +1,126 @@
+#include "platform/sdl/window_front_end.h"
+
+#include "platform/engine/engine.h"
+#include "platform/sdl/scene_fingerprint.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace semailles::platform::sdl {
+
+namespace {
+
+constexpr Micros frameTime = 16'667;
+// Even at rest the engine runs a frame this often, for routines polling a condition.
+constexpr Micros restingFrame = 100'000;
+
+} // namespace
+
+std::unique_ptr<WindowFrontEnd> WindowFrontEnd::open(const std::filesystem::path& pictures,
+                                                     const Environment& environment, std::string& error) {
+    if (!environment("DISPLAY") && !environment("WAYLAND_DISPLAY")) {
+        error = "no display";
+        return nullptr;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<WindowFrontEnd> front(new WindowFrontEnd());
+    front->window_.reset(SDL_CreateWindow("Semailles", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, canvasWidth,
+                                          canvasHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!front->window_) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    front->renderer_.reset(SDL_CreateRenderer(front->window_.get(), -1,
+                                              SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
+                                                  SDL_RENDERER_TARGETTEXTURE));
+    front->vsync_ = front->renderer_ != nullptr;
+    if (!front->renderer_) front->renderer_.reset(SDL_CreateRenderer(front->window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!front->renderer_) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(front->renderer_.get(), &info) == 0)
+        front->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    front->canvas_.reset(SDL_CreateTexture(front->renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                           canvasWidth, canvasHeight));
+    if (!front->canvas_) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(front->canvas_.get(), SDL_ScaleModeLinear);
+    front->painter_ = CanvasPainter::create(pictures, error);
+    if (!front->painter_) return nullptr;
+    SDL_StartTextInput();
+    return front;
+}
+
+WindowFrontEnd::~WindowFrontEnd() {
+    painter_.reset();
+    canvas_.reset();
+    renderer_.reset();
+    window_.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Viewport WindowFrontEnd::windowViewport() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    return fitPicture(w, h);
+}
+
+void WindowFrontEnd::present(Engine& engine) {
+    SDL_Renderer* r = renderer_.get();
+    SDL_SetRenderTarget(r, canvas_.get());
+    painter_->paint(r, engine, pointer_.feedback(engine));
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r, &w, &h);
+    Viewport v = fitPicture(w, h);
+    SDL_FRect to{v.x, v.y, v.width, v.height};
+    SDL_RenderCopyF(r, canvas_.get(), nullptr, &to);
+    SDL_RenderPresent(r);
+}
+
+void WindowFrontEnd::run(Engine& engine) {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    std::uint64_t shown = 0;
+    bool redraw = true;
+    while (!engine.quitRequested()) {
+        auto now = Clock::now();
+        engine.frame(std::chrono::duration_cast<std::chrono::microseconds>(now - last).count());
+        last = now;
+        std::uint64_t picture = sceneFingerprint(engine);
+        bool moving = picture != shown || engine.tweens().count() > 0;
+        if (moving || redraw) present(engine);
+        shown = picture;
+        redraw = false;
+
+        auto due = engine.realTimeToNextWait();
+        bool caret = engine.pointer().focusedField() != nullptr;
+        bool busy = moving || engine.input().pending() || (due && *due <= frameTime);
+        SDL_Event event;
+        if (busy) {
+            if (!vsync_) SDL_Delay(static_cast<Uint32>(frameTime / 1000)); // no vsync to pace us
+        } else {
+            Micros rest = std::min(due.value_or(restingFrame), caret ? Micros{250'000} : restingFrame);
+            if (SDL_WaitEventTimeout(&event, static_cast<int>(rest / 1000))) {
+                pointer_.handle(event, windowViewport(), engine);
+                redraw = true;
+            }
+            redraw = redraw || caret;
+        }
+        while (SDL_PollEvent(&event)) {
+            pointer_.handle(event, windowViewport(), engine);
+            redraw = true;
+        }
+    }
+}
+
+} // namespace semailles::platform::sdl
