@@ -22,10 +22,10 @@ void TraitementsPartages::effetsCapture(Side side, int c, int colonneAdverse) {
     auto& s = state<TraitementsState>();
     const auto& config = state<MatchConfig>();
     const bool rouge = state<OnlineState>().isRouge;
-    auto ecrireScoreFixe = [&](std::string_view cleScore, int combo) {
+    // The running score, this capture included: the stored one lags behind until its display has ended.
+    auto ecrireScoreFixe = [&](int score) {
         if (auto* label = state<Bot>().textScoreFixeS)
-            label->text = cle("game.scorepartieencours") + " : " +
-                          std::to_string(e.settings().getInt(cleScore) + c * combo);
+            label->text = cle("game.scorepartieencours") + " : " + std::to_string(score);
     };
     auto captureQuete = [&] {
         if (c > 14) {
@@ -40,7 +40,7 @@ void TraitementsPartages::effetsCapture(Side side, int c, int colonneAdverse) {
         captureQuete();
         ++s.comboScoringJoueur1;
         startRoutine(calculEtAffichageScore(c, s.comboScoringJoueur1, false));
-        ecrireScoreFixe(keys::scoreRougePartie, s.comboScoringJoueur1);
+        ecrireScoreFixe(s.scoreRougePartie);
         validerSiTenue(e, 0, true, 1, c);
         validerSiTenue(e, 1, config.isSinglePlayer, 2, c);
     } else if (side == Side::Bot && config.isOnline && !rouge) {
@@ -48,13 +48,13 @@ void TraitementsPartages::effetsCapture(Side side, int c, int colonneAdverse) {
         s.nbPionMangeScoringJoueur2 = c;
         ++s.comboScoringJoueur2;
         startRoutine(calculEtAffichageScore(c, s.comboScoringJoueur2, true));
-        ecrireScoreFixe(keys::scoreBleuPartieJoueur2, s.comboScoringJoueur2);
+        ecrireScoreFixe(s.scoreBleuPartieJoueur2);
     } else if (side == Side::Humain && config.isOnline && rouge) {
         s.nbPionMangeScoring = c;
         if (c > 14) verificationCapture(e, s.nbTour);
         ++s.comboScoringJoueur1;
         startRoutine(calculEtAffichageScore(c, s.comboScoringJoueur1, false));
-        ecrireScoreFixe(keys::scoreRougePartie, s.comboScoringJoueur1);
+        ecrireScoreFixe(s.scoreRougePartie);
     }
 }
 

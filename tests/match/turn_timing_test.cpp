@@ -19,6 +19,7 @@ struct TimingCase {
     board::HoleCoord played;
     bool fast;
     double seconds; // from the touch to the end of turn
+    friend void PrintTo(const TimingCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class TurnTiming : public MatchFixture, public ::testing::WithParamInterface<TimingCase> {};
