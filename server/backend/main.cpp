@@ -6,6 +6,7 @@
 #include "server/backend/sqlite_store.h"
 #include "server/backend/zones.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -89,7 +90,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    Passwords passwords(static_cast<int>(std::max(2u, std::thread::hardware_concurrency())));
+    // Argon2id is bound by memory bandwidth: past four at once, more hashes in parallel only wait longer.
+    Passwords passwords(static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u)));
     Protocol protocol(*store, *zones, passwords, utcNowText);
     std::mutex logMutex;
     HttpServer server(protocol, *store, options->threads, [&logMutex](std::string_view line) {

@@ -9,7 +9,7 @@
 namespace semailles::backend {
 
 // Argon2id through libsodium, at its interactive limits. At most `parallelHashes` hashes run at
-// once: each takes 64 MiB, so a burst of logins cannot exhaust memory.
+// once: each takes 64 MiB, so a burst of logins cannot exhaust memory; the others queue.
 class Passwords {
 public:
     explicit Passwords(int parallelHashes);

@@ -5,6 +5,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <variant>
@@ -144,6 +146,30 @@ public:
 private:
     sqlite3* db_ = nullptr;
     std::map<const char*, sqlite3_stmt*> cache_; // keyed by the literal's address: one entry per statement
+};
+
+// Writers queue in arrival order: with a plain mutex a burst of writers lets a few of them wait for
+// seconds while others pass again and again.
+class FifoLock {
+public:
+    void lock() {
+        std::unique_lock guard(mutex_);
+        const std::uint64_t ticket = next_++;
+        turn_.wait(guard, [&] { return serving_ == ticket; });
+    }
+    void unlock() {
+        {
+            std::lock_guard guard(mutex_);
+            ++serving_;
+        }
+        turn_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable turn_;
+    std::uint64_t next_ = 0;
+    std::uint64_t serving_ = 0;
 };
 
 class SqliteStore final : public Store {
@@ -348,11 +374,11 @@ private:
         return Lease(*this, std::make_unique<Connection>(path_));
     }
 
-    // One writer at a time inside this process: waiting on a mutex is far cheaper than on SQLite's
+    // One writer at a time inside this process: waiting on a lock is far cheaper than on SQLite's
     // busy handler. BEGIN IMMEDIATE still guards against another process on the same file.
     template <class F> void write(F&& body) {
         auto lease = acquire();
-        std::lock_guard lock(writeMutex_);
+        std::lock_guard lock(writeLock_);
         lease->exec("BEGIN IMMEDIATE");
         try {
             body(*lease);
@@ -413,7 +439,7 @@ private:
     std::string path_;
     std::mutex poolMutex_;
     std::vector<std::unique_ptr<Connection>> pool_;
-    std::mutex writeMutex_;
+    FifoLock writeLock_;
 };
 
 } // namespace
