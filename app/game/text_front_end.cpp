@@ -1,8 +1,10 @@
 #include "app/game/text_front_end.h"
 
+#include "app/game/board_view.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/text.h"
+#include "platform/sdl/markup.h"
 
 #include <charconv>
 #include <ostream>
@@ -12,20 +14,7 @@ namespace semailles::app {
 
 using namespace platform;
 
-std::string withoutMarkup(const std::string& text) {
-    std::string plain;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '<') {
-            auto close = text.find('>', i);
-            if (close != std::string::npos && (text.compare(i, 3, "<b>") == 0 || text.compare(i, 4, "</b>") == 0)) {
-                i = close;
-                continue;
-            }
-        }
-        plain += text[i];
-    }
-    return plain;
-}
+std::string withoutMarkup(const std::string& text) { return sdl::plainText(text); }
 
 namespace {
 
@@ -38,7 +27,7 @@ std::string buttonCaption(const GameObject& object) {
 }
 
 void collect(GameObject& object, std::ostream& screen, std::vector<GameObject*>& buttons, bool insideButton) {
-    if (!object.activeSelf()) return;
+    if (!object.activeSelf() || belongsToBoard(object)) return;
     auto* button = object.getComponent<Button>();
     if (button && button->enabled()) {
         buttons.push_back(&object);
@@ -57,6 +46,7 @@ void collect(GameObject& object, std::ostream& screen, std::vector<GameObject*>&
 std::string TextFrontEnd::render() {
     std::ostringstream screen;
     buttons_.clear();
+    screen << renderBoard(engine_);
     for (GameObject* root : engine_.rootsInDrawOrder()) collect(*root, screen, buttons_, false);
     return screen.str();
 }
@@ -78,7 +68,17 @@ void TextFrontEnd::handleLine(const std::string& line) {
         return;
     }
     if (line == "help" || line.empty()) {
-        out_ << "commands: a button's number, back, quit, help\n> " << std::flush;
+        out_ << "commands: a button's number, a hole (TrouH03, or h 0 3 / ia 1 7: side, row, column), back, quit, "
+                "help\n> "
+             << std::flush;
+        return;
+    }
+    if (auto hole = holeInCommand(line)) {
+        if (GameObject* object = engine_.find(*hole)) {
+            tap(object->worldPosition());
+        } else {
+            out_ << "no hole " << *hole << " on this screen\n> " << std::flush;
+        }
         return;
     }
     std::size_t number = 0;
@@ -87,7 +87,10 @@ void TextFrontEnd::handleLine(const std::string& line) {
         out_ << "no such command: " << line << " (type help)\n> " << std::flush;
         return;
     }
-    Vec2 at = buttons_[number - 1]->worldPosition();
+    tap(buttons_[number - 1]->worldPosition());
+}
+
+void TextFrontEnd::tap(Vec2 at) {
     engine_.input().queueTouch({0, TouchPhase::Began, at, 1});
     engine_.input().queueTouch({0, TouchPhase::Ended, at, 1});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/geometry.h"
+
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -19,11 +21,12 @@ public:
 
     // Prints the screen when it has changed since the last call.
     void show();
-    // A button's number, "back", "quit" or "help".
+    // A button's number, a hole (by name or side and coordinates), "back", "quit" or "help".
     void handleLine(const std::string& line);
 
 private:
     std::string render();
+    void tap(platform::Vec2 at);
 
     platform::Engine& engine_;
     std::ostream& out_;

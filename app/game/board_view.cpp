@@ -1,0 +1,112 @@
+#include "app/game/board_view.h"
+
+#include "app/game/text_front_end.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/ui/text.h"
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+#include <vector>
+
+namespace semailles::app {
+
+using namespace platform;
+
+namespace {
+
+std::string holeName(bool humain, int row, int column) {
+    return (humain ? "TrouH" : "TrouIA") + std::to_string(row) + std::to_string(column);
+}
+
+std::string countOf(const Engine& engine, bool humain, int row, int column) {
+    GameObject* hole = engine.find(holeName(humain, row, column));
+    if (!hole) return ".";
+    std::string labelName = (humain ? "TH" : "TIA") + std::to_string(row) + std::to_string(column);
+    const Text* text = nullptr;
+    if (GameObject* label = engine.findIncludingInactive(labelName)) {
+        if (!label->activeInHierarchy()) return "?";
+        text = label->getComponent<Text>();
+    } else {
+        std::vector<Text*> inside;
+        hole->collectInChildren(inside, false);
+        if (!inside.empty()) text = inside.front();
+    }
+    if (!text || !text->enabled() || text->color.a <= 0) return "?";
+    return withoutMarkup(text->text);
+}
+
+std::string cell(const std::string& count) {
+    std::string padded = count.size() < 3 ? std::string(3 - count.size(), ' ') + count : count;
+    return "[" + padded + "]";
+}
+
+bool anyHole(const Engine& engine) {
+    for (bool humain : {true, false})
+        for (int row = 0; row < 2; ++row)
+            for (int column = 0; column < 8; ++column)
+                if (engine.find(holeName(humain, row, column))) return true;
+    return false;
+}
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+} // namespace
+
+std::string renderBoard(const Engine& engine) {
+    if (!anyHole(engine)) return {};
+    std::ostringstream out;
+    auto row = [&](bool humain, int r) {
+        out << (humain ? "  H  row " : "  IA row ") << r << " ";
+        for (int i = 0; i < 8; ++i) out << " " << cell(countOf(engine, humain, r, humain ? i : 7 - i));
+        out << "\n";
+    };
+    auto columns = [&](bool humain) {
+        out << (humain ? "  H  col   " : "  IA col   ");
+        for (int i = 0; i < 8; ++i) out << "     " << (humain ? i : 7 - i);
+        out << "\n";
+    };
+    columns(false);
+    row(false, 1);
+    row(false, 0);
+    out << "  " << std::string(58, '-') << "\n";
+    row(true, 0);
+    row(true, 1);
+    columns(true);
+    return out.str();
+}
+
+std::optional<std::string> holeInCommand(const std::string& command) {
+    std::string c = lower(command);
+    for (bool humain : {true, false})
+        for (int row = 0; row < 2; ++row)
+            for (int column = 0; column < 8; ++column)
+                if (c == lower(holeName(humain, row, column))) return holeName(humain, row, column);
+    std::istringstream in(c);
+    std::string side, extra;
+    int row = -1, column = -1;
+    if (!(in >> side >> row >> column) || (in >> extra)) return std::nullopt;
+    bool humain = side == "h" || side == "humain";
+    if (!humain && side != "ia" && side != "bot") return std::nullopt;
+    if (row < 0 || row > 1 || column < 0 || column > 7) return std::nullopt;
+    return holeName(humain, row, column);
+}
+
+bool belongsToBoard(const GameObject& object) {
+    const std::string& name = object.name();
+    auto startsWith = [&](std::string_view prefix) { return name.rfind(prefix, 0) == 0; };
+    auto isCoordinates = [&](std::size_t at) {
+        return name.size() >= at + 2 && (name[at] == '0' || name[at] == '1') && name[at + 1] >= '0' && name[at + 1] <= '7';
+    };
+    // A hole or its touch target ("TrouH03", "TrouH03x"), or a count label ("TH03", "TIA03").
+    if (startsWith("TrouIA")) return isCoordinates(6);
+    if (startsWith("TrouH")) return isCoordinates(5);
+    if (startsWith("TIA")) return name.size() == 5 && isCoordinates(3);
+    if (startsWith("TH")) return name.size() == 4 && isCoordinates(2);
+    return false;
+}
+
+} // namespace semailles::app

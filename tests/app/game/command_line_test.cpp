@@ -1,0 +1,25 @@
+#include "app/game/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace semailles::app {
+namespace {
+
+TEST(ScreenshotOptionsTest, ReadsFileSceneAndFrames) {
+    CommandLine line = parseCommandLine({"--screenshot", "out.png", "--scene", "DemoPlateau", "--frames", "30"});
+    EXPECT_EQ(line.error, "");
+    EXPECT_EQ(line.screenshot, "out.png");
+    EXPECT_EQ(line.scene, "DemoPlateau");
+    EXPECT_EQ(line.frames, 30);
+    EXPECT_EQ(parseCommandLine({"--screenshot", "a.png"}).frames, 1);
+}
+
+TEST(ScreenshotOptionsTest, RefusesMissingOrBadValues) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--screenshot"}, {"--scene"}, {"--frames"}, {"--frames", "0"}, {"--frames", "ten"}, {"--frames", "-3"},
+    };
+    for (const auto& args : bad) EXPECT_NE(parseCommandLine(args).error, "") << args.front();
+}
+
+} // namespace
+} // namespace semailles::app

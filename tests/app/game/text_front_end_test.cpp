@@ -1,0 +1,123 @@
+#include "app/game/text_front_end.h"
+
+#include "app/game/demo_board_scene.h"
+#include "app/game/start_scene.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/text.h"
+#include "platform/headless/headless_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace semailles::app {
+namespace {
+
+using namespace platform;
+
+// A screen with a label, a hidden label and two buttons, one out of use; each press counted.
+class TextFrontEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        driver.engine().registry().add("Ecran", [this](Scene& scene) {
+            auto& root = scene.createObject("Racine");
+            root.transform.position = {640, 360, 0};
+            root.transform.size = {1280, 720};
+            root.createChild("Titre").addComponent<Text>("<b>Bienvenue</b>");
+            auto& hidden = root.createChild("Cache");
+            hidden.addComponent<Text>("secret");
+            hidden.setActive(false);
+            addButton(root, "Jouer", {0, 0, 0}, true);
+            addButton(root, "Boutique", {0, 200, 0}, false);
+        });
+        ASSERT_TRUE(driver.loadScene("Ecran"));
+        front.show();
+    }
+    void addButton(GameObject& root, const char* name, Vec3 at, bool usable) {
+        auto& object = root.createChild(name);
+        object.transform.position = at;
+        object.transform.size = {200, 60};
+        object.addComponent<Image>();
+        object.createChild(std::string(name) + "Texte").addComponent<Text>(name);
+        auto& button = object.addComponent<Button>();
+        button.interactable = usable;
+        button.onClickHandlers.addListener([this, name] { presses.push_back(name); });
+    }
+    std::string command(const std::string& line) {
+        out.str("");
+        front.handleLine(line);
+        driver.frames(1);
+        front.show();
+        return out.str();
+    }
+    HeadlessDriver driver;
+    std::ostringstream out;
+    TextFrontEnd front{driver.engine(), out};
+    std::vector<std::string> presses;
+};
+
+TEST_F(TextFrontEndTest, ShowsVisibleTextsAndNumberedButtons) {
+    std::string screen = out.str();
+    EXPECT_NE(screen.find("Bienvenue\n"), std::string::npos);
+    EXPECT_EQ(screen.find("<b>"), std::string::npos);
+    EXPECT_EQ(screen.find("secret"), std::string::npos);
+    EXPECT_NE(screen.find("[1] Jouer\n"), std::string::npos);
+    EXPECT_NE(screen.find("[2] Boutique (off)\n"), std::string::npos);
+}
+
+TEST_F(TextFrontEndTest, ActsOnCommands) {
+    struct Case {
+        const char* line;
+        std::vector<std::string> presses;
+        const char* answer; // part of what is printed, or nullptr
+    };
+    const Case cases[] = {
+        {"1", {"Jouer"}, nullptr},
+        {"2", {}, nullptr}, // out of use: the touch is refused
+        {"3", {}, "no such command: 3"},
+        {"1x", {}, "no such command"},
+        {"0", {}, "no such command"},
+        {"help", {}, "commands:"},
+        {"h 0 3", {}, "no hole TrouH03 on this screen"},
+    };
+    for (const Case& c : cases) {
+        presses.clear();
+        std::string answer = command(c.line);
+        EXPECT_EQ(presses, c.presses) << c.line;
+        if (c.answer) {
+            EXPECT_NE(answer.find(c.answer), std::string::npos) << c.line << ": " << answer;
+        }
+    }
+}
+
+TEST_F(TextFrontEndTest, BackAndQuit) {
+    command("back");
+    EXPECT_TRUE(driver.engine().input().backPressed());
+    command("quit");
+    EXPECT_TRUE(driver.engine().quitRequested());
+}
+
+TEST(TextBoardTest, ShowsTheDemoBoardAndPlaysItsHoles) {
+    HeadlessDriver driver;
+    registerStartScene(driver.engine());
+    ASSERT_TRUE(driver.loadScene(demoBoardSceneName));
+    std::ostringstream out;
+    TextFrontEnd front(driver.engine(), out);
+    front.show();
+    std::string screen = out.str();
+    EXPECT_NE(screen.find("IA row 1"), std::string::npos);
+    EXPECT_NE(screen.find("H  row 0"), std::string::npos);
+    EXPECT_EQ(screen.find("TrouH"), std::string::npos) << "holes are not listed as buttons";
+    EXPECT_NE(screen.find("[1] Bois"), std::string::npos);
+
+    std::vector<std::string> tapped;
+    for (const char* name : {"TrouH03", "TrouIA17"})
+        driver.find(name)->getComponent<Button>()->onClickHandlers.addListener([&tapped, name] { tapped.push_back(name); });
+    for (const char* line : {"trouh03", "ia 1 7", "bot 1 7", "h 2 0"}) front.handleLine(line);
+    driver.frames(1);
+    EXPECT_EQ(tapped, (std::vector<std::string>{"TrouH03", "TrouIA17", "TrouIA17"}));
+}
+
+} // namespace
+} // namespace semailles::app
