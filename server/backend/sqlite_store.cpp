@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <variant>
@@ -146,30 +148,6 @@ public:
 private:
     sqlite3* db_ = nullptr;
     std::map<const char*, sqlite3_stmt*> cache_; // keyed by the literal's address: one entry per statement
-};
-
-// Writers queue in arrival order: with a plain mutex a burst of writers lets a few of them wait for
-// seconds while others pass again and again.
-class FifoLock {
-public:
-    void lock() {
-        std::unique_lock guard(mutex_);
-        const std::uint64_t ticket = next_++;
-        turn_.wait(guard, [&] { return serving_ == ticket; });
-    }
-    void unlock() {
-        {
-            std::lock_guard guard(mutex_);
-            ++serving_;
-        }
-        turn_.notify_all();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable turn_;
-    std::uint64_t next_ = 0;
-    std::uint64_t serving_ = 0;
 };
 
 class SqliteStore final : public Store {
@@ -374,22 +352,66 @@ private:
         return Lease(*this, std::make_unique<Connection>(path_));
     }
 
-    // One writer at a time inside this process: waiting on a lock is far cheaper than on SQLite's
-    // busy handler. BEGIN IMMEDIATE still guards against another process on the same file.
+    // Group commit: writers queue up; whoever finds no batch running takes every queued write and
+    // runs them in one transaction, each in its own savepoint, so that one fsync acknowledges them
+    // all. A write that fails is rolled back alone; a failed commit fails the whole batch.
+    // BEGIN IMMEDIATE still guards against another process on the same file.
+    struct Write {
+        std::function<void(Connection&)> body;
+        std::exception_ptr error;
+        bool done = false;
+    };
+
     template <class F> void write(F&& body) {
-        auto lease = acquire();
-        std::lock_guard lock(writeLock_);
-        lease->exec("BEGIN IMMEDIATE");
-        try {
-            body(*lease);
-            lease->exec("COMMIT");
-        } catch (...) {
-            try {
-                lease->exec("ROLLBACK");
-            } catch (const StoreError&) {
-                // the failed transaction was already rolled back by SQLite
+        Write job{std::forward<F>(body), nullptr, false};
+        std::unique_lock lock(queueMutex_);
+        queue_.push_back(&job);
+        while (!job.done) {
+            if (batchRunning_) {
+                batchDone_.wait(lock);
+                continue;
             }
-            throw;
+            batchRunning_ = true;
+            std::vector<Write*> batch;
+            batch.swap(queue_);
+            lock.unlock();
+            runBatch(batch);
+            lock.lock();
+            for (Write* w : batch) w->done = true;
+            batchRunning_ = false;
+            batchDone_.notify_all();
+        }
+        if (job.error) std::rethrow_exception(job.error);
+    }
+
+    void runBatch(const std::vector<Write*>& batch) {
+        try {
+            auto lease = acquire();
+            lease->exec("BEGIN IMMEDIATE");
+            try {
+                for (Write* w : batch) {
+                    lease->exec("SAVEPOINT one_write");
+                    try {
+                        w->body(*lease);
+                        lease->exec("RELEASE one_write");
+                    } catch (...) {
+                        w->error = std::current_exception();
+                        lease->exec("ROLLBACK TO one_write");
+                        lease->exec("RELEASE one_write");
+                    }
+                }
+                lease->exec("COMMIT");
+            } catch (...) {
+                try {
+                    lease->exec("ROLLBACK");
+                } catch (const StoreError&) {
+                    // SQLite may have rolled the transaction back already
+                }
+                throw;
+            }
+        } catch (...) {
+            for (Write* w : batch)
+                if (!w->error) w->error = std::current_exception();
         }
     }
 
@@ -439,7 +461,10 @@ private:
     std::string path_;
     std::mutex poolMutex_;
     std::vector<std::unique_ptr<Connection>> pool_;
-    FifoLock writeLock_;
+    std::mutex queueMutex_;
+    std::condition_variable batchDone_;
+    std::vector<Write*> queue_;
+    bool batchRunning_ = false;
 };
 
 } // namespace
