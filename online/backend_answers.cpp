@@ -81,6 +81,20 @@ std::variant<const Json*, AnswerError> firstObject(const std::variant<Json, Answ
     return &doc[0];
 }
 
+// One member of every element of an array of objects, in order; any element without it spoils the list.
+template <class T, class Member> Answer<std::vector<T>> readEach(std::string_view body, Member member) {
+    auto parsed = parse(body);
+    auto list = objectArray(parsed);
+    if (auto* e = std::get_if<AnswerError>(&list)) return *e;
+    std::vector<T> values;
+    for (const Json& o : *std::get<const Json*>(list)) {
+        std::optional<T> value = member(o);
+        if (!value) return AnswerError::Malformed;
+        values.push_back(std::move(*value));
+    }
+    return values;
+}
+
 } // namespace
 
 Answer<PlayerRecord> readPlayerRecord(std::string_view body) {
@@ -134,29 +148,11 @@ Answer<std::vector<ZoneRecord>> readZoneRecords(std::string_view body) {
 }
 
 Answer<std::vector<std::string>> readIdList(std::string_view body) {
-    auto parsed = parse(body);
-    auto list = objectArray(parsed);
-    if (auto* e = std::get_if<AnswerError>(&list)) return *e;
-    std::vector<std::string> ids;
-    for (const Json& o : *std::get<const Json*>(list)) {
-        auto id = textView(o, "idonesignal");
-        if (!id) return AnswerError::Malformed;
-        ids.push_back(std::move(*id));
-    }
-    return ids;
+    return readEach<std::string>(body, [](const Json& o) { return textView(o, "idonesignal"); });
 }
 
 Answer<std::vector<std::int64_t>> readSubscriptionList(std::string_view body) {
-    auto parsed = parse(body);
-    auto list = objectArray(parsed);
-    if (auto* e = std::get_if<AnswerError>(&list)) return *e;
-    std::vector<std::int64_t> numeros;
-    for (const Json& o : *std::get<const Json*>(list)) {
-        auto numero = int64(o, "numero");
-        if (!numero) return AnswerError::Malformed;
-        numeros.push_back(*numero);
-    }
-    return numeros;
+    return readEach<std::int64_t>(body, [](const Json& o) { return int64(o, "numero"); });
 }
 
 Answer<std::string> readTeam(std::string_view body) {

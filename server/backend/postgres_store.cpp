@@ -364,27 +364,17 @@ private:
     }
 
     static std::vector<ZoneState> readZones(Connection& db, const ZoneMap& map, bool forUpdate) {
-        std::vector<ZoneState> states;
-        states.reserve(map.zones.size());
-        for (const ZoneInfo& info : map.zones) states.push_back(initialState(info));
+        auto states = initialStates(map);
         auto r = forUpdate ? db.query("SELECT numero, royaumeactuelle, scorerouge, scorebleu, hold, datedernierenotif, "
                                       "isnotifsent FROM zones ORDER BY numero FOR UPDATE",
                                       {})
                            : db.query("SELECT numero, royaumeactuelle, scorerouge, scorebleu, hold, datedernierenotif, "
                                       "isnotifsent FROM zones",
                                       {});
-        for (int i = 0; i < r.rows(); ++i) {
-            auto index = map.indexOf(r.integer(i, 0));
-            if (!index) continue;
-            const ZoneInfo& info = map.zones[static_cast<std::size_t>(*index)];
-            ZoneState& s = states[static_cast<std::size_t>(*index)];
-            s.royaumeactuelle = parseTeam(r.text(i, 1)).value_or(info.royaumeProprietaire);
-            s.scorerouge = r.integer(i, 2);
-            s.scorebleu = r.integer(i, 3);
-            s.hold = static_cast<int>(std::clamp<std::int64_t>(r.integer(i, 4), 1, info.strength));
-            s.datedernierenotif = r.text(i, 5);
-            s.isnotifsent = r.text(i, 6) == "t";
-        }
+        for (int i = 0; i < r.rows(); ++i)
+            placeStoredZone(map, states,
+                            {r.integer(i, 0), r.text(i, 1), r.integer(i, 2), r.integer(i, 3), r.integer(i, 4),
+                             r.text(i, 5), r.text(i, 6) == "t"});
         return states;
     }
 

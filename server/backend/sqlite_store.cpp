@@ -438,23 +438,14 @@ private:
     }
 
     static std::vector<ZoneState> readZones(Connection& db, const ZoneMap& map) {
-        std::vector<ZoneState> states;
-        states.reserve(map.zones.size());
-        for (const ZoneInfo& info : map.zones) states.push_back(initialState(info));
+        auto states = initialStates(map);
         auto stmt = db.query("SELECT numero, royaumeactuelle, scorerouge, scorebleu, hold, datedernierenotif, "
                              "isnotifsent FROM zones",
                              {});
-        while (stmt.step()) {
-            auto index = map.indexOf(stmt.integer(0));
-            if (!index) continue;
-            ZoneState& s = states[static_cast<std::size_t>(*index)];
-            s.royaumeactuelle = parseTeam(stmt.text(1)).value_or(map.zones[static_cast<std::size_t>(*index)].royaumeProprietaire);
-            s.scorerouge = stmt.integer(2);
-            s.scorebleu = stmt.integer(3);
-            s.hold = static_cast<int>(std::clamp<std::int64_t>(stmt.integer(4), 1, map.zones[static_cast<std::size_t>(*index)].strength));
-            s.datedernierenotif = stmt.text(5);
-            s.isnotifsent = stmt.integer(6) != 0;
-        }
+        while (stmt.step())
+            placeStoredZone(map, states,
+                            {stmt.integer(0), stmt.text(1), stmt.integer(2), stmt.integer(3), stmt.integer(4),
+                             stmt.text(5), stmt.integer(6) != 0});
         return states;
     }
 

@@ -22,6 +22,26 @@ ZoneState initialState(const ZoneInfo& info) {
     return state;
 }
 
+std::vector<ZoneState> initialStates(const ZoneMap& map) {
+    std::vector<ZoneState> states;
+    states.reserve(map.zones.size());
+    for (const ZoneInfo& info : map.zones) states.push_back(initialState(info));
+    return states;
+}
+
+void placeStoredZone(const ZoneMap& map, std::vector<ZoneState>& states, StoredZone row) {
+    auto index = map.indexOf(row.numero);
+    if (!index) return;
+    const ZoneInfo& info = map.zones[static_cast<std::size_t>(*index)];
+    ZoneState& s = states[static_cast<std::size_t>(*index)];
+    s.royaumeactuelle = parseTeam(row.royaumeactuelle).value_or(info.royaumeProprietaire);
+    s.scorerouge = row.scorerouge;
+    s.scorebleu = row.scorebleu;
+    s.hold = static_cast<int>(std::clamp<std::int64_t>(row.hold, 1, info.strength));
+    s.datedernierenotif = std::move(row.datedernierenotif);
+    s.isnotifsent = row.isnotifsent;
+}
+
 namespace {
 
 std::optional<int> intMember(const nlohmann::json& zone, const char* name, int min, int max) {

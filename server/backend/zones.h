@@ -43,5 +43,20 @@ std::optional<ZoneMap> parseZoneMap(std::string_view jsonText, std::string& erro
 std::optional<ZoneMap> loadZoneMap(const std::string& path, std::string& error);
 
 ZoneState initialState(const ZoneInfo& info);
+std::vector<ZoneState> initialStates(const ZoneMap& map);
+
+// One stored zone row, as the stores read it.
+struct StoredZone {
+    std::int64_t numero = 0;
+    std::string royaumeactuelle;
+    std::int64_t scorerouge = 0;
+    std::int64_t scorebleu = 0;
+    std::int64_t hold = 0;
+    std::string datedernierenotif;
+    bool isnotifsent = false;
+};
+// Puts a stored row in its place among `states` (map order). A row of a zone no longer on the map
+// is skipped, and a hold is kept within the zone's strength should the map have changed.
+void placeStoredZone(const ZoneMap& map, std::vector<ZoneState>& states, StoredZone row);
 
 } // namespace semailles::backend
