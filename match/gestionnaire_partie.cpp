@@ -147,6 +147,7 @@ void GestionnairePartie::start() {
             image->getComponent<platform::Image>()->sprite = "plateaux/" + (skin.empty() ? "default" : skin);
     }
     poserPlateau();
+    if (settings.hasKey(keys::tempsAcceleration)) traitements_.initAcceleration();
 
     if (!config.isSinglePlayer) {
         if (!config.isTuto)

@@ -40,12 +40,18 @@ public:
     virtual void calculerStatistiques() = 0;
 };
 
-// Sound effects and vibration, played when the player has them on.
+// Sound effects, played when the player has them on.
 class SoundEffects {
 public:
     virtual ~SoundEffects() = default;
     virtual void play(std::string_view sound) = 0;
-    virtual void vibrate() = 0;
+};
+
+// The device's screen: kept awake while a match runs.
+class ScreenControl {
+public:
+    virtual ~ScreenControl() = default;
+    virtual void garderEcranAllume() = 0;
 };
 
 // Scene changes; without one the engine's own loading is used, with no loading screen.
@@ -63,6 +69,7 @@ struct MatchHooks {
     std::shared_ptr<MatchStatistics> statistics;
     std::shared_ptr<SoundEffects> sounds;
     std::shared_ptr<SceneLoader> scenes;
+    std::shared_ptr<ScreenControl> screen;
 };
 
 } // namespace semailles::match

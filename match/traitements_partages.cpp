@@ -21,6 +21,7 @@ namespace keys = progress::keys;
 
 void TraitementsPartages::awake() {
     auto& e = engine();
+    if (auto screen = e.state<MatchHooks>().screen) screen->garderEcranAllume();
     initialiserRegistres(e);
     e.state<TrouTouche>() = {};
     e.state<PartieState>().isok.clear();

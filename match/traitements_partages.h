@@ -53,7 +53,6 @@ public:
     void majScoreJoueur2(int increment);
     void gestionFinMap();
     void gestionFinPartie();
-    void lancerPop() { gestionFinPartie(); }
 
 private:
     platform::Routine tour(UnTrou* origine, board::Side side);

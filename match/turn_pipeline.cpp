@@ -55,6 +55,8 @@ void TraitementsPartages::JouerUnTour(UnTrou& hole, Side side) {
         return;
     }
     traitements.coupsDeLaPartie.push_back(hole.nom());
+    // Undoing in the middle of a move would take the seeds from under it.
+    if (side == Side::Humain) montrer("BoutonUndo", false);
     startRoutine(tour(&hole, side));
 }
 

@@ -29,4 +29,13 @@ struct Counting final : ProfileSync, MatchStatistics {
     void calculerStatistiques() override { ++statistics; }
 };
 
+struct RecordingDevice final : SoundEffects, ScreenControl, SceneLoader {
+    std::vector<std::string> sounds;
+    std::vector<std::string> scenes;
+    int awake = 0;
+    void play(std::string_view sound) override { sounds.emplace_back(sound); }
+    void garderEcranAllume() override { ++awake; }
+    void ChargementScene(std::string_view nom) override { scenes.emplace_back(nom); }
+};
+
 } // namespace semailles::match::testing
