@@ -10,6 +10,8 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
@@ -48,7 +50,16 @@ std::unique_ptr<Store> openStore(const Options& o) {
     if (o.postgresConninfo) return openPostgresStore(*o.postgresConninfo, o.storeConnections);
     std::string path = o.sqlitePath.value_or(defaultDataDir() + "/backend.sqlite");
     fs::path parent = fs::path(path).parent_path();
-    if (!parent.empty()) fs::create_directories(parent);
+    if (!parent.empty() && !fs::exists(parent)) {
+        fs::create_directories(parent);
+        fs::permissions(parent, fs::perms::owner_all);
+    }
+    // The store holds password hashes: readable by its owner only. SQLite gives its journal files
+    // the permissions of the database file.
+    if (!fs::exists(path)) {
+        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        if (fd >= 0) ::close(fd);
+    }
     return openSqliteStore(path);
 }
 
