@@ -1,0 +1,85 @@
+#include "match_fixture.h"
+#include "recording_hooks.h"
+
+#include "board/layouts.h"
+#include "match/map_match.h"
+#include "progress/settings_keys.h"
+
+#include <memory>
+
+namespace semailles::match::testing {
+namespace {
+
+namespace keys = progress::keys;
+using board::HalfBoard;
+using board::Side;
+
+class MapMatchAgainstTheComputer : public MatchFixture {
+protected:
+    std::shared_ptr<RecordingAchievements> achievements = std::make_shared<RecordingAchievements>();
+
+    // A zone match: the computer's name, a random layout for each side, then who starts (and the variant).
+    void demarrerCarte(int layoutHumain, int layoutBot, Premier premier) {
+        engine().state<MatchHooks>().achievements = achievements;
+        config().isModeMap = true;
+        auto& map = engine().state<MapMatch>();
+        map.isMap = true;
+        map.niveauDifficulte = 1;
+        map.numZone = 7;
+        registerJeuScene(engine());
+        for (int draw : {0, layoutHumain, layoutBot, static_cast<int>(premier)}) driver.random().queueInt(draw);
+        ASSERT_TRUE(driver.loadScene(kSceneJeu));
+        driver.frames(1);
+    }
+
+    void gagner() {
+        poser(HalfBoard::fromRows({0, 0, 0, 0, 0, 0, 0, 3}, {0, 0, 0, 0, 0, 0, 0, 2}),
+              HalfBoard::fromRows({0, 0, 0, 0, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 0, 0, 0}));
+        ASSERT_EQ(toucher(Side::Humain, {0, 7}), platform::PressResult::Pressed);
+        ASSERT_TRUE(driver.advanceUntil([&] { return partieTerminee(); }, 30));
+    }
+};
+
+TEST_F(MapMatchAgainstTheComputer, EachSideGetsItsOwnRandomLayoutAndTheFirstDrawSetsTheVariant) {
+    demarrerCarte(1, 5, Premier::Bot);
+    EXPECT_EQ(plateau(Side::Humain), board::randomLayout(2));
+    EXPECT_EQ(plateau(Side::Bot), board::randomLayout(5));
+    EXPECT_EQ(config().modeChoisi, board::Mode::Avion);
+    // The zone's difficulty decides the computer's depth.
+    settings().setInt(keys::nombreVictoire, 40);
+    ASSERT_TRUE(driver.advanceUntil([&] { return !engine().state<TraitementsState>().coupsDeLaPartie.empty(); }, 10));
+    EXPECT_EQ(driver.text("TextScoreFixe"), "game.cpulevel: 1");
+}
+
+struct ZoneCase {
+    const char* what;
+    bool scoreExiste;
+    int score;
+    int kpa;
+    int scoreApres;
+    int zoneApres;
+    friend void PrintTo(const ZoneCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class ZoneBooking : public MapMatchAgainstTheComputer, public ::testing::WithParamInterface<ZoneCase> {};
+
+TEST_P(ZoneBooking, AWonZoneMatchIsKeptForTheMap) {
+    const ZoneCase& t = GetParam();
+    if (t.scoreExiste) settings().setInt(keys::scoreMapZone, t.score);
+    settings().setInt(keys::numZoneEnCours, 3);
+    settings().setInt(keys::kpa, t.kpa);
+    demarrerCarte(3, 3, Premier::Humain);
+    gagner();
+    EXPECT_EQ(settings().getInt(keys::nombreVictoire), 1);
+    EXPECT_EQ(settings().getInt(keys::scoreMapZone), t.scoreApres) << t.what;
+    EXPECT_EQ(settings().getInt(keys::numZoneEnCours), t.zoneApres) << t.what;
+    EXPECT_EQ(achievements->calls.back(), "premiereDefenseZone");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZoneBooking,
+                         ::testing::Values(ZoneCase{"the first zone win", false, 0, 0, 1, 7},
+                                           ZoneCase{"another, with attack points", true, 2, 4, 3, 7},
+                                           ZoneCase{"another, without attack points", true, 2, 0, 2, 3}));
+
+} // namespace
+} // namespace semailles::match::testing
