@@ -42,8 +42,10 @@ platform::Vec3 UnTrou::getRandomPointForPawn(platform::Random& random) const {
     return {at.x + r * std::cos(a), at.y + r * std::sin(a), at.z};
 }
 
+void UnTrou::awake() { touche_ = &state<TrouTouche>(); }
+
 void UnTrou::update() {
-    auto& touche = state<TrouTouche>();
+    auto& touche = *touche_;
     if (touche.nomTrouDetecteApresClickPion.empty()) return;
     platform::GameObject* hole = engine().find(touche.nomTrouDetecteApresClickPion);
     touche.GoTrouDetecteApresClick = hole ? hole->getComponent<UnTrou>() : nullptr;

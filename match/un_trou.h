@@ -48,6 +48,7 @@ public:
     // A point for a new seed: the hole's position and a uniform point inside a circle of radius 21.
     platform::Vec3 getRandomPointForPawn(platform::Random& random) const;
 
+    void awake() override;
     // Resolves a pending touch on the frame after it.
     void update() override;
 
@@ -55,6 +56,7 @@ private:
     board::Side side_;
     board::HoleCoord coord_;
     std::string nom_;
+    TrouTouche* touche_ = nullptr; // process-wide, looked up once: every hole checks it every frame
 };
 
 // "<b>" + count + "</b>", as every count label is written.

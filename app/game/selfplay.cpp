@@ -8,6 +8,7 @@
 #include "match/side_registry.h"
 #include "match/traitements_state.h"
 #include "match/un_trou.h"
+#include "platform/engine/game_object.h"
 #include "platform/headless/headless_driver.h"
 
 #include <array>
@@ -61,11 +62,14 @@ std::string nomPlan(board::Plan plan) {
 bool jouer(platform::HeadlessDriver& driver) {
     auto& engine = driver.engine();
     const double fin = driver.now() + kMatchTimeout;
-    while (!driver.visible("PanelRejouer")) {
+    // Looked up once per match: finding by name every frame would cost more than the match itself.
+    const platform::GameObject* panel = engine.findIncludingInactive("PanelRejouer");
+    if (!panel) return false;
+    while (!panel->activeInHierarchy()) {
         const bool pret = driver.advanceUntil(
-            [&] { return driver.visible("PanelRejouer") || peutToucher(engine); }, fin - driver.now());
+            [&] { return panel->activeInHierarchy() || peutToucher(engine); }, fin - driver.now());
         if (!pret) return false;
-        if (driver.visible("PanelRejouer")) break;
+        if (panel->activeInHierarchy()) break;
         const std::string cible = board::holeName(Side::Humain, coupHumain(engine)) + "V";
         if (driver.press(cible) != platform::PressResult::Pressed) return false;
         driver.frames(1);
