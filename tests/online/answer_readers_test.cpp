@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <locale>
 #include <string>
 
 namespace semailles::online {
@@ -83,16 +84,37 @@ TEST(ZoneRecordReader, ReadsThirtyTwoRecords) {
     EXPECT_EQ(z.isnotifsent, "false");
 }
 
+// Decimals written with a comma, as a French device would, for the C++ streams.
+struct CommaDecimals : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+};
+
 TEST(ZoneRecordReader, GaugeReadsWithAPointUnderAnyLocale) {
-    // A French locale writes and reads decimals with a comma; the reader must not care.
+    // The C library's French locale where the machine has it, and a comma for the streams always.
     const char* previous = std::setlocale(LC_NUMERIC, nullptr);
     std::string saved = previous ? previous : "C";
     bool french = std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") != nullptr;
-    auto zones = readZoneRecords(zoneList(32, "\"0.4\""));
+    std::locale savedGlobal = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+    auto asText = readZoneRecords(zoneList(32, "\"0.4\""));
+    auto asNumber = readZoneRecords(zoneList(32, "0.4"));
+    std::locale::global(savedGlobal);
     std::setlocale(LC_NUMERIC, saved.c_str());
-    ASSERT_TRUE(zones.ok());
-    EXPECT_DOUBLE_EQ(zones->at(0).etatjauge, 0.4);
-    if (!french) GTEST_LOG_(INFO) << "fr_FR.UTF-8 is not installed; read under the C locale only";
+    ASSERT_TRUE(asText.ok());
+    ASSERT_TRUE(asNumber.ok());
+    EXPECT_DOUBLE_EQ(asText->at(0).etatjauge, 0.4);
+    EXPECT_DOUBLE_EQ(asNumber->at(0).etatjauge, 0.4);
+    if (!french) GTEST_LOG_(INFO) << "fr_FR.UTF-8 is not installed; the C library kept its own locale";
+}
+
+TEST(Readers, EveryTruncationOfAGoodAnswerFailsCleanly) {
+    // Cut anywhere, an answer is an error of that request: no crash, no read past the end.
+    std::string zones = zoneList(32);
+    for (std::size_t n = 0; n < zones.size(); ++n) EXPECT_FALSE(readZoneRecords(zones.substr(0, n)).ok()) << n;
+    std::string record = kRecord;
+    for (std::size_t n = 0; n < record.size(); ++n) {
+        auto r = readPlayerRecord(record.substr(0, n));
+        EXPECT_FALSE(r.ok()) << n;
+    }
 }
 
 TEST(ZoneRecordReader, LockedOnlyByTheTextFalse) {

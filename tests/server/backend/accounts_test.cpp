@@ -63,9 +63,9 @@ TEST_F(Accounts, PasswordsAreStoredOnlyAsArgon2idHashesAndNeverAnswered) {
 
 TEST_F(Accounts, NameCheckIsExact) {
     ASSERT_EQ(creer("Kofi", "m").value(), "True");
-    EXPECT_EQ(word(requests::ispseudoexiste("Kofi")).value(), "True");
-    EXPECT_EQ(word(requests::ispseudoexiste("kofi")).value(), "False");
-    EXPECT_EQ(word(requests::ispseudoexiste("Kofi ")).value(), "False");
+    EXPECT_EQ(call([&](auto d) { client.ispseudoexiste("Kofi", std::move(d)); }).value(), "True");
+    EXPECT_EQ(call([&](auto d) { client.ispseudoexiste("kofi", std::move(d)); }).value(), "False");
+    EXPECT_EQ(call([&](auto d) { client.ispseudoexiste("Kofi ", std::move(d)); }).value(), "False");
 }
 
 TEST_F(Accounts, ManySimultaneousCreationsOfOneNameMakeOneAccount) {
@@ -103,29 +103,29 @@ TEST_F(Accounts, CreerCarriesPushIdsWhenSent) {
 TEST_F(Accounts, GamesServiceAccountSync) {
     EXPECT_EQ(await<PlayerRecord>([&](auto d) { client.lirepseudobyid("gplay", std::move(d)); }).error(),
               AnswerError::NoRecord);
-    EXPECT_EQ(word(requests::creerJoueur("gplay", std::nullopt)).value(), "True");
-    EXPECT_EQ(word(requests::creerJoueur("gplay", std::nullopt)).value(), "False");
+    EXPECT_EQ(call([&](auto d) { client.creerJoueur("gplay", std::nullopt, std::move(d)); }).value(), "True");
+    EXPECT_EQ(call([&](auto d) { client.creerJoueur("gplay", std::nullopt, std::move(d)); }).value(), "False");
     auto record = await<PlayerRecord>([&](auto d) { client.lirepseudobyid("gplay", std::move(d)); });
     ASSERT_TRUE(record.ok());
     EXPECT_EQ(record->pseudo, "gplay");
     // No password was given, so no password opens it.
     EXPECT_EQ(login("gplay", "").error(), AnswerError::NoRecord);
 
-    EXPECT_EQ(word(requests::majPush("gplay", requests::PushFields{"id-2", "tk-2"})).value(), "True");
+    EXPECT_EQ(call([&](auto d) { client.majPush("gplay", requests::PushFields{"id-2", "tk-2"}, std::move(d)); }).value(), "True");
     EXPECT_EQ(lireami("gplay")->idonesignal, "id-2");
-    EXPECT_EQ(word(requests::majPush("gplay", std::nullopt)).value(), "True");
+    EXPECT_EQ(call([&](auto d) { client.majPush("gplay", std::nullopt, std::move(d)); }).value(), "True");
     EXPECT_EQ(lireami("gplay")->idonesignal, "id-2"); // no push fields: ids unchanged
-    EXPECT_EQ(word(requests::majPush("inconnu", std::nullopt)).value(), "False");
+    EXPECT_EQ(call([&](auto d) { client.majPush("inconnu", std::nullopt, std::move(d)); }).value(), "False");
 }
 
 TEST_F(Accounts, CountersAndBestPlayer) {
     EXPECT_EQ(await<online::BestPlayer>([&](auto d) { client.meilleurjoueurstat(std::move(d)); }).error(),
               AnswerError::NoRecord);
-    for (const char* name : {"a", "b", "c"}) ASSERT_EQ(word(requests::creerJoueur(name, std::nullopt)).value(), "True");
-    EXPECT_EQ(word(requests::majinfojoueur("a", {10, 4, 800, 120})).value(), "True");
-    EXPECT_EQ(word(requests::majinfojoueur("b", {25, 9, 1500, 300})).value(), "True");
-    EXPECT_EQ(word(requests::majinfojoueur("c", {25, 2, 1400, 200})).value(), "True");
-    EXPECT_EQ(word(requests::majinfojoueur("personne", {1, 1, 1, 1})).value(), "False");
+    for (const char* name : {"a", "b", "c"}) ASSERT_EQ(call([&](auto d) { client.creerJoueur(name, std::nullopt, std::move(d)); }).value(), "True");
+    EXPECT_EQ(call([&](auto d) { client.majinfojoueur("a", {10, 4, 800, 120}, std::move(d)); }).value(), "True");
+    EXPECT_EQ(call([&](auto d) { client.majinfojoueur("b", {25, 9, 1500, 300}, std::move(d)); }).value(), "True");
+    EXPECT_EQ(call([&](auto d) { client.majinfojoueur("c", {25, 2, 1400, 200}, std::move(d)); }).value(), "True");
+    EXPECT_EQ(call([&](auto d) { client.majinfojoueur("personne", {1, 1, 1, 1}, std::move(d)); }).value(), "False");
 
     auto b = lireami("b");
     ASSERT_TRUE(b.ok());
@@ -141,15 +141,15 @@ TEST_F(Accounts, CountersAndBestPlayer) {
 }
 
 TEST_F(Accounts, FriendListIsKeptAsSent) {
-    ASSERT_EQ(word(requests::creerJoueur("moi", std::nullopt)).value(), "True");
+    ASSERT_EQ(call([&](auto d) { client.creerJoueur("moi", std::nullopt, std::move(d)); }).value(), "True");
     for (const std::string& list : {std::string("Awa+null+Kofi"), std::string("Zoé+ Ama +Kwame"), std::string(""),
                                     std::string(1024, 'x')}) {
-        EXPECT_EQ(word(requests::majlisteamis("moi", list)).value(), "True");
+        EXPECT_EQ(call([&](auto d) { client.majlisteamis("moi", list, std::move(d)); }).value(), "True");
         EXPECT_EQ(lireami("moi")->amis, list);
     }
-    EXPECT_EQ(word(requests::majlisteamis("personne", "a")).value(), "False");
+    EXPECT_EQ(call([&](auto d) { client.majlisteamis("personne", "a", std::move(d)); }).value(), "False");
     // One byte over the bound is refused and the list stays as it was.
-    EXPECT_EQ(word(requests::majlisteamis("moi", std::string(1025, 'y'))).error(), AnswerError::Transport);
+    EXPECT_EQ(call([&](auto d) { client.majlisteamis("moi", std::string(1025, 'y'), std::move(d)); }).error(), AnswerError::Transport);
     EXPECT_EQ(lireami("moi")->amis, std::string(1024, 'x'));
 }
 

@@ -33,6 +33,9 @@ protected:
         return std::move(*got);
     }
 
+    // A client operation whose answer is a word.
+    template <class Start> online::Answer<std::string> call(Start start) { return await<std::string>(start); }
+
     online::Answer<std::string> word(std::string form) {
         return await<std::string>([&](auto done) { client.post(std::move(form), std::move(done)); });
     }

@@ -21,7 +21,7 @@ protected:
         return z.ok() ? z.value() : std::vector<ZoneRecord>(32);
     }
     void inc(std::string_view blason, int numero, int points) {
-        ASSERT_EQ(word(requests::incScoreZone(blason, numero, points)).value(), "True");
+        ASSERT_EQ(call([&](auto d) { client.incScoreZone(blason, numero, points, std::move(d)); }).value(), "True");
     }
     std::vector<std::int64_t> subscribed(std::string_view id) {
         auto s = await<std::vector<std::int64_t>>([&](auto d) { client.getAllZonesSuscribed(id, std::move(d)); });
@@ -113,14 +113,14 @@ TEST_F(World, LockedZonesCountScoresButHoldFirm) {
 
 TEST_F(World, SubscriptionsPerPushIdAndTeam) {
     EXPECT_TRUE(subscribed("id-a").empty());
-    ASSERT_EQ(word(requests::sabonner(7, "id-a", "Rouge")).value(), "True");
+    ASSERT_EQ(call([&](auto d) { client.sabonner(7, "id-a", "Rouge", std::move(d)); }).value(), "True");
     EXPECT_EQ(subscribed("id-a"), (std::vector<std::int64_t>{7}));
-    ASSERT_EQ(word(requests::sabonner(9, "id-a", "Rouge")).value(), "True"); // one zone at a time
+    ASSERT_EQ(call([&](auto d) { client.sabonner(9, "id-a", "Rouge", std::move(d)); }).value(), "True"); // one zone at a time
     EXPECT_EQ(subscribed("id-a"), (std::vector<std::int64_t>{9}));
 
-    ASSERT_EQ(word(requests::sabonnerAllZones(3, "id-b", "Bleu")).value(), "True");
+    ASSERT_EQ(call([&](auto d) { client.sabonnerAllZones(3, "id-b", "Bleu", std::move(d)); }).value(), "True");
     EXPECT_EQ(subscribed("id-b").size(), 32u);
-    ASSERT_EQ(word(requests::sabonner(9, "id-c", "Bleu")).value(), "True");
+    ASSERT_EQ(call([&](auto d) { client.sabonner(9, "id-c", "Bleu", std::move(d)); }).value(), "True");
 
     // An attacker of team Rouge alerts the Bleu subscribers, oldest first, and the reverse.
     EXPECT_EQ(subscribers(9, "Rouge"), (std::vector<std::string>{"id-b", "id-c"}));
@@ -131,7 +131,7 @@ TEST_F(World, SubscriptionsPerPushIdAndTeam) {
     EXPECT_EQ(z[9].datedernierenotif, "2026-01-02 03:04:05");
     EXPECT_EQ(z[8].isnotifsent, "false"); // nobody to alert there
 
-    ASSERT_EQ(word(requests::retirerabonnement("id-b")).value(), "True");
+    ASSERT_EQ(call([&](auto d) { client.retirerabonnement("id-b", std::move(d)); }).value(), "True");
     EXPECT_TRUE(subscribed("id-b").empty());
     EXPECT_EQ(subscribers(9, "Rouge"), (std::vector<std::string>{"id-c"}));
 }

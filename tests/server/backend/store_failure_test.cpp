@@ -1,0 +1,69 @@
+#include "server/backend/http_server.h"
+#include "server/backend/protocol.h"
+#include "test_store.h"
+
+#include <httplib.h>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace semailles::backend {
+namespace {
+
+// A store whose every call fails, as an unreachable database does.
+class UnreachableStore final : public Store {
+public:
+    bool ping() override { return false; }
+    void initZones(const ZoneMap&) override { fail(); }
+    bool createAccount(const NewAccount&) override { fail(); }
+    std::optional<Account> findAccount(std::string_view) override { fail(); }
+    bool updatePush(std::string_view, std::string_view, const std::optional<PushIds>&) override { fail(); }
+    bool updateCounters(std::string_view, std::string_view, const Counters&) override { fail(); }
+    bool updateFriends(std::string_view, std::string_view) override { fail(); }
+    std::optional<Counters> bestPlayer() override { fail(); }
+    Team assignTeam() override { fail(); }
+    std::vector<ZoneState> zoneStates(const ZoneMap&) override { fail(); }
+    void applyZoneIncrement(const ZoneMap&, std::size_t, Team, int) override { fail(); }
+    void markZoneNotified(int, std::string_view) override { fail(); }
+    void subscribe(std::string_view, const std::vector<int>&, Team) override { fail(); }
+    void unsubscribe(std::string_view) override { fail(); }
+    std::vector<int> subscribedZones(std::string_view) override { fail(); }
+    std::vector<std::string> subscribers(int, Team) override { fail(); }
+
+private:
+    [[noreturn]] static void fail() { throw StoreError("connection lost"); }
+};
+
+TEST(UnreachableStore, AnswersServiceUnavailableNeverInternalError) {
+    std::string error;
+    auto zones = loadZoneMap(testing::sourceZonesPath(), error);
+    ASSERT_TRUE(zones) << error;
+    UnreachableStore store;
+    Passwords passwords(1);
+    Protocol protocol(store, *zones, passwords, [] { return std::string(); });
+    HttpServer server(protocol, store, 4, [](std::string_view) {});
+    ASSERT_TRUE(server.bind("127.0.0.1", 0));
+    std::thread serving([&] { server.run(); });
+    while (!server.isRunning()) std::this_thread::yield();
+
+    httplib::Client c("127.0.0.1", server.port());
+    auto health = c.Get("/health");
+    ASSERT_TRUE(health);
+    EXPECT_EQ(health->status, 503);
+    for (const char* form : {"methode=lireami&pseudo=a", "methode=creer&pseudo=a&email=e&mdp=m&nompays=p",
+                             "methode=getAllInfoZone", "methode=getDernierProfil", "methode=incScoreRougeZone&numero=1&inc=2"}) {
+        auto res = c.Post("/connectunity/joueur.php", form, "application/x-www-form-urlencoded");
+        ASSERT_TRUE(res) << form;
+        EXPECT_EQ(res->status, 503) << form;
+    }
+    // Input is still checked first: bad input stays a 400 even with the store down.
+    auto bad = c.Post("/connectunity/joueur.php", "methode=incScoreRougeZone&numero=x&inc=2",
+                      "application/x-www-form-urlencoded");
+    ASSERT_TRUE(bad);
+    EXPECT_EQ(bad->status, 400);
+    server.stop();
+    serving.join();
+}
+
+} // namespace
+} // namespace semailles::backend
