@@ -3,6 +3,9 @@
 #include "board/layouts.h"
 #include "match/un_trou.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/text.h"
+#include "progress/settings_keys.h"
 
 namespace semailles::match::testing {
 namespace {
@@ -28,6 +31,48 @@ TEST_F(MatchFixture, TheSceneHasThirtyTwoNamedHolesLaidWithTheBaseLayout) {
     EXPECT_EQ(driver.text("TextQuiJoueHumain"), "game.youstartplayer1");
     EXPECT_TRUE(cote(Side::Humain).jeJoue);
     EXPECT_FALSE(cote(Side::Bot).jeJoue);
+}
+
+namespace keys = progress::keys;
+
+platform::GameObject& objet(platform::Engine& e, std::string_view nom) { return *e.findIncludingInactive(nom); }
+
+TEST_F(MatchFixture, TheStoredSkinLabelColourAndCountButtonApply) {
+    settings().setString(keys::plateauSkin, "ébène");
+    settings().setString(keys::couleurNbPion, "N");
+    settings().setInt(keys::niveauSage, 1);
+    demarrer(Premier::Humain);
+    EXPECT_EQ(objet(engine(), "ImagePlateau").getComponent<platform::Image>()->sprite, "plateaux/ébène");
+    EXPECT_EQ(objet(engine(), "TIA05").getComponent<platform::Text>()->color, platform::Color::black());
+    ASSERT_EQ(driver.press("BoutonNiveauSage"), platform::PressResult::Pressed);
+    EXPECT_FALSE(driver.visible("TH00"));
+    EXPECT_FALSE(driver.visible("TIA17"));
+    ASSERT_EQ(driver.press("BoutonNiveauSage"), platform::PressResult::Pressed);
+    EXPECT_TRUE(driver.visible("TH00"));
+}
+
+TEST_F(MatchFixture, WithoutPurchasesTheBoardIsTheDefaultOneInWhite) {
+    demarrer(Premier::Humain);
+    EXPECT_EQ(objet(engine(), "ImagePlateau").getComponent<platform::Image>()->sprite, "plateaux/default");
+    EXPECT_EQ(objet(engine(), "TH05").getComponent<platform::Text>()->color, platform::Color::white());
+    EXPECT_FALSE(driver.visible("BoutonNiveauSage"));
+    EXPECT_TRUE(driver.visible("BoutonBonus"));
+    EXPECT_FALSE(driver.visible("listeTrouVideBotS"));
+}
+
+TEST_F(MatchFixture, TwoPlayersTurnTheTopHalfTowardsTheSecondPlayer) {
+    config().isSinglePlayer = false;
+    settings().setString(keys::pseudoJoueurFromGoogle, "Awa");
+    demarrer(Premier::Humain);
+    for (const char* nom : {"TrouIA00", "TIA00", "TrouIA17", "TIA17", "TextIa", "NbPionBasIaText", "NbPionHautIaText"})
+        EXPECT_EQ(objet(engine(), nom).transform.rotation.z, 180) << nom;
+    EXPECT_EQ(objet(engine(), "TrouH00").transform.rotation.z, 0);
+    EXPECT_EQ(driver.text("TextHumain"), "Awa");
+    EXPECT_EQ(driver.text("TextIa"), "game.player2");
+    EXPECT_EQ(driver.text("TextQuiJoueIa"), "Awa game.yourstart");
+    for (const char* nom : {"TextScoreFixe", "TextInfoScore", "TextGold", "IconeGold", "BoutonBonus"})
+        EXPECT_FALSE(driver.visible(nom)) << nom;
+    EXPECT_TRUE(driver.visible("listeTrouVideBotS"));
 }
 
 } // namespace
