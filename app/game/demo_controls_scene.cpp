@@ -58,7 +58,10 @@ void registerDemoControlsScene(Engine& engine) {
                 .getComponent<Text>()
                 ->color = {0.2f, 0.12f, 0.05f, 1};
         field(panel, "Pseudo", "Pseudo", {0, 30, 0}, ContentType::Standard);
-        field(panel, "MotDePasse", "Mot de passe", {0, 100, 0}, ContentType::Password);
+        // Filled in, to show the masking.
+        field(panel, "MotDePasse", "Mot de passe", {0, 100, 0}, ContentType::Password)
+            .getComponent<InputField>()
+            ->text = "graines";
         auto& message = label(panel, "Message", "", {0, 160, 0}, 22, {540, 36});
         message.getComponent<Text>()->color = {0.2f, 0.12f, 0.05f, 1};
         Text* messageText = message.getComponent<Text>();

@@ -1,0 +1,62 @@
+// What a frame of the window costs while something moves: one engine frame of a demo screen
+// and its drawing into a 1280 x 720 picture in software (the worst case: no GPU).
+#include "app/game/demo_board_scene.h"
+#include "app/game/demo_controls_scene.h"
+#include "app/game/start_scene.h"
+#include "platform/audio/synth/clip_catalog.h"
+#include "platform/headless/headless_driver.h"
+#include "platform/sdl/camera_fitter.h"
+#include "platform/sdl/canvas_painter.h"
+#include "platform/sdl/scene_fingerprint.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace semailles;
+using namespace semailles::platform;
+
+namespace {
+
+void drawScene(benchmark::State& state, const char* scene) {
+    HeadlessDriver driver;
+    app::registerStartScene(driver.engine());
+    driver.loadScene(scene);
+    std::string error;
+    sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, sdl::canvasWidth, sdl::canvasHeight, 32,
+                                                           SDL_PIXELFORMAT_ARGB8888));
+    sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    auto painter = sdl::CanvasPainter::create(SEMAILLES_PICTURES, error);
+    if (!painter) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        driver.frames(1);
+        painter->paint(renderer.get(), driver.engine(), {});
+        SDL_RenderPresent(renderer.get());
+    }
+}
+
+void BM_FrameDemoBoard(benchmark::State& state) { drawScene(state, app::demoBoardSceneName); }
+void BM_FrameDemoControls(benchmark::State& state) { drawScene(state, app::demoControlsSceneName); }
+void BM_FrameStart(benchmark::State& state) { drawScene(state, app::startSceneName); }
+
+// The check the window makes every frame to know whether anything moved.
+void BM_SceneFingerprintDemoBoard(benchmark::State& state) {
+    HeadlessDriver driver;
+    app::registerStartScene(driver.engine());
+    driver.loadScene(app::demoBoardSceneName);
+    for (auto _ : state) benchmark::DoNotOptimize(sdl::sceneFingerprint(driver.engine()));
+}
+
+// Making a tune happens the first time it plays.
+void BM_SynthesizeMatchTune(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(synth::synthesizeClip("jeu1"));
+}
+
+} // namespace
+
+BENCHMARK(BM_FrameDemoBoard)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameDemoControls)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameStart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneFingerprintDemoBoard)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SynthesizeMatchTune)->Unit(benchmark::kMillisecond);
