@@ -1,5 +1,6 @@
 #include "match_fixture.h"
 
+#include "board/rules.h"
 #include "progress/settings_keys.h"
 
 namespace semailles::match::testing {
@@ -132,6 +133,24 @@ TEST_F(MatchFixture, CapturesInOneMoveChainMultiplyByTheComboAndTheNextMoveResta
     EXPECT_EQ(s.comboScoringJoueur1, 0);
     tp().effetsCapture(Side::Humain, 4, 0);
     EXPECT_EQ(s.scoreRougePartie, 22 + 4);
+}
+
+TEST_F(MatchFixture, TwoCapturesInOneAnimatedMoveScoreTheSecondTwice) {
+    config().modeChoisi = board::Mode::NdiriNaMo;
+    demarrer(Premier::Humain);
+    // (0,3) lands in (0,1) facing (0,6)+(1,6); the captured seeds, sown from the origin, end in (0,2)
+    // facing (0,5)+(1,5): a second capture in the same move.
+    const HalfBoard humain = HalfBoard::fromRows({0, 1, 0, 2, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 2});
+    const HalfBoard bot = HalfBoard::fromRows({0, 0, 0, 0, 0, 1, 1, 0}, {2, 0, 0, 0, 0, 1, 1, 0});
+    poser(humain, bot);
+    HalfBoard mover = humain, opponent = bot;
+    ASSERT_EQ(board::playMove(mover, opponent, {0, 3}, board::Mode::NdiriNaMo).captures, 2);
+    ASSERT_EQ(toucher(Side::Humain, {0, 3}), platform::PressResult::Pressed);
+    ASSERT_TRUE(driver.advanceUntil([&] { return driver.text("TextInfoScore") == "game.capturecombo : 2 x 2"; }, 10));
+    ASSERT_TRUE(attendreFinDuCoup(Side::Humain));
+    EXPECT_EQ(engine().state<TraitementsState>().scoreRougePartie, 2 * 1 + 2 * 2);
+    EXPECT_EQ(plateau(Side::Humain), mover);
+    EXPECT_EQ(plateau(Side::Bot), opponent);
 }
 
 TEST_F(MatchFixture, TheComputersCapturesScoreNothingOffline) {
