@@ -35,6 +35,8 @@ HttpServer::HttpServer(Protocol& protocol, Store& store, int threads, LogLine lo
     // as large as the number of clients expected at once.
     s.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
     s.set_keep_alive_max_count(10'000);
+    // An idle phone gives its worker back soon: workers, not sockets, are the scarce resource.
+    s.set_keep_alive_timeout(2);
     // Headers and body go out in separate writes; without this, Nagle holds the body back ~40 ms.
     s.set_tcp_nodelay(true);
     s.set_payload_max_length(kMaxBody);
