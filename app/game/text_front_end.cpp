@@ -3,6 +3,7 @@
 #include "app/game/board_view.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/ui/button.h"
+#include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/text.h"
 #include "platform/sdl/markup.h"
 
@@ -26,10 +27,23 @@ std::string buttonCaption(const GameObject& object) {
     return object.name();
 }
 
+// Characters, not bytes, of a UTF-8 text.
+std::size_t characters(const std::string& utf8) {
+    std::size_t count = 0;
+    for (unsigned char c : utf8) count += (c & 0xC0) != 0x80;
+    return count;
+}
+
 void collect(GameObject& object, std::ostream& screen, std::vector<GameObject*>& buttons, bool insideButton) {
     if (!object.activeSelf() || belongsToBoard(object)) return;
     auto* button = object.getComponent<Button>();
-    if (button && button->enabled()) {
+    if (auto* field = object.getComponent<InputField>(); field && field->enabled()) {
+        buttons.push_back(&object);
+        screen << "  [" << buttons.size() << "] " << (field->placeholder.empty() ? object.name() : field->placeholder)
+               << ": " << field->displayText() << (field->interactable ? "" : " (off)") << "   (type: "
+               << buttons.size() << " your text)\n";
+        insideButton = true;
+    } else if (button && button->enabled()) {
         buttons.push_back(&object);
         screen << "  [" << buttons.size() << "] " << buttonCaption(object) << (button->interactable ? "" : " (off)")
                << "\n";
@@ -52,6 +66,11 @@ std::string TextFrontEnd::render() {
 }
 
 void TextFrontEnd::show() {
+    if (textToType_) {
+        engine_.input().queueText(*textToType_);
+        engine_.input().queueKey(Key::Enter);
+        textToType_.reset();
+    }
     std::string screen = render();
     if (screen == shown_) return;
     shown_ = screen;
@@ -68,7 +87,7 @@ void TextFrontEnd::handleLine(const std::string& line) {
         return;
     }
     if (line == "help" || line.empty()) {
-        out_ << "commands: a button's number, a hole (TrouH03, or h 0 3 / ia 1 7: side, row, column), back, quit, "
+        out_ << "commands: a button's number, a field's number and text, a hole (TrouH03, or h 0 3 / ia 1 7: side, row, column), back, quit, "
                 "help\n> "
              << std::flush;
         return;
@@ -83,11 +102,25 @@ void TextFrontEnd::handleLine(const std::string& line) {
     }
     std::size_t number = 0;
     auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), number);
-    if (error != std::errc{} || end != line.data() + line.size() || number == 0 || number > buttons_.size()) {
+    bool withText = end != line.data() + line.size() && *end == ' ';
+    if (error != std::errc{} || (end != line.data() + line.size() && !withText) || number == 0 ||
+        number > buttons_.size()) {
         out_ << "no such command: " << line << " (type help)\n> " << std::flush;
         return;
     }
-    tap(buttons_[number - 1]->worldPosition());
+    GameObject& control = *buttons_[number - 1];
+    auto* field = control.getComponent<InputField>();
+    if (withText && !field) {
+        out_ << "[" << number << "] is a button: type its number alone\n> " << std::flush;
+        return;
+    }
+    tap(control.worldPosition());
+    if (field && withText) {
+        // Empties the field now; the text and Enter follow on the next frame, since a frame's
+        // typed text reaches the field before its keys.
+        for (std::size_t i = characters(field->text); i > 0; --i) engine_.input().queueKey(Key::Backspace);
+        textToType_ = std::string(end + 1, line.data() + line.size());
+    }
 }
 
 void TextFrontEnd::tap(Vec2 at) {

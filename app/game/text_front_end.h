@@ -3,6 +3,7 @@
 #include "platform/engine/geometry.h"
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,10 @@ class TextFrontEnd {
 public:
     TextFrontEnd(platform::Engine& engine, std::ostream& out) : engine_(engine), out_(out) {}
 
-    // Prints the screen when it has changed since the last call.
+    // Prints the screen when it has changed since the last call. Called after every frame.
     void show();
-    // A button's number, a hole (by name or side and coordinates), "back", "quit" or "help".
+    // A button's number, a field's number and the text to put in it, a hole (by name or side and
+    // coordinates), "back", "quit" or "help".
     void handleLine(const std::string& line);
 
 private:
@@ -31,7 +33,8 @@ private:
     platform::Engine& engine_;
     std::ostream& out_;
     std::string shown_;
-    std::vector<platform::GameObject*> buttons_;
+    std::vector<platform::GameObject*> buttons_; // buttons and fields, by their number less one
+    std::optional<std::string> textToType_;
 };
 
 // "<b>12</b>" reads as "12".

@@ -4,6 +4,7 @@
 #include "app/game/start_scene.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/text.h"
 #include "platform/headless/headless_driver.h"
 
@@ -30,6 +31,14 @@ protected:
             hidden.setActive(false);
             addButton(root, "Jouer", {0, 0, 0}, true);
             addButton(root, "Boutique", {0, 200, 0}, false);
+            auto& field = root.createChild("MotDePasse");
+            field.transform.position = {0, -200, 0};
+            field.transform.size = {300, 50};
+            field.addComponent<Image>();
+            auto& input = field.addComponent<InputField>();
+            input.placeholder = "Mot de passe";
+            input.contentType = ContentType::Password;
+            input.onEndEdit.addListener([this](const std::string& text) { edits.push_back(text); });
         });
         ASSERT_TRUE(driver.loadScene("Ecran"));
         front.show();
@@ -47,14 +56,17 @@ protected:
     std::string command(const std::string& line) {
         out.str("");
         front.handleLine(line);
-        driver.frames(1);
-        front.show();
+        for (int i = 0; i < 2; ++i) {
+            driver.frames(1);
+            front.show();
+        }
         return out.str();
     }
     HeadlessDriver driver;
     std::ostringstream out;
     TextFrontEnd front{driver.engine(), out};
     std::vector<std::string> presses;
+    std::vector<std::string> edits;
 };
 
 TEST_F(TextFrontEndTest, ShowsVisibleTextsAndNumberedButtons) {
@@ -75,8 +87,9 @@ TEST_F(TextFrontEndTest, ActsOnCommands) {
     const Case cases[] = {
         {"1", {"Jouer"}, nullptr},
         {"2", {}, nullptr}, // out of use: the touch is refused
-        {"3", {}, "no such command: 3"},
+        {"4", {}, "no such command: 4"},
         {"1x", {}, "no such command"},
+        {"1 hello", {}, "is a button"},
         {"0", {}, "no such command"},
         {"help", {}, "commands:"},
         {"h 0 3", {}, "no hole TrouH03 on this screen"},
@@ -91,8 +104,19 @@ TEST_F(TextFrontEndTest, ActsOnCommands) {
     }
 }
 
+TEST_F(TextFrontEndTest, FillsFieldsByNumberAndMasksPasswords) {
+    EXPECT_NE(out.str().find("[3] Mot de passe: "), std::string::npos) << out.str();
+    command("3 sésame");
+    command("3 blé");
+    auto* field = driver.find("MotDePasse")->getComponent<InputField>();
+    EXPECT_EQ(field->text, "blé");
+    EXPECT_EQ(edits, (std::vector<std::string>{"sésame", "blé"}));
+    EXPECT_EQ(command("help").find("blé"), std::string::npos) << "a password never shows";
+}
+
 TEST_F(TextFrontEndTest, BackAndQuit) {
-    command("back");
+    front.handleLine("back");
+    driver.frames(1);
     EXPECT_TRUE(driver.engine().input().backPressed());
     command("quit");
     EXPECT_TRUE(driver.engine().quitRequested());
