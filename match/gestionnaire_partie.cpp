@@ -9,6 +9,7 @@
 #include "match/online_match.h"
 #include "match/partie_state.h"
 #include "match/quest_checks.h"
+#include "match/scene_lookup.h"
 #include "match/seed_pool.h"
 #include "match/side_registry.h"
 #include "match/text_lookup.h"
@@ -32,19 +33,6 @@ using board::Side;
 namespace {
 
 constexpr std::array<const char*, 6> kNomsCpu{"Zokwezo", "Youkou", "Loro", "Mara", "Nzara", "Poko"};
-
-void montrer(platform::Engine& e, std::string_view nom, bool visible) {
-    if (auto* o = e.findIncludingInactive(nom)) o->setActive(visible);
-}
-
-platform::Text* texte(platform::Engine& e, std::string_view nom) {
-    auto* o = e.findIncludingInactive(nom);
-    return o ? o->getComponent<platform::Text>() : nullptr;
-}
-
-void ecrire(platform::Engine& e, std::string_view nom, const std::string& valeur) {
-    if (auto* t = texte(e, nom)) t->text = valeur;
-}
 
 std::vector<platform::Text*> labelsDesTrous(platform::Engine& e) {
     std::vector<platform::Text*> labels;

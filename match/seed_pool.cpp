@@ -1,6 +1,7 @@
 #include "match/seed_pool.h"
 
 #include "match/match_hooks.h"
+#include "match/scene_lookup.h"
 #include "match/side_registry.h"
 #include "match/un_pion.h"
 #include "match/un_trou.h"
@@ -17,11 +18,6 @@ using platform::Vec3;
 namespace {
 
 Vec3 milieu(Vec3 a, Vec3 b) { return lerp(a, b, 0.5f); }
-
-void ecrireTotal(platform::Engine& engine, std::string_view label, int total) {
-    if (GameObject* object = engine.findIncludingInactive(label))
-        if (auto* text = object->getComponent<platform::Text>()) text->text = labelNombre(total);
-}
 
 } // namespace
 
@@ -89,9 +85,9 @@ void r_initialiserListePion(platform::Engine& engine) {
 void AffichageNombrePion(platform::Engine& engine) {
     const int bot = engine.state<Bot>().getClone().total();
     const int humain = engine.state<Humain>().getClone().total();
-    ecrireTotal(engine, "NbPionHautIaText", bot);
-    ecrireTotal(engine, "NbPionBasIaText", bot);
-    ecrireTotal(engine, "NbPionHumainText", humain);
+    ecrire(engine, "NbPionHautIaText", labelNombre(bot));
+    ecrire(engine, "NbPionBasIaText", labelNombre(bot));
+    ecrire(engine, "NbPionHumainText", labelNombre(humain));
 }
 
 } // namespace semailles::match

@@ -32,14 +32,12 @@ SideRegistry& registry(platform::Engine& engine, Side side) {
 namespace {
 
 void remplir(platform::Engine& engine, SideRegistry& side, Side which, std::string_view container) {
-    side.isInit = false;
     for (int r = 0; r < board::kRows; ++r)
         for (int c = 0; c < board::kColumns; ++c) {
             platform::GameObject* hole = engine.findIncludingInactive(board::holeName(which, {r, c}));
             side.plateau[r][c] = hole ? hole->getComponent<UnTrou>() : nullptr;
         }
     side.listeTrouVide = engine.findIncludingInactive(container);
-    side.isInit = true;
     side.ponderation.clear();
     side.listCoupJoue.clear();
     side.listMeilleurCoup.clear();

@@ -25,7 +25,6 @@ struct SideRegistry {
     board::HalfBoard clonePlateau;            // refreshed on every read through getClone()
     board::HalfBoard plateauCoupsPrecedents;  // the counts before the human's last move, for undo
     bool jeJoue = false;
-    bool isInit = false;
     std::vector<std::string> listCoupJoue;
     std::vector<std::string> listMeilleurCoup;
     std::vector<int> ponderation;

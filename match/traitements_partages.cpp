@@ -4,6 +4,7 @@
 #include "match/match_hooks.h"
 #include "match/online_match.h"
 #include "match/partie_state.h"
+#include "match/scene_lookup.h"
 #include "match/seed_pool.h"
 #include "match/side_registry.h"
 #include "match/text_lookup.h"
@@ -72,22 +73,13 @@ void TraitementsPartages::changerEtat(board::Side side) {
     bot.jeJoue = side == board::Side::Humain;
 }
 
-platform::GameObject* TraitementsPartages::objet(std::string_view nom) const {
-    return engine().findIncludingInactive(nom);
-}
-
-platform::Text* TraitementsPartages::texte(std::string_view nom) const {
-    platform::GameObject* o = objet(nom);
-    return o ? o->getComponent<platform::Text>() : nullptr;
-}
+platform::GameObject* TraitementsPartages::objet(std::string_view nom) const { return match::objet(engine(), nom); }
 
 void TraitementsPartages::ecrire(std::string_view nom, const std::string& valeur) const {
-    if (platform::Text* t = texte(nom)) t->text = valeur;
+    match::ecrire(engine(), nom, valeur);
 }
 
-void TraitementsPartages::montrer(std::string_view nom, bool visible) const {
-    if (platform::GameObject* o = objet(nom)) o->setActive(visible);
-}
+void TraitementsPartages::montrer(std::string_view nom, bool visible) const { match::montrer(engine(), nom, visible); }
 
 std::string TraitementsPartages::cle(std::string_view key) const { return engine().state<MatchTexts>().get(key); }
 

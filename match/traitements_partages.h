@@ -78,7 +78,6 @@ private:
     void monterJauge(board::Side side);
 
     platform::GameObject* objet(std::string_view nom) const;
-    platform::Text* texte(std::string_view nom) const;
     void ecrire(std::string_view nom, const std::string& valeur) const;
     void montrer(std::string_view nom, bool visible) const;
     std::string cle(std::string_view key) const;

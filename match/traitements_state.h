@@ -9,10 +9,7 @@ namespace semailles::match {
 struct TraitementsState {
     int nbTour = 0;                 // turns started since the last human move; a relay starts one too
     std::string typeEnCours;        // side of the running or last turn
-    bool leJoueurAprisUneDecision = false;
-    int tempsReflexion = 120;       // online seconds per move
-    int borneInf = 0;
-    bool isPartieArreterDeForce = false;
+    bool leJoueurAprisUneDecision = false; // a hole has been chosen: stops the online move timer
 
     int scoreRougePartie = 0;
     int scoreBleuPartieJoueur2 = 0;
