@@ -66,10 +66,12 @@ std::string TextFrontEnd::render() {
 }
 
 void TextFrontEnd::show() {
+    typingQueued_ = false; // a frame has run since: the game has it
     if (textToType_) {
         engine_.input().queueText(*textToType_);
         engine_.input().queueKey(Key::Enter);
         textToType_.reset();
+        typingQueued_ = true;
     }
     std::string screen = render();
     if (screen == shown_) return;

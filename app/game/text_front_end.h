@@ -25,6 +25,8 @@ public:
     // A button's number, a field's number and the text to put in it, a hole (by name or side and
     // coordinates), "back", "quit" or "help".
     void handleLine(const std::string& line);
+    // False while a command still has input to hand to the game on the next frame.
+    bool ready() const { return !textToType_ && !typingQueued_; }
 
 private:
     std::string render();
@@ -34,7 +36,8 @@ private:
     std::ostream& out_;
     std::string shown_;
     std::vector<platform::GameObject*> buttons_; // buttons and fields, by their number less one
-    std::optional<std::string> textToType_;
+    std::optional<std::string> textToType_; // for the field tapped on the last frame
+    bool typingQueued_ = false;             // handed to the game, not yet through a frame
 };
 
 // "<b>12</b>" reads as "12".

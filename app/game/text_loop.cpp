@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <deque>
 #include <iostream>
 #include <string>
 
@@ -14,8 +15,8 @@ namespace semailles::app {
 
 namespace {
 
-// Feeds whole lines typed on standard input to the text front end; false at end of input.
-bool readInput(TextFrontEnd& text, std::string& pending, int waitMs) {
+// Adds the whole lines typed on standard input to `lines`; false at end of input.
+bool readInput(std::deque<std::string>& lines, std::string& pending, int waitMs) {
     pollfd in{STDIN_FILENO, POLLIN, 0};
     if (poll(&in, 1, waitMs) <= 0) return true;
     char chunk[512];
@@ -26,7 +27,7 @@ bool readInput(TextFrontEnd& text, std::string& pending, int waitMs) {
         std::string line = pending.substr(0, nl);
         pending.erase(0, nl + 1);
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        text.handleLine(line);
+        lines.push_back(std::move(line));
     }
     return true;
 }
@@ -36,6 +37,7 @@ bool readInput(TextFrontEnd& text, std::string& pending, int waitMs) {
 int runTextLoop(platform::Engine& engine) {
     TextFrontEnd text(engine, std::cout);
     std::string pending;
+    std::deque<std::string> lines;
     auto last = std::chrono::steady_clock::now();
     bool open = true;
     while (!engine.quitRequested()) {
@@ -43,11 +45,17 @@ int runTextLoop(platform::Engine& engine) {
         engine.frame(std::chrono::duration_cast<std::chrono::microseconds>(now - last).count());
         last = now;
         text.show();
+        // One command a frame, once the last one has reached the game, so that piped commands
+        // act in order.
+        if (!lines.empty() && text.ready()) {
+            text.handleLine(lines.front());
+            lines.pop_front();
+        }
         if (open) {
-            open = readInput(text, pending, 16);
-        } else {
+            open = readInput(lines, pending, lines.empty() ? 16 : 0);
+        } else if (lines.empty()) {
             // Piped commands are over: let what they started finish, then stop.
-            bool busy = engine.tweens().count() > 0 || engine.input().pending();
+            bool busy = engine.tweens().count() > 0 || engine.input().pending() || !text.ready();
             if (!busy) break;
             poll(nullptr, 0, 16);
         }

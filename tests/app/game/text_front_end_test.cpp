@@ -114,6 +114,18 @@ TEST_F(TextFrontEndTest, FillsFieldsByNumberAndMasksPasswords) {
     EXPECT_EQ(command("help").find("blé"), std::string::npos) << "a password never shows";
 }
 
+TEST_F(TextFrontEndTest, AFieldCommandHoldsTheNextUntilItsTextIsIn) {
+    front.handleLine("3 abc");
+    int frames = 0;
+    while (!front.ready() && frames < 10) {
+        driver.frames(1);
+        front.show();
+        ++frames;
+    }
+    EXPECT_EQ(driver.find("MotDePasse")->getComponent<InputField>()->text, "abc");
+    EXPECT_EQ(edits, std::vector<std::string>{"abc"}) << "the edit ended before the next command";
+}
+
 TEST_F(TextFrontEndTest, BackAndQuit) {
     front.handleLine("back");
     driver.frames(1);
