@@ -5,7 +5,7 @@
 #include "frontend/lang/lang_resources.h"
 #include "platform/audio/mixer_audio.h"
 #include "platform/engine/engine.h"
-#include "platform/headless/offline_http_client.h"
+#include "platform/http/curl_http_client.h"
 #include "platform/settings/data_folder.h"
 #include "platform/settings/folder_private_files.h"
 #include "platform/settings/open_settings_store.h"
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     services.files = std::make_unique<platform::FolderPrivateFiles>(*folder.folder);
     services.clock = std::make_unique<platform::SystemClock>();
     services.random = std::make_unique<platform::SystemRandom>();
-    services.http = std::make_unique<platform::OfflineHttpClient>();
+    services.http = std::make_unique<platform::CurlHttpClient>();
     if (!line.screenshot) {
         std::string why;
         if (auto mixer = platform::MixerAudio::open(why)) services.audio = std::move(mixer);
