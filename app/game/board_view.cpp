@@ -1,5 +1,6 @@
 #include "app/game/board_view.h"
 
+#include "app/game/hole_names.h"
 #include "app/game/text_front_end.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/ui/text.h"
@@ -15,16 +16,11 @@ using namespace platform;
 
 namespace {
 
-std::string holeName(bool humain, int row, int column) {
-    return (humain ? "TrouH" : "TrouIA") + std::to_string(row) + std::to_string(column);
-}
-
 std::string countOf(const Engine& engine, bool humain, int row, int column) {
     GameObject* hole = engine.find(holeName(humain, row, column));
     if (!hole) return ".";
-    std::string labelName = (humain ? "TH" : "TIA") + std::to_string(row) + std::to_string(column);
     const Text* text = nullptr;
-    if (GameObject* label = engine.findIncludingInactive(labelName)) {
+    if (GameObject* label = engine.findIncludingInactive(countLabelName(humain, row, column))) {
         if (!label->activeInHierarchy()) return "?";
         text = label->getComponent<Text>();
     } else {

@@ -1,6 +1,7 @@
 #include "app/game/demo_board_scene.h"
 
 #include "app/game/demo_sowing.h"
+#include "app/game/hole_names.h"
 #include "app/game/return_on_back.h"
 #include "app/game/scene_parts.h"
 #include "app/game/start_scene.h"
@@ -57,14 +58,6 @@ Vec3 demoHolePosition(bool humain, int row, int column) {
     float x = 202.0f + 125.0f * static_cast<float>(humain ? column : 7 - column);
     float y = humain ? (row == 0 ? 449.0f : 579.0f) : (row == 0 ? 271.0f : 141.0f);
     return {x, y, 0};
-}
-
-std::string holeName(bool humain, int row, int column) {
-    return (humain ? "TrouH" : "TrouIA") + std::to_string(row) + std::to_string(column);
-}
-
-std::string countLabelName(bool humain, int row, int column) {
-    return (humain ? "TH" : "TIA") + std::to_string(row) + std::to_string(column);
 }
 
 void registerDemoBoardScene(Engine& engine) {

@@ -2,8 +2,6 @@
 
 #include "platform/engine/geometry.h"
 
-#include <string>
-
 namespace semailles::platform {
 class Engine;
 }
@@ -18,7 +16,5 @@ inline constexpr const char* demoBoardSceneName = "DemoPlateau";
 
 // Where a hole of the demo board sits on the canvas; `humain` for the bottom side.
 platform::Vec3 demoHolePosition(bool humain, int row, int column);
-std::string holeName(bool humain, int row, int column);
-std::string countLabelName(bool humain, int row, int column);
 
 } // namespace semailles::app
