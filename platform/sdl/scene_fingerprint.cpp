@@ -38,12 +38,12 @@ void addObject(Hash& h, const GameObject& object) {
     if (auto* image = object.getComponent<Image>()) {
         h.add(std::string_view(image->sprite));
         addColor(h, image->color);
-        h.add(image->fillAmount), h.add(image->enabled());
+        h.add(image->fillAmount), h.add(image->fillMethod), h.add(image->enabled());
     }
     if (auto* text = object.getComponent<Text>()) {
         h.add(std::string_view(text->text));
         addColor(h, text->color);
-        h.add(text->fontSize), h.add(text->enabled());
+        h.add(text->fontSize), h.add(text->align), h.add(text->enabled());
     }
     if (auto* control = object.getComponent<Selectable>()) h.add(control->interactable);
     if (auto* field = object.getComponent<InputField>()) h.add(std::string_view(field->text));

@@ -1,20 +1,12 @@
 #include "platform/sdl/window_front_end.h"
 
 #include "platform/engine/engine.h"
+#include "platform/sdl/frame_pacing.h"
 #include "platform/sdl/scene_fingerprint.h"
 
-#include <algorithm>
 #include <chrono>
 
 namespace semailles::platform::sdl {
-
-namespace {
-
-constexpr Micros frameTime = 16'667;
-// Even at rest the engine runs a frame this often, for routines polling a condition.
-constexpr Micros restingFrame = 100'000;
-
-} // namespace
 
 std::unique_ptr<WindowFrontEnd> WindowFrontEnd::open(const std::filesystem::path& pictures,
                                                      const Environment& environment, std::string& error) {
@@ -97,24 +89,21 @@ void WindowFrontEnd::run(Engine& engine) {
         engine.frame(std::chrono::duration_cast<std::chrono::microseconds>(now - last).count());
         last = now;
         std::uint64_t picture = sceneFingerprint(engine);
-        bool moving = picture != shown || engine.tweens().count() > 0;
-        if (moving || redraw) present(engine);
+        FrameOutlook outlook{picture != shown, engine.tweens().count(), engine.input().pending(),
+                             engine.realTimeToNextWait(), engine.pointer().focusedField() != nullptr};
+        if (outlook.pictureChanged || outlook.tweens > 0 || redraw) present(engine);
         shown = picture;
         redraw = false;
 
-        auto due = engine.realTimeToNextWait();
-        bool caret = engine.pointer().focusedField() != nullptr;
-        bool busy = moving || engine.input().pending() || (due && *due <= frameTime);
         SDL_Event event;
-        if (busy) {
-            if (!vsync_) SDL_Delay(static_cast<Uint32>(frameTime / 1000)); // no vsync to pace us
-        } else {
-            Micros rest = std::min(due.value_or(restingFrame), caret ? Micros{250'000} : restingFrame);
-            if (SDL_WaitEventTimeout(&event, static_cast<int>(rest / 1000))) {
+        if (auto rest = restBeforeNextFrame(outlook)) {
+            if (SDL_WaitEventTimeout(&event, static_cast<int>(*rest / 1000))) {
                 pointer_.handle(event, windowViewport(), engine);
                 redraw = true;
             }
-            redraw = redraw || caret;
+            redraw = redraw || outlook.caretShown;
+        } else if (!vsync_) {
+            SDL_Delay(static_cast<Uint32>(frameTime / 1000)); // no vsync to pace the loop
         }
         while (SDL_PollEvent(&event)) {
             pointer_.handle(event, windowViewport(), engine);

@@ -1,5 +1,6 @@
 #include "platform/sdl/canvas_painter.h"
 
+#include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
 #include "platform/headless/headless_driver.h"
@@ -36,9 +37,9 @@ protected:
         object.addComponent<Image>(std::move(sprite)).color = color;
         return object;
     }
-    void draw() {
+    void draw(const PointerFeedback& feedback = {}) {
         driver.frames(1);
-        painter->paint(renderer.get(), driver.engine(), {});
+        painter->paint(renderer.get(), driver.engine(), feedback);
         SDL_RenderPresent(renderer.get());
     }
     Rgb pixel(int x, int y) const {
@@ -120,6 +121,27 @@ TEST_F(SceneRendererTest, PicturesByNameAndAPlainRectangleForAMissingOne) {
     expectColor(pixel(200, 300), {255, 255, 0}, "the SVG picture");
     expectColor(pixel(400, 300), {255, 0, 255}, "the Image colour where the picture is missing");
     expectColor(pixel(600, 300), {0, 255, 255}, "a name leaving the pictures folder is not loaded");
+}
+
+TEST_F(SceneRendererTest, ButtonsLightUnderThePointerDarkenWhenPressedAndFadeOutOfUse) {
+    struct Case {
+        const char* what;
+        bool hovered, pressed, usable;
+        int grey; // of a 0.5 grey button over white
+    };
+    const Case cases[] = {
+        {"at rest", false, false, true, 128},
+        {"under the pointer", true, false, true, 143},
+        {"pressed", true, true, true, 99},
+        {"out of use", false, false, false, 177}, // darker, half transparent
+    };
+    auto& object = image(nullptr, "Bouton", {640, 360, 0}, {100, 60}, {0.5f, 0.5f, 0.5f, 1});
+    auto& button = object.addComponent<Button>();
+    for (const Case& c : cases) {
+        button.interactable = c.usable;
+        draw({c.hovered ? &button : nullptr, c.pressed ? &button : nullptr});
+        expectColor(pixel(640, 360), {c.grey, c.grey, c.grey}, c.what);
+    }
 }
 
 TEST_F(SceneRendererTest, HigherSortOrderIsDrawnOnTop) {
