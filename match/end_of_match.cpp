@@ -20,7 +20,6 @@ using board::Side;
 void TraitementsPartages::finDePartie(Side perdant) {
     auto& e = engine();
     auto& settings = e.settings();
-    const auto& config = state<MatchConfig>();
     const auto& hooks = state<MatchHooks>();
     state<PartieState>().partieTerminee = true;
     if (!settings.hasKey(keys::nombreVictoire)) {
@@ -30,41 +29,74 @@ void TraitementsPartages::finDePartie(Side perdant) {
     verificationCapture(e, state<TraitementsState>().nbTour);
     if (hooks.achievements) hooks.achievements->victoiresEtNiveau(settings.getInt(keys::nombreVictoire));
 
+    const bool local = !state<MatchConfig>().isOnline || state<OnlineState>().isRouge;
     const bool perdu = state<Humain>().aijePerdu();
-    ecrire("TextResultat", cle(perdu ? "game.youloose" : "game.youwin"));
-
-    std::string message;
-    if (config.isOnline) {
-        // The online booking of each device, with the room's names, belongs to the networked match.
-        if (auto online = state<OnlineState>().match) online->finDePartie();
-    } else if (perdant == Side::Humain) {
-        settings.setInt(keys::nombreDefaite, settings.getInt(keys::nombreDefaite) + 1);
-        majScoreHumainPartie(0);
-        if (config.isSinglePlayer) {
-            animationNbGold_2(5);
-            message = state<PartieState>().nompCpuGenere + " " + cle("game.cpuGagne");
-        } else {
-            message = cle("game.player2Gagne");
-        }
-    } else {
-        settings.setInt(keys::nbPionPionPris, state<Humain>().getClone().total());
-        if (config.isSinglePlayer) {
-            gestionFinMap();
-            const std::string pseudo = settings.getString(keys::pseudoJoueurFromGoogle);
-            message = pseudo.empty() ? cle("game.player1Gagne") : pseudo + " " + cle("game.yourvictoiry");
-        } else {
-            settings.setInt(keys::nombreVictoire, settings.getInt(keys::nombreVictoire) + 1);
-            majScoreJoueur2(100);
-            verificationDeuxJoueurs(e);
-            message = cle("game.player1Gagne");
-        }
-        animationNbGold_2(10);
-    }
+    ecrire("TextResultat", cle((local ? perdu : state<Bot>().aijePerdu()) ? "game.youloose" : "game.youwin"));
+    if (!perdu) settings.setInt(keys::nbPionPionPris, state<Humain>().getClone().total());
+    const std::string message = state<MatchConfig>().isOnline ? reserverEnLigne(perdu) : reserverHorsLigne(perdu);
     AffichageQuiDoitJouer(perdant == Side::Humain ? 1 : 0, 1, message);
 
     if (hooks.profile) hooks.profile->sauvegarderEtSynchroniser();
     gestionFinPartie();
     if (hooks.statistics) hooks.statistics->calculerStatistiques();
+}
+
+std::string TraitementsPartages::reserverHorsLigne(bool perdu) {
+    auto& settings = engine().settings();
+    const bool seul = state<MatchConfig>().isSinglePlayer;
+    if (perdu) {
+        settings.setInt(keys::nombreDefaite, settings.getInt(keys::nombreDefaite) + 1);
+        majScoreHumainPartie(0);
+        if (!seul) return cle("game.player2Gagne");
+        animationNbGold_2(5);
+        return state<PartieState>().nompCpuGenere + " " + cle("game.cpuGagne");
+    }
+    animationNbGold_2(10);
+    if (!seul) {
+        settings.setInt(keys::nombreVictoire, settings.getInt(keys::nombreVictoire) + 1);
+        majScoreJoueur2(100);
+        verificationDeuxJoueurs(engine());
+        return cle("game.player1Gagne");
+    }
+    gestionFinMap();
+    const std::string pseudo = settings.getString(keys::pseudoJoueurFromGoogle);
+    return pseudo.empty() ? cle("game.player1Gagne") : pseudo + " " + cle("game.yourvictoiry");
+}
+
+// Each device books its own side: the master the "humain" side, the other device the "bot" side.
+std::string TraitementsPartages::reserverEnLigne(bool perdu) {
+    auto& e = engine();
+    auto& settings = e.settings();
+    auto& config = state<MatchConfig>();
+    const bool rouge = state<OnlineState>().isRouge;
+    auto plusUn = [&](std::string_view key) { settings.setInt(key, settings.getInt(key) + 1); };
+    if (perdu && rouge) {
+        plusUn(keys::nombreDefaite);
+        majScoreHumainPartie(0);
+    } else if (perdu) {
+        verificationEnLigne(e);
+        if (state<OnlineState>().attaqueEnReseau) {
+            config.attaqueType = typeAttque::Eclair;
+            gestionFinMap();
+        } else {
+            plusUn(keys::nombreVictoire);
+            majScoreJoueur2(100);
+        }
+    } else if (rouge) {
+        if (config.isModeMap) {
+            gestionFinMap();
+        } else {
+            plusUn(keys::nombreVictoire);
+            majScoreHumainPartie(100);
+            verificationEnLigne(e);
+        }
+    } else {
+        plusUn(keys::nombreDefaite);
+        majScoreJoueur2(0);
+    }
+    animationNbGold_2(10);
+    const SideRegistry& gagnant = perdu ? static_cast<SideRegistry&>(state<Bot>()) : state<Humain>();
+    return gagnant.nomJoueurOnline + cle("game.yourvictoiry");
 }
 
 void TraitementsPartages::majScore(int& score, std::string_view cleScore, int increment) {
@@ -140,6 +172,8 @@ platform::Routine TraitementsPartages::panelRejouer() {
     ecrire("TextOuiRejouer", cle("game.yes"));
     ecrire("TextNonRejouer", cle("game.non"));
     montrer("PanelRejouer", true);
+    if (state<MatchConfig>().isOnline)
+        if (auto online = state<OnlineState>().match) online->finDePartie();
 }
 
 } // namespace semailles::match

@@ -1,6 +1,8 @@
 #include "match/gestion_boutons.h"
 
 #include "match/match_config.h"
+#include "match/match_hooks.h"
+#include "match/online_match.h"
 #include "match/scene_change.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -9,14 +11,35 @@ namespace semailles::match {
 
 namespace {
 
-// The online pause menu and replay exchange belong to the networked match.
 bool enLigne(const platform::Component& c) { return c.engine().state<MatchConfig>().isOnline; }
+
+// The networked match, when the match is online and one is wired.
+OnlineMatch* reseau(const platform::Component& c) {
+    return enLigne(c) ? c.engine().state<OnlineState>().match.get() : nullptr;
+}
+
+void quitterEnLigne(const platform::Component& c) {
+    OnlineMatch* online = reseau(c);
+    if (!online) return;
+    online->quitterSalle();
+    if (!c.engine().state<OnlineState>().isRouge)
+        if (auto screen = c.engine().state<MatchHooks>().screen) screen->paysageGauche();
+}
 
 } // namespace
 
 void GestionBoutons::ActiverMenuPause(platform::GameObject& panel) {
     panel.setActive(true);
-    if (!enLigne(*this)) engine().setTimeScale(0);
+    if (!enLigne(*this)) {
+        engine().setTimeScale(0);
+        return;
+    }
+    // Online the game goes on: no restart, the exit button takes its place.
+    platform::GameObject* restart = panel.findDescendant("BoutonRestart");
+    platform::GameObject* exit = panel.findDescendant("BoutonExit");
+    if (!restart || !exit) return;
+    exit->transform.position = restart->transform.position;
+    restart->setActive(false);
 }
 
 void GestionBoutons::Restart(platform::GameObject& panel) {
@@ -33,7 +56,10 @@ void GestionBoutons::Exit(platform::GameObject& panel) { panel.setActive(true); 
 
 void GestionBoutons::No(platform::GameObject& panel) { panel.setActive(false); }
 
-void GestionBoutons::Yes() { chargerScene(engine(), "Map"); }
+void GestionBoutons::Yes() {
+    quitterEnLigne(*this);
+    chargerScene(engine(), "Map");
+}
 
 void GestionBoutons::RecommencerPartie() { chargerScene(engine(), "Jeu"); }
 
@@ -46,9 +72,15 @@ void GestionBoutons::cacherPanelTutoRapide() {
 }
 
 void GestionBoutons::Rejouer() {
-    if (!enLigne(*this)) chargerScene(engine(), "Jeu");
+    if (!enLigne(*this))
+        chargerScene(engine(), "Jeu");
+    else if (OnlineMatch* online = reseau(*this))
+        online->demanderRejouer();
 }
 
-void GestionBoutons::NePasRejouer() { chargerScene(engine(), "Map"); }
+void GestionBoutons::NePasRejouer() {
+    if (OnlineMatch* online = reseau(*this)) online->refuserRejouer();
+    chargerScene(engine(), "Map");
+}
 
 } // namespace semailles::match

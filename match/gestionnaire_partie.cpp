@@ -123,6 +123,13 @@ void GestionnairePartie::start() {
 
     if (config.isOnline) {
         if (auto achievements = state<MatchHooks>().achievements) achievements->premierePartieEnLigne();
+        const bool rouge = state<OnlineState>().isRouge;
+        SideRegistry& local = registry(e, rouge ? Side::Humain : Side::Bot);
+        SideRegistry& distant = registry(e, rouge ? Side::Bot : Side::Humain);
+        local.activerColliders();
+        distant.desactiverColliders();
+        montrer(e, "TextQuiJoueHumain", rouge);
+        montrer(e, "TextQuiJoueIa", !rouge);
         // The networked match lays the board and starts the first turn from the room.
         if (auto online = state<OnlineState>().match) online->demarrer();
         return;

@@ -47,11 +47,12 @@ public:
     virtual void play(std::string_view sound) = 0;
 };
 
-// The device's screen: kept awake while a match runs.
+// The device's screen: kept awake while a match runs; back to landscape-left when a turned online match ends.
 class ScreenControl {
 public:
     virtual ~ScreenControl() = default;
     virtual void garderEcranAllume() = 0;
+    virtual void paysageGauche() = 0;
 };
 
 // Scene changes; without one the engine's own loading is used, with no loading screen.

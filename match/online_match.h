@@ -1,7 +1,8 @@
 #pragma once
 
+#include "board/side.h"
+
 #include <memory>
-#include <string>
 #include <string_view>
 
 namespace semailles::match {
@@ -16,8 +17,14 @@ public:
     virtual void demarrer() = 0;
     // A touch on one of the local player's holes, to be played on both devices.
     virtual void envoyerTrou(std::string_view nomTrou) = 0;
-    // The match is over: the replay exchange and leaving the room.
+    // The who-plays message is over: the move timer of the side to move runs.
+    virtual void demarrerMinuteur(board::Side side) = 0;
+    // The match is over and its replay panel shows: the waiting bar and the replay exchange.
     virtual void finDePartie() = 0;
+    // The replay panel's buttons and the pause menu's exit.
+    virtual void demanderRejouer() = 0;
+    virtual void refuserRejouer() = 0;
+    virtual void quitterSalle() = 0;
 };
 
 // Process-wide state shared with the multiplayer layer.

@@ -56,7 +56,7 @@ public:
 
 private:
     platform::Routine tour(UnTrou* origine, board::Side side);
-    platform::Routine moveRefuse(board::Side side);
+    platform::Routine moveRefuse(std::string quiJoue);
     platform::Routine quiDoitJouer(int quiJoue, double secondes, std::string texte);
     platform::Routine teinte(UnTrou* hole, double secondes);
     platform::Routine calculEtAffichageScore(int seeds, int combo, bool joueur2);
@@ -70,6 +70,9 @@ private:
 
     void commencerTour(UnTrou& origine, board::Side side);
     void finDePartie(board::Side perdant);
+    // The outcome's counters, scores and gold; returns the result message.
+    std::string reserverHorsLigne(bool perdu);
+    std::string reserverEnLigne(bool perdu);
     void animationNbGold_2(int montant);
     void animationNbGold(int colonne);
     void ajouterOr(int montant, double pas);

@@ -10,6 +10,7 @@ struct TraitementsState {
     int nbTour = 0;                 // turns started since the last human move; a relay starts one too
     std::string typeEnCours;        // side of the running or last turn
     bool leJoueurAprisUneDecision = false; // a hole has been chosen: stops the online move timer
+    bool isPartieArreterDeForce = false;   // the opponent left: the online match was stopped
 
     int scoreRougePartie = 0;
     int scoreBleuPartieJoueur2 = 0;

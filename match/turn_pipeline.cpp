@@ -51,7 +51,12 @@ void TraitementsPartages::JouerUnTour(UnTrou& hole, Side side) {
     if (hole.nbPion < 2) {
         state<PartieState>().isok = "ok";
         state<TrouTouche>().GoTrouDetecteApresClick = nullptr;
-        if (!state<MatchConfig>().isOnline) startRoutine(moveRefuse(side));
+        // The notice shows on the device whose player chose the hole.
+        const bool rouge = state<OnlineState>().isRouge;
+        if (!state<MatchConfig>().isOnline || (rouge && side == Side::Humain))
+            startRoutine(moveRefuse("TextQuiJoueHumain"));
+        else if (!rouge && side == Side::Bot)
+            startRoutine(moveRefuse("TextQuiJoueIa"));
         return;
     }
     traitements.coupsDeLaPartie.push_back(hole.nom());
@@ -60,14 +65,14 @@ void TraitementsPartages::JouerUnTour(UnTrou& hole, Side side) {
     startRoutine(tour(&hole, side));
 }
 
-platform::Routine TraitementsPartages::moveRefuse(Side) {
+platform::Routine TraitementsPartages::moveRefuse(std::string quiJoue) {
     if (auto sounds = state<MatchHooks>().sounds) sounds->play("sonImpossible");
     ecrire("NotificationErreur", cle("game.text.notificationerreur"));
     montrer("NotificationErreur", true);
-    montrer("TextQuiJoueHumain", false);
+    montrer(quiJoue, false);
     co_await seconds(2);
     montrer("NotificationErreur", false);
-    montrer("TextQuiJoueHumain", true);
+    montrer(quiJoue, true);
 }
 
 platform::Routine TraitementsPartages::teinte(UnTrou* hole, double secondes) {

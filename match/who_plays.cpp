@@ -1,6 +1,7 @@
 // Who plays: the turn panel with its message, then, against the computer, its move one second later.
 #include "match/bot_player.h"
 #include "match/match_config.h"
+#include "match/online_match.h"
 #include "match/partie_state.h"
 #include "match/side_registry.h"
 #include "match/traitements_partages.h"
@@ -28,7 +29,8 @@ platform::Routine TraitementsPartages::quiDoitJouer(int quiJoue, double secondes
     if (ordinateur) state<Bot>().desactiverColliders();
     co_await seconds(secondes);
     montrer("PanelTour", false);
-    // The online move timer belongs to the networked match.
+    if (config.isOnline && !state<PartieState>().partieTerminee && !state<TraitementsState>().isPartieArreterDeForce)
+        if (auto online = state<OnlineState>().match) online->demarrerMinuteur(quiJoue == 0 ? board::Side::Humain : board::Side::Bot);
     if (ordinateur && !state<PartieState>().partieTerminee) {
         co_await seconds(1);
         playIa(engine());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "match/match_hooks.h"
+#include "match/online_match.h"
 
 #include <string>
 #include <tuple>
@@ -33,9 +34,24 @@ struct RecordingDevice final : SoundEffects, ScreenControl, SceneLoader {
     std::vector<std::string> sounds;
     std::vector<std::string> scenes;
     int awake = 0;
+    int paysageGauche_ = 0;
     void play(std::string_view sound) override { sounds.emplace_back(sound); }
     void garderEcranAllume() override { ++awake; }
+    void paysageGauche() override { ++paysageGauche_; }
     void ChargementScene(std::string_view nom) override { scenes.emplace_back(nom); }
+};
+
+struct RecordingOnline final : OnlineMatch {
+    std::vector<std::string> calls;
+    void demarrer() override { calls.push_back("demarrer"); }
+    void envoyerTrou(std::string_view nom) override { calls.push_back("envoyerTrou " + std::string(nom)); }
+    void demarrerMinuteur(board::Side side) override {
+        calls.push_back("demarrerMinuteur " + std::string(board::sideName(side)));
+    }
+    void finDePartie() override { calls.push_back("finDePartie"); }
+    void demanderRejouer() override { calls.push_back("demanderRejouer"); }
+    void refuserRejouer() override { calls.push_back("refuserRejouer"); }
+    void quitterSalle() override { calls.push_back("quitterSalle"); }
 };
 
 } // namespace semailles::match::testing

@@ -1,0 +1,144 @@
+#include "match_fixture.h"
+#include "recording_hooks.h"
+
+#include "progress/settings_keys.h"
+
+#include <memory>
+
+namespace semailles::match::testing {
+namespace {
+
+namespace keys = progress::keys;
+using board::HalfBoard;
+using board::Side;
+
+// An online match as this engine sees it: the networked match lays the board and starts every move.
+class Online : public MatchFixture {
+protected:
+    std::shared_ptr<RecordingOnline> reseau = std::make_shared<RecordingOnline>();
+
+    void demarrerEnLigne(bool rouge) {
+        config().isOnline = true;
+        config().isSinglePlayer = false;
+        auto& online = engine().state<OnlineState>();
+        online.match = reseau;
+        online.isRouge = rouge;
+        demarrer(Premier::Humain);
+        cote(Side::Humain).nomJoueurOnline = "Rouge";
+        cote(Side::Bot).nomJoueurOnline = "Bleu";
+    }
+    void poserEtDonnerLaMain(const HalfBoard& humain, const HalfBoard& bot, Side side) {
+        poser(humain, bot);
+        cote(side).jeJoue = true;
+        cote(board::other(side)).jeJoue = false;
+    }
+    bool contient(const std::string& call) {
+        return std::find(reseau->calls.begin(), reseau->calls.end(), call) != reseau->calls.end();
+    }
+};
+
+const HalfBoard kGagnant = HalfBoard::fromRows({0, 0, 0, 0, 0, 0, 0, 3}, {0, 0, 0, 0, 0, 0, 0, 2});
+const HalfBoard kBloque = HalfBoard::fromRows({0, 0, 0, 0, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 0, 0, 0});
+
+TEST_F(Online, TheNetworkedMatchLaysTheBoardAndTouchesGoToIt) {
+    demarrerEnLigne(true);
+    EXPECT_EQ(reseau->calls, std::vector<std::string>{"demarrer"});
+    EXPECT_EQ(plateau(Side::Humain).total(), 0);
+    poserEtDonnerLaMain(kGagnant, HalfBoard::fromRows({0, 0, 0, 0, 0, 0, 0, 0}, {2, 2, 0, 0, 0, 0, 0, 0}), Side::Humain);
+    toucherTrou(engine(), "TrouH07V");
+    EXPECT_TRUE(contient("envoyerTrou TrouH07"));
+    EXPECT_TRUE(engine().state<PartieState>().isok.empty());
+    // The other player's holes are not this device's to send.
+    cote(Side::Humain).jeJoue = false;
+    cote(Side::Bot).jeJoue = true;
+    toucherTrou(engine(), "TrouIA10V");
+    EXPECT_FALSE(contient("envoyerTrou TrouIA10"));
+}
+
+TEST_F(Online, AfterEachMoveOnlyTheLocalSideMayTouchAndTheTimerRuns) {
+    demarrerEnLigne(false);
+    poserEtDonnerLaMain(kGagnant, HalfBoard::fromRows({0, 0, 0, 0, 0, 0, 0, 0}, {2, 2, 0, 0, 0, 0, 0, 0}), Side::Humain);
+    tp().JouerUnTour(*cote(Side::Humain).trou({0, 7}), Side::Humain);
+    ASSERT_TRUE(driver.advanceUntil([&] { return cote(Side::Bot).jeJoue; }, 10));
+    EXPECT_EQ(driver.text("TextQuiJoueIa"), "Bleu game.yourturn");
+    EXPECT_TRUE(driver.visible("listeTrouVideBotS"));
+    driver.advance(1);
+    EXPECT_TRUE(contient("demarrerMinuteur bot"));
+}
+
+TEST_F(Online, ARefusedMoveShowsItsNoticeOnlyOnTheChoosingDevice) {
+    demarrerEnLigne(false);
+    poserEtDonnerLaMain(kGagnant, HalfBoard::fromRows({0, 1, 0, 0, 0, 0, 0, 0}, {2, 2, 0, 0, 0, 0, 0, 0}), Side::Bot);
+    tp().JouerUnTour(*cote(Side::Bot).trou({0, 1}), Side::Bot);
+    EXPECT_TRUE(driver.visible("NotificationErreur"));
+    driver.advance(2);
+    EXPECT_FALSE(driver.visible("NotificationErreur"));
+
+    poserEtDonnerLaMain(HalfBoard::fromRows({1, 0, 0, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0, 0, 0}), kBloque, Side::Humain);
+    tp().JouerUnTour(*cote(Side::Humain).trou({0, 0}), Side::Humain);
+    EXPECT_FALSE(driver.visible("NotificationErreur"));
+    EXPECT_EQ(engine().state<PartieState>().isok, "ok");
+}
+
+struct OnlineEnd {
+    const char* what;
+    bool rouge;
+    HalfBoard humain, bot;
+    int victoires, defaites, scoreRouge, scoreBleu;
+    const char* message;
+    const char* resultat;
+    friend void PrintTo(const OnlineEnd& c, std::ostream* os) { *os << c.what; }
+};
+
+class OnlineEndOfMatch : public Online, public ::testing::WithParamInterface<OnlineEnd> {};
+
+TEST_P(OnlineEndOfMatch, EachDeviceBooksItsOwnSideAndBothGetTenGold) {
+    const OnlineEnd& t = GetParam();
+    settings().setInt(keys::nbGold, 20);
+    demarrerEnLigne(t.rouge);
+    poserEtDonnerLaMain(t.humain, t.bot, Side::Humain);
+    tp().JouerUnTour(*cote(Side::Humain).trou({0, 7}), Side::Humain);
+    ASSERT_TRUE(driver.advanceUntil([&] { return partieTerminee(); }, 30));
+    EXPECT_EQ(settings().getInt(keys::nombreVictoire), t.victoires) << t.what;
+    EXPECT_EQ(settings().getInt(keys::nombreDefaite), t.defaites) << t.what;
+    EXPECT_EQ(settings().getInt(keys::scoreRougePartie), t.scoreRouge) << t.what;
+    EXPECT_EQ(settings().getInt(keys::scoreBleuPartieJoueur2), t.scoreBleu) << t.what;
+    EXPECT_EQ(settings().getInt(keys::nbGold), 30) << t.what;
+    EXPECT_EQ(driver.text(t.rouge ? "TextQuiJoueHumain" : "TextQuiJoueIa"), t.message) << t.what;
+    driver.advance(3.5);
+    EXPECT_EQ(driver.text("TextResultat"), t.resultat) << t.what;
+    EXPECT_TRUE(contient("finDePartie"));
+}
+
+const HalfBoard kPerdant = HalfBoard::fromRows({0, 0, 0, 0, 0, 0, 0, 2}, {0, 0, 0, 0, 0, 0, 0, 0});
+const HalfBoard kBotJouable = HalfBoard::fromRows({0, 0, 0, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0, 0, 0});
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OnlineEndOfMatch,
+    ::testing::Values(
+        OnlineEnd{"red wins, on the red device", true, kGagnant, kBloque, 1, 0, 100, 0, "Rougegame.yourvictoiry",
+                  "game.youwin"},
+        OnlineEnd{"red wins, on the blue device", false, kGagnant, kBloque, 0, 1, 0, 0, "Rougegame.yourvictoiry",
+                  "game.youloose"},
+        OnlineEnd{"blue wins, on the red device", true, kPerdant, kBotJouable, 0, 1, 0, 0, "Bleugame.yourvictoiry",
+                  "game.youloose"},
+        OnlineEnd{"blue wins, on the blue device", false, kPerdant, kBotJouable, 1, 0, 0, 100,
+                  "Bleugame.yourvictoiry", "game.youwin"}));
+
+TEST_F(Online, ThePauseMenuKeepsTimeRunningAndOffersOnlyTheExit) {
+    auto device = std::make_shared<RecordingDevice>();
+    engine().state<MatchHooks>().screen = device;
+    engine().state<MatchHooks>().scenes = device;
+    demarrerEnLigne(false);
+    ASSERT_EQ(driver.press("BoutonPause"), platform::PressResult::Pressed);
+    EXPECT_EQ(engine().timeScale(), 1);
+    EXPECT_FALSE(driver.visible("BoutonRestart"));
+    ASSERT_EQ(driver.press("BoutonExit"), platform::PressResult::Pressed);
+    ASSERT_EQ(driver.press("BoutonOuiExit"), platform::PressResult::Pressed);
+    EXPECT_TRUE(contient("quitterSalle"));
+    EXPECT_EQ(device->paysageGauche_, 1);
+    EXPECT_EQ(device->scenes, std::vector<std::string>{"Map"});
+}
+
+} // namespace
+} // namespace semailles::match::testing
