@@ -1,4 +1,7 @@
 // The information pop-up: slides in, slides back, and with isRetour leaves for the map.
+#include "match/match_config.h"
+#include "match/match_hooks.h"
+#include "match/online_match.h"
 #include "match/scene_change.h"
 #include "match/traitements_partages.h"
 #include "platform/engine/engine.h"
@@ -8,27 +11,67 @@ namespace semailles::match {
 
 using platform::seconds;
 
+namespace {
+
+// How far the pop-up slides in from above the screen.
+constexpr platform::Vec3 kGlissement{0, 110, 0};
+
+void quitterPourLaCarte(platform::Engine& engine) {
+    if (auto screen = engine.state<MatchHooks>().screen) screen->paysageGauche();
+    if (auto online = engine.state<OnlineState>().match) online->quitterSalle();
+    chargerScene(engine, "Map");
+}
+
+} // namespace
+
 void TraitementsPartages::affichageInfoPopUp(std::string texte, bool isRetour) {
     startRoutine(popUp(std::move(texte), isRetour));
 }
 
-platform::Routine TraitementsPartages::popUp(std::string texte, bool isRetour) {
+void TraitementsPartages::affichageInfoPopUpPlantage(std::string texte, std::string_view side) {
+    startRoutine(popUpPlantage(std::move(texte), side == "Rouge"));
+}
+
+platform::GameObject* TraitementsPartages::preparerPopUp(const std::string& texte, bool tourne) {
     platform::GameObject* popup = objet("PopUpInfo");
+    if (!popup) return nullptr;
+    ecrire("TextPopUpInfo", "<b>" + texte + "</b>");
+    popup->transform.rotation.z = tourne ? 180 : 0;
+    popup->setActive(true);
+    return popup;
+}
+
+platform::Routine TraitementsPartages::popUp(std::string texte, bool isRetour) {
+    const bool enLigne = state<MatchConfig>().isOnline;
+    platform::GameObject* popup = preparerPopUp(texte, enLigne && !state<OnlineState>().isRouge);
     if (!popup) co_return;
     montrer("BloqueurScene", true);
-    ecrire("TextPopUpInfo", "<b>" + texte + "</b>");
-    popup->setActive(true);
-    // The online slide and its turned form on the second device belong to the networked match.
+    const double glisse = enLigne ? 2 : 1;
+    const double retour = enLigne ? 4 : 3;
+    const double fin = enLigne ? 8 : 7;
     const platform::Vec3 depart = popup->transform.position;
-    engine().tweens().move(*popup, depart + platform::Vec3{0, 110, 0}, 1);
-    co_await seconds(3);
-    engine().tweens().move(*popup, depart, 1);
-    co_await seconds(4);
+    engine().tweens().move(*popup, depart + kGlissement, glisse);
+    co_await seconds(retour);
+    engine().tweens().move(*popup, depart, glisse);
+    co_await seconds(fin - retour);
     popup->setActive(false);
     if (!isRetour) co_return;
     montrer("BloqueurScene", false);
     co_await seconds(0.5);
-    chargerScene(engine(), "Map");
+    quitterPourLaCarte(engine());
+}
+
+// The opponent's connection is lost: the notice, then back to the map.
+platform::Routine TraitementsPartages::popUpPlantage(std::string texte, bool rouge) {
+    platform::GameObject* popup = preparerPopUp(texte, !rouge);
+    if (!popup) co_return;
+    const platform::Vec3 depart = popup->transform.position;
+    engine().tweens().move(*popup, depart + kGlissement, 2);
+    co_await seconds(4);
+    engine().tweens().move(*popup, depart, 2);
+    co_await seconds(2);
+    popup->setActive(false);
+    quitterPourLaCarte(engine());
 }
 
 } // namespace semailles::match

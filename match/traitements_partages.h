@@ -42,6 +42,8 @@ public:
     void decreaseJaugeBonus();
 
     void affichageInfoPopUp(std::string texte, bool isRetour);
+    // The opponent's connection is lost; side "Rouge" shows the pop-up upright, any other turned.
+    void affichageInfoPopUpPlantage(std::string texte, std::string_view side);
     void retirerOr(int montant);
 
     // Capture effects, when a capture of c seeds of the opponent's column starts.
@@ -64,6 +66,8 @@ private:
     platform::Routine etoileDuFrameSuivant(board::Side side);
     platform::Routine drainerJauge();
     platform::Routine popUp(std::string texte, bool isRetour);
+    platform::Routine popUpPlantage(std::string texte, bool rouge);
+    platform::GameObject* preparerPopUp(const std::string& texte, bool tourne);
     platform::Routine panelRejouer();
     platform::Routine indicationAcceleration();
     platform::Routine compterOr(int depuis, int jusqua, double pas);

@@ -1,8 +1,10 @@
 #include "match_fixture.h"
 #include "recording_hooks.h"
 
+#include "platform/engine/game_object.h"
 #include "progress/settings_keys.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace semailles::match::testing {
@@ -135,6 +137,25 @@ TEST_F(Online, ThePauseMenuKeepsTimeRunningAndOffersOnlyTheExit) {
     EXPECT_FALSE(driver.visible("BoutonRestart"));
     ASSERT_EQ(driver.press("BoutonExit"), platform::PressResult::Pressed);
     ASSERT_EQ(driver.press("BoutonOuiExit"), platform::PressResult::Pressed);
+    EXPECT_TRUE(contient("quitterSalle"));
+    EXPECT_EQ(device->paysageGauche_, 1);
+    EXPECT_EQ(device->scenes, std::vector<std::string>{"Map"});
+}
+
+TEST_F(Online, ALostConnectionShowsItsNoticeForSixSecondsThenLeavesForTheMap) {
+    auto device = std::make_shared<RecordingDevice>();
+    engine().state<MatchHooks>().screen = device;
+    engine().state<MatchHooks>().scenes = device;
+    demarrerEnLigne(false);
+    platform::GameObject& popup = *engine().findIncludingInactive("PopUpInfo");
+    tp().affichageInfoPopUpPlantage("game.opponentleft", "Bleu");
+    EXPECT_EQ(driver.text("TextPopUpInfo"), "<b>game.opponentleft</b>");
+    EXPECT_EQ(popup.transform.rotation.z, 180);
+    driver.advance(5.9);
+    EXPECT_TRUE(popup.activeSelf());
+    EXPECT_TRUE(device->scenes.empty());
+    driver.advance(0.1);
+    EXPECT_FALSE(popup.activeSelf());
     EXPECT_TRUE(contient("quitterSalle"));
     EXPECT_EQ(device->paysageGauche_, 1);
     EXPECT_EQ(device->scenes, std::vector<std::string>{"Map"});
