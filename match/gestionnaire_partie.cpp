@@ -9,6 +9,8 @@
 #include "match/online_match.h"
 #include "match/partie_state.h"
 #include "match/quest_checks.h"
+#include "match/jeu_scene.h"
+#include "match/scene_change.h"
 #include "match/scene_lookup.h"
 #include "match/seed_pool.h"
 #include "match/side_registry.h"
@@ -58,6 +60,13 @@ void poserCote(platform::Engine& e, Side side, const board::HalfBoard& layout) {
 void changementCouleurNbPion(const std::vector<platform::Text*>& labels, const std::string& couleur) {
     for (platform::Text* label : labels)
         label->color = couleur == "N" ? platform::Color::black() : platform::Color::white();
+}
+
+void changerOrientationTexteOnline(platform::Engine& e, const std::string& rouge, const std::string& bleu) {
+    ecrire(e, "TextHumain", "<b> " + rouge + " </b>");
+    ecrire(e, "TextIa", "<b> " + bleu + " </b>");
+    if (!e.state<OnlineState>().isRouge)
+        if (auto* o = e.findIncludingInactive("TextIa")) o->transform.rotation.z = 180;
 }
 
 void ChangerOrientationEtTexteMultijoueurOffLine(platform::Engine& e) {
@@ -130,6 +139,7 @@ void GestionnairePartie::start() {
         distant.desactiverColliders();
         montrer(e, "TextQuiJoueHumain", rouge);
         montrer(e, "TextQuiJoueIa", !rouge);
+        attendreAdversaire();
         // The networked match lays the board and starts the first turn from the room.
         if (auto online = state<OnlineState>().match) online->demarrer();
         return;
@@ -157,6 +167,45 @@ void GestionnairePartie::start() {
             bouton->getComponent<platform::Image>()->fillAmount = settings.getFloat(keys::jaugeHumain);
     }
     quiCommence();
+}
+
+void GestionnairePartie::attendreAdversaire() {
+    auto& e = engine();
+    const bool carte = state<MatchConfig>().isModeMap;
+    ecrire(e, "TextRechercheJoueur", state<MatchTexts>().get(carte ? "game.textRechercheJoueurOnlineMap"
+                                                                   : "game.textRechercheJoueurOnline"));
+    montrer(e, "TextCompteARebours", carte);
+    montrer(e, "PanelRechercheJoueur", true);
+    state<Humain>().desactiverTrous();
+    state<Bot>().desactiverTrous();
+    montrer(e, "PlateauVide", true);
+    // Only a zone attack falls back to the computer when no defender comes.
+    if (carte) startRoutine(compteARebours());
+}
+
+platform::Routine GestionnairePartie::compteARebours() {
+    auto& e = engine();
+    for (int n = 120; n >= 1; --n) {
+        ecrire(e, "TextCompteARebours", std::to_string(n));
+        co_await platform::realSeconds(1);
+    }
+    platform::GameObject* panel = e.findIncludingInactive("PanelRechercheJoueur");
+    if (!panel || !panel->activeSelf()) co_return;
+    auto& config = state<MatchConfig>();
+    config.isOnline = false;
+    config.isModeMap = true;
+    config.isSinglePlayer = true;
+    auto& online = state<OnlineState>();
+    if (online.match) online.match->quitterSalle();
+    online.attaqueEnReseau = false;
+    chargerScene(e, kSceneJeu);
+}
+
+void GestionnairePartie::cacherRechercheQuandComplet() {
+    auto online = state<OnlineState>().match;
+    if (!online || online->nombreDeJoueurs() < 2) return;
+    if (auto* panel = engine().findIncludingInactive("PanelRechercheJoueur"); panel && panel->activeSelf())
+        panel->setActive(false);
 }
 
 void GestionnairePartie::poserPlateau() {
@@ -207,6 +256,7 @@ void GestionnairePartie::update() {
     auto& partie = state<PartieState>();
     auto& touche = state<TrouTouche>();
     const auto& config = state<MatchConfig>();
+    if (config.isOnline) cacherRechercheQuandComplet();
     if (partie.isok.empty() || partie.partieTerminee || !touche.GoTrouDetecteApresClick) return;
     UnTrou& hole = *touche.GoTrouDetecteApresClick;
     auto& s = state<TraitementsState>();
@@ -226,6 +276,7 @@ void GestionnairePartie::update() {
         s.comboScoringJoueur2 = 0;
         traitements_.JouerUnTour(hole, Side::Humain);
     } else if (state<Bot>().jeJoue && hole.side() == Side::Bot) {
+
         partie.isok.clear();
         if (config.isOnline && partie.calculStat) {
             s.comboScoringJoueur2 = 0;

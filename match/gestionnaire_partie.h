@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/component.h"
+#include "platform/engine/routine.h"
 
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ public:
 private:
     void poserPlateau();
     void quiCommence();
+    void attendreAdversaire();
+    void cacherRechercheQuandComplet();
+    platform::Routine compteARebours();
 
     TraitementsPartages& traitements_;
 };
@@ -38,5 +42,8 @@ void changementCouleurNbPion(const std::vector<platform::Text*>& labels, const s
 
 // Two players on one device: the top half turned towards the second player.
 void ChangerOrientationEtTexteMultijoueurOffLine(platform::Engine& engine);
+
+// Online: the two players' names, turned for the blue player on the second device.
+void changerOrientationTexteOnline(platform::Engine& engine, const std::string& rouge, const std::string& bleu);
 
 } // namespace semailles::match

@@ -122,6 +122,12 @@ void construireInterface(platform::Scene& scene, TraitementsPartages& tp, Gestio
     });
     texteFixe(*tuto.findDescendant("TextFermerTutoRapide"), "game.yes");
 
+    // The online waiting screen: an empty board and the search for an opponent.
+    image(ui, "PlateauVide", {640, 360}, {1120, 560}, "plateaux/vide").setActive(false);
+    GameObject& recherche = panneau(scene, "PanelRechercheJoueur", {640, 360}, {760, 220}, 4);
+    label(recherche, "TextRechercheJoueur", {0, -30}, {720, 60}, 28);
+    label(recherche, "TextCompteARebours", {0, 50}, {200, 60}, 40);
+
     GameObject& bloqueur = placer(scene.createObject("BloqueurScene"), {640, 360}, {1280, 720});
     bloqueur.sortOrder = 7;
     bloqueur.addComponent<platform::Image>().setAlpha(0);

@@ -25,6 +25,8 @@ public:
     virtual void demanderRejouer() = 0;
     virtual void refuserRejouer() = 0;
     virtual void quitterSalle() = 0;
+    // Players now in the room.
+    virtual int nombreDeJoueurs() const = 0;
 };
 
 // Process-wide state shared with the multiplayer layer.

@@ -24,6 +24,12 @@ void SideRegistry::desactiverColliders() {
     if (listeTrouVide) listeTrouVide->setActive(false);
 }
 
+void SideRegistry::desactiverTrous() {
+    for (const auto& row : plateau)
+        for (UnTrou* hole : row)
+            if (hole) hole->gameObject().setActive(false);
+}
+
 SideRegistry& registry(platform::Engine& engine, Side side) {
     if (side == Side::Humain) return engine.state<Humain>();
     return engine.state<Bot>();

@@ -37,6 +37,8 @@ struct SideRegistry {
     UnTrou* trou(board::HoleCoord h) const { return plateau[h.row][h.column]; }
     void activerColliders();
     void desactiverColliders();
+    // Hides the sixteen holes: the online waiting screen.
+    void desactiverTrous();
     bool aijePerdu() { return board::aijePerdu(getClone()); }
 };
 

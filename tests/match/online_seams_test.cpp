@@ -1,4 +1,5 @@
 #include "match_fixture.h"
+#include "match/gestionnaire_partie.h"
 #include "recording_hooks.h"
 
 #include "platform/engine/game_object.h"
@@ -140,6 +141,62 @@ TEST_F(Online, ThePauseMenuKeepsTimeRunningAndOffersOnlyTheExit) {
     EXPECT_TRUE(contient("quitterSalle"));
     EXPECT_EQ(device->paysageGauche_, 1);
     EXPECT_EQ(device->scenes, std::vector<std::string>{"Map"});
+}
+
+TEST_F(Online, AFriendMatchWaitsForTheOpponentBehindTheSearchPanel) {
+    demarrerEnLigne(true);
+    EXPECT_EQ(driver.text("TextRechercheJoueur"), "game.textRechercheJoueurOnline");
+    EXPECT_FALSE(driver.visible("TextCompteARebours"));
+    EXPECT_FALSE(driver.visible("TrouH00"));
+    EXPECT_FALSE(driver.visible("TrouIA17"));
+    EXPECT_TRUE(driver.visible("PlateauVide"));
+    reseau->joueurs = 2;
+    driver.frames(1);
+    EXPECT_FALSE(driver.visible("PanelRechercheJoueur"));
+}
+
+struct Attente {
+    const char* what;
+    bool adversaireArrive;
+    friend void PrintTo(const Attente& c, std::ostream* os) { *os << c.what; }
+};
+
+class ZoneAttack : public Online, public ::testing::WithParamInterface<Attente> {};
+
+TEST_P(ZoneAttack, WithoutADefenderWithinTwoMinutesTheAttackIsPlayedAgainstTheComputer) {
+    auto device = std::make_shared<RecordingDevice>();
+    engine().state<MatchHooks>().scenes = device;
+    config().isModeMap = true;
+    engine().state<OnlineState>().attaqueEnReseau = true;
+    demarrerEnLigne(true);
+    EXPECT_EQ(driver.text("TextRechercheJoueur"), "game.textRechercheJoueurOnlineMap");
+    EXPECT_EQ(driver.text("TextCompteARebours"), "120");
+    driver.advance(60);
+    EXPECT_EQ(driver.text("TextCompteARebours"), "60");
+    if (GetParam().adversaireArrive) reseau->joueurs = 2;
+    driver.advance(60);
+    if (GetParam().adversaireArrive) {
+        EXPECT_TRUE(device->scenes.empty());
+        EXPECT_TRUE(config().isOnline);
+        return;
+    }
+    EXPECT_EQ(device->scenes, std::vector<std::string>{"Jeu"});
+    EXPECT_FALSE(config().isOnline);
+    EXPECT_TRUE(config().isSinglePlayer);
+    EXPECT_TRUE(config().isModeMap);
+    EXPECT_FALSE(engine().state<OnlineState>().attaqueEnReseau);
+    EXPECT_TRUE(contient("quitterSalle"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZoneAttack,
+                         ::testing::Values(Attente{"nobody comes", false}, Attente{"a defender comes", true}));
+
+TEST_F(Online, ThePlayersNamesShowOnBothDevices) {
+    demarrerEnLigne(false);
+    changerOrientationTexteOnline(engine(), "Rouge", "Bleu");
+    EXPECT_EQ(driver.text("TextHumain"), "<b> Rouge </b>");
+    EXPECT_EQ(driver.text("TextIa"), "<b> Bleu </b>");
+    EXPECT_EQ(engine().findIncludingInactive("TextIa")->transform.rotation.z, 180);
 }
 
 TEST_F(Online, ALostConnectionShowsItsNoticeForSixSecondsThenLeavesForTheMap) {

@@ -52,6 +52,8 @@ struct RecordingOnline final : OnlineMatch {
     void demanderRejouer() override { calls.push_back("demanderRejouer"); }
     void refuserRejouer() override { calls.push_back("refuserRejouer"); }
     void quitterSalle() override { calls.push_back("quitterSalle"); }
+    int joueurs = 1;
+    int nombreDeJoueurs() const override { return joueurs; }
 };
 
 } // namespace semailles::match::testing
