@@ -1,6 +1,7 @@
 #include "match/gestionnaire_partie.h"
 
 #include "board/layouts.h"
+#include "match/attaque_reseau.h"
 #include "match/efficiency_record.h"
 #include "match/engine_draw.h"
 #include "match/map_match.h"
@@ -117,12 +118,7 @@ void GestionnairePartie::start() {
     ecrire(e, "TextOuiRejouer", texts.get("game.yes"));
     ecrire(e, "TextNonRejouer", texts.get("game.non"));
 
-    if (state<OnlineState>().attaqueEnReseau) {
-        config.isOnline = config.isRandom = config.isModeMap = true;
-        config.isSinglePlayer = false;
-        config.modeChoisi = settings.getString(keys::modeNotification) == "Avion" ? board::Mode::Avion
-                                                                                 : board::Mode::NdiriNaMo;
-    }
+    appliquerAttaqueEnReseau(e);
 
     auto& partie = state<PartieState>();
     state<Bot>().textScoreFixeS = texte(e, "TextScoreFixe");

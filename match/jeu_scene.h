@@ -15,7 +15,8 @@ void registerJeuScene(platform::Engine& engine);
 
 // The parts of the scene: the board with its holes, labels, seeds, stars and touch targets; the labels,
 // buttons and panels around it. Sprites: "plateaux/<skin>", "ui/hole", "ui/seed", "ui/shadow", "ui/star",
-// "ui/gauge", "ui/gold", "ui/panel", "ui/button", "ui/undo", "ui/pause".
+// "ui/gauge", "ui/gold", "ui/panel", "ui/button", "ui/undo", "ui/pause", and "plateaux/vide" for the online
+// waiting screen; an empty sprite is a plain rectangle (touch targets, dimmed covers).
 void construirePlateau(platform::Scene& scene);
 class TraitementsPartages;
 class GestionnairePartie;

@@ -1,5 +1,6 @@
 // The animated move: the live rules step by step, each step shown with its seed flights and waits.
 #include "board/live_move.h"
+#include "match/attaque_reseau.h"
 #include "match/match_config.h"
 #include "match/match_hooks.h"
 #include "match/online_match.h"
@@ -42,11 +43,7 @@ void detruire(GameObject* ombre) {
 
 void TraitementsPartages::JouerUnTour(UnTrou& hole, Side side) {
     auto& traitements = state<TraitementsState>();
-    if (state<OnlineState>().attaqueEnReseau) {
-        auto& config = state<MatchConfig>();
-        config.isOnline = config.isRandom = config.isModeMap = true;
-        config.isSinglePlayer = false;
-    }
+    appliquerAttaqueEnReseau(engine());
     ++traitements.nbTour;
     if (hole.nbPion < 2) {
         state<PartieState>().isok = "ok";

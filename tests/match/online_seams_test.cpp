@@ -168,7 +168,10 @@ TEST_P(ZoneAttack, WithoutADefenderWithinTwoMinutesTheAttackIsPlayedAgainstTheCo
     engine().state<MatchHooks>().scenes = device;
     config().isModeMap = true;
     engine().state<OnlineState>().attaqueEnReseau = true;
+    settings().setString(keys::modeNotification, "Avion");
     demarrerEnLigne(true);
+    EXPECT_EQ(config().modeChoisi, board::Mode::Avion);
+    EXPECT_TRUE(config().isRandom);
     EXPECT_EQ(driver.text("TextRechercheJoueur"), "game.textRechercheJoueurOnlineMap");
     EXPECT_EQ(driver.text("TextCompteARebours"), "120");
     driver.advance(60);
