@@ -12,6 +12,7 @@
 #include "platform/headless/headless_driver.h"
 
 #include <array>
+#include <iomanip>
 #include <ostream>
 #include <string>
 
@@ -115,7 +116,8 @@ int runSelfplay(int matches, std::uint32_t rngSeed, std::ostream& out) {
             << " first=" << (humainCommence ? "humain" : "bot")
             << " loser=" << (humain.aijePerdu() ? "humain" : "bot") << " moves=" << coups
             << " humain=" << comptes(humain.getClone()) << " bot=" << comptes(bot.getClone())
-            << " seconds=" << (driver.now() - debut) << "\n";
+            << " seconds=" << std::fixed << std::setprecision(3) << (driver.now() - debut)
+            << std::defaultfloat << "\n";
     }
     return 0;
 }
