@@ -18,7 +18,14 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::open(const std::filesystem::path
         error = SDL_GetError();
         return nullptr;
     }
+    // From here the destructor ends the video subsystem, whatever fails.
     std::unique_ptr<WindowFrontEnd> front(new WindowFrontEnd());
+    // When the display cannot be reached SDL falls back on drivers that show nothing.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+        error = "cannot open the display " + environment("DISPLAY").value_or(environment("WAYLAND_DISPLAY").value_or(""));
+        return nullptr;
+    }
     front->window_.reset(SDL_CreateWindow("Semailles", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, canvasWidth,
                                           canvasHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!front->window_) {
