@@ -140,6 +140,7 @@ TEST_P(QuestsAtTheEnd, AWinAgainstTheComputerValidatesTheQuestsItMeets) {
     settings().setInt(keys::niveauIa, t.niveauIa);
     config().planChoisi = t.plan;
     config().modeChoisi = t.mode;
+    settings().setString(keys::quete20ok, "ok");
     demarrer(Premier::Humain);
     poser(kGagnant, kBotBloque);
     ASSERT_EQ(toucher(Side::Humain, {0, 7}), platform::PressResult::Pressed);
@@ -155,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
         QuestCase{"P28 in Avion", 10, 11, 12, board::Plan::P28, board::Mode::Avion, 1, {{11, 1, 0}, {12, 2, 0}}},
         QuestCase{"level 5, NdiriNaMo, the same quest twice", 9, 12, 9, board::Plan::Base, board::Mode::NdiriNaMo, 5,
                   {{10, 1, 0}, {13, 2, 0}}},
-        QuestCase{"even seeds wanted, odd played", 14, 3, 3, board::Plan::Base, board::Mode::Avion, 1, {}}));
+        QuestCase{"even seeds wanted, odd played", 14, 3, 3, board::Plan::Base, board::Mode::Avion, 1, {}},
+        QuestCase{"a big capture earlier", 3, 19, 3, board::Plan::Base, board::Mode::Avion, 1, {{20, 2, 0}}}));
 
 } // namespace
 } // namespace semailles::match::testing

@@ -1,7 +1,10 @@
 #include "match_fixture.h"
+#include "recording_hooks.h"
 
 #include "board/rules.h"
 #include "progress/settings_keys.h"
+
+#include <memory>
 
 namespace semailles::match::testing {
 namespace {
@@ -151,6 +154,21 @@ TEST_F(MatchFixture, TwoCapturesInOneAnimatedMoveScoreTheSecondTwice) {
     EXPECT_EQ(engine().state<TraitementsState>().scoreRougePartie, 2 * 1 + 2 * 2);
     EXPECT_EQ(plateau(Side::Humain), mover);
     EXPECT_EQ(plateau(Side::Bot), opponent);
+}
+
+TEST_F(MatchFixture, ABigCaptureMarksItsQuestAndEveryCaptureFeedsTheCaptureQuests) {
+    auto quests = std::make_shared<RecordingQuests>();
+    engine().state<MatchHooks>().quests = quests;
+    settings().setInt(keys::idQuete2, 1);
+    settings().setInt(keys::idQuete3, 19);
+    demarrer(Premier::Humain);
+    tp().effetsCapture(Side::Humain, 14, 0);
+    EXPECT_FALSE(settings().hasKey(keys::quete20ok));
+    EXPECT_EQ(quests->validations, (std::vector<std::tuple<int, int, int>>{{1, 1, 14}, {2, 2, 14}}));
+    quests->validations.clear();
+    tp().effetsCapture(Side::Humain, 15, 0);
+    EXPECT_EQ(settings().getString(keys::quete20ok), "ok");
+    EXPECT_EQ(quests->validations, (std::vector<std::tuple<int, int, int>>{{20, 3, 0}, {1, 1, 15}, {2, 2, 15}}));
 }
 
 TEST_F(MatchFixture, TheComputersCapturesScoreNothingOffline) {
