@@ -144,6 +144,24 @@ TEST_F(SceneRendererTest, ButtonsLightUnderThePointerDarkenWhenPressedAndFadeOut
     }
 }
 
+TEST_F(SceneRendererTest, LabelsInBoldJapaneseAndWrapped) {
+    std::string error;
+    auto fonts = findFonts(error);
+    ASSERT_TRUE(fonts) << error;
+    ASSERT_TRUE(fonts->japanese) << "the Japanese face (fonts-noto-cjk)";
+    LabelPainter labels(*fonts);
+    auto width = [&](const char* text, int wrap = 0) { return labels.label(renderer.get(), text, 40, wrap, LineAlign::Left); };
+    EXPECT_GT(width("<b>Semailles</b>").width, width("Semailles").width) << "bold runs are drawn bold";
+    // Full-width characters from the Japanese face, not narrow boxes of the Latin one.
+    EXPECT_GE(width("日本語").width, 3 * 36);
+    EXPECT_GT(width("посев").width, 0);
+    auto oneLine = width("quatre rangées de huit trous");
+    auto wrapped = width("quatre rangées de huit trous", 200);
+    EXPECT_LE(wrapped.width, 200);
+    EXPECT_GE(wrapped.height, 2 * oneLine.height);
+    EXPECT_EQ(width("").texture, nullptr);
+}
+
 TEST_F(SceneRendererTest, HigherSortOrderIsDrawnOnTop) {
     auto& above = image(nullptr, "Dessus", {200, 650, 0}, {60, 60}, {0, 0, 0, 1});
     above.sortOrder = 2;
