@@ -46,6 +46,13 @@ std::vector<platform::Text*> labelsDesTrous(platform::Engine& e) {
     return labels;
 }
 
+// The stored skin names a picture resource: only the boards the shop sells, anything else the default one.
+std::string nomDuPlateau(const std::string& stored) {
+    for (std::string_view name : keys::boardNames)
+        if (name == stored) return stored;
+    return std::string(keys::plateauDefault);
+}
+
 void poserCote(platform::Engine& e, Side side, const board::HalfBoard& layout) {
     SideRegistry& r = registry(e, side);
     for (int row = 0; row < board::kRows; ++row)
@@ -143,9 +150,8 @@ void GestionnairePartie::start() {
 
     if (!config.isTuto) {
         changementCouleurNbPion(labelsDesTrous(e), settings.getString(keys::couleurNbPion));
-        const std::string skin = settings.getString(keys::plateauSkin);
         if (auto* image = e.findIncludingInactive("ImagePlateau"))
-            image->getComponent<platform::Image>()->sprite = "plateaux/" + (skin.empty() ? "default" : skin);
+            image->getComponent<platform::Image>()->sprite = "plateaux/" + nomDuPlateau(settings.getString(keys::plateauSkin));
     }
     poserPlateau();
     if (settings.hasKey(keys::tempsAcceleration)) traitements_.initAcceleration();

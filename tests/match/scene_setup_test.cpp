@@ -51,6 +51,12 @@ TEST_F(MatchFixture, TheStoredSkinLabelColourAndCountButtonApply) {
     EXPECT_TRUE(driver.visible("TH00"));
 }
 
+TEST_F(MatchFixture, AStoredSkinThatIsNoBoardOfTheShopGivesTheDefaultBoard) {
+    settings().setString(keys::plateauSkin, "../../etc/passwd");
+    demarrer(Premier::Humain);
+    EXPECT_EQ(objet(engine(), "ImagePlateau").getComponent<platform::Image>()->sprite, "plateaux/default");
+}
+
 TEST_F(MatchFixture, WithoutPurchasesTheBoardIsTheDefaultOneInWhite) {
     demarrer(Premier::Humain);
     EXPECT_EQ(objet(engine(), "ImagePlateau").getComponent<platform::Image>()->sprite, "plateaux/default");
