@@ -26,6 +26,7 @@
 #include "platform/engine/ui/text.h"
 #include "progress/settings_keys.h"
 
+#include <algorithm>
 #include <array>
 
 namespace semailles::match {
@@ -166,7 +167,8 @@ void GestionnairePartie::start() {
         if (!settings.hasKey(keys::jaugeHumain)) settings.setFloat(keys::jaugeHumain, 0);
         montrer(e, "BoutonBonus", true);
         if (auto* bouton = e.findIncludingInactive("BoutonBonus"))
-            bouton->getComponent<platform::Image>()->fillAmount = settings.getFloat(keys::jaugeHumain);
+            bouton->getComponent<platform::Image>()->fillAmount =
+                std::clamp(settings.getFloat(keys::jaugeHumain), 0.0f, 1.0f); // a fill, whatever was stored
     }
     quiCommence();
 }
