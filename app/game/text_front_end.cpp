@@ -74,7 +74,17 @@ void TextFrontEnd::show() {
         typingQueued_ = true;
     }
     std::string screen = render();
-    if (screen == shown_) return;
+    if (screen == shown_) {
+        changedAt_.reset();
+        return;
+    }
+    // While something moves, wait for it to settle (or for a second to pass) rather than
+    // print every step of it.
+    if (!changedAt_) changedAt_ = engine_.realNow();
+    bool settled = shown_.empty() || engine_.tweens().count() == 0 ||
+                   engine_.realNow() - *changedAt_ >= toMicros(1);
+    if (!settled) return;
+    changedAt_.reset();
     shown_ = screen;
     out_ << "\n" << screen << "> " << std::flush;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/geometry.h"
+#include "platform/engine/virtual_time.h"
 
 #include <iosfwd>
 #include <optional>
@@ -20,7 +21,8 @@ class TextFrontEnd {
 public:
     TextFrontEnd(platform::Engine& engine, std::ostream& out) : engine_(engine), out_(out) {}
 
-    // Prints the screen when it has changed since the last call. Called after every frame.
+    // Prints the screen when it has changed and settled (no animation running, or one running
+    // for a second already). Called after every frame.
     void show();
     // A button's number, a field's number and the text to put in it, a hole (by name or side and
     // coordinates), "back", "quit" or "help".
@@ -35,6 +37,7 @@ private:
     platform::Engine& engine_;
     std::ostream& out_;
     std::string shown_;
+    std::optional<platform::Micros> changedAt_; // when the screen began to differ from shown_
     std::vector<platform::GameObject*> buttons_; // buttons and fields, by their number less one
     std::optional<std::string> textToType_; // for the field tapped on the last frame
     bool typingQueued_ = false;             // handed to the game, not yet through a frame

@@ -126,6 +126,25 @@ TEST_F(TextFrontEndTest, AFieldCommandHoldsTheNextUntilItsTextIsIn) {
     EXPECT_EQ(edits, std::vector<std::string>{"abc"}) << "the edit ended before the next command";
 }
 
+TEST_F(TextFrontEndTest, WaitsForAnimationsToSettleBeforePrinting) {
+    auto& title = *driver.find("Titre");
+    auto showAfter = [&](double seconds) {
+        out.str("");
+        driver.advance(seconds);
+        front.show();
+        return out.str();
+    };
+    title.getComponent<Text>()->text = "Partie";
+    driver.engine().tweens().move(title, {0, 50, 0}, 0.5);
+    EXPECT_EQ(showAfter(0.1), "") << "a label changed while a tween runs";
+    EXPECT_NE(showAfter(0.5).find("Partie"), std::string::npos) << "printed once the tween is over";
+
+    title.getComponent<Text>()->text = "Longue";
+    driver.engine().tweens().move(title, {0, 0, 0}, 10);
+    EXPECT_EQ(showAfter(0.5), "");
+    EXPECT_NE(showAfter(1).find("Longue"), std::string::npos) << "a long animation does not hide the screen";
+}
+
 TEST_F(TextFrontEndTest, BackAndQuit) {
     front.handleLine("back");
     driver.frames(1);
