@@ -1,3 +1,4 @@
+#include "end_positions.h"
 #include "match_fixture.h"
 #include "recording_hooks.h"
 
@@ -12,11 +13,7 @@ namespace keys = progress::keys;
 using board::HalfBoard;
 using board::Side;
 
-// (0,7) with three seeds ends in (0,3) and keeps (1,7) playable; (0,7) with two leaves nothing playable.
-const HalfBoard kGagnant = HalfBoard::fromRows({0, 0, 0, 0, 0, 0, 0, 3}, {0, 0, 0, 0, 0, 0, 0, 2});
-const HalfBoard kPerdant = HalfBoard::fromRows({0, 0, 0, 0, 0, 0, 0, 2}, {0, 0, 0, 0, 0, 0, 0, 0});
-const HalfBoard kBotJouable = HalfBoard::fromRows({0, 0, 0, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0, 0, 0});
-const HalfBoard kBotBloque = HalfBoard::fromRows({0, 0, 0, 0, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 0, 0, 0});
+using namespace positions;
 
 struct EndCase {
     const char* what;

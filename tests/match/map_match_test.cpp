@@ -1,3 +1,4 @@
+#include "end_positions.h"
 #include "match_fixture.h"
 #include "recording_hooks.h"
 
@@ -33,8 +34,7 @@ protected:
     }
 
     void gagner() {
-        poser(HalfBoard::fromRows({0, 0, 0, 0, 0, 0, 0, 3}, {0, 0, 0, 0, 0, 0, 0, 2}),
-              HalfBoard::fromRows({0, 0, 0, 0, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 0, 0, 0}));
+        poser(positions::kGagnant, positions::kBotBloque);
         ASSERT_EQ(toucher(Side::Humain, {0, 7}), platform::PressResult::Pressed);
         ASSERT_TRUE(driver.advanceUntil([&] { return partieTerminee(); }, 30));
     }

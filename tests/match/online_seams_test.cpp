@@ -1,3 +1,4 @@
+#include "end_positions.h"
 #include "match_fixture.h"
 #include "match/gestionnaire_partie.h"
 #include "recording_hooks.h"
@@ -14,6 +15,7 @@ namespace {
 namespace keys = progress::keys;
 using board::HalfBoard;
 using board::Side;
+using namespace positions;
 
 // An online match as this engine sees it: the networked match lays the board and starts every move.
 class Online : public MatchFixture {
@@ -40,8 +42,6 @@ protected:
     }
 };
 
-const HalfBoard kGagnant = HalfBoard::fromRows({0, 0, 0, 0, 0, 0, 0, 3}, {0, 0, 0, 0, 0, 0, 0, 2});
-const HalfBoard kBloque = HalfBoard::fromRows({0, 0, 0, 0, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 0, 0, 0});
 
 TEST_F(Online, TheNetworkedMatchLaysTheBoardAndTouchesGoToIt) {
     demarrerEnLigne(true);
@@ -77,7 +77,7 @@ TEST_F(Online, ARefusedMoveShowsItsNoticeOnlyOnTheChoosingDevice) {
     driver.advance(2);
     EXPECT_FALSE(driver.visible("NotificationErreur"));
 
-    poserEtDonnerLaMain(HalfBoard::fromRows({1, 0, 0, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0, 0, 0}), kBloque, Side::Humain);
+    poserEtDonnerLaMain(HalfBoard::fromRows({1, 0, 0, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0, 0, 0}), kBotBloque, Side::Humain);
     tp().JouerUnTour(*cote(Side::Humain).trou({0, 0}), Side::Humain);
     EXPECT_FALSE(driver.visible("NotificationErreur"));
     EXPECT_EQ(engine().state<PartieState>().isok, "ok");
@@ -113,15 +113,13 @@ TEST_P(OnlineEndOfMatch, EachDeviceBooksItsOwnSideAndBothGetTenGold) {
     EXPECT_TRUE(contient("finDePartie"));
 }
 
-const HalfBoard kPerdant = HalfBoard::fromRows({0, 0, 0, 0, 0, 0, 0, 2}, {0, 0, 0, 0, 0, 0, 0, 0});
-const HalfBoard kBotJouable = HalfBoard::fromRows({0, 0, 0, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0, 0, 0});
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OnlineEndOfMatch,
     ::testing::Values(
-        OnlineEnd{"red wins, on the red device", true, kGagnant, kBloque, 1, 0, 100, 0, "Rougegame.yourvictoiry",
+        OnlineEnd{"red wins, on the red device", true, kGagnant, kBotBloque, 1, 0, 100, 0, "Rougegame.yourvictoiry",
                   "game.youwin"},
-        OnlineEnd{"red wins, on the blue device", false, kGagnant, kBloque, 0, 1, 0, 0, "Rougegame.yourvictoiry",
+        OnlineEnd{"red wins, on the blue device", false, kGagnant, kBotBloque, 0, 1, 0, 0, "Rougegame.yourvictoiry",
                   "game.youloose"},
         OnlineEnd{"blue wins, on the red device", true, kPerdant, kBotJouable, 0, 1, 0, 0, "Bleugame.yourvictoiry",
                   "game.youloose"},
