@@ -1,5 +1,7 @@
 #include "platform/sdl/canvas_painter.h"
 
+#include <cmath>
+
 namespace semailles::platform::sdl {
 
 std::unique_ptr<CanvasPainter> CanvasPainter::create(const std::filesystem::path& pictures, std::string& error) {
@@ -20,10 +22,17 @@ CanvasPainter::~CanvasPainter() {
     TTF_Quit();
 }
 
-void CanvasPainter::paint(SDL_Renderer* renderer, const Engine& engine, const PointerFeedback& feedback) {
+void CanvasPainter::paint(SDL_Renderer* renderer, const Engine& engine, const PointerFeedback& feedback,
+                          const Viewport& v) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    scene_.draw(renderer, engine, feedback);
+    if (v.width <= 0 || v.height <= 0) return;
+    SDL_Rect clip{static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y)),
+                  static_cast<int>(std::lround(v.width)), static_cast<int>(std::lround(v.height))};
+    SDL_RenderSetClipRect(renderer, &clip);
+    float k = v.width / canvasWidth;
+    scene_.draw(renderer, engine, feedback, {k, 0, 0, k, v.x, v.y});
+    SDL_RenderSetClipRect(renderer, nullptr);
     labels_.endFrame();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/sdl/camera_fitter.h"
 #include "platform/sdl/label_painter.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/sprite_cache.h"
@@ -11,7 +12,8 @@
 namespace semailles::platform::sdl {
 
 // Everything needed to draw the 1280 x 720 picture of a scene: fonts, pictures and the
-// scene renderer. Holds SDL_ttf open while it lives.
+// scene renderer. Holds SDL_ttf open while it lives. Its textures belong to the one renderer
+// it paints with, which must outlive it.
 class CanvasPainter {
 public:
     // nullptr (with the reason) when fonts cannot be found or SDL_ttf will not start.
@@ -20,8 +22,10 @@ public:
     CanvasPainter(const CanvasPainter&) = delete;
     CanvasPainter& operator=(const CanvasPainter&) = delete;
 
-    // Clears the renderer's target and draws the scene in canvas pixels.
-    void paint(SDL_Renderer* renderer, const Engine& engine, const PointerFeedback& feedback);
+    // Clears the renderer's target to black and draws the scene's picture fitted in
+    // `viewport`, nothing of it spilling into the bars.
+    void paint(SDL_Renderer* renderer, const Engine& engine, const PointerFeedback& feedback,
+               const Viewport& viewport = {});
 
 private:
     CanvasPainter(const std::filesystem::path& pictures, FontFiles fonts);

@@ -24,9 +24,10 @@ LineAlign lineAlign(TextAlign align) {
     return LineAlign::Center;
 }
 
-// Places a label texture in an object's rectangle: aligned across, centred down.
-LocalRect labelRect(Vec2 size, int width, int height, LineAlign align, float padding) {
-    float hw = size.x / 2, w = static_cast<float>(width), h = static_cast<float>(height);
+// Places a label texture drawn at `pixelsPerUnit` in an object's rectangle: aligned across,
+// centred down.
+LocalRect labelRect(Vec2 size, int width, int height, float pixelsPerUnit, LineAlign align, float padding) {
+    float hw = size.x / 2, w = static_cast<float>(width) / pixelsPerUnit, h = static_cast<float>(height) / pixelsPerUnit;
     float left = align == LineAlign::Left ? -hw + padding : align == LineAlign::Right ? hw - padding - w : -w / 2;
     return {left, -h / 2, left + w, h / 2};
 }
@@ -46,14 +47,19 @@ Color controlTint(Color base, const Selectable& control, const PointerFeedback& 
     return base;
 }
 
-void SceneRenderer::draw(SDL_Renderer* renderer, const Engine& engine, const PointerFeedback& feedback) {
-    for (GameObject* root : engine.rootsInDrawOrder()) drawObject(renderer, *root, feedback, engine);
+void SceneRenderer::draw(SDL_Renderer* renderer, const Engine& engine, const PointerFeedback& feedback,
+                         const Affine2& canvasToTarget) {
+    Frame frame{renderer, engine, feedback, canvasToTarget, std::max(0.01f, axisScale(canvasToTarget.a, canvasToTarget.b))};
+    for (GameObject* root : engine.rootsInDrawOrder()) drawObject(frame, *root);
 }
 
-void SceneRenderer::drawObject(SDL_Renderer* renderer, const GameObject& object, const PointerFeedback& feedback,
-                               const Engine& engine) {
+void SceneRenderer::drawObject(const Frame& frame, const GameObject& object) {
     if (!object.activeSelf()) return;
-    Affine2 m = object.worldMatrix();
+    SDL_Renderer* renderer = frame.renderer;
+    const Engine& engine = frame.engine;
+    const PointerFeedback& feedback = frame.feedback;
+    float k = frame.pixelsPerUnit;
+    Affine2 m = object.worldMatrix().then(frame.canvasToTarget);
     Vec2 size = object.transform.size;
     auto* control = object.getComponent<Selectable>();
     bool usable = control && control->enabled();
@@ -67,28 +73,31 @@ void SceneRenderer::drawObject(SDL_Renderer* renderer, const GameObject& object,
 
     if (auto* text = object.getComponent<Text>(); text && text->enabled() && text->color.a > 0) {
         LineAlign align = lineAlign(text->align);
-        int px = std::max(1, static_cast<int>(std::lround(text->fontSize)));
-        auto label = labels_.label(renderer, text->text, px, static_cast<int>(size.x), align);
-        if (label.texture) drawRect(renderer, label.texture, m, labelRect(size, label.width, label.height, align, 0), text->color);
+        // Drawn at the target's resolution, so that text stays sharp in a large window.
+        int px = std::max(1, static_cast<int>(std::lround(text->fontSize * k)));
+        auto label = labels_.label(renderer, text->text, px, static_cast<int>(size.x * k), align);
+        if (label.texture)
+            drawRect(renderer, label.texture, m, labelRect(size, label.width, label.height, k, align, 0), text->color);
     }
 
     if (auto* field = dynamic_cast<InputField*>(control); field && field->enabled()) {
         bool empty = field->text.empty();
-        int px = std::max(8, static_cast<int>(size.y * 0.5f));
+        float fontSize = std::max(8.0f, size.y * 0.5f);
+        int px = std::max(1, static_cast<int>(std::lround(fontSize * k)));
         Color ink = empty ? Color{0.45f, 0.45f, 0.45f, 1} : Color{0.1f, 0.1f, 0.1f, 1};
         auto label = labels_.label(renderer, empty ? field->placeholder : field->displayText(), px, 0, LineAlign::Left);
         float padding = 12;
-        LocalRect at = labelRect(size, label.width, label.height, LineAlign::Left, padding);
+        LocalRect at = labelRect(size, label.width, label.height, k, LineAlign::Left, padding);
         if (label.texture) drawRect(renderer, label.texture, m, at, ink);
         // The caret blinks at the end of the typed text, twice a second.
         bool caretOn = (engine.realNow() / 500'000) % 2 == 0;
         if (engine.pointer().focusedField() == field && caretOn) {
-            float x = -size.x / 2 + padding + (empty ? 0 : static_cast<float>(label.width)) + 1;
-            drawRect(renderer, nullptr, m, {x, -px * 0.6f, x + 2, px * 0.6f}, {0.1f, 0.1f, 0.1f, 1});
+            float x = -size.x / 2 + padding + (empty ? 0 : static_cast<float>(label.width) / k) + 1;
+            drawRect(renderer, nullptr, m, {x, -fontSize * 0.6f, x + 2, fontSize * 0.6f}, {0.1f, 0.1f, 0.1f, 1});
         }
     }
 
-    for (const auto& child : object.children()) drawObject(renderer, *child, feedback, engine);
+    for (const auto& child : object.children()) drawObject(frame, *child);
 }
 
 } // namespace semailles::platform::sdl

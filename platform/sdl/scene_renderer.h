@@ -19,17 +19,25 @@ struct PointerFeedback {
     const Selectable* pressed = nullptr;
 };
 
-// Draws the engine's scene tree in canvas pixels onto the renderer's current target: roots
-// in draw order, each object's picture, then its label or input field, then its children.
+// Draws the engine's scene tree onto the renderer's current target, canvas pixels placed by
+// `canvasToTarget`: roots in draw order, each object's picture, then its label or input
+// field, then its children.
 class SceneRenderer {
 public:
     SceneRenderer(SpriteCache& sprites, LabelPainter& labels) : sprites_(sprites), labels_(labels) {}
 
-    void draw(SDL_Renderer* renderer, const Engine& engine, const PointerFeedback& feedback);
+    void draw(SDL_Renderer* renderer, const Engine& engine, const PointerFeedback& feedback,
+              const Affine2& canvasToTarget = {});
 
 private:
-    void drawObject(SDL_Renderer* renderer, const GameObject& object, const PointerFeedback& feedback,
-                    const Engine& engine);
+    struct Frame {
+        SDL_Renderer* renderer;
+        const Engine& engine;
+        const PointerFeedback& feedback;
+        Affine2 canvasToTarget;
+        float pixelsPerUnit; // target pixels per canvas pixel
+    };
+    void drawObject(const Frame& frame, const GameObject& object);
 
     SpriteCache& sprites_;
     LabelPainter& labels_;

@@ -33,8 +33,7 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::open(const std::filesystem::path
         return nullptr;
     }
     front->renderer_.reset(SDL_CreateRenderer(front->window_.get(), -1,
-                                              SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
-                                                  SDL_RENDERER_TARGETTEXTURE));
+                                              SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     front->vsync_ = front->renderer_ != nullptr;
     if (!front->renderer_) front->renderer_.reset(SDL_CreateRenderer(front->window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!front->renderer_) {
@@ -44,13 +43,6 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::open(const std::filesystem::path
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(front->renderer_.get(), &info) == 0)
         front->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    front->canvas_.reset(SDL_CreateTexture(front->renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                           canvasWidth, canvasHeight));
-    if (!front->canvas_) {
-        error = SDL_GetError();
-        return nullptr;
-    }
-    SDL_SetTextureScaleMode(front->canvas_.get(), SDL_ScaleModeLinear);
     front->painter_ = CanvasPainter::create(pictures, error);
     if (!front->painter_) return nullptr;
     SDL_StartTextInput();
@@ -59,7 +51,6 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::open(const std::filesystem::path
 
 WindowFrontEnd::~WindowFrontEnd() {
     painter_.reset();
-    canvas_.reset();
     renderer_.reset();
     window_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -73,16 +64,9 @@ Viewport WindowFrontEnd::windowViewport() const {
 
 void WindowFrontEnd::present(Engine& engine) {
     SDL_Renderer* r = renderer_.get();
-    SDL_SetRenderTarget(r, canvas_.get());
-    painter_->paint(r, engine, pointer_.feedback(engine));
-    SDL_SetRenderTarget(r, nullptr);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r, &w, &h);
-    Viewport v = fitPicture(w, h);
-    SDL_FRect to{v.x, v.y, v.width, v.height};
-    SDL_RenderCopyF(r, canvas_.get(), nullptr, &to);
+    painter_->paint(r, engine, pointer_.feedback(engine), fitPicture(w, h));
     SDL_RenderPresent(r);
 }
 

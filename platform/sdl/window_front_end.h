@@ -36,7 +36,6 @@ private:
 
     WindowPtr window_;
     RendererPtr renderer_;
-    TexturePtr canvas_;
     std::unique_ptr<CanvasPainter> painter_;
     PointerInput pointer_;
     bool vsync_ = false;

@@ -162,6 +162,27 @@ TEST_F(SceneRendererTest, LabelsInBoldJapaneseAndWrapped) {
     EXPECT_EQ(width("").texture, nullptr);
 }
 
+TEST_F(SceneRendererTest, FitsThePictureBetweenBarsThatNothingSpillsInto) {
+    image(nullptr, "Rouge", {200, 200, 0}, {100, 100}, {1, 0, 0, 1});
+    image(nullptr, "Debordant", {640, -10, 0}, {100, 100}, {0, 0, 1, 1}); // half above the picture
+    SurfacePtr tall(SDL_CreateRGBSurfaceWithFormat(0, 1280, 1000, 32, SDL_PIXELFORMAT_ARGB8888));
+    RendererPtr tallRenderer(SDL_CreateSoftwareRenderer(tall.get()));
+    std::string error;
+    auto tallPainter = CanvasPainter::create(SEMAILLES_TEST_PICTURES, error); // its textures go before its renderer
+    ASSERT_TRUE(tallPainter) << error;
+    driver.frames(1);
+    tallPainter->paint(tallRenderer.get(), driver.engine(), {}, fitPicture(1280, 1000));
+    SDL_RenderPresent(tallRenderer.get());
+    auto at = [&](int x, int y) {
+        Uint32 v = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(tall->pixels) + y * tall->pitch)[x];
+        return Rgb{static_cast<int>((v >> 16) & 255), static_cast<int>((v >> 8) & 255), static_cast<int>(v & 255)};
+    };
+    expectColor(at(200, 340), {255, 0, 0}, "canvas (200, 200) lands 140 pixels down");
+    expectColor(at(640, 145), {0, 0, 255}, "the part inside the picture");
+    expectColor(at(640, 135), {0, 0, 0}, "nothing drawn in the bar above");
+    expectColor(at(640, 900), {0, 0, 0}, "the bar below");
+}
+
 TEST_F(SceneRendererTest, HigherSortOrderIsDrawnOnTop) {
     auto& above = image(nullptr, "Dessus", {200, 650, 0}, {60, 60}, {0, 0, 0, 1});
     above.sortOrder = 2;
