@@ -81,6 +81,7 @@ void Engine::frame(Micros realDelta) {
     scaledDelta_ = static_cast<Micros>(std::llround(static_cast<double>(realDelta_) * timeScale_));
     realNow_ += realDelta_;
     scaledNow_ += scaledDelta_;
+    routines_.setClocks(scaledNow_, realNow_, frame_);
 
     services_.http->poll();
     progressLoad();
@@ -88,7 +89,7 @@ void Engine::frame(Micros realDelta) {
     for (const Touch& touch : input_.touches()) pointer_.handle(*this, touch);
     pointer_.handleKeys(*this, input_);
     startAndUpdate();
-    routines_.tick(scaledNow_, realNow_, frame_);
+    routines_.tick();
     tweens_.tick(scaledDelta_);
     destroyRequested();
     routines_.collect();

@@ -57,10 +57,15 @@ void RoutineScheduler::resume(RoutineState& r) {
     point.resume();
 }
 
-void RoutineScheduler::tick(Micros scaledNow, Micros realNow, std::uint64_t frame) {
+void RoutineScheduler::setClocks(Micros scaledNow, Micros realNow, std::uint64_t frame) {
     scaledNow_ = scaledNow;
     realNow_ = realNow;
     frame_ = frame;
+}
+
+void RoutineScheduler::tick() {
+    const Micros scaledNow = scaledNow_, realNow = realNow_;
+    const std::uint64_t frame = frame_;
     // Index loop: routines started while resuming others are appended and wait for the next frame.
     for (std::size_t i = 0, n = routines_.size(); i < n; ++i) {
         RoutineState& r = *routines_[i];

@@ -38,8 +38,10 @@ public:
     bool running(RoutineId id) const;
     std::size_t count() const;
 
-    // Resumes, in start order, every routine whose wait is over at these clock values.
-    void tick(Micros scaledNow, Micros realNow, std::uint64_t frame);
+    // The clocks of the frame that is starting: waits begun from now on count from them.
+    void setClocks(Micros scaledNow, Micros realNow, std::uint64_t frame);
+    // Resumes, in start order, every routine whose wait is over at the current clocks.
+    void tick();
     // Frees finished and stopped routines; never called while a routine runs.
     void collect();
 

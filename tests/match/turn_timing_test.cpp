@@ -98,10 +98,9 @@ TEST_F(MatchFixture, TheComputerMovesOneSecondAfterTheWhoPlaysDisplay) {
         UnTrou* trou = engine().state<TrouTouche>().GoTrouDetecteApresClick;
         return engine().state<PartieState>().isok == "ok" && trou && trou->side() == Side::Bot;
     };
-    // Five seconds of message at the start, then one second. The message starts in the scene's first
-    // frame, before that frame's routines run, and the engine counts such a wait from the frame before.
+    // Five seconds of message at the start, then one second.
     ASSERT_TRUE(driver.advanceUntil(demande, 30));
-    EXPECT_NEAR(driver.now() - debut, 6.0, 0.017);
+    EXPECT_DOUBLE_EQ(driver.now() - debut, 6.0);
     EXPECT_EQ(driver.text("TextScoreFixe"), "game.cpulevel: 1");
 
     // After the player's reply: one second of message, then one second.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 using namespace semailles::platform;
@@ -42,6 +43,29 @@ TEST_F(RoutineFixture, WaitsResumeAtExactlyTheirDeadlineOnEachClock) {
     EXPECT_DOUBLE_EQ(stamps[0], 1.4);
     EXPECT_DOUBLE_EQ(stamps[1], 1.65);
     EXPECT_DOUBLE_EQ(stamps[2], 4.15);
+}
+
+// Starts a wait from its update, as a match manager does when a move is due.
+struct StartsInUpdate : Component {
+    std::function<Routine()> body;
+    bool started = false;
+    explicit StartsInUpdate(std::function<Routine()> b) : body(std::move(b)) {}
+    void update() override {
+        if (!std::exchange(started, true)) startRoutine(body());
+    }
+};
+
+TEST_F(RoutineFixture, AWaitBegunDuringAFrameCountsFromThatFrame) {
+    driver.advance(1.0);
+    double begun = 0;
+    driver.engine().createObject("u").addComponent<StartsInUpdate>([&]() -> Routine {
+        begun = driver.now();
+        co_await seconds(5);
+        stamp();
+    });
+    driver.advance(10);
+    ASSERT_EQ(stamps.size(), 1u);
+    EXPECT_DOUBLE_EQ(stamps[0] - begun, 5.0);
 }
 
 TEST_F(RoutineFixture, TimeScaleZeroStopsScaledWaitsButNotRealOnes) {
