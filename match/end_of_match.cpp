@@ -54,7 +54,8 @@ std::string TraitementsPartages::reserverHorsLigne(bool perdu) {
     animationNbGold_2(10);
     if (!seul) {
         settings.setInt(keys::nombreVictoire, settings.getInt(keys::nombreVictoire) + 1);
-        majScoreJoueur2(100);
+        // The winner here is player 1, whose score this device keeps.
+        majScoreHumainPartie(100);
         verificationDeuxJoueurs(engine());
         return cle("game.player1Gagne");
     }

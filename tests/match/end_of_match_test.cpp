@@ -100,6 +100,17 @@ TEST_F(MatchFixture, AWinAgainstTheComputerAddsTheBonusAndTheSeedsTaken) {
     EXPECT_EQ(driver.text("TextScoreFixe"), "game.scorepartieencours : 100(+100)");
 }
 
+TEST_F(MatchFixture, OnOneDeviceThePlayerWhoWinsGetsTheBonus) {
+    config().isSinglePlayer = false;
+    demarrer(Premier::Humain);
+    poser(kGagnant, kBotBloque);
+    ASSERT_EQ(toucher(Side::Humain, {0, 7}), platform::PressResult::Pressed);
+    ASSERT_TRUE(driver.advanceUntil([&] { return partieTerminee(); }, 30));
+    EXPECT_EQ(settings().getInt(keys::scoreRougePartie), 100);
+    EXPECT_EQ(settings().getInt(keys::scoreBleuPartieJoueur2), 0);
+    EXPECT_EQ(settings().getInt(keys::scoreTotalR), 100);
+}
+
 TEST_F(MatchFixture, TwoGoldAwardsRunningTogetherKeepBoth) {
     settings().setInt(keys::nbGold, 7);
     demarrer(Premier::Humain);
