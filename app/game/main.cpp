@@ -1,5 +1,6 @@
 #include "app/game/command_line.h"
 #include "app/game/front_ends.h"
+#include "app/game/match_wiring.h"
 #include "app/game/selfplay.h"
 #include "app/game/start_scene.h"
 #include "frontend/lang/lang_resources.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     platform::Engine engine(std::move(services));
 
     engine.state<frontend::LangResources>().readFile = frontend::langFolderReader(*assets / "lang");
+    app::wireMatch(engine);
     app::registerStartScene(engine);
     return app::runFrontEnd(engine, line, *assets);
 }

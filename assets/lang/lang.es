@@ -288,5 +288,9 @@
 ["game.astuce.astuce20", "Loukouza puede intercambiar las dos mitades del tablero cuando va perdiendo: no cuentes tus semillas antes de tiempo."],
 ["game.astuce.astuce21", "El gran hoyo de Kibozo empieza con 16 semillas: haz que baje a 15 antes que el tuyo."],
 ["game.astuce.astuce22", "Cuando tengas el juego rápido, toca dos veces durante la partida para acelerar la siembra."],
-["game.astuce.astuce23", "Añade a tus amigos por su nombre de jugador y luego invítalos a una partida en línea."]
+["game.astuce.astuce23", "Añade a tus amigos por su nombre de jugador y luego invítalos a una partida en línea."],
+["game.menu.unjoueur", "Un jugador"],
+["game.menu.deuxjoueurs", "Dos jugadores"],
+["game.menu.plateau", "Disposición"],
+["game.menu.variante", "Variante"]
 ]

@@ -1,0 +1,76 @@
+#include "app/game/match_wiring.h"
+
+#include "frontend/lang/lang.h"
+#include "frontend/scenes/game_manager.h"
+#include "frontend/scenes/load_level.h"
+#include "frontend/scenes/loading_screen.h"
+#include "match/match_hooks.h"
+#include "match/text_lookup.h"
+#include "platform/engine/engine.h"
+
+#include <string>
+
+namespace semailles::app {
+
+using namespace platform;
+
+namespace {
+
+constexpr const char* kGameManager = "GameManager";
+constexpr const char* kGameManagerClone = "GameManager(Clone)";
+
+class LangTexts final : public match::TextLookup {
+public:
+    explicit LangTexts(Engine& engine) : engine_(engine) {}
+    std::string get(std::string_view key) const override { return frontend::Lang::Get(engine_, key); }
+
+private:
+    Engine& engine_;
+};
+
+class PersistentLoader final : public match::SceneLoader {
+public:
+    explicit PersistentLoader(Engine& engine) : engine_(engine) {}
+    void ChargementScene(std::string_view nom) override { loadScene(engine_, std::string(nom).c_str()); }
+
+private:
+    Engine& engine_;
+};
+
+class AudioEffects final : public match::SoundEffects {
+public:
+    explicit AudioEffects(Engine& engine) : audio_(engine.audio()), source_(audio_.createSource()) {}
+    ~AudioEffects() override { audio_.destroySource(source_); }
+    void play(std::string_view sound) override { audio_.playOneShot(source_, std::string(sound)); }
+
+private:
+    AudioService& audio_;
+    AudioSourceId source_;
+};
+
+} // namespace
+
+void loadScene(Engine& engine, const char* name) {
+    GameObject* manager = engine.findIncludingInactive(kGameManagerClone);
+    auto* loader = manager ? manager->getComponent<frontend::LoadLevel>() : nullptr;
+    if (loader)
+        loader->ChargementScene(name);
+    else
+        engine.loadSceneAsync(name);
+}
+
+void wireMatch(Engine& engine) {
+    engine.registry().addTemplate(kGameManager, [](GameObject& root) {
+        root.sortOrder = 1000; // the loading screen covers everything
+        frontend::addLoadingScreen(root);
+        root.addComponent<frontend::GameManager>();
+    });
+    engine.instantiate(kGameManager);
+
+    engine.state<match::MatchTexts>().lookup = std::make_shared<LangTexts>(engine);
+    auto& hooks = engine.state<match::MatchHooks>();
+    hooks.scenes = std::make_shared<PersistentLoader>(engine);
+    hooks.sounds = std::make_shared<AudioEffects>(engine);
+}
+
+} // namespace semailles::app

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace semailles::platform {
+class Engine;
+}
+
+namespace semailles::app {
+
+// Connects what the match layer reaches through its seams to the
+// game's own pieces: texts through the language table, scene changes behind the persistent
+// loading screen, sound effects through the audio service.
+void wireMatch(platform::Engine& engine);
+
+// Loads a scene behind the persistent loading screen.
+void loadScene(platform::Engine& engine, const char* name);
+
+} // namespace semailles::app
