@@ -38,7 +38,7 @@ sleep 0.5
 click 640 60           # the bar above the picture
 alive || { echo "a click in the bars ended the game"; exit 1; }
 
-click 640 650          # the quit button: (640, 510) on the canvas, 140 pixels of bar above
+click 770 670          # the quit button: (770, 530) on the canvas, 140 pixels of bar above
 for _ in $(seq 50); do alive || break; sleep 0.1; done
 if alive; then echo "the quit button did not end the game"; cat "$work/game.out"; exit 1; fi
 wait "$game_pid"
