@@ -18,7 +18,7 @@ using namespace platform;
 namespace {
 
 constexpr int seedsPerHole = 2;
-constexpr float holeSize = 104;
+constexpr float holeSize = 100;
 
 // A fixed scatter of seeds in a hole: a point in a circle of radius 21, from the hole's index.
 Vec3 scatter(int index, int seed) {
@@ -29,8 +29,8 @@ Vec3 scatter(int index, int seed) {
 }
 
 GameObject& seedWithShadow(GameObject& parent, const std::string& name, Vec3 at) {
-    picture(parent, "Ombre" + name, "ombre", at + Vec3{4, 6, 0}, {34, 22}).getComponent<Image>()->raycastTarget = false;
-    auto& seed = picture(parent, name, "pion", at, {28, 28});
+    picture(parent, "Ombre" + name, "ui/shadow", at + Vec3{4, 6, 0}, {34, 22}).getComponent<Image>()->raycastTarget = false;
+    auto& seed = picture(parent, name, "ui/seed", at, {24, 24});
     seed.getComponent<Image>()->raycastTarget = false;
     return seed;
 }
@@ -39,7 +39,7 @@ void buildSide(GameObject& board, bool humain, int& seedIndex) {
     for (int row = 0; row < 2; ++row)
         for (int column = 0; column < 8; ++column) {
             Vec3 at = demoHolePosition(humain, row, column);
-            auto& hole = picture(board, holeName(humain, row, column), "trou", at, {holeSize, holeSize});
+            auto& hole = picture(board, holeName(humain, row, column), "ui/hole", at, {holeSize, holeSize});
             // The whole hole is its own touch target, as the board's holes are.
             hole.addComponent<Button>();
             for (int s = 0; s < seedsPerHole; ++s) {
@@ -55,8 +55,9 @@ void buildSide(GameObject& board, bool humain, int& seedIndex) {
 } // namespace
 
 Vec3 demoHolePosition(bool humain, int row, int column) {
-    float x = 202.0f + 125.0f * static_cast<float>(humain ? column : 7 - column);
-    float y = humain ? (row == 0 ? 449.0f : 579.0f) : (row == 0 ? 271.0f : 141.0f);
+    // Where the match scene puts them, over the board pictures' cups.
+    float x = 185.0f + 130.0f * static_cast<float>(humain ? column : 7 - column);
+    float y = humain ? (row == 0 ? 450.0f : 570.0f) : (row == 0 ? 270.0f : 150.0f);
     return {x, y, 0};
 }
 
@@ -72,7 +73,7 @@ void registerDemoBoardScene(Engine& engine) {
         board.sortOrder = 1;
         board.addComponent<Image>("plateaux/default").raycastTarget = false;
         board.transform.position = {640, 360, 0};
-        board.transform.size = {1120, 600};
+        board.transform.size = {1120, 560};
         auto& pieces = scene.createObject("Trous");
         pieces.sortOrder = 2;
         int seedIndex = 0;

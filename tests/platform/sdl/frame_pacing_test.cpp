@@ -33,7 +33,7 @@ TEST(FramePacingTest, TheFingerprintChangesOnlyWithWhatIsDrawn) {
     HeadlessDriver driver;
     auto& object = driver.engine().createObject("Pion");
     object.transform.size = {20, 20};
-    auto& image = object.addComponent<Image>("pion");
+    auto& image = object.addComponent<Image>("ui/seed");
     driver.frames(1);
     auto still = sceneFingerprint(driver.engine());
     driver.frames(3);
@@ -45,7 +45,7 @@ TEST(FramePacingTest, TheFingerprintChangesOnlyWithWhatIsDrawn) {
     driver.advance(2);
     auto moved = sceneFingerprint(driver.engine());
     for (auto change : std::initializer_list<std::function<void()>>{
-             [&] { image.fillAmount = 0.5f; }, [&] { image.color.a = 0.5f; }, [&] { image.sprite = "ombre"; },
+             [&] { image.fillAmount = 0.5f; }, [&] { image.color.a = 0.5f; }, [&] { image.sprite = "ui/shadow"; },
              [&] { object.transform.rotation.z = 180; }, [&] { object.setActive(false); }}) {
         change();
         EXPECT_NE(sceneFingerprint(driver.engine()), moved);
