@@ -8,8 +8,11 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
+#include "progress/settings_keys.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace semailles::app {
 
@@ -92,8 +95,13 @@ void registerDemoBoardScene(Engine& engine) {
         label(labels, "NbPionBasIaText", "<b>32</b>", {1240, 206, 0}, 30, {70, 44}).transform.rotation.z = 180;
 
         Image* boardImage = board.getComponent<Image>();
-        button(labels, "ChangerPlateau", "Bois", {1180, 690, 0}, {180, 44}, [boardImage] {
-            boardImage->sprite = boardImage->sprite == "plateaux/default" ? "plateaux/bois losange" : "plateaux/default";
+        // Runs through the shop's boards, one a tap.
+        button(labels, "ChangerPlateau", "Plateau suivant", {1160, 690, 0}, {220, 44}, [boardImage] {
+            const auto& names = progress::keys::boardNames;
+            auto at = std::find_if(names.begin(), names.end(),
+                                   [&](std::string_view name) { return boardImage->sprite == "plateaux/" + std::string(name); });
+            auto next = at == names.end() || at + 1 == names.end() ? names.begin() : at + 1;
+            boardImage->sprite = "plateaux/" + std::string(*next);
         });
         auto& efficacite = picture(labels, "Efficacite", "", {100, 690, 0}, {160, 18});
         efficacite.getComponent<Image>()->color = {0.95f, 0.75f, 0.2f, 1};

@@ -164,7 +164,7 @@ TEST(TextBoardTest, ShowsTheDemoBoardAndPlaysItsHoles) {
     EXPECT_NE(screen.find("IA row 1"), std::string::npos);
     EXPECT_NE(screen.find("H  row 0"), std::string::npos);
     EXPECT_EQ(screen.find("TrouH"), std::string::npos) << "holes are not listed as buttons";
-    EXPECT_NE(screen.find("[1] Bois"), std::string::npos);
+    EXPECT_NE(screen.find("[1] Plateau suivant"), std::string::npos);
 
     std::vector<std::string> tapped;
     for (const char* name : {"TrouH03", "TrouIA17"})
