@@ -20,7 +20,10 @@ std::unique_ptr<MixerAudio> MixerAudio::open(std::string& error) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    return std::unique_ptr<MixerAudio>(new MixerAudio());
+    std::unique_ptr<MixerAudio> audio(new MixerAudio());
+    // Made now, so that the first click does not wait for its sound; tunes are made when played.
+    for (std::string_view clip : synth::effectClipNames()) audio->chunk(std::string(clip));
+    return audio;
 }
 
 MixerAudio::~MixerAudio() {

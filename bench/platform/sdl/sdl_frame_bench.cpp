@@ -53,6 +53,12 @@ void BM_SynthesizeMatchTune(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(synth::synthesizeClip("jeu1"));
 }
 
+// The effects are all made when the sound output opens.
+void BM_SynthesizeAllEffects(benchmark::State& state) {
+    for (auto _ : state)
+        for (auto name : synth::effectClipNames()) benchmark::DoNotOptimize(synth::synthesizeClip(name));
+}
+
 } // namespace
 
 BENCHMARK(BM_FrameDemoBoard)->Unit(benchmark::kMillisecond);
@@ -60,3 +66,4 @@ BENCHMARK(BM_FrameDemoControls)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameStart)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneFingerprintDemoBoard)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SynthesizeMatchTune)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SynthesizeAllEffects)->Unit(benchmark::kMillisecond);

@@ -7,13 +7,24 @@
 
 namespace semailles::platform::synth {
 
+namespace {
+
+using Maker = Pcm (*)();
+constexpr std::pair<std::string_view, Maker> effects[] = {
+    {"sonpion", seedKnock},  {"sound", buttonClick},  {"sound2", holeChime},     {"sound3", rewardBurst},
+    {"sound4", clockTicks},  {"sound5", refusedBuzz}, {"sound6", cardSwish},     {"sound7", lightningCrack},
+    {"sound8", bombBoom},
+};
+
+} // namespace
+
+std::vector<std::string_view> effectClipNames() {
+    std::vector<std::string_view> names;
+    for (const auto& [clip, make] : effects) names.push_back(clip);
+    return names;
+}
+
 std::optional<Pcm> synthesizeClip(std::string_view name) {
-    using Maker = Pcm (*)();
-    static constexpr std::pair<std::string_view, Maker> effects[] = {
-        {"sonpion", seedKnock},     {"sound", buttonClick},    {"sound2", holeChime},
-        {"sound3", rewardBurst},    {"sound4", clockTicks},    {"sound5", refusedBuzz},
-        {"sound6", cardSwish},      {"sound7", lightningCrack}, {"sound8", bombBoom},
-    };
     for (const auto& [clip, make] : effects)
         if (clip == name) return make();
     if (name == "theme") return render(mainTheme());
