@@ -4,6 +4,7 @@
 #include "frontend/scenes/game_manager.h"
 #include "frontend/scenes/load_level.h"
 #include "frontend/scenes/loading_screen.h"
+#include "match/jeu_scene.h"
 #include "match/match_hooks.h"
 #include "match/text_lookup.h"
 #include "platform/engine/engine.h"
@@ -66,6 +67,8 @@ void wireMatch(Engine& engine) {
         root.addComponent<frontend::GameManager>();
     });
     engine.instantiate(kGameManager);
+
+    match::registerJeuScene(engine);
 
     engine.state<match::MatchTexts>().lookup = std::make_shared<LangTexts>(engine);
     auto& hooks = engine.state<match::MatchHooks>();

@@ -114,7 +114,10 @@ void Engine::activateLoadedScene() {
     auto load = std::move(load_);
     load->progress = 1.0f;
     load->isDone = true;
-    for (std::size_t i = 0; i < active_->roots_.size(); ++i) active_->roots_[i]->wakeTree();
+    // A copy: a root that keeps itself across loads leaves this list while it wakes.
+    std::vector<GameObject*> roots;
+    for (const auto& root : active_->roots_) roots.push_back(root.get());
+    for (GameObject* root : roots) root->wakeTree();
 }
 
 void Engine::startAndUpdate() {

@@ -58,3 +58,21 @@ TEST_F(SceneLoadFixture, AnUnknownSceneNeverLoads) {
 }
 
 } // namespace
+
+namespace {
+
+struct KeepsItself : Component {
+    void awake() override { engine().dontDestroyOnLoad(gameObject()); }
+};
+
+TEST_F(SceneLoadFixture, ARootThatKeepsItselfWhileWakingDoesNotSkipTheNext) {
+    driver.engine().registry().add("Three", [this](Scene& s) {
+        s.createObject("kept").addComponent<KeepsItself>();
+        s.createObject("next").addComponent<Counter>(&awakes);
+    });
+    ASSERT_TRUE(driver.loadScene("Three"));
+    EXPECT_EQ(awakes, 1);
+    EXPECT_EQ(&driver.find("kept")->scene(), &driver.engine().persistentScene());
+}
+
+} // namespace
