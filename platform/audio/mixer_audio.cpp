@@ -1,5 +1,6 @@
 #include "platform/audio/mixer_audio.h"
 
+#include "platform/audio/quiet_alsa.h"
 #include "platform/audio/synth/clip_catalog.h"
 
 #include <SDL.h>
@@ -10,6 +11,7 @@
 namespace semailles::platform {
 
 std::unique_ptr<MixerAudio> MixerAudio::open(std::string& error) {
+    QuietAlsa quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;
