@@ -43,12 +43,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
                 line.selfplay = static_cast<int>(*n);
             else
                 line.rngSeed = static_cast<std::uint32_t>(*n);
-        } else if (arg == "--screenshot" || arg == "--scene") {
+        } else if (arg == "--screenshot" || arg == "--scene" || arg == "--trace") {
             if (i + 1 >= args.size()) {
                 line.error = arg + (arg == "--scene" ? " needs a scene name" : " needs a file");
                 return line;
             }
-            (arg == "--scene" ? line.scene : line.screenshot) = args[++i];
+            (arg == "--scene" ? line.scene : arg == "--trace" ? line.trace : line.screenshot) = args[++i];
         } else if (arg == "--frames") {
             std::optional<long long> n;
             if (i + 1 < args.size()) n = parseNumber(args[i + 1]);
@@ -67,11 +67,13 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
 }
 
 const char* usage() {
-    return "usage: semailles [--text] [--data-dir DIR] [--scene NAME] [--selfplay N [--seed S]]\n"
+    return "usage: semailles [--text] [--data-dir DIR] [--scene NAME] [--trace FILE] [--selfplay N [--seed S]]\n"
            "       semailles --screenshot FILE [--scene NAME] [--frames N]\n"
            "  --text          play in this terminal (chosen by itself when there is no display)\n"
            "  --scene NAME    open this screen first (e.g. DemoPlateau, DemoInterface)\n"
            "  --screenshot F  run N frames (--frames, default 1) and write the picture to the PNG file F\n"
+           "  --trace FILE    append to FILE a line for each screen shown (its buttons and holes with\n"
+           "                  their positions) and for each change of the match (counts, who plays)\n"
            "  --data-dir DIR  keep settings and saved files in DIR\n"
            "                  (default: $SEMAILLES_DATA_DIR, else $XDG_DATA_HOME/semailles,\n"
            "                  else ~/.local/share/semailles)\n"

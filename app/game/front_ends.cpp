@@ -1,5 +1,6 @@
 #include "app/game/front_ends.h"
 
+#include "app/game/match_trace.h"
 #include "app/game/start_scene.h"
 #include "app/game/text_loop.h"
 #include "platform/engine/engine.h"
@@ -16,6 +17,10 @@ int runFrontEnd(platform::Engine& engine, const CommandLine& line, const std::fi
     if (!engine.registry().find(first)) {
         std::cerr << "semailles: no scene named '" << first << "'\n";
         return 2;
+    }
+    if (line.trace && !startMatchTrace(engine, *line.trace)) {
+        std::cerr << "semailles: cannot write the trace file '" << *line.trace << "'\n";
+        return 1;
     }
     engine.loadSceneAsync(first);
     std::filesystem::path pictures = assets / "pictures";

@@ -1,5 +1,6 @@
 #include "app/game/selfplay.h"
 
+#include "app/game/human_turn.h"
 #include "board/hole_names.h"
 #include "match/bot_player.h"
 #include "match/jeu_scene.h"
@@ -24,13 +25,6 @@ using board::Side;
 
 // A match that has not ended after this much virtual time never will.
 constexpr double kMatchTimeout = 4 * 3600;
-
-bool peutToucher(platform::Engine& engine) {
-    auto& humain = engine.state<match::Humain>();
-    return humain.jeJoue && humain.listeTrouVide && humain.listeTrouVide->activeInHierarchy() &&
-           engine.state<match::TrouTouche>().GoTrouDetecteApresClick == nullptr &&
-           engine.state<match::TrouTouche>().nomTrouDetecteApresClickPion.empty();
-}
 
 // The hint's hole, or the first playable one should the search name an unplayable hole.
 board::HoleCoord coupHumain(platform::Engine& engine) {
@@ -68,7 +62,7 @@ bool jouer(platform::HeadlessDriver& driver) {
     if (!panel) return false;
     while (!panel->activeInHierarchy()) {
         const bool pret = driver.advanceUntil(
-            [&] { return panel->activeInHierarchy() || peutToucher(engine); }, fin - driver.now());
+            [&] { return panel->activeInHierarchy() || humanMayTouch(engine); }, fin - driver.now());
         if (!pret) return false;
         if (panel->activeInHierarchy()) break;
         const std::string cible = board::holeName(Side::Humain, coupHumain(engine)) + "V";

@@ -16,9 +16,17 @@ TEST(ScreenshotOptionsTest, ReadsFileSceneAndFrames) {
 
 TEST(ScreenshotOptionsTest, RefusesMissingOrBadValues) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--screenshot"}, {"--scene"}, {"--frames"}, {"--frames", "0"}, {"--frames", "ten"}, {"--frames", "-3"},
+        {"--screenshot"}, {"--scene"}, {"--trace"}, {"--frames"}, {"--frames", "0"}, {"--frames", "ten"}, {"--frames", "-3"},
     };
     for (const auto& args : bad) EXPECT_NE(parseCommandLine(args).error, "") << args.front();
+}
+
+TEST(TraceOptionTest, ReadsTheFileAndLeavesTheRestAlone) {
+    CommandLine line = parseCommandLine({"--trace", "/tmp/t.log", "--text"});
+    EXPECT_EQ(line.error, "");
+    EXPECT_EQ(line.trace, "/tmp/t.log");
+    EXPECT_TRUE(line.text);
+    EXPECT_FALSE(parseCommandLine({"--text"}).trace);
 }
 
 } // namespace

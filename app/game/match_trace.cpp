@@ -1,0 +1,73 @@
+#include "app/game/match_trace.h"
+
+#include "app/game/human_turn.h"
+#include "match/side_registry.h"
+#include "match/un_trou.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/ui/button.h"
+
+#include <array>
+#include <cmath>
+#include <sstream>
+
+namespace semailles::app {
+
+using namespace platform;
+
+namespace {
+
+// An empty object left in each scene once traced: it goes with the scene, so a scene loaded
+// again under the same name is traced again.
+constexpr const char* kTracedMark = "TraceDejaEcrite";
+
+std::string matchLine(Engine& engine, const std::vector<match::UnTrou*>& holes, bool over) {
+    std::array<std::array<int, board::kColumns * board::kRows>, 2> counts{};
+    for (const match::UnTrou* hole : holes) {
+        const auto side = hole->side() == board::Side::Humain ? 0 : 1;
+        counts[side][hole->coord().row * board::kColumns + hole->coord().column] = hole->nbPion;
+    }
+    std::ostringstream line;
+    const bool humain = engine.state<match::Humain>().jeJoue, bot = engine.state<match::Bot>().jeJoue;
+    line << "match turn=" << (humain ? "humain" : bot ? "bot" : "none") << " ready=" << humanMayTouch(engine)
+         << " over=" << over;
+    for (int side = 0; side < 2; ++side) {
+        line << (side == 0 ? " humain=" : " bot=");
+        for (std::size_t i = 0; i < counts[side].size(); ++i) line << (i ? "," : "") << counts[side][i];
+    }
+    return line.str();
+}
+
+} // namespace
+
+void MatchTrace::update() {
+    Scene& scene = engine().activeScene();
+    if (!scene.find(kTracedMark, true)) {
+        scene.createObject(kTracedMark);
+        out_ << "screen " << scene.name() << "\n";
+        std::vector<Button*> buttons;
+        for (const auto& root : scene.roots()) root->collectInChildren(buttons, true);
+        for (Button* button : buttons) {
+            const Vec2 at = button->gameObject().worldPosition();
+            out_ << "button " << button->gameObject().name() << " " << std::lround(at.x) << " " << std::lround(at.y)
+                 << "\n";
+        }
+        lastMatch_.clear();
+        out_.flush();
+    }
+    const auto holes = engine().findComponents<match::UnTrou>();
+    if (holes.size() != 2 * board::kHoles) return;
+    const GameObject* panel = scene.find("PanelRejouer", true);
+    const std::string line = matchLine(engine(), holes, panel && panel->activeInHierarchy());
+    if (line == lastMatch_) return;
+    lastMatch_ = line;
+    out_ << line << "\n" << std::flush;
+}
+
+bool startMatchTrace(Engine& engine, const std::string& file) {
+    GameObject& root = engine.createObject("Trace");
+    engine.dontDestroyOnLoad(root);
+    return root.addComponent<MatchTrace>(file).opened();
+}
+
+} // namespace semailles::app

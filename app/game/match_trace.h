@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/engine/component.h"
+
+#include <fstream>
+#include <string>
+
+namespace semailles::platform {
+class Engine;
+}
+
+namespace semailles::app {
+
+// Appends what a player sees to a file, so that a script driving the window knows where to
+// click and when: on each new screen, "screen NAME" and one "button NAME X Y" per button (its
+// centre on the 1280 x 720 canvas, shown or not); then, during a match, a line whenever the
+// match changes: "match turn=humain|bot|none ready=0|1 over=0|1 humain=... bot=...", the
+// counts row 0 then row 1, columns 0 to 7. ready=1: the bottom player may touch a hole.
+class MatchTrace final : public platform::Component {
+public:
+    explicit MatchTrace(const std::string& file) : out_(file, std::ios::app) {}
+    bool opened() const { return out_.is_open(); }
+    void update() override;
+
+private:
+    std::ofstream out_;
+    std::string lastMatch_;
+};
+
+// Keeps a trace to `file` across every scene of the game; false when the file cannot be opened.
+bool startMatchTrace(platform::Engine& engine, const std::string& file);
+
+} // namespace semailles::app
