@@ -53,10 +53,9 @@ void BM_EngineFrame(benchmark::State& state) {
     };
     restartTweens();
     driver.frames(1);
-    int frame = 0;
     for (auto _ : state) {
         engine.frame(16'667);
-        if (++frame % 500 == 0) restartTweens(); // keep 50 tweens running
+        if (engine.tweens().count() == 0) restartTweens(); // keep 50 tweens running
     }
     state.counters["objects"] = 500;
     state.counters["routines"] = static_cast<double>(engine.routines().count());

@@ -120,23 +120,30 @@ void Engine::activateLoadedScene() {
     for (GameObject* root : roots) root->wakeTree();
 }
 
-void Engine::startAndUpdate() {
-    std::vector<Component*> running;
-    auto collect = [&running](GameObject& object) {
-        if (!object.activeInHierarchy()) return;
-        for (const auto& c : object.components())
-            if (c->awoken_ && c->enabled_) running.push_back(c.get());
-    };
-    for (Scene* scene : {active_.get(), persistent_.get()})
-        for (std::size_t i = 0; i < scene->roots_.size(); ++i) scene->roots_[i]->forEachInTree(collect);
+void Engine::collectRunning(GameObject& object, std::vector<Component*>& out) {
+    if (!object.activeSelf()) return;
+    for (const auto& c : object.components())
+        if (c->awoken_ && c->enabled_) out.push_back(c.get());
+    for (const auto& child : object.children()) collectRunning(*child, out);
+}
 
-    for (Component* c : running)
+void Engine::startAndUpdate() {
+    // A snapshot: objects made or destroyed by these calls take effect next frame.
+    running_.clear();
+    for (Scene* scene : {active_.get(), persistent_.get()})
+        for (const auto& root : scene->roots_) collectRunning(*root, running_);
+
+    for (std::size_t i = 0; i < running_.size(); ++i) {
+        Component* c = running_[i];
         if (!c->started_ && c->enabled_ && c->gameObject().activeInHierarchy()) {
             c->started_ = true;
             c->start();
         }
-    for (Component* c : running)
+    }
+    for (std::size_t i = 0; i < running_.size(); ++i) {
+        Component* c = running_[i];
         if (c->started_ && c->enabled_ && c->gameObject().activeInHierarchy()) c->update();
+    }
 }
 
 void Engine::destroyRequested() {

@@ -87,6 +87,7 @@ private:
     void progressLoad();
     void activateLoadedScene();
     void startAndUpdate();
+    static void collectRunning(GameObject& object, std::vector<Component*>& out);
     void destroyRequested();
 
     Services services_;
@@ -100,6 +101,7 @@ private:
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> staged_;
     std::shared_ptr<SceneLoad> load_;
+    std::vector<Component*> running_; // reused every frame
     std::uint64_t frame_ = 0;
     Micros realNow_ = 0, scaledNow_ = 0, realDelta_ = 0, scaledDelta_ = 0;
     float timeScale_ = 1;

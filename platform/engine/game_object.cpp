@@ -128,9 +128,4 @@ void sweepDestroyed(std::vector<std::unique_ptr<GameObject>>& objects) {
     }
 }
 
-void GameObject::forEachInTree(const std::function<void(GameObject&)>& visit) {
-    visit(*this);
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->forEachInTree(visit);
-}
-
 } // namespace semailles::platform

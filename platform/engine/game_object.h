@@ -71,8 +71,6 @@ public:
     void destroy();
     bool destroyRequested() const { return destroyRequested_; }
 
-    void forEachInTree(const std::function<void(GameObject&)>& visit);
-
 private:
     friend class Engine;
     friend class Scene;
