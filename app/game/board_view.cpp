@@ -6,6 +6,7 @@
 #include "platform/engine/ui/text.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <sstream>
 #include <vector>
@@ -45,6 +46,27 @@ bool anyHole(const Engine& engine) {
     return false;
 }
 
+// The side's name and total labels: "TextHumain" and "NbPionHumainText" for the bottom, "TextIa"
+// and "NbPionHautIaText" for the top ("NbPionBasIaText" repeats the top's total elsewhere).
+constexpr std::array<std::array<const char*, 2>, 2> kSideTotals{{{"TextHumain", "NbPionHumainText"},
+                                                                 {"TextIa", "NbPionHautIaText"}}};
+
+std::string shownText(const Engine& engine, std::string_view name) {
+    GameObject* object = engine.find(name);
+    const Text* text = object ? object->getComponent<Text>() : nullptr;
+    return text && text->enabled() ? withoutMarkup(text->text) : std::string();
+}
+
+// "Mara: 32 seeds", or nothing when the screen shows no total for that side.
+std::string totalLine(const Engine& engine, bool humain) {
+    const auto& [nameLabel, totalLabel] = kSideTotals[humain ? 0 : 1];
+    std::string total = shownText(engine, totalLabel);
+    if (total.empty()) return {};
+    std::string name = shownText(engine, nameLabel);
+    if (name.empty()) name = humain ? "Bottom player" : "Top player";
+    return "  " + name + ": " + total + (total == "1" ? " seed" : " seeds") + "\n";
+}
+
 std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
@@ -65,6 +87,7 @@ std::string renderBoard(const Engine& engine) {
         for (int i = 0; i < 8; ++i) out << "     " << (humain ? i : 7 - i);
         out << "\n";
     };
+    out << totalLine(engine, false);
     columns(false);
     row(false, 1);
     row(false, 0);
@@ -72,6 +95,7 @@ std::string renderBoard(const Engine& engine) {
     row(true, 0);
     row(true, 1);
     columns(true);
+    out << totalLine(engine, true);
     return out.str();
 }
 
@@ -102,6 +126,15 @@ bool belongsToBoard(const GameObject& object) {
     if (startsWith("TrouH")) return isCoordinates(5);
     if (startsWith("TIA")) return name.size() == 5 && isCoordinates(3);
     if (startsWith("TH")) return name.size() == 4 && isCoordinates(2);
+    return false;
+}
+
+bool isSideTotal(const GameObject& object) {
+    const std::string& name = object.name();
+    if (name == "NbPionBasIaText") return true;
+    for (const auto& labels : kSideTotals)
+        for (const char* label : labels)
+            if (name == label) return true;
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "app/game/text_front_end.h"
 
 #include "app/game/board_view.h"
+#include "app/game/text_captions.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/input_field.h"
@@ -24,7 +25,7 @@ std::string buttonCaption(const GameObject& object) {
     object.collectInChildren(labels, false);
     for (Text* label : labels)
         if (!label->text.empty()) return withoutMarkup(label->text);
-    return object.name();
+    return pictureButtonCaption(object.engine(), object.name()).value_or(object.name());
 }
 
 // Characters, not bytes, of a UTF-8 text.
@@ -35,7 +36,7 @@ std::size_t characters(const std::string& utf8) {
 }
 
 void collect(GameObject& object, std::ostream& screen, std::vector<GameObject*>& buttons, bool insideButton) {
-    if (!object.activeSelf() || belongsToBoard(object)) return;
+    if (!object.activeSelf() || belongsToBoard(object) || isSideTotal(object)) return;
     auto* button = object.getComponent<Button>();
     if (auto* field = object.getComponent<InputField>(); field && field->enabled()) {
         buttons.push_back(&object);
@@ -50,7 +51,7 @@ void collect(GameObject& object, std::ostream& screen, std::vector<GameObject*>&
         insideButton = true;
     } else if (auto* label = object.getComponent<Text>(); label && !insideButton && label->color.a > 0 &&
                                                           !label->text.empty()) {
-        screen << withoutMarkup(label->text) << "\n";
+        screen << numberWithMeaning(object.engine(), object.name(), withoutMarkup(label->text)) << "\n";
     }
     for (const auto& child : object.children()) collect(*child, screen, buttons, insideButton);
 }

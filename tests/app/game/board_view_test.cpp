@@ -69,6 +69,41 @@ TEST(BoardViewTest, ShowsEachHoleWithItsCount) {
     EXPECT_LT(board.find("IA row 0"), board.find("H  row 0"));
 }
 
+// Each side's name and total beside its half: the top side's above the board, the bottom's
+// below; a total without a name still says whose it is, and no total gives no line.
+TEST(BoardViewTest, ShowsEachSideTotalBesideItsHalf) {
+    struct Case {
+        const char* topName;
+        const char* topTotal;
+        const char* bottomName;
+        const char* bottomTotal;
+        const char* firstLine;
+        const char* lastLine;
+    };
+    const Case cases[] = {
+        {"Mara", "<b>36</b>", "Player 1", "28", "  Mara: 36 seeds", "  Player 1: 28 seeds"},
+        {"", "1", "Ana", "", "  Top player: 1 seed", "  H  col        0     1     2     3     4     5     6     7"},
+    };
+    for (const Case& c : cases) {
+        HeadlessDriver driver;
+        driver.engine().registry().add("Jeu", [&c](Scene& scene) {
+            auto& root = scene.createObject("Interface");
+            root.createChild("TrouH00");
+            root.createChild("TextIa").addComponent<Text>(c.topName);
+            root.createChild("NbPionHautIaText").addComponent<Text>(c.topTotal);
+            root.createChild("TextHumain").addComponent<Text>(c.bottomName);
+            root.createChild("NbPionHumainText").addComponent<Text>(c.bottomTotal);
+        });
+        ASSERT_TRUE(driver.loadScene("Jeu"));
+        const std::string board = renderBoard(driver.engine());
+        const std::string last = board.substr(board.rfind('\n', board.size() - 2) + 1);
+        EXPECT_EQ(board.substr(0, board.find('\n')), c.firstLine) << board;
+        EXPECT_EQ(last, std::string(c.lastLine) + "\n") << board;
+        for (const char* name : {"TextIa", "NbPionHautIaText", "NbPionBasIaText", "TextHumain", "NbPionHumainText"})
+            EXPECT_TRUE(isSideTotal(driver.engine().createObject(name))) << name;
+    }
+}
+
 TEST(BoardViewTest, NothingWithoutHoles) {
     HeadlessDriver driver;
     driver.engine().createObject("Menu");

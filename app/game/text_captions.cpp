@@ -1,0 +1,58 @@
+#include "app/game/text_captions.h"
+
+#include "frontend/lang/lang.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string_view>
+
+namespace semailles::app {
+
+namespace {
+
+// An object's caption: from the language table when `key` is set, else `word`.
+struct Caption {
+    std::string_view object;
+    std::string_view key;
+    std::string_view word;
+};
+
+constexpr std::array kButtons{
+    Caption{"BoutonTutoRapide", "game.encyclopedie.resumetuto", ""},
+    Caption{"BoutonPause", "", "Pause"},
+    Caption{"BoutonBonus", "", "Bonus"},
+    Caption{"BoutonUndo", "", "Undo"},
+    Caption{"BoutonNiveauSage", "", "Show or hide the counts"},
+};
+
+constexpr std::array kNumbers{
+    Caption{"TextGold", "", "Gold"},
+    Caption{"TextScoreFixe", "game.scorepartieencours", ""},
+};
+
+template <std::size_t N>
+std::optional<std::string> captionOf(platform::Engine& engine, const std::array<Caption, N>& table,
+                                     const std::string& objectName) {
+    const auto found = std::find_if(table.begin(), table.end(), [&](const Caption& c) { return c.object == objectName; });
+    if (found == table.end()) return std::nullopt;
+    return found->key.empty() ? std::string(found->word) : frontend::Lang::Get(engine, found->key);
+}
+
+bool isNumber(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+} // namespace
+
+std::optional<std::string> pictureButtonCaption(platform::Engine& engine, const std::string& objectName) {
+    return captionOf(engine, kButtons, objectName);
+}
+
+std::string numberWithMeaning(platform::Engine& engine, const std::string& objectName, const std::string& text) {
+    if (!isNumber(text)) return text;
+    const auto caption = captionOf(engine, kNumbers, objectName);
+    return caption ? *caption + ": " + text : text;
+}
+
+} // namespace semailles::app
