@@ -36,6 +36,13 @@ GameObject& panneauModal(platform::Scene& scene, std::string nom, Vec2 size, int
     return root;
 }
 
+// A text on a panel's light paper: dark ink, which white text would not be readable on.
+GameObject& texteDePanneau(GameObject& panel, std::string nom, Vec2 at, Vec2 size, float fontSize) {
+    GameObject& o = label(panel, std::move(nom), at, size, fontSize);
+    o.getComponent<platform::Text>()->color = {0.29f, 0.17f, 0.08f, 1};
+    return o;
+}
+
 void texteFixe(GameObject& o, std::string key) {
     o.getComponent<platform::Text>()->text = o.engine().state<MatchTexts>().get(key);
 }
@@ -66,14 +73,16 @@ void construireInterface(platform::Scene& scene, TraitementsPartages& tp, Gestio
     bouton(ui, "BoutonUndo", {40, 470}, {64, 64}, "ui/undo", "", [&tp] { tp.undo(); }).setActive(false);
     bouton(ui, "BoutonNiveauSage", {1240, 420}, {64, 64}, "ui/button", "", [&gp] { gp.niveauSage(); })
         .setActive(false);
-    bouton(ui, "BoutonTutoRapide", {1240, 520}, {64, 64}, "ui/button", "", [&boutons] {
+    // Marked "?" so that the plain button picture reads as the rules, not as an empty slot.
+    bouton(ui, "BoutonTutoRapide", {1240, 520}, {64, 64}, "ui/button", "TextBoutonTutoRapide", [&boutons] {
         boutons.afficherPanelTutoRapide();
     });
+    ui.findDescendant("TextBoutonTutoRapide")->getComponent<platform::Text>()->text = "<b>?</b>";
 
     GameObject& tour = panneau(scene, "PanelTour", {640, 360}, {720, 130}, 4);
     tour.getComponent<platform::Image>()->raycastTarget = false;
-    label(tour, "TextQuiJoueHumain", {0, 28}, {700, 44}, 30);
-    GameObject& quiJoueIa = label(tour, "TextQuiJoueIa", {0, -28}, {700, 44}, 30);
+    texteDePanneau(tour, "TextQuiJoueHumain", {0, 28}, {700, 44}, 30);
+    GameObject& quiJoueIa = texteDePanneau(tour, "TextQuiJoueIa", {0, -28}, {700, 44}, 30);
     quiJoueIa.transform.rotation.z = 180;
     quiJoueIa.setActive(false);
 
@@ -92,22 +101,22 @@ void construireInterface(platform::Scene& scene, TraitementsPartages& tp, Gestio
     bouton(pause, "BoutonExit", {0, 110}, {320, 72}, "ui/button", "TextExitBouton", [&boutons, &exit] {
         boutons.Exit(exit);
     });
-    texteFixe(label(restart, "TextRestart", {0, -70}, {600, 80}, 28), "game.suretoereplay");
+    texteFixe(texteDePanneau(restart, "TextRestart", {0, -70}, {600, 80}, 28), "game.suretoereplay");
     bouton(restart, "BoutonOuiRestart", {-120, 70}, {200, 72}, "ui/button", "TextOuiRestart", [&boutons] {
         boutons.RecommencerPartie();
     });
     bouton(restart, "BoutonNonRestart", {120, 70}, {200, 72}, "ui/button", "TextNonRestart", [&boutons, &restart] {
         boutons.No(restart);
     });
-    texteFixe(label(exit, "TextExit", {0, -70}, {600, 80}, 28), "game.suretoexit");
+    texteFixe(texteDePanneau(exit, "TextExit", {0, -70}, {600, 80}, 28), "game.suretoexit");
     bouton(exit, "BoutonOuiExit", {-120, 70}, {200, 72}, "ui/button", "TextOuiExit", [&boutons] { boutons.Yes(); });
     bouton(exit, "BoutonNonExit", {120, 70}, {200, 72}, "ui/button", "TextNonExit", [&boutons, &exit] {
         boutons.No(exit);
     });
 
     GameObject& rejouer = panneauModal(scene, "PanelRejouer", {640, 340}, 6);
-    label(rejouer, "TextResultat", {0, -115}, {600, 50}, 34);
-    label(rejouer, "TextRejouer", {0, -50}, {600, 50}, 28);
+    texteDePanneau(rejouer, "TextResultat", {0, -115}, {600, 50}, 34);
+    texteDePanneau(rejouer, "TextRejouer", {0, -50}, {600, 50}, 28);
     bouton(rejouer, "BoutonOuiRejouer", {-120, 90}, {200, 72}, "ui/button", "TextOuiRejouer", [&boutons] {
         boutons.Rejouer();
     });
@@ -116,7 +125,7 @@ void construireInterface(platform::Scene& scene, TraitementsPartages& tp, Gestio
     });
 
     GameObject& tuto = panneauModal(scene, "PanelTutoRapide", {900, 560}, 6);
-    texteFixe(label(tuto, "TextTutoRapide", {0, -40}, {840, 400}, 22), "game.encyclopedie.resumetuto");
+    texteFixe(texteDePanneau(tuto, "TextTutoRapide", {0, -40}, {840, 400}, 22), "game.encyclopedie.resumetuto");
     bouton(tuto, "BoutonFermerTutoRapide", {0, 220}, {200, 64}, "ui/button", "TextFermerTutoRapide", [&boutons] {
         boutons.cacherPanelTutoRapide();
     });
@@ -125,15 +134,15 @@ void construireInterface(platform::Scene& scene, TraitementsPartages& tp, Gestio
     // The online waiting screen: an empty board and the search for an opponent.
     image(ui, "PlateauVide", {640, 360}, {1120, 560}, "plateaux/vide").setActive(false);
     GameObject& recherche = panneau(scene, "PanelRechercheJoueur", {640, 360}, {760, 220}, 4);
-    label(recherche, "TextRechercheJoueur", {0, -30}, {720, 60}, 28);
-    label(recherche, "TextCompteARebours", {0, 50}, {200, 60}, 40);
+    texteDePanneau(recherche, "TextRechercheJoueur", {0, -30}, {720, 60}, 28);
+    texteDePanneau(recherche, "TextCompteARebours", {0, 50}, {200, 60}, 40);
 
     GameObject& bloqueur = placer(scene.createObject("BloqueurScene"), {640, 360}, {1280, 720});
     bloqueur.sortOrder = 7;
     bloqueur.addComponent<platform::Image>().setAlpha(0);
     bloqueur.setActive(false);
     GameObject& popup = panneau(scene, "PopUpInfo", {640, -55}, {720, 100}, 8);
-    label(popup, "TextPopUpInfo", {0, 0}, {680, 80}, 26);
+    texteDePanneau(popup, "TextPopUpInfo", {0, 0}, {680, 80}, 26);
 }
 
 } // namespace semailles::match

@@ -23,6 +23,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             line.help = true;
         } else if (arg == "--text") {
             line.text = true;
+        } else if (arg == "--autoplay") {
+            line.autoplay = true;
         } else if (arg == "--data-dir") {
             if (i + 1 >= args.size()) {
                 line.error = "--data-dir needs a folder";
@@ -68,10 +70,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
 
 const char* usage() {
     return "usage: semailles [--text] [--data-dir DIR] [--scene NAME] [--trace FILE] [--selfplay N [--seed S]]\n"
-           "       semailles --screenshot FILE [--scene NAME] [--frames N]\n"
+           "       semailles --screenshot FILE [--scene NAME] [--frames N] [--autoplay]\n"
            "  --text          play in this terminal (chosen by itself when there is no display)\n"
            "  --scene NAME    open this screen first (e.g. DemoPlateau, DemoInterface)\n"
            "  --screenshot F  run N frames (--frames, default 1) and write the picture to the PNG file F\n"
+           "  --autoplay      the hint plays the bottom side of every match (e.g. for --screenshot)\n"
            "  --trace FILE    append to FILE a line for each screen shown (its buttons and holes with\n"
            "                  their positions) and for each change of the match (counts, who plays)\n"
            "  --data-dir DIR  keep settings and saved files in DIR\n"

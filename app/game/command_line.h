@@ -16,6 +16,7 @@ struct CommandLine {
     std::optional<std::string> screenshot; // a PNG file to draw the screen into, then exit
     std::optional<std::string> scene;      // the scene to open instead of the start screen
     int frames = 1;                        // frames run before the screenshot
+    bool autoplay = false;                 // the hint plays the bottom side
     std::optional<std::string> trace;      // a file that gets one line per change of the match
     std::string error; // non-empty: the arguments could not be read
 };

@@ -1,5 +1,6 @@
 #include "app/game/front_ends.h"
 
+#include "app/game/hint_autoplay.h"
 #include "app/game/match_trace.h"
 #include "app/game/start_scene.h"
 #include "app/game/text_loop.h"
@@ -22,6 +23,7 @@ int runFrontEnd(platform::Engine& engine, const CommandLine& line, const std::fi
         std::cerr << "semailles: cannot write the trace file '" << *line.trace << "'\n";
         return 1;
     }
+    if (line.autoplay) startHintAutoplay(engine);
     engine.loadSceneAsync(first);
     std::filesystem::path pictures = assets / "pictures";
 

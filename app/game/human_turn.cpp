@@ -1,5 +1,7 @@
 #include "app/game/human_turn.h"
 
+#include "board/half_board.h"
+#include "match/bot_player.h"
 #include "match/side_registry.h"
 #include "match/traitements_state.h"
 #include "match/un_trou.h"
@@ -12,6 +14,15 @@ bool humanMayTouch(platform::Engine& engine) {
     return humain.jeJoue && humain.listeTrouVide && humain.listeTrouVide->activeInHierarchy() &&
            engine.state<match::TrouTouche>().GoTrouDetecteApresClick == nullptr &&
            engine.state<match::TrouTouche>().nomTrouDetecteApresClickPion.empty();
+}
+
+board::HoleCoord hintedHumanMove(platform::Engine& engine) {
+    const board::HalfBoard grid = engine.state<match::Humain>().getClone();
+    const board::HoleCoord hint = match::meilleurCoupHumain(engine, 4);
+    if (board::isPlayable(grid, hint)) return hint;
+    for (int s = 0; s < board::kHoles; ++s)
+        if (board::isPlayable(grid, board::holeAtScan(s))) return board::holeAtScan(s);
+    return hint;
 }
 
 } // namespace semailles::app

@@ -61,7 +61,7 @@ void MatchTrace::update() {
     const std::string line = matchLine(engine(), holes, panel && panel->activeInHierarchy());
     if (line == lastMatch_) return;
     lastMatch_ = line;
-    out_ << line << "\n" << std::flush;
+    out_ << line << " frame=" << engine().frameCount() << "\n" << std::flush;
 }
 
 bool startMatchTrace(Engine& engine, const std::string& file) {

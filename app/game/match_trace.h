@@ -15,7 +15,8 @@ namespace semailles::app {
 // click and when: on each new screen, "screen NAME" and one "button NAME X Y" per button (its
 // centre on the 1280 x 720 canvas, shown or not); then, during a match, a line whenever the
 // match changes: "match turn=humain|bot|none ready=0|1 over=0|1 humain=... bot=...", the
-// counts row 0 then row 1, columns 0 to 7. ready=1: the bottom player may touch a hole.
+// counts row 0 then row 1, columns 0 to 7, then "frame=N", the frame it was seen on.
+// ready=1: the bottom player may touch a hole.
 class MatchTrace final : public platform::Component {
 public:
     explicit MatchTrace(const std::string& file) : out_(file, std::ios::app) {}

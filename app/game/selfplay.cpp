@@ -26,16 +26,6 @@ using board::Side;
 // A match that has not ended after this much virtual time never will.
 constexpr double kMatchTimeout = 4 * 3600;
 
-// The hint's hole, or the first playable one should the search name an unplayable hole.
-board::HoleCoord coupHumain(platform::Engine& engine) {
-    const board::HalfBoard grid = engine.state<match::Humain>().getClone();
-    const board::HoleCoord hint = match::meilleurCoupHumain(engine, 4);
-    if (board::isPlayable(grid, hint)) return hint;
-    for (int s = 0; s < board::kHoles; ++s)
-        if (board::isPlayable(grid, board::holeAtScan(s))) return board::holeAtScan(s);
-    return hint;
-}
-
 std::string comptes(const board::HalfBoard& grid) {
     std::string out;
     for (int s = 0; s < board::kHoles; ++s) {
@@ -65,7 +55,7 @@ bool jouer(platform::HeadlessDriver& driver) {
             [&] { return panel->activeInHierarchy() || humanMayTouch(engine); }, fin - driver.now());
         if (!pret) return false;
         if (panel->activeInHierarchy()) break;
-        const std::string cible = board::holeName(Side::Humain, coupHumain(engine)) + "V";
+        const std::string cible = board::holeName(Side::Humain, hintedHumanMove(engine)) + "V";
         if (driver.press(cible) != platform::PressResult::Pressed) return false;
         driver.frames(1);
     }

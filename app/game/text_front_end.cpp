@@ -2,6 +2,7 @@
 
 #include "app/game/board_view.h"
 #include "app/game/text_captions.h"
+#include "app/game/turn_line.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/input_field.h"
@@ -20,12 +21,14 @@ std::string withoutMarkup(const std::string& text) { return sdl::plainText(text)
 
 namespace {
 
+// A known button's caption first: a picture button's own mark ("?") says less than a word.
 std::string buttonCaption(const GameObject& object) {
+    if (auto caption = pictureButtonCaption(object.engine(), object.name())) return *caption;
     std::vector<Text*> labels;
     object.collectInChildren(labels, false);
     for (Text* label : labels)
         if (!label->text.empty()) return withoutMarkup(label->text);
-    return pictureButtonCaption(object.engine(), object.name()).value_or(object.name());
+    return object.name();
 }
 
 // Characters, not bytes, of a UTF-8 text.
@@ -61,7 +64,7 @@ void collect(GameObject& object, std::ostream& screen, std::vector<GameObject*>&
 std::string TextFrontEnd::render() {
     std::ostringstream screen;
     buttons_.clear();
-    screen << renderBoard(engine_);
+    screen << renderBoard(engine_) << turnLine(engine_);
     for (GameObject* root : engine_.rootsInDrawOrder()) collect(*root, screen, buttons_, false);
     return screen.str();
 }

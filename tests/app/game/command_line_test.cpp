@@ -21,12 +21,14 @@ TEST(ScreenshotOptionsTest, RefusesMissingOrBadValues) {
     for (const auto& args : bad) EXPECT_NE(parseCommandLine(args).error, "") << args.front();
 }
 
-TEST(TraceOptionTest, ReadsTheFileAndLeavesTheRestAlone) {
-    CommandLine line = parseCommandLine({"--trace", "/tmp/t.log", "--text"});
+TEST(TraceOptionTest, ReadsTheFileAndAutoplay) {
+    CommandLine line = parseCommandLine({"--trace", "/tmp/t.log", "--text", "--autoplay"});
     EXPECT_EQ(line.error, "");
+    EXPECT_TRUE(line.autoplay);
     EXPECT_EQ(line.trace, "/tmp/t.log");
     EXPECT_TRUE(line.text);
     EXPECT_FALSE(parseCommandLine({"--text"}).trace);
+    EXPECT_FALSE(parseCommandLine({"--text"}).autoplay);
 }
 
 } // namespace

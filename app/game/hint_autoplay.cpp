@@ -1,0 +1,33 @@
+#include "app/game/hint_autoplay.h"
+
+#include "app/game/human_turn.h"
+#include "board/hole_names.h"
+#include "match/jeu_scene.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+
+namespace semailles::app {
+
+using namespace platform;
+
+void HintAutoplay::update() {
+    // The sides' registries point into the match scene: read them only while it is loaded.
+    if (engine().activeScene().name() != match::kSceneJeu) return;
+    const bool mayTouch = humanMayTouch(engine());
+    if (!mayTouch) touched_ = false;
+    if (!mayTouch || touched_) return;
+    const GameObject* target = engine().find(board::holeName(board::Side::Humain, hintedHumanMove(engine())) + "V");
+    if (!target) return;
+    const Vec2 at = target->worldPosition();
+    engine().input().queueTouch({0, TouchPhase::Began, at, 1});
+    engine().input().queueTouch({0, TouchPhase::Ended, at, 1});
+    touched_ = true;
+}
+
+void startHintAutoplay(Engine& engine) {
+    GameObject& root = engine.createObject("HintAutoplay");
+    engine.dontDestroyOnLoad(root);
+    root.addComponent<HintAutoplay>();
+}
+
+} // namespace semailles::app

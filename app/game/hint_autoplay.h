@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/engine/component.h"
+
+namespace semailles::platform {
+class Engine;
+}
+
+namespace semailles::app {
+
+// Plays the bottom side of every match by the hint, touching its hole as a player would: for
+// pictures of a match in progress or at its end without anyone at the board.
+class HintAutoplay final : public platform::Component {
+public:
+    void update() override;
+
+private:
+    bool touched_ = false; // a hole was touched and the game has not taken it yet
+};
+
+void startHintAutoplay(platform::Engine& engine);
+
+} // namespace semailles::app

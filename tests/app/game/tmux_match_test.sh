@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Plays a whole match against the computer in the terminal front end inside a private tmux
+# server, reading the screen as a player would: Start by its number, then on each "Your move"
+# a hole of the bottom side holding at least two seeds, read off the printed board, until the
+# replay panel asks "Play again?"; its "No" goes back to the start screen.
+set -euo pipefail
+game=$1
+work=$(mktemp -d)
+server="semailles-test-$$"
+tm() { tmux -L "$server" "$@"; }
+cleanup() {
+  tm kill-server 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+deadline=$((SECONDS + 360))
+
+# A tall pane, so that one whole screen is always on it; the pane stays once the game ends.
+tm -f /dev/null new-session -d -s match -x 120 -y 60 \
+  "SDL_AUDIODRIVER=dummy '$game' --text --data-dir '$work/data' 2>'$work/stderr'; echo GAME-ENDED; sleep 600"
+pane() { tm capture-pane -p -t match; }
+# The last screen printed: each one starts after a blank line; the pane's own empty rows below
+# the text are not part of it.
+last_screen() {
+  pane | awk '/^$/ { blank++; next } { if (blank) { n = 0; blank = 0 } s[n++] = $0 } END { for (i = 0; i < n; i++) print s[i] }'
+}
+fail() { echo "$1"; echo "--- screen:"; pane | tail -30; echo "--- stderr:"; cat "$work/stderr"; exit 1; }
+wait_for() {
+  until last_screen | grep -q -- "$1"; do
+    [ $SECONDS -lt $deadline ] || fail "waited in vain for: $1"
+    pane | grep -q GAME-ENDED && fail "the game ended while waiting for: $1"
+    sleep 0.2
+  done
+}
+button_number() { last_screen | sed -n "s/^  \[\([0-9]*\)\] $1\( (off)\)\?\$/\1/p" | head -1; }
+send() { tm send-keys -t match -l "$1"; tm send-keys -t match Enter; }
+
+wait_for '\] Start$'
+send "$(button_number Start)"
+
+moves=0
+while :; do
+  [ $SECONDS -lt $deadline ] || fail "the match did not end in time ($moves moves played)"
+  screen=$(last_screen)
+  if grep -q 'Play again?' <<<"$screen"; then break; fi
+  if ! grep -q '^Your move' <<<"$screen"; then sleep 0.2; continue; fi
+  hole=$(awk '/^  H  row [01] / {
+      row = $3; line = $0; gsub(/[][]/, " ", line); split(line, f, " ")
+      for (c = 0; c < 8; c++) if (f[4 + c] + 0 >= 2) { print "h " row " " c; exit }
+    }' <<<"$screen")
+  [ -n "$hole" ] || fail "my move but no hole with two seeds"
+  send "$hole"
+  moves=$((moves + 1))
+  # The move is taken once the screen no longer asks for it.
+  until ! last_screen | grep -q '^Your move' || [ "$(last_screen)" != "$screen" ]; do
+    [ $SECONDS -lt $deadline ] || fail "'$hole' changed nothing"; sleep 0.2
+  done
+done
+result=$(last_screen | grep -m1 -E 'You win|You lose' || true)
+[ -n "$result" ] || fail "the replay panel gives no result"
+no=$(button_number No)
+[ -n "$no" ] || fail "the replay panel has no No button"
+send "$no"
+wait_for '\] Start$'
+if grep -q 'ALSA lib' "$work/stderr"; then fail "the sound library wrote to the terminal"; fi
+echo "a whole match played in tmux: $moves moves, $result"
