@@ -2,7 +2,9 @@
 // and its drawing into a 1280 x 720 picture in software (the worst case: no GPU).
 #include "app/game/demo_board_scene.h"
 #include "app/game/demo_controls_scene.h"
+#include "app/game/hint_autoplay.h"
 #include "app/game/start_scene.h"
+#include "match/jeu_scene.h"
 #include "platform/audio/synth/clip_catalog.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/sdl/camera_fitter.h"
@@ -40,6 +42,34 @@ void BM_FrameDemoBoard(benchmark::State& state) { drawScene(state, app::demoBoar
 void BM_FrameDemoControls(benchmark::State& state) { drawScene(state, app::demoControlsSceneName); }
 void BM_FrameStart(benchmark::State& state) { drawScene(state, app::startSceneName); }
 
+// A frame of the match while seeds fly: the hint plays the bottom side and the computer the
+// top, so nearly every frame is part of a sowing or a capture; a new match follows the last.
+void BM_FrameJeuDuringPlay(benchmark::State& state) {
+    HeadlessDriver driver;
+    match::registerJeuScene(driver.engine());
+    app::startHintAutoplay(driver.engine());
+    if (!driver.loadScene(match::kSceneJeu)) {
+        state.SkipWithError("the match scene did not load");
+        return;
+    }
+    driver.advance(6); // past the first seeds' flights and the first message
+    std::string error;
+    sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, sdl::canvasWidth, sdl::canvasHeight, 32,
+                                                           SDL_PIXELFORMAT_ARGB8888));
+    sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    auto painter = sdl::CanvasPainter::create(SEMAILLES_PICTURES, error);
+    if (!painter) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        driver.frames(1);
+        painter->paint(renderer.get(), driver.engine(), {});
+        SDL_RenderPresent(renderer.get());
+        if (driver.visible("PanelRejouer")) driver.press("BoutonOuiRejouer");
+    }
+}
+
 // The check the window makes every frame to know whether anything moved.
 void BM_SceneFingerprintDemoBoard(benchmark::State& state) {
     HeadlessDriver driver;
@@ -64,6 +94,7 @@ void BM_SynthesizeAllEffects(benchmark::State& state) {
 BENCHMARK(BM_FrameDemoBoard)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameDemoControls)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameStart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameJeuDuringPlay)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneFingerprintDemoBoard)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SynthesizeMatchTune)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SynthesizeAllEffects)->Unit(benchmark::kMillisecond);
