@@ -103,9 +103,16 @@ void TextFrontEnd::handleLine(const std::string& line) {
         return;
     }
     if (line == "help" || line.empty()) {
-        out_ << "commands: a button's number, a field's number and text, a hole (TrouH03, or h 0 3 / ia 1 7: side, row, column), back, quit, "
-                "help\n> "
+        out_ << "commands: a button's number, a field's number and text, a hole (TrouH03, or h 0 3 / ia 1 7: side, row, column), "
+                "double (a double tap: fast play in a match, once bought), back, quit, help\n> "
              << std::flush;
+        return;
+    }
+    if (line == "double") {
+        // Off the picture, so that it reaches whatever watches for double taps and no button.
+        const Vec2 nowhere{-100, -100};
+        engine_.input().queueTouch({0, TouchPhase::Began, nowhere, 2});
+        engine_.input().queueTouch({0, TouchPhase::Ended, nowhere, 2});
         return;
     }
     if (auto hole = holeInCommand(line)) {

@@ -25,7 +25,7 @@ public:
     // for a second already). Called after every frame.
     void show();
     // A button's number, a field's number and the text to put in it, a hole (by name or side and
-    // coordinates), "back", "quit" or "help".
+    // coordinates), "double" (a double tap), "back", "quit" or "help".
     void handleLine(const std::string& line);
     // False while a command still has input to hand to the game on the next frame.
     bool ready() const { return !textToType_ && !typingQueued_; }

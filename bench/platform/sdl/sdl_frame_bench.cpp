@@ -13,15 +13,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 using namespace semailles;
 using namespace semailles::platform;
 
 namespace {
 
-void drawScene(benchmark::State& state, const char* scene) {
-    HeadlessDriver driver;
-    app::registerStartScene(driver.engine());
-    driver.loadScene(scene);
+// Each iteration: one frame, its picture drawn, then `afterFrame`.
+void frameAndDraw(benchmark::State& state, HeadlessDriver& driver, const std::function<void()>& afterFrame) {
     std::string error;
     sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, sdl::canvasWidth, sdl::canvasHeight, 32,
                                                            SDL_PIXELFORMAT_ARGB8888));
@@ -35,7 +35,15 @@ void drawScene(benchmark::State& state, const char* scene) {
         driver.frames(1);
         painter->paint(renderer.get(), driver.engine(), {});
         SDL_RenderPresent(renderer.get());
+        afterFrame();
     }
+}
+
+void drawScene(benchmark::State& state, const char* scene) {
+    HeadlessDriver driver;
+    app::registerStartScene(driver.engine());
+    driver.loadScene(scene);
+    frameAndDraw(state, driver, [] {});
 }
 
 void BM_FrameDemoBoard(benchmark::State& state) { drawScene(state, app::demoBoardSceneName); }
@@ -53,21 +61,9 @@ void BM_FrameJeuDuringPlay(benchmark::State& state) {
         return;
     }
     driver.advance(6); // past the first seeds' flights and the first message
-    std::string error;
-    sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, sdl::canvasWidth, sdl::canvasHeight, 32,
-                                                           SDL_PIXELFORMAT_ARGB8888));
-    sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
-    auto painter = sdl::CanvasPainter::create(SEMAILLES_PICTURES, error);
-    if (!painter) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    for (auto _ : state) {
-        driver.frames(1);
-        painter->paint(renderer.get(), driver.engine(), {});
-        SDL_RenderPresent(renderer.get());
+    frameAndDraw(state, driver, [&driver] {
         if (driver.visible("PanelRejouer")) driver.press("BoutonOuiRejouer");
-    }
+    });
 }
 
 // The check the window makes every frame to know whether anything moved.

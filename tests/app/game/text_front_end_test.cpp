@@ -153,6 +153,18 @@ TEST_F(TextFrontEndTest, BackAndQuit) {
     EXPECT_TRUE(driver.engine().quitRequested());
 }
 
+// A double tap that lands on nothing: it switches fast play in a match, never presses a button.
+TEST_F(TextFrontEndTest, DoubleTapsWithoutTouchingAnything) {
+    front.handleLine("double");
+    driver.frames(1);
+    const auto& touches = driver.engine().input().touches();
+    ASSERT_FALSE(touches.empty());
+    EXPECT_EQ(touches.front().phase, TouchPhase::Began);
+    EXPECT_EQ(touches.front().tapCount, 2);
+    driver.frames(1);
+    EXPECT_TRUE(presses.empty());
+}
+
 TEST(TextBoardTest, ShowsTheDemoBoardAndPlaysItsHoles) {
     HeadlessDriver driver;
     registerStartScene(driver.engine());

@@ -1,29 +1,15 @@
 #!/usr/bin/env bash
 # Plays a whole match against the computer in the game's window on a private virtual X server,
 # with real mouse events only: Start on the start screen, then on each turn a click on a hole
-# of the bottom side holding at least two seeds, until the replay panel shows; its "no" goes back to the start screen. Fast play is
-# bought beforehand and switched on by a double click on the board, so the match takes about
-# two minutes. The game's --trace file says where the buttons are and when a hole may be
+# of the bottom side holding at least two seeds, until the replay panel shows; its "no" goes
+# back to the start screen. Fast play is bought beforehand and switched on by a double click on
+# the board, so the match takes about two minutes. The game's --trace file says where the buttons are and when a hole may be
 # touched; the window is taller than 16:9, so clicks go through the letterbox.
 set -euo pipefail
 game=$1
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/private_xvfb.sh"
 deadline=$((SECONDS + 400))
 fail() { echo "$1"; echo "--- trace:"; grep -v '^button' "$work/trace" | tail -5; echo "--- game:"; tail -20 "$work/game.out"; exit 1; }
-
-exec 3<> <(:)
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r -t 20 display <&3 || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$display"
 
 # A first run makes the settings file; fast play is then stored as bought.
 mkdir -p "$work/data"
