@@ -2,7 +2,8 @@
 # Plays a whole match against the computer in the terminal front end inside a private tmux
 # server, reading the screen as a player would: Start by its number, then on each "Your move"
 # a hole of the bottom side holding at least two seeds, read off the printed board, until the
-# replay panel asks "Play again?"; its "No" goes back to the start screen.
+# replay panel asks "Play again?"; its "No" goes back to the start screen. Fast play is bought
+# beforehand and switched on with the "double" command, so the match takes about two minutes.
 set -euo pipefail
 game=$1
 work=$(mktemp -d)
@@ -14,6 +15,12 @@ cleanup() {
 }
 trap cleanup EXIT
 deadline=$((SECONDS + 360))
+
+# A first run makes the settings file; fast play is then stored as bought.
+mkdir -p "$work/data"
+printf 'quit\n' | SDL_AUDIODRIVER=dummy timeout 20 "$game" --text --data-dir "$work/data" >/dev/null 2>&1
+sqlite3 "$work/data/settings.sqlite3" \
+  "INSERT OR REPLACE INTO settings VALUES (CAST('tempsAcceleration' AS BLOB), 1, 1)"
 
 # A tall pane, so that one whole screen is always on it; the pane stays once the game ends.
 tm -f /dev/null new-session -d -s match -x 120 -y 60 \
@@ -39,6 +46,7 @@ wait_for '\] Start$'
 send "$(button_number Start)"
 
 moves=0
+fast=0
 while :; do
   [ $SECONDS -lt $deadline ] || fail "the match did not end in time ($moves moves played)"
   screen=$(last_screen)
@@ -49,10 +57,12 @@ while :; do
       for (c = 0; c < 8; c++) if (f[4 + c] + 0 >= 2) { print "h " row " " c; exit }
     }' <<<"$screen")
   [ -n "$hole" ] || fail "my move but no hole with two seeds"
+  if [ $fast = 0 ]; then send double; fast=1; fi
   send "$hole"
   moves=$((moves + 1))
-  # The move is taken once the screen no longer asks for it.
-  until ! last_screen | grep -q '^Your move' || [ "$(last_screen)" != "$screen" ]; do
+  # The move is taken once a screen no longer asks for it (the pane's echo of the command
+  # changes the screen before that).
+  until ! last_screen | grep -q '^Your move'; do
     [ $SECONDS -lt $deadline ] || fail "'$hole' changed nothing"; sleep 0.2
   done
 done
