@@ -26,20 +26,26 @@ sqlite3 "$work/data/settings.sqlite3" \
 tm -f /dev/null new-session -d -s match -x 120 -y 60 \
   "SDL_AUDIODRIVER=dummy '$game' --text --data-dir '$work/data' 2>'$work/stderr'; echo GAME-ENDED; sleep 600"
 pane() { tm capture-pane -p -t match; }
-# The last screen printed: each one starts after a blank line; the pane's own empty rows below
-# the text are not part of it.
+# The last whole screen printed: the lines before its prompt ("> ", where typed commands echo),
+# after the prompt before it. One still being printed has no prompt yet and is not read.
 last_screen() {
-  pane | awk '/^$/ { blank++; next } { if (blank) { n = 0; blank = 0 } s[n++] = $0 } END { for (i = 0; i < n; i++) print s[i] }'
+  pane | awk '/^>/ { if (n) screen = lines; lines = ""; n = 0; next } /^$/ { next } { lines = lines $0 "\n"; n++ }
+              END { printf "%s", screen }'
 }
+# Greps read whole captures: with pipefail, "pane | grep -q" fails when grep stops reading early.
 fail() { echo "$1"; echo "--- screen:"; pane | tail -30; echo "--- stderr:"; cat "$work/stderr"; exit 1; }
 wait_for() {
-  until last_screen | grep -q -- "$1"; do
+  until grep -q -- "$1" <<<"$(last_screen)"; do
     [ $SECONDS -lt $deadline ] || fail "waited in vain for: $1"
-    pane | grep -q GAME-ENDED && fail "the game ended while waiting for: $1"
+    grep -q GAME-ENDED <<<"$(pane)" && fail "the game ended while waiting for: $1"
     sleep 0.2
   done
 }
-button_number() { last_screen | sed -n "s/^  \[\([0-9]*\)\] $1\( (off)\)\?\$/\1/p" | head -1; }
+button_number() {
+  local numbers
+  numbers=$(last_screen | sed -n "s/^  \[\([0-9]*\)\] $1\( (off)\)\?\$/\1/p")
+  echo "${numbers%%$'\n'*}"
+}
 send() { tm send-keys -t match -l "$1"; tm send-keys -t match Enter; }
 
 wait_for '\] Start$'
@@ -61,12 +67,18 @@ while :; do
   send "$hole"
   moves=$((moves + 1))
   # The move is taken once a screen no longer asks for it (the pane's echo of the command
-  # changes the screen before that).
-  until ! last_screen | grep -q '^Your move'; do
+  # changes the screen before that); a refused hole is chosen again from the board shown then.
+  while now=$(last_screen) && grep -q '^Your move' <<<"$now"; do
+    if grep -q 'cannot be played' <<<"$now"; then
+      while grep -q 'cannot be played' <<<"$(last_screen)"; do
+        [ $SECONDS -lt $deadline ] || fail "the refusal notice stayed"; sleep 0.2
+      done
+      break
+    fi
     [ $SECONDS -lt $deadline ] || fail "'$hole' changed nothing"; sleep 0.2
   done
 done
-result=$(last_screen | grep -m1 -E 'You win|You lose' || true)
+result=$(grep -m1 -E 'You win|You lose' <<<"$(last_screen)" || true)
 [ -n "$result" ] || fail "the replay panel gives no result"
 no=$(button_number No)
 [ -n "$no" ] || fail "the replay panel has no No button"
