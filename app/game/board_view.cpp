@@ -2,6 +2,7 @@
 
 #include "app/game/hole_names.h"
 #include "app/game/text_front_end.h"
+#include "frontend/lang/lang.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/ui/text.h"
 
@@ -57,14 +58,14 @@ std::string shownText(const Engine& engine, std::string_view name) {
     return text && text->enabled() ? withoutMarkup(text->text) : std::string();
 }
 
-// "Mara: 32 seeds", or nothing when the screen shows no total for that side.
-std::string totalLine(const Engine& engine, bool humain) {
+// "Mara — seeds: 32", or nothing when the screen shows no total for that side.
+std::string totalLine(Engine& engine, bool humain) {
     const auto& [nameLabel, totalLabel] = kSideTotals[humain ? 0 : 1];
     std::string total = shownText(engine, totalLabel);
     if (total.empty()) return {};
     std::string name = shownText(engine, nameLabel);
-    if (name.empty()) name = humain ? "Bottom player" : "Top player";
-    return "  " + name + ": " + total + (total == "1" ? " seed" : " seeds") + "\n";
+    if (name.empty()) name = frontend::Lang::Get(engine, humain ? "game.terminal.joueurdubas" : "game.terminal.joueurduhaut");
+    return "  " + name + " — " + frontend::Lang::Get(engine, "game.terminal.graines") + ": " + total + "\n";
 }
 
 std::string lower(std::string s) {
@@ -74,7 +75,7 @@ std::string lower(std::string s) {
 
 } // namespace
 
-std::string renderBoard(const Engine& engine) {
+std::string renderBoard(Engine& engine) {
     if (!anyHole(engine)) return {};
     std::ostringstream out;
     auto row = [&](bool humain, int r) {

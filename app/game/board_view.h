@@ -16,7 +16,7 @@ namespace semailles::app {
 // label inside the hole). A hidden label shows "?", a hidden hole ".". Each side's player
 // and total stand beside its half ("Player 1: 32 seeds") when the screen has those labels.
 // Empty without holes.
-std::string renderBoard(const platform::Engine& engine);
+std::string renderBoard(platform::Engine& engine);
 
 // The hole a command names: "TrouH03" (any case) or a side and coordinates, "h 0 3" /
 // "ia 1 7" (also "humain" and "bot"). nullopt for anything else.

@@ -11,24 +11,23 @@ namespace semailles::app {
 
 namespace {
 
-// An object's caption: from the language table when `key` is set, else `word`.
+// An object's caption, from the language table.
 struct Caption {
     std::string_view object;
     std::string_view key;
-    std::string_view word;
 };
 
 constexpr std::array kButtons{
-    Caption{"BoutonTutoRapide", "game.encyclopedie.resumetuto", ""},
-    Caption{"BoutonPause", "", "Pause"},
-    Caption{"BoutonBonus", "", "Bonus"},
-    Caption{"BoutonUndo", "", "Undo"},
-    Caption{"BoutonNiveauSage", "", "Show or hide the counts"},
+    Caption{"BoutonTutoRapide", "game.encyclopedie.resumetuto"},
+    Caption{"BoutonPause", "game.terminal.pause"},
+    Caption{"BoutonBonus", "game.terminal.bonus"},
+    Caption{"BoutonUndo", "game.terminal.undo"},
+    Caption{"BoutonNiveauSage", "game.terminal.niveausage"},
 };
 
 constexpr std::array kNumbers{
-    Caption{"TextGold", "", "Gold"},
-    Caption{"TextScoreFixe", "game.scorepartieencours", ""},
+    Caption{"TextGold", "game.terminal.or"},
+    Caption{"TextScoreFixe", "game.scorepartieencours"},
 };
 
 template <std::size_t N>
@@ -36,7 +35,7 @@ std::optional<std::string> captionOf(platform::Engine& engine, const std::array<
                                      const std::string& objectName) {
     const auto found = std::find_if(table.begin(), table.end(), [&](const Caption& c) { return c.object == objectName; });
     if (found == table.end()) return std::nullopt;
-    return found->key.empty() ? std::string(found->word) : frontend::Lang::Get(engine, found->key);
+    return frontend::Lang::Get(engine, found->key);
 }
 
 bool isNumber(const std::string& text) {

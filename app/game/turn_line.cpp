@@ -2,6 +2,7 @@
 
 #include "app/game/human_turn.h"
 #include "app/game/text_front_end.h"
+#include "frontend/lang/lang.h"
 #include "match/jeu_scene.h"
 #include "match/partie_state.h"
 #include "match/side_registry.h"
@@ -13,12 +14,13 @@ namespace semailles::app {
 std::string turnLine(platform::Engine& engine) {
     // The sides' registries point into the match scene: read them only while it is loaded.
     if (engine.activeScene().name() != match::kSceneJeu || engine.state<match::PartieState>().partieTerminee) return {};
-    if (humanMayTouch(engine)) return "Your move: type a hole (h ROW COLUMN, e.g. h 1 3)\n";
+    if (humanMayTouch(engine)) return frontend::Lang::Get(engine, "game.terminal.atoi") + "\n";
     if (!engine.state<match::Bot>().jeJoue) return {};
     const platform::GameObject* name = engine.find("TextIa");
     const platform::Text* text = name ? name->getComponent<platform::Text>() : nullptr;
     const std::string who = text ? withoutMarkup(text->text) : std::string();
-    return (who.empty() ? std::string("The top player") : who) + " to move\n";
+    const std::string mover = who.empty() ? frontend::Lang::Get(engine, "game.terminal.joueurduhaut") : who;
+    return mover + " " + frontend::Lang::Get(engine, "game.terminal.ajouer") + "\n";
 }
 
 } // namespace semailles::app

@@ -292,5 +292,15 @@
 ["game.menu.unjoueur", "Un jugador"],
 ["game.menu.deuxjoueurs", "Dos jugadores"],
 ["game.menu.plateau", "Disposición"],
-["game.menu.variante", "Variante"]
+["game.menu.variante", "Variante"],
+["game.terminal.pause", "Pausa"],
+["game.terminal.bonus", "Bonificación"],
+["game.terminal.undo", "Deshacer"],
+["game.terminal.niveausage", "Mostrar u ocultar los números"],
+["game.terminal.or", "Oro"],
+["game.terminal.atoi", "Tu turno: escribe un hoyo (h FILA COLUMNA, p. ej. h 1 3)"],
+["game.terminal.ajouer", "mueve"],
+["game.terminal.joueurduhaut", "Jugador de arriba"],
+["game.terminal.joueurdubas", "Jugador de abajo"],
+["game.terminal.graines", "semillas"]
 ]

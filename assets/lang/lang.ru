@@ -292,5 +292,15 @@
 ["game.menu.unjoueur", "Один игрок"],
 ["game.menu.deuxjoueurs", "Два игрока"],
 ["game.menu.plateau", "Расстановка"],
-["game.menu.variante", "Вариант"]
+["game.menu.variante", "Вариант"],
+["game.terminal.pause", "Пауза"],
+["game.terminal.bonus", "Бонус"],
+["game.terminal.undo", "Отменить ход"],
+["game.terminal.niveausage", "Показать или скрыть числа"],
+["game.terminal.or", "Золото"],
+["game.terminal.atoi", "Ваш ход: введите лунку (h РЯД СТОЛБЕЦ, например h 1 3)"],
+["game.terminal.ajouer", "ходит"],
+["game.terminal.joueurduhaut", "Верхний игрок"],
+["game.terminal.joueurdubas", "Нижний игрок"],
+["game.terminal.graines", "зёрна"]
 ]

@@ -1,5 +1,7 @@
 #include "app/game/board_view.h"
 
+#include "english_texts.h"
+
 #include "platform/engine/ui/text.h"
 #include "platform/headless/headless_driver.h"
 
@@ -81,11 +83,12 @@ TEST(BoardViewTest, ShowsEachSideTotalBesideItsHalf) {
         const char* lastLine;
     };
     const Case cases[] = {
-        {"Mara", "<b>36</b>", "Player 1", "28", "  Mara: 36 seeds", "  Player 1: 28 seeds"},
-        {"", "1", "Ana", "", "  Top player: 1 seed", "  H  col        0     1     2     3     4     5     6     7"},
+        {"Mara", "<b>36</b>", "Player 1", "28", "  Mara — seeds: 36", "  Player 1 — seeds: 28"},
+        {"", "1", "Ana", "", "  Top player — seeds: 1", "  H  col        0     1     2     3     4     5     6     7"},
     };
     for (const Case& c : cases) {
         HeadlessDriver driver;
+        useEnglishTexts(driver.engine());
         driver.engine().registry().add("Jeu", [&c](Scene& scene) {
             auto& root = scene.createObject("Interface");
             root.createChild("TrouH00");

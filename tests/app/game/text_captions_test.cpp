@@ -1,5 +1,7 @@
 #include "app/game/text_captions.h"
 
+#include "english_texts.h"
+
 #include "platform/headless/headless_driver.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@ namespace {
 
 TEST(TextCaptionsTest, PictureButtonsGetAWordAndOthersNothing) {
     platform::HeadlessDriver driver;
+    useEnglishTexts(driver.engine());
     EXPECT_EQ(pictureButtonCaption(driver.engine(), "BoutonPause"), "Pause");
     EXPECT_EQ(pictureButtonCaption(driver.engine(), "BoutonUndo"), "Undo");
     EXPECT_EQ(pictureButtonCaption(driver.engine(), "BoutonInconnu"), std::nullopt);
@@ -25,6 +28,7 @@ TEST(TextCaptionsTest, OnlyBareNumbersOfKnownLabelsAreExplained) {
         {"TextGold", "", ""},             {"Titre", "7", "7"},           {"Titre", "Bienvenue", "Bienvenue"},
     };
     platform::HeadlessDriver driver;
+    useEnglishTexts(driver.engine());
     for (const Case& c : cases) EXPECT_EQ(numberWithMeaning(driver.engine(), c.object, c.text), c.shown) << c.object << " " << c.text;
 }
 

@@ -5,6 +5,8 @@
 # replay panel asks "Play again?"; its "No" goes back to the start screen. Fast play is bought
 # beforehand and switched on with the "double" command, so the match takes about two minutes.
 set -euo pipefail
+# The game reads its screens in English whatever this machine's language.
+export LC_ALL=C.UTF-8
 game=$1
 work=$(mktemp -d)
 server="semailles-test-$$"

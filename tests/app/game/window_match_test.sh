@@ -6,6 +6,8 @@
 # the board, so the match takes about two minutes. The game's --trace file says where the buttons are and when a hole may be
 # touched; the window is taller than 16:9, so clicks go through the letterbox.
 set -euo pipefail
+# The game reads its screens in English whatever this machine's language.
+export LC_ALL=C.UTF-8
 game=$1
 source "$(dirname "$0")/private_xvfb.sh"
 deadline=$((SECONDS + 400))
