@@ -132,3 +132,25 @@ TEST_F(MatchFixture, ThePauseMenuStopsGameTimeUntilResumed) {
 
 } // namespace
 } // namespace semailles::match::testing
+
+namespace semailles::match::testing {
+namespace {
+
+// A finger on the player's holes while the computer is to move, or while its move runs, is not
+// kept for later: when the turn comes back, nothing plays until the player touches again.
+TEST_F(MatchFixture, TouchesDuringTheComputersTurnAreNotKeptForLater) {
+    demarrer(Premier::Bot);
+    for (int i = 0; i < 20 && !cote(board::Side::Humain).jeJoue; ++i) {
+        toucher(board::Side::Humain, {0, 3});
+        toucher(board::Side::Humain, {1, 4});
+        driver.advance(0.5);
+    }
+    ASSERT_TRUE(attendreTour(board::Side::Humain));
+    const board::HalfBoard auTour = plateau(board::Side::Humain);
+    driver.advance(10);
+    EXPECT_EQ(plateau(board::Side::Humain), auTour);
+    EXPECT_TRUE(cote(board::Side::Humain).jeJoue);
+}
+
+} // namespace
+} // namespace semailles::match::testing
