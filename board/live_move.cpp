@@ -65,20 +65,24 @@ Step LiveMove::sow() {
         return step;
     }
     inHand_ = 0;
+    return dropLast(step, nextOnTrack(current_));
+}
+
+Step LiveMove::dropLast(Step step, int target) {
+    HalfBoard::Count* me = mover_.trackData();
     step.last = true;
-    const int t = nextOnTrack(current_);
-    if (me[t] == 0) {
-        const int beyond = nextOnTrack(t);
+    if (me[target] == 0) {
+        const int beyond = nextOnTrack(target);
         ++me[beyond];
         step.to = holeAtTrack(beyond);
         step.skipped = true;
-        step.skippedHole = holeAtTrack(t);
+        step.skippedHole = holeAtTrack(target);
         phase_ = Phase::Ending;
         return step;
     }
-    ++me[t];
-    step.to = holeAtTrack(t);
-    landing_ = t;
+    ++me[target];
+    step.to = holeAtTrack(target);
+    landing_ = target;
     phase_ = Phase::Examine;
     return step;
 }
@@ -142,21 +146,7 @@ Step LiveMove::take() {
         point_ = nextOnTrack(point_);
         return step;
     }
-    step.last = true;
-    if (me[point_] == 0) {
-        step.skipped = true;
-        step.skippedHole = holeAtTrack(point_);
-        point_ = nextOnTrack(point_);
-        ++me[point_];
-        step.to = holeAtTrack(point_);
-        phase_ = Phase::Ending;
-        return step;
-    }
-    ++me[point_];
-    step.to = holeAtTrack(point_);
-    landing_ = point_;
-    phase_ = Phase::Examine;
-    return step;
+    return dropLast(step, point_);
 }
 
 } // namespace semailles::board

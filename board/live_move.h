@@ -66,6 +66,8 @@ private:
     Step sow();
     Step examine();
     Step take();
+    // The last seed in hand falls on `target`, or passes over it when it is empty and ends the move beyond.
+    Step dropLast(Step step, int target);
 
     HalfBoard mover_;
     HalfBoard opponent_;
