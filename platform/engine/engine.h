@@ -31,7 +31,6 @@ public:
     HttpClient& http() const { return *services_.http; }
     Log& log() const { return *services_.log; }
     AudioService& audio() const { return *services_.audio; }
-    ProcessState& processState() { return state_; }
     template <class T> T& state() { return state_.get<T>(); }
 
     SceneRegistry& registry() { return registry_; }

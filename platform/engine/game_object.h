@@ -23,7 +23,6 @@ public:
     GameObject& operator=(const GameObject&) = delete;
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
     Engine& engine() const { return *engine_; }
     Scene& scene() const { return *scene_; }
 

@@ -21,7 +21,6 @@ public:
 template <class... Args> class Signal {
 public:
     void addListener(std::function<void(Args...)> listener) { listeners_.push_back(std::move(listener)); }
-    void removeAllListeners() { listeners_.clear(); }
     void invoke(Args... args) const {
         // A copy, so that a listener may add or remove listeners.
         auto listeners = listeners_;
