@@ -1,9 +1,9 @@
 #include "app/game/board_view.h"
 
 #include "app/game/hole_names.h"
-#include "app/game/text_front_end.h"
 #include "frontend/lang/lang.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/ui/markup.h"
 #include "platform/engine/ui/text.h"
 
 #include <algorithm>
@@ -31,7 +31,7 @@ std::string countOf(const Engine& engine, bool humain, int row, int column) {
         if (!inside.empty()) text = inside.front();
     }
     if (!text || !text->enabled() || text->color.a <= 0) return "?";
-    return withoutMarkup(text->text);
+    return platform::plainText(text->text);
 }
 
 std::string cell(const std::string& count) {
@@ -55,7 +55,7 @@ constexpr std::array<std::array<const char*, 2>, 2> kSideTotals{{{"TextHumain", 
 std::string shownText(const Engine& engine, std::string_view name) {
     GameObject* object = engine.find(name);
     const Text* text = object ? object->getComponent<Text>() : nullptr;
-    return text && text->enabled() ? withoutMarkup(text->text) : std::string();
+    return text && text->enabled() ? platform::plainText(text->text) : std::string();
 }
 
 // "Mara — seeds: 32", or nothing when the screen shows no total for that side.

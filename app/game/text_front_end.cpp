@@ -7,7 +7,7 @@
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/text.h"
-#include "platform/sdl/markup.h"
+#include "platform/engine/ui/markup.h"
 
 #include <charconv>
 #include <ostream>
@@ -17,8 +17,6 @@ namespace semailles::app {
 
 using namespace platform;
 
-std::string withoutMarkup(const std::string& text) { return sdl::plainText(text); }
-
 namespace {
 
 // A known button's caption first: a picture button's own mark ("?") says less than a word.
@@ -27,7 +25,7 @@ std::string buttonCaption(const GameObject& object) {
     std::vector<Text*> labels;
     object.collectInChildren(labels, false);
     for (Text* label : labels)
-        if (!label->text.empty()) return withoutMarkup(label->text);
+        if (!label->text.empty()) return plainText(label->text);
     return object.name();
 }
 
@@ -54,7 +52,7 @@ void collect(GameObject& object, std::ostream& screen, std::vector<GameObject*>&
         insideButton = true;
     } else if (auto* label = object.getComponent<Text>(); label && !insideButton && label->color.a > 0 &&
                                                           !label->text.empty()) {
-        screen << numberWithMeaning(object.engine(), object.name(), withoutMarkup(label->text)) << "\n";
+        screen << numberWithMeaning(object.engine(), object.name(), plainText(label->text)) << "\n";
     }
     for (const auto& child : object.children()) collect(*child, screen, buttons, insideButton);
 }

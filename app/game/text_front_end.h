@@ -43,7 +43,4 @@ private:
     bool typingQueued_ = false;             // handed to the game, not yet through a frame
 };
 
-// "<b>12</b>" reads as "12".
-std::string withoutMarkup(const std::string& text);
-
 } // namespace semailles::app

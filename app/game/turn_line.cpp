@@ -1,12 +1,12 @@
 #include "app/game/turn_line.h"
 
 #include "app/game/human_turn.h"
-#include "app/game/text_front_end.h"
 #include "frontend/lang/lang.h"
 #include "match/jeu_scene.h"
 #include "match/partie_state.h"
 #include "match/side_registry.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/ui/markup.h"
 #include "platform/engine/ui/text.h"
 
 namespace semailles::app {
@@ -18,7 +18,7 @@ std::string turnLine(platform::Engine& engine) {
     if (!engine.state<match::Bot>().jeJoue) return {};
     const platform::GameObject* name = engine.find("TextIa");
     const platform::Text* text = name ? name->getComponent<platform::Text>() : nullptr;
-    const std::string who = text ? withoutMarkup(text->text) : std::string();
+    const std::string who = text ? platform::plainText(text->text) : std::string();
     const std::string mover = who.empty() ? frontend::Lang::Get(engine, "game.terminal.joueurduhaut") : who;
     return mover + " " + frontend::Lang::Get(engine, "game.terminal.ajouer") + "\n";
 }

@@ -1,6 +1,6 @@
 #include "platform/sdl/label_painter.h"
 
-#include "platform/sdl/markup.h"
+#include "platform/engine/ui/markup.h"
 
 #include <algorithm>
 #include <vector>

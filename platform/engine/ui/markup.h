@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace semailles::platform::sdl {
+namespace semailles::platform {
 
 // A stretch of a label drawn in one weight.
 struct TextRun {
@@ -19,4 +19,4 @@ std::vector<TextRun> parseMarkup(std::string_view text);
 // The label's characters without the marks.
 std::string plainText(std::string_view text);
 
-} // namespace semailles::platform::sdl
+} // namespace semailles::platform

@@ -1,8 +1,8 @@
-#include "platform/sdl/markup.h"
+#include "platform/engine/ui/markup.h"
 
 #include <gtest/gtest.h>
 
-namespace semailles::platform::sdl {
+namespace semailles::platform {
 namespace {
 
 TEST(MarkupTest, SplitsBoldRuns) {
@@ -25,4 +25,4 @@ TEST(MarkupTest, SplitsBoldRuns) {
 }
 
 } // namespace
-} // namespace semailles::platform::sdl
+} // namespace semailles::platform

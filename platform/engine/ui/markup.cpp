@@ -1,6 +1,6 @@
-#include "platform/sdl/markup.h"
+#include "platform/engine/ui/markup.h"
 
-namespace semailles::platform::sdl {
+namespace semailles::platform {
 
 std::vector<TextRun> parseMarkup(std::string_view text) {
     std::vector<TextRun> runs;
@@ -33,4 +33,4 @@ std::string plainText(std::string_view text) {
     return plain;
 }
 
-} // namespace semailles::platform::sdl
+} // namespace semailles::platform
