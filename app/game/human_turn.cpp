@@ -1,10 +1,10 @@
 #include "app/game/human_turn.h"
 
 #include "board/half_board.h"
-#include "match/bot_player.h"
-#include "match/side_registry.h"
-#include "match/traitements_state.h"
-#include "match/un_trou.h"
+#include "match/turn/bot_player.h"
+#include "match/model/side_registry.h"
+#include "match/turn/traitements_state.h"
+#include "match/model/un_trou.h"
 #include "platform/engine/engine.h"
 
 namespace semailles::app {

@@ -3,8 +3,8 @@
 #include "app/game/match_wiring.h"
 #include "app/game/scene_parts.h"
 #include "frontend/lang/lang.h"
-#include "match/jeu_scene.h"
-#include "match/match_config.h"
+#include "match/scene/jeu_scene.h"
+#include "match/config/match_config.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/ui/image.h"
 

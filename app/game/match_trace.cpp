@@ -1,8 +1,8 @@
 #include "app/game/match_trace.h"
 
 #include "app/game/human_turn.h"
-#include "match/side_registry.h"
-#include "match/un_trou.h"
+#include "match/model/side_registry.h"
+#include "match/model/un_trou.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/button.h"

@@ -2,9 +2,9 @@
 
 #include "app/game/human_turn.h"
 #include "frontend/lang/lang.h"
-#include "match/jeu_scene.h"
-#include "match/partie_state.h"
-#include "match/side_registry.h"
+#include "match/scene/jeu_scene.h"
+#include "match/turn/partie_state.h"
+#include "match/model/side_registry.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/ui/markup.h"
 #include "platform/engine/ui/text.h"

@@ -1,7 +1,7 @@
 #include "match_fixture.h"
 
 #include "ai/pickers.h"
-#include "match/bot_player.h"
+#include "match/turn/bot_player.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"

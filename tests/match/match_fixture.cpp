@@ -1,7 +1,7 @@
 #include "match_fixture.h"
 
-#include "match/seed_pool.h"
-#include "match/un_trou.h"
+#include "match/model/seed_pool.h"
+#include "match/model/un_trou.h"
 #include "platform/engine/game_object.h"
 
 namespace semailles::match::testing {

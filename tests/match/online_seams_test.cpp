@@ -1,6 +1,6 @@
 #include "end_positions.h"
 #include "match_fixture.h"
-#include "match/gestionnaire_partie.h"
+#include "match/turn/gestionnaire_partie.h"
 #include "recording_hooks.h"
 
 #include "platform/engine/game_object.h"

@@ -1,7 +1,7 @@
 #include "match_fixture.h"
 
 #include "board/layouts.h"
-#include "match/un_trou.h"
+#include "match/model/un_trou.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"

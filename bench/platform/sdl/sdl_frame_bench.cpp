@@ -4,7 +4,7 @@
 #include "app/game/demo_controls_scene.h"
 #include "app/game/hint_autoplay.h"
 #include "app/game/start_scene.h"
-#include "match/jeu_scene.h"
+#include "match/scene/jeu_scene.h"
 #include "platform/audio/synth/clip_catalog.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/sdl/camera_fitter.h"

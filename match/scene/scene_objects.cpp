@@ -1,4 +1,4 @@
-#include "match/scene_objects.h"
+#include "match/scene/scene_objects.h"
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/button.h"

@@ -1,7 +1,7 @@
-#include "match/attaque_reseau.h"
+#include "match/config/attaque_reseau.h"
 
-#include "match/match_config.h"
-#include "match/online_match.h"
+#include "match/config/match_config.h"
+#include "match/seams/online_match.h"
 #include "platform/engine/engine.h"
 #include "progress/settings_keys.h"
 

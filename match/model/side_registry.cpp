@@ -1,7 +1,7 @@
-#include "match/side_registry.h"
+#include "match/model/side_registry.h"
 
 #include "board/hole_names.h"
-#include "match/un_trou.h"
+#include "match/model/un_trou.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 

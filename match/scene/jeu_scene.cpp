@@ -1,8 +1,8 @@
-#include "match/jeu_scene.h"
+#include "match/scene/jeu_scene.h"
 
-#include "match/gestion_boutons.h"
-#include "match/gestionnaire_partie.h"
-#include "match/traitements_partages.h"
+#include "match/scene/gestion_boutons.h"
+#include "match/turn/gestionnaire_partie.h"
+#include "match/turn/traitements_partages.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"

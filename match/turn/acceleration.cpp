@@ -1,5 +1,5 @@
 // Fast play: bought in the shop, toggled by a double tap, five gold to turn on.
-#include "match/traitements_partages.h"
+#include "match/turn/traitements_partages.h"
 #include "platform/engine/engine.h"
 #include "progress/settings_keys.h"
 

@@ -1,10 +1,10 @@
 // The board of the match scene: 1280 x 720, the "humain" half at the bottom with its front row next to
 // the middle, the "bot" half at the top. A "humain" column c faces the "bot" column 7 - c.
 #include "board/hole_names.h"
-#include "match/jeu_scene.h"
-#include "match/scene_objects.h"
-#include "match/un_pion.h"
-#include "match/un_trou.h"
+#include "match/scene/jeu_scene.h"
+#include "match/scene/scene_objects.h"
+#include "match/model/un_pion.h"
+#include "match/model/un_trou.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"

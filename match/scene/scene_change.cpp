@@ -1,6 +1,6 @@
-#include "match/scene_change.h"
+#include "match/scene/scene_change.h"
 
-#include "match/match_hooks.h"
+#include "match/seams/match_hooks.h"
 #include "platform/engine/engine.h"
 
 #include <string>

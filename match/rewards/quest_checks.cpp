@@ -1,7 +1,7 @@
-#include "match/quest_checks.h"
+#include "match/rewards/quest_checks.h"
 
-#include "match/match_config.h"
-#include "match/match_hooks.h"
+#include "match/config/match_config.h"
+#include "match/seams/match_hooks.h"
 #include "platform/engine/engine.h"
 #include "progress/settings_keys.h"
 

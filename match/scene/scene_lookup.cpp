@@ -1,4 +1,4 @@
-#include "match/scene_lookup.h"
+#include "match/scene/scene_lookup.h"
 
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"

@@ -1,11 +1,11 @@
 // Who plays: the turn panel with its message, then, against the computer, its move one second later.
-#include "match/bot_player.h"
-#include "match/match_config.h"
-#include "match/online_match.h"
-#include "match/partie_state.h"
-#include "match/side_registry.h"
-#include "match/traitements_partages.h"
-#include "match/traitements_state.h"
+#include "match/turn/bot_player.h"
+#include "match/config/match_config.h"
+#include "match/seams/online_match.h"
+#include "match/turn/partie_state.h"
+#include "match/model/side_registry.h"
+#include "match/turn/traitements_partages.h"
+#include "match/turn/traitements_state.h"
 #include "platform/engine/engine.h"
 
 namespace semailles::match {

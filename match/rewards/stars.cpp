@@ -1,9 +1,9 @@
 // Stars: now and then a hundred gold over a "bot" column the player could capture next.
-#include "match/match_hooks.h"
-#include "match/partie_state.h"
-#include "match/side_registry.h"
-#include "match/traitements_partages.h"
-#include "match/traitements_state.h"
+#include "match/seams/match_hooks.h"
+#include "match/turn/partie_state.h"
+#include "match/model/side_registry.h"
+#include "match/turn/traitements_partages.h"
+#include "match/turn/traitements_state.h"
 #include "platform/engine/engine.h"
 #include "progress/settings_keys.h"
 

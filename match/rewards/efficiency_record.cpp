@@ -1,11 +1,11 @@
-#include "match/efficiency_record.h"
+#include "match/rewards/efficiency_record.h"
 
 #include "ai/efficiency.h"
 #include "board/hole_names.h"
-#include "match/bot_player.h"
-#include "match/match_config.h"
-#include "match/side_registry.h"
-#include "match/un_trou.h"
+#include "match/turn/bot_player.h"
+#include "match/config/match_config.h"
+#include "match/model/side_registry.h"
+#include "match/model/un_trou.h"
 #include "platform/engine/engine.h"
 
 namespace semailles::match {

@@ -1,9 +1,9 @@
-#include "match/gestion_boutons.h"
+#include "match/scene/gestion_boutons.h"
 
-#include "match/match_config.h"
-#include "match/match_hooks.h"
-#include "match/online_match.h"
-#include "match/scene_change.h"
+#include "match/config/match_config.h"
+#include "match/seams/match_hooks.h"
+#include "match/seams/online_match.h"
+#include "match/scene/scene_change.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 

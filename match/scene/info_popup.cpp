@@ -1,9 +1,9 @@
 // The information pop-up: slides in, slides back, and with isRetour leaves for the map.
-#include "match/match_config.h"
-#include "match/match_hooks.h"
-#include "match/online_match.h"
-#include "match/scene_change.h"
-#include "match/traitements_partages.h"
+#include "match/config/match_config.h"
+#include "match/seams/match_hooks.h"
+#include "match/seams/online_match.h"
+#include "match/scene/scene_change.h"
+#include "match/turn/traitements_partages.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 

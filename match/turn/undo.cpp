@@ -1,8 +1,8 @@
 // Undo: the position before the human's last move, the computer's reply undone with it.
-#include "match/seed_pool.h"
-#include "match/side_registry.h"
-#include "match/traitements_partages.h"
-#include "match/un_trou.h"
+#include "match/model/seed_pool.h"
+#include "match/model/side_registry.h"
+#include "match/turn/traitements_partages.h"
+#include "match/model/un_trou.h"
 #include "platform/engine/engine.h"
 
 namespace semailles::match {
