@@ -6,6 +6,7 @@
 #include "match/scene/jeu_scene.h"
 #include "match/config/match_config.h"
 #include "match/turn/partie_state.h"
+#include "match/model/match_board.h"
 #include "match/model/side_registry.h"
 #include "match/turn/traitements_state.h"
 #include "match/model/un_trou.h"
@@ -85,7 +86,7 @@ int runSelfplay(int matches, std::uint32_t rngSeed, std::ostream& out) {
         }
         driver.frames(1);
         const double debut = driver.now();
-        const bool humainCommence = engine.state<match::Humain>().jeJoue;
+        const bool humainCommence = engine.state<match::MatchBoard>().joue(board::Side::Humain);
         if (!jouer(driver)) {
             out << "match " << i << " did not finish\n";
             return 1;

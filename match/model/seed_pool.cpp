@@ -1,14 +1,14 @@
 #include "match/model/seed_pool.h"
 
-#include "match/seams/match_hooks.h"
-#include "match/scene/scene_lookup.h"
+#include "match/model/match_board.h"
 #include "match/model/side_registry.h"
 #include "match/model/un_pion.h"
 #include "match/model/un_trou.h"
+#include "match/scene/scene_lookup.h"
+#include "match/seams/match_hooks.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/image.h"
-#include "platform/engine/ui/text.h"
 
 namespace semailles::match {
 
@@ -25,7 +25,7 @@ GameObject* AnimationPion(platform::Engine& engine, GameObject& seed, GameObject
     const Vec3 from = seed.transform.position;
     const Vec3 to = marker.transform.position;
     Vec3 pivot = milieu(from, to);
-    pivot.y += engine.state<Bot>().jeJoue ? -1.0f : 1.0f;
+    pivot.y += engine.state<MatchBoard>().joue(board::Side::Bot) ? -1.0f : 1.0f;
     engine.tweens().killTarget(seed);
     engine.tweens().movePath(seed, {pivot, to}, flight.vol);
 
@@ -43,15 +43,18 @@ GameObject* AnimationPion(platform::Engine& engine, GameObject& seed, GameObject
     return &ombre;
 }
 
-GameObject* envoyerPion(platform::Engine& engine, GameObject& seed, UnTrou& hole, const SeedFlight& flight) {
+GameObject* envoyerPion(platform::Engine& engine, GameObject& seed, const UnTrou& hole, const SeedFlight& flight) {
     GameObject* marker = engine.findIncludingInactive("PositionPionDeplacement");
     if (!marker) return nullptr;
     marker->transform.position = hole.getRandomPointForPawn(engine.random());
-    hole.listePion.push_back(&seed);
     return AnimationPion(engine, seed, *marker, flight);
 }
 
-void MiseEnTrou(platform::Engine& engine, int count, UnTrou& hole) {
+void initialiserPionDansTrou(platform::Engine& engine, board::Side side, board::HoleCoord hole, int count) {
+    auto& plateau = engine.state<MatchBoard>();
+    plateau.set(side, hole, count);
+    const UnTrou* vue = registry(engine, side).trou(hole);
+    if (!vue) return;
     auto& pool = engine.state<SeedPool>().listePionsStatic;
     for (int i = 0; i < count; ++i) {
         GameObject* seed = nullptr;
@@ -62,29 +65,24 @@ void MiseEnTrou(platform::Engine& engine, int count, UnTrou& hole) {
             if (pion && !pion->isInitialiser) seed = candidate;
         }
         if (!seed) return;
-        if (GameObject* ombre = envoyerPion(engine, *seed, hole, kPlacement)) ombre->destroy();
+        plateau.seeds(side, hole).push_back(seed);
+        if (GameObject* ombre = envoyerPion(engine, *seed, *vue, kPlacement)) ombre->destroy();
         seed->getComponent<UnPion>()->isInitialiser = true;
     }
 }
 
 void r_initialiserListePion(platform::Engine& engine) {
     auto& pool = engine.state<SeedPool>().listePionsStatic;
-    for (board::Side side : {board::Side::Bot, board::Side::Humain})
-        for (const auto& row : registry(engine, side).plateau)
-            for (UnTrou* hole : row) {
-                if (!hole) continue;
-                for (GameObject* seed : hole->listePion) {
-                    if (auto* pion = seed->getComponent<UnPion>()) pion->isInitialiser = false;
-                    pool.push_back(seed);
-                }
-                hole->listePion.clear();
-                hole->setNbPion(0);
-            }
+    for (GameObject* seed : engine.state<MatchBoard>().vider()) {
+        if (auto* pion = seed->getComponent<UnPion>()) pion->isInitialiser = false;
+        pool.push_back(seed);
+    }
 }
 
 void AffichageNombrePion(platform::Engine& engine) {
-    const int bot = engine.state<Bot>().getClone().total();
-    const int humain = engine.state<Humain>().getClone().total();
+    const auto& plateau = engine.state<MatchBoard>();
+    const int bot = plateau.total(board::Side::Bot);
+    const int humain = plateau.total(board::Side::Humain);
     ecrire(engine, "NbPionHautIaText", labelNombre(bot));
     ecrire(engine, "NbPionBasIaText", labelNombre(bot));
     ecrire(engine, "NbPionHumainText", labelNombre(humain));

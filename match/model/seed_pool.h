@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/hole.h"
 #include "board/side.h"
 
 #include <deque>
@@ -33,15 +34,14 @@ inline constexpr SeedFlight kPlacement{3.0, 0.7, 1.0};    // laid out by a layou
 platform::GameObject* AnimationPion(platform::Engine& engine, platform::GameObject& seed,
                                     platform::GameObject& marker, const SeedFlight& flight);
 
-// Moves the marker to a random point of the hole, flies a seed there and puts it in the hole's list.
-platform::GameObject* envoyerPion(platform::Engine& engine, platform::GameObject& seed, UnTrou& hole,
+// Moves the marker to a random point of the hole and flies the seed there; the board model has already put it
+// in that hole.
+platform::GameObject* envoyerPion(platform::Engine& engine, platform::GameObject& seed, const UnTrou& hole,
                                   const SeedFlight& flight);
 
-// Places count seeds from the pool into the hole with the placement flight; fewer when the pool runs out.
-void MiseEnTrou(platform::Engine& engine, int count, UnTrou& hole);
-inline void initialiserPionDansTrou(platform::Engine& engine, UnTrou& hole, int count) {
-    MiseEnTrou(engine, count, hole);
-}
+// Lays count seeds into an empty hole of the board model: its count, and seeds from the pool flown there with
+// the placement flight (fewer objects when the pool runs out).
+void initialiserPionDansTrou(platform::Engine& engine, board::Side side, board::HoleCoord hole, int count);
 
 // Empties the board: every seed back to the pool ("bot" holes first, then "humain"), every count 0.
 void r_initialiserListePion(platform::Engine& engine);

@@ -1,6 +1,7 @@
 #include "match/model/side_registry.h"
 
 #include "board/hole_names.h"
+#include "match/model/match_board.h"
 #include "match/model/un_trou.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -10,9 +11,7 @@ namespace semailles::match {
 using board::Side;
 
 const board::HalfBoard& SideRegistry::getClone() {
-    for (int r = 0; r < board::kRows; ++r)
-        for (int c = 0; c < board::kColumns; ++c)
-            if (plateau[r][c]) clonePlateau.set(r, c, plateau[r][c]->nbPion);
+    if (modele) clonePlateau = modele->half(side);
     return clonePlateau;
 }
 
@@ -44,6 +43,8 @@ void remplir(platform::Engine& engine, SideRegistry& side, Side which, std::stri
             side.plateau[r][c] = hole ? hole->getComponent<UnTrou>() : nullptr;
         }
     side.listeTrouVide = engine.findIncludingInactive(container);
+    side.modele = &engine.state<MatchBoard>();
+    side.side = which;
     side.ponderation.clear();
     side.listCoupJoue.clear();
     side.listMeilleurCoup.clear();

@@ -2,9 +2,9 @@
 
 #include "board/hole_names.h"
 #include "match/config/match_config.h"
+#include "match/model/match_board.h"
+#include "match/model/move_requests.h"
 #include "match/seams/online_match.h"
-#include "match/turn/partie_state.h"
-#include "match/model/side_registry.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/text.h"
@@ -16,21 +16,13 @@ namespace semailles::match {
 
 std::string labelNombre(int count) { return "<b>" + std::to_string(count) + "</b>"; }
 
+int UnTrou::nbPion() const { return board_ ? board_->count(side_, coord_) : 0; }
+
 void UnTrou::setTextNbPion(const std::string& text) {
     if (textnbPion) textnbPion->text = text;
 }
 
-void UnTrou::setNbEtLabel(int count) {
-    setNbPion(count);
-    setTextNbPion(labelNombre(count));
-}
-
-platform::GameObject* UnTrou::RemoveFirst() {
-    if (listePion.empty()) return nullptr;
-    platform::GameObject* first = listePion.front();
-    listePion.pop_front();
-    return first;
-}
+void UnTrou::afficher(int count) { setTextNbPion(labelNombre(count)); }
 
 platform::Vec3 UnTrou::getRandomPointForPawn(platform::Random& random) const {
     constexpr float radius = 21;
@@ -42,33 +34,22 @@ platform::Vec3 UnTrou::getRandomPointForPawn(platform::Random& random) const {
     return {at.x + r * std::cos(a), at.y + r * std::sin(a), at.z};
 }
 
-void UnTrou::awake() { touche_ = &state<TrouTouche>(); }
-
-void UnTrou::update() {
-    auto& touche = *touche_;
-    if (touche.nomTrouDetecteApresClickPion.empty()) return;
-    platform::GameObject* hole = engine().find(touche.nomTrouDetecteApresClickPion);
-    touche.GoTrouDetecteApresClick = hole ? hole->getComponent<UnTrou>() : nullptr;
-    state<PartieState>().calculStat = true;
-    touche.nomTrouDetecteApresClickPion.clear();
-}
+void UnTrou::awake() { board_ = &state<MatchBoard>(); }
 
 void toucherTrou(platform::Engine& engine, std::string_view nomControle) {
     if (nomControle.empty()) return;
     const std::string nom(nomControle.substr(0, nomControle.size() - 1));
-    auto& touche = engine.state<TrouTouche>();
-    if (!touche.nomTrouDetecteApresClickPion.empty()) return;
-    const bool humain = engine.state<Humain>().jeJoue && board::IsHumainTour(nom);
-    const bool bot = engine.state<Bot>().jeJoue && board::IsIATour(nom);
-    if (!humain && !bot) return;
+    const auto trou = board::parseHoleName(nom);
+    if (!trou) return;
     if (engine.state<MatchConfig>().isOnline) {
-        auto& online = engine.state<OnlineState>();
-        const bool local = online.isRouge ? humain : bot;
-        if (local && online.match) online.match->envoyerTrou(nom);
+        // Only this device's side is sent; the room plays it on both devices.
+        const auto& online = engine.state<OnlineState>();
+        const board::Side local = online.isRouge ? board::Side::Humain : board::Side::Bot;
+        if (trou->side == local && engine.state<MatchBoard>().joue(local) && online.match)
+            online.match->envoyerTrou(nom);
         return;
     }
-    engine.state<PartieState>().isok = "ok";
-    touche.nomTrouDetecteApresClickPion = nom;
+    engine.state<MoveRequests>().push({trou->side, trou->hole, MoveSource::Touch});
 }
 
 } // namespace semailles::match

@@ -6,6 +6,8 @@
 #include "match/config/map_match.h"
 #include "match/config/match_config.h"
 #include "match/turn/partie_state.h"
+#include "match/model/match_board.h"
+#include "match/model/move_requests.h"
 #include "match/model/side_registry.h"
 #include "match/seams/text_lookup.h"
 #include "match/model/un_trou.h"
@@ -20,7 +22,7 @@ namespace keys = progress::keys;
 void playIa(platform::Engine& engine) {
     auto& humain = engine.state<Humain>();
     auto& bot = engine.state<Bot>();
-    if (humain.jeJoue) return;
+    if (!engine.state<MatchBoard>().joue(board::Side::Bot)) return;
     auto& settings = engine.settings();
     if (!settings.hasKey(keys::niveauIa)) settings.setInt(keys::niveauIa, 1);
     std::optional<int> victoires;
@@ -41,8 +43,7 @@ void playIa(platform::Engine& engine) {
     if (bot.textScoreFixeS)
         bot.textScoreFixeS->text = engine.state<MatchTexts>().get("game.cpulevel") + ": " +
                                    std::to_string(move.levelShown);
-    engine.state<PartieState>().isok = "ok";
-    engine.state<TrouTouche>().GoTrouDetecteApresClick = bot.trou(move.hole);
+    engine.state<MoveRequests>().push({board::Side::Bot, move.hole, MoveSource::Computer});
 }
 
 board::HoleCoord meilleurCoupHumain(platform::Engine& engine, int profondeur) {

@@ -3,6 +3,8 @@
 #include "match/config/match_config.h"
 #include "match/seams/online_match.h"
 #include "match/turn/partie_state.h"
+#include "match/model/match_board.h"
+#include "match/model/move_requests.h"
 #include "match/model/side_registry.h"
 #include "match/turn/traitements_partages.h"
 #include "match/turn/traitements_state.h"
@@ -26,7 +28,8 @@ void TraitementsPartages::jemeCouche(Side side) {
     auto& e = engine();
     const auto& config = state<MatchConfig>();
     changerEtat(side);
-    state<TrouTouche>().GoTrouDetecteApresClick = nullptr;
+    coupEnCours_ = false;
+    state<MoveRequests>().clear();
     afficherBoutonUndo(side);
 
     auto& humain = state<Humain>();
@@ -42,7 +45,7 @@ void TraitementsPartages::jemeCouche(Side side) {
         }
         const std::string pseudo = e.settings().getString(keys::pseudoJoueurFromGoogle);
         std::string message;
-        if (humain.jeJoue) {
+        if (state<MatchBoard>().joue(Side::Humain)) {
             if (unJoueurHorsLigne()) {
                 if (auto* bouton = objet("BoutonBonus")) {
                     bouton->getComponent<platform::Button>()->interactable = true;

@@ -13,6 +13,7 @@
 #include "match/scene/jeu_scene.h"
 #include "match/scene/scene_change.h"
 #include "match/scene/scene_lookup.h"
+#include "match/model/match_board.h"
 #include "match/model/seed_pool.h"
 #include "match/model/side_registry.h"
 #include "match/seams/text_lookup.h"
@@ -55,13 +56,8 @@ std::string nomDuPlateau(const std::string& stored) {
 }
 
 void poserCote(platform::Engine& e, Side side, const board::HalfBoard& layout) {
-    SideRegistry& r = registry(e, side);
     for (int row = 0; row < board::kRows; ++row)
-        for (int c = 0; c < board::kColumns; ++c)
-            if (UnTrou* hole = r.trou({row, c})) {
-                hole->setNbEtLabel(layout.at(row, c));
-                initialiserPionDansTrou(e, *hole, layout.at(row, c));
-            }
+        for (int c = 0; c < board::kColumns; ++c) initialiserPionDansTrou(e, side, {row, c}, layout.at(row, c));
 }
 
 } // namespace
@@ -130,7 +126,6 @@ void GestionnairePartie::start() {
 
     auto& partie = state<PartieState>();
     state<Bot>().textScoreFixeS = texte(e, "TextScoreFixe");
-    partie.calculStat = true;
     partie.partieTerminee = false;
     ecrire(e, "TextIa", getNomCpu());
 
@@ -234,10 +229,7 @@ void GestionnairePartie::quiCommence() {
     const auto& texts = state<MatchTexts>();
     const int r = e.random().range(0, 2);
     if (config.isModeMap) config.modeChoisi = r == 0 ? board::Mode::NdiriNaMo : board::Mode::Avion;
-    auto& humain = state<Humain>();
-    auto& bot = state<Bot>();
-    humain.jeJoue = r == 0;
-    bot.jeJoue = r == 1;
+    state<MatchBoard>().trait = r == 0 ? Side::Humain : Side::Bot;
     auto* bouton = e.findIncludingInactive("BoutonBonus");
     auto* gauge = bouton ? bouton->getComponent<platform::Image>() : nullptr;
     const bool contreOrdinateur = config.isSinglePlayer;
@@ -256,40 +248,7 @@ void GestionnairePartie::quiCommence() {
 }
 
 void GestionnairePartie::update() {
-    auto& e = engine();
-    auto& partie = state<PartieState>();
-    auto& touche = state<TrouTouche>();
-    const auto& config = state<MatchConfig>();
-    if (config.isOnline) cacherRechercheQuandComplet();
-    if (partie.isok.empty() || partie.partieTerminee || !touche.GoTrouDetecteApresClick) return;
-    UnTrou& hole = *touche.GoTrouDetecteApresClick;
-    auto& s = state<TraitementsState>();
-    if (state<Humain>().jeJoue && hole.side() == Side::Humain) {
-        partie.isok.clear();
-        if (partie.calculStat) {
-            partie.calculStat = false;
-            calculEfficacite(e, hole);
-            s.nbTour = 0;
-            verificationParite(e, hole.nbPion);
-            if (!config.isOnline) {
-                state<Humain>().clonePlateauAvantChangement();
-                state<Bot>().clonePlateauAvantChangement();
-            }
-        }
-        s.comboScoringJoueur1 = 0;
-        s.comboScoringJoueur2 = 0;
-        traitements_.JouerUnTour(hole, Side::Humain);
-    } else if (state<Bot>().jeJoue && hole.side() == Side::Bot) {
-
-        partie.isok.clear();
-        if (config.isOnline && partie.calculStat) {
-            s.comboScoringJoueur2 = 0;
-            partie.calculStat = false;
-            calculEfficaciteBot(e, hole);
-            s.nbTour = 0;
-        }
-        traitements_.JouerUnTour(hole, Side::Bot);
-    }
+    if (state<MatchConfig>().isOnline) cacherRechercheQuandComplet();
 }
 
 } // namespace semailles::match

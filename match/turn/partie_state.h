@@ -7,8 +7,6 @@ namespace semailles::match {
 // Process-wide fields of the classic match manager.
 struct PartieState {
     bool partieTerminee = false;
-    std::string isok;        // "ok" while a move request is pending
-    bool calculStat = true;  // take the per-move snapshot before the next human move
     std::string nompCpuGenere;
     std::string gameVersion = "0.1";
 };

@@ -23,9 +23,11 @@ namespace keys = progress::keys;
 void TraitementsPartages::awake() {
     auto& e = engine();
     if (auto screen = e.state<MatchHooks>().screen) screen->garderEcranAllume();
+    e.state<MatchBoard>() = {};
+    vue_.relier(e);
+    e.state<MatchBoard>().attacherVue(&vue_);
+    e.state<MoveRequests>().clear();
     initialiserRegistres(e);
-    e.state<TrouTouche>() = {};
-    e.state<PartieState>().isok.clear();
     e.state<TraitementsState>() = {};
     e.settings().setInt(keys::scoreRougePartie, 0);
 
@@ -61,17 +63,17 @@ void TraitementsPartages::start() {
 
 void TraitementsPartages::update() {
     auto& e = engine();
-    if (!e.settings().hasKey(keys::tempsAcceleration)) return;
-    for (const auto& touch : e.input().touches())
-        if (touch.phase == platform::TouchPhase::Began && touch.tapCount == 2) enabledDesabledAcceleration();
+    if (e.settings().hasKey(keys::tempsAcceleration))
+        for (const auto& touch : e.input().touches())
+            if (touch.phase == platform::TouchPhase::Began && touch.tapCount == 2) enabledDesabledAcceleration();
+    // Requests dropped quietly do not hold up the next one.
+    while (auto demande = state<MoveRequests>().take())
+        if (traiterDemande(*demande)) break;
 }
 
-void TraitementsPartages::changerEtat(board::Side side) {
-    auto& humain = state<Humain>();
-    auto& bot = state<Bot>();
-    humain.jeJoue = side == board::Side::Bot;
-    bot.jeJoue = side == board::Side::Humain;
-}
+void TraitementsPartages::onDestroy() { state<MatchBoard>().attacherVue(nullptr); }
+
+void TraitementsPartages::changerEtat(board::Side side) { state<MatchBoard>().trait = board::other(side); }
 
 platform::GameObject* TraitementsPartages::objet(std::string_view nom) const { return match::objet(engine(), nom); }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "board/side.h"
+#include "match/model/hole_views.h"
+#include "match/model/move_requests.h"
 #include "platform/engine/component.h"
 #include "platform/engine/routine.h"
 
@@ -22,10 +24,16 @@ class TraitementsPartages : public platform::Component {
 public:
     void awake() override;
     void start() override;
+    // Fast play's double tap, then the next move request.
     void update() override;
+    void onDestroy() override;
 
-    // A move request: refused (and re-armed) below two seeds, otherwise the animated move.
+    // A move request as the turn engine judges it: dropped when it is not the side's turn, a move is under way
+    // or the match is over (false); otherwise measured when a player chose it, and played or refused (true).
+    bool traiterDemande(const MoveRequest& demande);
+    // A move of the side to move: refused with a notice below two seeds, otherwise the animated move.
     void JouerUnTour(UnTrou& hole, board::Side side);
+    bool coupEnCours() const { return coupEnCours_; }
     // The end of turn of the side that has just moved.
     void jemeCouche(board::Side side);
     // Gives the move to the other side.
@@ -57,7 +65,7 @@ public:
     void gestionFinPartie();
 
 private:
-    platform::Routine tour(UnTrou* origine, board::Side side);
+    platform::Routine tour(board::HoleCoord depart, board::Side side);
     platform::Routine moveRefuse(std::string quiJoue);
     platform::Routine quiDoitJouer(int quiJoue, double secondes, std::string texte);
     platform::Routine teinte(UnTrou* hole, double secondes);
@@ -90,6 +98,8 @@ private:
     std::string cle(std::string_view key) const;
     bool unJoueurHorsLigne() const;
 
+    VueDesTrous vue_;
+    bool coupEnCours_ = false;
     bool isAccelerationEnabled_ = false;
     bool jysuispasse_ = false;
     int nbTotaleEtoile_ = 0;

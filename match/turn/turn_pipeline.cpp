@@ -9,7 +9,10 @@
 #include "match/model/side_registry.h"
 #include "match/turn/traitements_partages.h"
 #include "match/turn/traitements_state.h"
+#include "match/model/match_board.h"
 #include "match/model/un_trou.h"
+#include "match/rewards/efficiency_record.h"
+#include "match/rewards/quest_checks.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/image.h"
@@ -25,14 +28,17 @@ namespace {
 
 constexpr platform::Color kTeinteOrigine{0x31 / 255.0f, 0x83 / 255.0f, 0xC1 / 255.0f, 1};
 
+// The pace of a move, in seconds of game time; fast play skips the waits it may.
+constexpr double kAttenteRelais = 0.1;        // before the seeds of a relay are taken up
+constexpr double kAttenteSemis = 0.4;         // after each seed sown but the last
+constexpr double kAttenteDernierSemis = 0.5;  // after the last seed sown
+constexpr double kAttenteTrouVideSaute = 0.9; // the last seed passed over an empty hole: the move ends (always)
+constexpr double kAttentePrise = 0.4;         // after each captured seed
+constexpr double kAttenteApresTrouAvant = 0.05; // once the front hole's seeds are all taken (always)
+constexpr double kAttenteFinDePrise = 0.2;    // after the last captured seed (always)
+
 void teindre(UnTrou& hole, platform::Color color) {
     if (auto* image = hole.gameObject().getComponent<platform::Image>()) image->color = color;
-}
-
-// Moves the first seed of `from` into `to`; the shadow it returns is destroyed by the caller on landing.
-GameObject* deplacerPion(platform::Engine& engine, UnTrou& from, UnTrou& to, const SeedFlight& flight) {
-    GameObject* seed = from.RemoveFirst();
-    return seed ? envoyerPion(engine, *seed, to, flight) : nullptr;
 }
 
 void detruire(GameObject* ombre) {
@@ -41,13 +47,41 @@ void detruire(GameObject* ombre) {
 
 } // namespace
 
+bool TraitementsPartages::traiterDemande(const MoveRequest& demande) {
+    auto& e = engine();
+    const Refusal refus = juger(state<MatchBoard>(), state<PartieState>().partieTerminee, coupEnCours_, demande);
+    if (refus != Refusal::None && refus != Refusal::TooFewSeeds) return false;
+    // Whatever else was asked was asked of the board before this move.
+    state<MoveRequests>().clear();
+    UnTrou& hole = *registry(e, demande.side).trou(demande.hole);
+    auto& s = state<TraitementsState>();
+    const bool choisi = demande.source == MoveSource::Touch || demande.source == MoveSource::Room;
+    if (demande.side == Side::Humain) {
+        if (choisi) {
+            calculEfficacite(e, hole);
+            s.nbTour = 0;
+            verificationParite(e, hole.nbPion());
+            if (!state<MatchConfig>().isOnline) {
+                state<Humain>().clonePlateauAvantChangement();
+                state<Bot>().clonePlateauAvantChangement();
+            }
+        }
+        s.comboScoringJoueur1 = 0;
+        s.comboScoringJoueur2 = 0;
+    } else if (choisi && state<MatchConfig>().isOnline) {
+        s.comboScoringJoueur2 = 0;
+        calculEfficaciteBot(e, hole);
+        s.nbTour = 0;
+    }
+    JouerUnTour(hole, demande.side);
+    return true;
+}
+
 void TraitementsPartages::JouerUnTour(UnTrou& hole, Side side) {
     auto& traitements = state<TraitementsState>();
     appliquerAttaqueEnReseau(engine());
     ++traitements.nbTour;
-    if (hole.nbPion < 2) {
-        state<PartieState>().isok = "ok";
-        state<TrouTouche>().GoTrouDetecteApresClick = nullptr;
+    if (!board::isPlayable(state<MatchBoard>().half(side), hole.coord())) {
         // The notice shows on the device whose player chose the hole.
         const bool rouge = state<OnlineState>().isRouge;
         if (!state<MatchConfig>().isOnline || (rouge && side == Side::Humain))
@@ -57,9 +91,10 @@ void TraitementsPartages::JouerUnTour(UnTrou& hole, Side side) {
         return;
     }
     traitements.coupsDeLaPartie.push_back(hole.nom());
+    coupEnCours_ = true;
     // Undoing in the middle of a move would take the seeds from under it.
     if (side == Side::Humain) montrer("BoutonUndo", false);
-    startRoutine(tour(&hole, side));
+    startRoutine(tour(hole.coord(), side));
 }
 
 platform::Routine TraitementsPartages::moveRefuse(std::string quiJoue) {
@@ -80,44 +115,41 @@ platform::Routine TraitementsPartages::teinte(UnTrou* hole, double secondes) {
 
 void TraitementsPartages::commencerTour(UnTrou& origine, Side side) {
     state<TraitementsState>().leJoueurAprisUneDecision = true;
-    origine.setNbEtLabel(0);
     if (!isAccelerationEnabled_) startRoutine(teinte(&origine, 1.5));
     registry(engine(), side).desactiverColliders();
 }
 
-platform::Routine TraitementsPartages::tour(UnTrou* origine, Side side) {
+// Each step of the rules is applied to the board model, which the holes show; the seed it carries flies.
+platform::Routine TraitementsPartages::tour(board::HoleCoord depart, Side side) {
     auto& e = engine();
+    auto& plateau = state<MatchBoard>();
     SideRegistry& mover = registry(e, side);
-    SideRegistry& opponent = registry(e, board::other(side));
-    board::LiveMove move(mover.getClone(), opponent.getClone(), state<MatchConfig>().modeChoisi);
-    move.start(origine->coord());
+    board::LiveMove move(plateau.half(side), plateau.half(board::other(side)), state<MatchConfig>().modeChoisi);
+    move.start(depart);
 
     int frontTaken = 0;
     int frontSeeds = 0;
     bool fini = false;
     while (!fini) {
         const board::Step step = move.next();
+        if (step.kind == StepKind::Relay) co_await seconds(kAttenteRelais);
+        GameObject* pion = plateau.appliquer(side, move, step);
         switch (step.kind) {
         case StepKind::Pick:
-            commencerTour(*origine, side);
+            commencerTour(*mover.trou(step.from), side);
             break;
         case StepKind::Relay:
-            co_await seconds(0.1);
             ++state<TraitementsState>().nbTour;
-            origine = mover.trou(step.from);
-            commencerTour(*origine, side);
+            commencerTour(*mover.trou(step.from), side);
             break;
         case StepKind::Sow: {
-            UnTrou& to = *mover.trou(step.to);
-            to.setNbEtLabel(to.nbPion + 1);
-            GameObject* ombre = deplacerPion(e, *origine, to, kSemis);
+            GameObject* ombre = pion ? envoyerPion(e, *pion, *mover.trou(step.to), kSemis) : nullptr;
             if (!step.last) {
-                if (!isAccelerationEnabled_) co_await seconds(0.4);
+                if (!isAccelerationEnabled_) co_await seconds(kAttenteSemis);
             } else if (!step.skipped) {
-                if (!isAccelerationEnabled_) co_await seconds(0.5);
-                state<TrouTouche>().GoTrouDetecteApresClick = nullptr;
+                if (!isAccelerationEnabled_) co_await seconds(kAttenteDernierSemis);
             } else {
-                co_await seconds(0.9);
+                co_await seconds(kAttenteTrouVideSaute);
             }
             detruire(ombre);
             break;
@@ -128,17 +160,13 @@ platform::Routine TraitementsPartages::tour(UnTrou* origine, Side side) {
             effetsCapture(side, step.seeds, step.front.column);
             break;
         case StepKind::Take: {
-            UnTrou& from = *opponent.trou(step.from);
-            UnTrou& to = *mover.trou(step.to);
-            from.setNbEtLabel(from.nbPion - 1);
-            GameObject* ombre = deplacerPion(e, from, to, kCapture);
-            to.setNbEtLabel(to.nbPion + 1);
-            if (!isAccelerationEnabled_) co_await seconds(0.4);
+            GameObject* ombre = pion ? envoyerPion(e, *pion, *mover.trou(step.to), kCapture) : nullptr;
+            if (!isAccelerationEnabled_) co_await seconds(kAttentePrise);
             detruire(ombre);
-            if (!step.fromBack && ++frontTaken == frontSeeds) co_await seconds(0.05);
+            if (!step.fromBack && ++frontTaken == frontSeeds) co_await seconds(kAttenteApresTrouAvant);
             if (step.last) {
                 AffichageNombrePion(e);
-                co_await seconds(0.2);
+                co_await seconds(kAttenteFinDePrise);
             }
             break;
         }

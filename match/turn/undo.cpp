@@ -11,15 +11,9 @@ void TraitementsPartages::undo() {
     auto& e = engine();
     r_initialiserListePion(e);
     for (board::Side side : {board::Side::Bot, board::Side::Humain}) {
-        SideRegistry& r = registry(e, side);
+        const board::HalfBoard& saved = registry(e, side).plateauCoupsPrecedents;
         for (int row = 0; row < board::kRows; ++row)
-            for (int c = 0; c < board::kColumns; ++c) {
-                UnTrou* hole = r.trou({row, c});
-                if (!hole) continue;
-                const int count = r.plateauCoupsPrecedents.at(row, c);
-                hole->setNbEtLabel(count);
-                initialiserPionDansTrou(e, *hole, count);
-            }
+            for (int c = 0; c < board::kColumns; ++c) initialiserPionDansTrou(e, side, {row, c}, saved.at(row, c));
     }
     AffichageNombrePion(e);
     // The same position again: a second press would change nothing.

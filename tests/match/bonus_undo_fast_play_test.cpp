@@ -87,13 +87,8 @@ TEST_F(Bonus, UndoRestoresThePositionBeforeThePlayersLastMove) {
     ASSERT_EQ(driver.press("BoutonUndo"), platform::PressResult::Pressed);
     EXPECT_EQ(plateau(Side::Humain), humain);
     EXPECT_EQ(plateau(Side::Bot), bot);
-    EXPECT_TRUE(cote(Side::Humain).jeJoue);
-    for (Side side : {Side::Humain, Side::Bot})
-        for (int r = 0; r < 2; ++r)
-            for (int c = 0; c < 8; ++c) {
-                UnTrou* hole = cote(side).trou({r, c});
-                EXPECT_EQ(hole->listePion.size(), static_cast<std::size_t>(hole->nbPion));
-            }
+    EXPECT_TRUE(joue(Side::Humain));
+    EXPECT_TRUE(vueConformeAuModele());
     EXPECT_EQ(driver.text("NbPionHumainText"), "<b>32</b>");
 }
 

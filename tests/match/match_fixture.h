@@ -5,6 +5,8 @@
 #include "board/side.h"
 #include "match/scene/jeu_scene.h"
 #include "match/config/match_config.h"
+#include "match/model/match_board.h"
+#include "match/model/move_requests.h"
 #include "match/turn/partie_state.h"
 #include "match/model/side_registry.h"
 #include "match/turn/traitements_partages.h"
@@ -44,7 +46,14 @@ protected:
     }
 
     SideRegistry& cote(board::Side side) { return registry(engine(), side); }
+    MatchBoard& modele() { return engine().state<MatchBoard>(); }
+    bool joue(board::Side side) { return modele().joue(side); }
+    MoveRequests& demandes() { return engine().state<MoveRequests>(); }
     board::HalfBoard plateau(board::Side side) { return cote(side).getClone(); }
+
+    // The holes show the board model: each label its hole's count, each hole as many seed objects as its count,
+    // and all 64 seeds either in a hole or in the mover's hand.
+    ::testing::AssertionResult vueConformeAuModele();
 
     // Lays a test position on the live holes, seeds included.
     void poser(const board::HalfBoard& humain, const board::HalfBoard& bot);

@@ -21,16 +21,16 @@ TEST_F(MatchFixture, TheSceneHasThirtyTwoNamedHolesLaidWithTheBaseLayout) {
                 UnTrou* hole = cote(side).trou({r, c});
                 ASSERT_NE(hole, nullptr);
                 EXPECT_EQ(hole->gameObject().name(), board::holeName(side, {r, c}));
-                EXPECT_EQ(hole->listePion.size(), static_cast<std::size_t>(hole->nbPion));
             }
     }
+    EXPECT_TRUE(vueConformeAuModele());
     EXPECT_EQ(driver.text("NbPionHumainText"), "<b>32</b>");
     EXPECT_EQ(driver.text("NbPionHautIaText"), "<b>32</b>");
     EXPECT_EQ(driver.text("TH03"), "<b>3</b>");
     EXPECT_EQ(driver.text("TextIa"), "Zokwezo");
     EXPECT_EQ(driver.text("TextQuiJoueHumain"), "game.youstartplayer1");
-    EXPECT_TRUE(cote(Side::Humain).jeJoue);
-    EXPECT_FALSE(cote(Side::Bot).jeJoue);
+    EXPECT_TRUE(joue(Side::Humain));
+    EXPECT_FALSE(joue(Side::Bot));
 }
 
 namespace keys = progress::keys;

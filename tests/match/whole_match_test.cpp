@@ -42,8 +42,7 @@ protected:
 
     bool pretATouche(Side side) {
         SideRegistry& r = cote(side);
-        return r.jeJoue && r.listeTrouVide->activeInHierarchy() &&
-               engine().state<TrouTouche>().GoTrouDetecteApresClick == nullptr;
+        return joue(side) && r.listeTrouVide->activeInHierarchy() && demandes().empty();
     }
 };
 
