@@ -13,7 +13,7 @@ namespace semailles::app {
 
 bool humanMayTouch(platform::Engine& engine) {
     auto& humain = engine.state<match::Humain>();
-    return engine.state<match::MatchBoard>().joue(board::Side::Humain) && humain.listeTrouVide &&
+    return engine.state<match::MatchBoard>().isToMove(board::Side::Humain) && humain.listeTrouVide &&
            humain.listeTrouVide->activeInHierarchy() && engine.state<match::MoveRequests>().empty();
 }
 

@@ -30,7 +30,7 @@ std::string matchLine(Engine& engine, const std::vector<match::UnTrou*>& holes, 
     }
     std::ostringstream line;
     const auto& plateau = engine.state<match::MatchBoard>();
-    const bool humain = plateau.joue(board::Side::Humain), bot = plateau.joue(board::Side::Bot);
+    const bool humain = plateau.isToMove(board::Side::Humain), bot = plateau.isToMove(board::Side::Bot);
     line << "match turn=" << (humain ? "humain" : bot ? "bot" : "none") << " ready=" << humanMayTouch(engine)
          << " over=" << over;
     for (int side = 0; side < 2; ++side) {

@@ -86,7 +86,7 @@ int runSelfplay(int matches, std::uint32_t rngSeed, std::ostream& out) {
         }
         driver.frames(1);
         const double debut = driver.now();
-        const bool humainCommence = engine.state<match::MatchBoard>().joue(board::Side::Humain);
+        const bool humainCommence = engine.state<match::MatchBoard>().isToMove(board::Side::Humain);
         if (!jouer(driver)) {
             out << "match " << i << " did not finish\n";
             return 1;

@@ -16,7 +16,7 @@ std::string turnLine(platform::Engine& engine) {
     // The sides' registries point into the match scene: read them only while it is loaded.
     if (engine.activeScene().name() != match::kSceneJeu || engine.state<match::PartieState>().partieTerminee) return {};
     if (humanMayTouch(engine)) return frontend::Lang::Get(engine, "game.terminal.atoi") + "\n";
-    if (!engine.state<match::MatchBoard>().joue(board::Side::Bot)) return {};
+    if (!engine.state<match::MatchBoard>().isToMove(board::Side::Bot)) return {};
     const platform::GameObject* name = engine.find("TextIa");
     const platform::Text* text = name ? name->getComponent<platform::Text>() : nullptr;
     const std::string who = text ? platform::plainText(text->text) : std::string();

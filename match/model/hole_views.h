@@ -11,10 +11,10 @@ class Engine;
 namespace semailles::match {
 
 // The board model drawn: each count on the label of its hole.
-class VueDesTrous final : public BoardView {
+class HoleLabels final : public BoardView {
 public:
-    void relier(platform::Engine& engine) { engine_ = &engine; }
-    void montrerNombre(board::Side side, board::HoleCoord hole, int count) override {
+    void bind(platform::Engine& engine) { engine_ = &engine; }
+    void showCount(board::Side side, board::HoleCoord hole, int count) override {
         if (!engine_) return;
         if (UnTrou* trou = registry(*engine_, side).trou(hole)) trou->afficher(count);
     }

@@ -7,10 +7,10 @@ using board::StepKind;
 
 void MatchBoard::set(Side side, board::HoleCoord hole, int count) {
     halves_[index(side)][hole] = count;
-    if (view_) view_->montrerNombre(side, hole, count);
+    if (view_) view_->showCount(side, hole, count);
 }
 
-void MatchBoard::adopter(Side side, const board::HalfBoard& half) {
+void MatchBoard::follow(Side side, const board::HalfBoard& half) {
     board::HalfBoard& mine = halves_[index(side)];
     if (mine == half) return;
     for (int r = 0; r < board::kRows; ++r)
@@ -18,7 +18,7 @@ void MatchBoard::adopter(Side side, const board::HalfBoard& half) {
             if (mine.at(r, c) != half.at(r, c)) set(side, {r, c}, half.at(r, c));
 }
 
-MatchBoard::Seeds MatchBoard::vider() {
+MatchBoard::Seeds MatchBoard::takeAllSeeds() {
     Seeds all;
     // "bot" holes first, then "humain", then the hand: the order the pool gets them back in.
     for (Side side : {Side::Bot, Side::Humain})
@@ -34,7 +34,7 @@ MatchBoard::Seeds MatchBoard::vider() {
     return all;
 }
 
-platform::GameObject* MatchBoard::deplacer(Seeds& from, Seeds& to) {
+platform::GameObject* MatchBoard::moveFirst(Seeds& from, Seeds& to) {
     if (from.empty()) return nullptr;
     platform::GameObject* seed = from.front();
     from.pop_front();
@@ -42,9 +42,9 @@ platform::GameObject* MatchBoard::deplacer(Seeds& from, Seeds& to) {
     return seed;
 }
 
-platform::GameObject* MatchBoard::appliquer(Side mover, const board::LiveMove& move, const board::Step& step) {
-    adopter(mover, move.mover());
-    adopter(board::other(mover), move.opponent());
+platform::GameObject* MatchBoard::apply(Side mover, const board::LiveMove& move, const board::Step& step) {
+    follow(mover, move.mover());
+    follow(board::other(mover), move.opponent());
     switch (step.kind) {
     case StepKind::Pick:
     case StepKind::Relay: {
@@ -54,9 +54,9 @@ platform::GameObject* MatchBoard::appliquer(Side mover, const board::LiveMove& m
         return nullptr;
     }
     case StepKind::Sow:
-        return deplacer(hand_, seeds(mover, step.to));
+        return moveFirst(hand_, seeds(mover, step.to));
     case StepKind::Take:
-        return deplacer(seeds(board::other(mover), step.from), seeds(mover, step.to));
+        return moveFirst(seeds(board::other(mover), step.from), seeds(mover, step.to));
     case StepKind::Capture:
     case StepKind::End:
         return nullptr;

@@ -19,7 +19,7 @@ namespace semailles::match {
 class BoardView {
 public:
     virtual ~BoardView() = default;
-    virtual void montrerNombre(board::Side side, board::HoleCoord hole, int count) = 0;
+    virtual void showCount(board::Side side, board::HoleCoord hole, int count) = 0;
 };
 
 // The one board of a match: both half-boards, whose move it is, and the seed objects lying in each hole or in
@@ -29,7 +29,7 @@ class MatchBoard {
 public:
     using Seeds = std::deque<platform::GameObject*>;
 
-    void attacherVue(BoardView* view) { view_ = view; }
+    void attachView(BoardView* view) { view_ = view; }
 
     const board::HalfBoard& half(board::Side side) const { return halves_[index(side)]; }
     int count(board::Side side, board::HoleCoord hole) const { return half(side)[hole]; }
@@ -37,26 +37,26 @@ public:
     void set(board::Side side, board::HoleCoord hole, int count);
 
     // Whose move it is; nobody's until the first mover is drawn.
-    std::optional<board::Side> trait;
-    bool joue(board::Side side) const { return trait == side; }
+    std::optional<board::Side> toMove;
+    bool isToMove(board::Side side) const { return toMove == side; }
 
     const Seeds& seeds(board::Side side, board::HoleCoord hole) const { return seeds_[slot(side, hole)]; }
     Seeds& seeds(board::Side side, board::HoleCoord hole) { return seeds_[slot(side, hole)]; }
-    const Seeds& enMain() const { return hand_; }
+    const Seeds& hand() const { return hand_; }
     // Every seed object of the holes and the hand, handed back to the caller; all counts 0.
-    Seeds vider();
+    Seeds takeAllSeeds();
 
     // A step of the rules, already applied to `move`'s boards: the counts follow them and the seed object the
     // step carries changes place. Returns that seed, to be flown, or nullptr when the step carries none.
-    platform::GameObject* appliquer(board::Side mover, const board::LiveMove& move, const board::Step& step);
+    platform::GameObject* apply(board::Side mover, const board::LiveMove& move, const board::Step& step);
 
 private:
     static constexpr int index(board::Side side) { return static_cast<int>(side); }
     static constexpr int slot(board::Side side, board::HoleCoord h) {
         return index(side) * board::kHoles + h.row * board::kColumns + h.column;
     }
-    void adopter(board::Side side, const board::HalfBoard& half);
-    platform::GameObject* deplacer(Seeds& from, Seeds& to);
+    void follow(board::Side side, const board::HalfBoard& half);
+    platform::GameObject* moveFirst(Seeds& from, Seeds& to);
 
     std::array<board::HalfBoard, 2> halves_{};
     std::array<Seeds, 2 * board::kHoles> seeds_{};

@@ -4,10 +4,10 @@
 
 namespace semailles::match {
 
-Refusal juger(const MatchBoard& board, bool partieTerminee, bool coupEnCours, const MoveRequest& request) {
+Refusal judge(const MatchBoard& board, bool partieTerminee, bool moveUnderWay, const MoveRequest& request) {
     if (partieTerminee) return Refusal::MatchOver;
-    if (!board.joue(request.side)) return Refusal::NotYourTurn;
-    if (coupEnCours) return Refusal::MoveUnderWay;
+    if (!board.isToMove(request.side)) return Refusal::NotYourTurn;
+    if (moveUnderWay) return Refusal::MoveUnderWay;
     if (!board::isPlayable(board.half(request.side), request.hole)) return Refusal::TooFewSeeds;
     return Refusal::None;
 }

@@ -43,6 +43,6 @@ private:
 };
 
 // The one place a request is judged.
-Refusal juger(const MatchBoard& board, bool partieTerminee, bool coupEnCours, const MoveRequest& request);
+Refusal judge(const MatchBoard& board, bool partieTerminee, bool moveUnderWay, const MoveRequest& request);
 
 } // namespace semailles::match

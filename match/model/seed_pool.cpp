@@ -25,7 +25,7 @@ GameObject* AnimationPion(platform::Engine& engine, GameObject& seed, GameObject
     const Vec3 from = seed.transform.position;
     const Vec3 to = marker.transform.position;
     Vec3 pivot = milieu(from, to);
-    pivot.y += engine.state<MatchBoard>().joue(board::Side::Bot) ? -1.0f : 1.0f;
+    pivot.y += engine.state<MatchBoard>().isToMove(board::Side::Bot) ? -1.0f : 1.0f;
     engine.tweens().killTarget(seed);
     engine.tweens().movePath(seed, {pivot, to}, flight.vol);
 
@@ -73,7 +73,7 @@ void initialiserPionDansTrou(platform::Engine& engine, board::Side side, board::
 
 void r_initialiserListePion(platform::Engine& engine) {
     auto& pool = engine.state<SeedPool>().listePionsStatic;
-    for (GameObject* seed : engine.state<MatchBoard>().vider()) {
+    for (GameObject* seed : engine.state<MatchBoard>().takeAllSeeds()) {
         if (auto* pion = seed->getComponent<UnPion>()) pion->isInitialiser = false;
         pool.push_back(seed);
     }

@@ -11,7 +11,7 @@ namespace semailles::match {
 using board::Side;
 
 const board::HalfBoard& SideRegistry::getClone() {
-    if (modele) clonePlateau = modele->half(side);
+    if (model) clonePlateau = model->half(side);
     return clonePlateau;
 }
 
@@ -43,7 +43,7 @@ void remplir(platform::Engine& engine, SideRegistry& side, Side which, std::stri
             side.plateau[r][c] = hole ? hole->getComponent<UnTrou>() : nullptr;
         }
     side.listeTrouVide = engine.findIncludingInactive(container);
-    side.modele = &engine.state<MatchBoard>();
+    side.model = &engine.state<MatchBoard>();
     side.side = which;
     side.ponderation.clear();
     side.listCoupJoue.clear();

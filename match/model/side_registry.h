@@ -33,7 +33,7 @@ struct SideRegistry {
 
     // Refreshes the count copy from the board model and returns it.
     const board::HalfBoard& getClone();
-    const MatchBoard* modele = nullptr;
+    const MatchBoard* model = nullptr;
     board::Side side = board::Side::Humain;
     void clonePlateauAvantChangement() { plateauCoupsPrecedents = getClone(); }
     UnTrou* trou(board::HoleCoord h) const { return plateau[h.row][h.column]; }

@@ -45,7 +45,7 @@ void toucherTrou(platform::Engine& engine, std::string_view nomControle) {
         // Only this device's side is sent; the room plays it on both devices.
         const auto& online = engine.state<OnlineState>();
         const board::Side local = online.isRouge ? board::Side::Humain : board::Side::Bot;
-        if (trou->side == local && engine.state<MatchBoard>().joue(local) && online.match)
+        if (trou->side == local && engine.state<MatchBoard>().isToMove(local) && online.match)
             online.match->envoyerTrou(nom);
         return;
     }

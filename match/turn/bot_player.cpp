@@ -22,7 +22,7 @@ namespace keys = progress::keys;
 void playIa(platform::Engine& engine) {
     auto& humain = engine.state<Humain>();
     auto& bot = engine.state<Bot>();
-    if (!engine.state<MatchBoard>().joue(board::Side::Bot)) return;
+    if (!engine.state<MatchBoard>().isToMove(board::Side::Bot)) return;
     auto& settings = engine.settings();
     if (!settings.hasKey(keys::niveauIa)) settings.setInt(keys::niveauIa, 1);
     std::optional<int> victoires;

@@ -28,7 +28,7 @@ void TraitementsPartages::jemeCouche(Side side) {
     auto& e = engine();
     const auto& config = state<MatchConfig>();
     changerEtat(side);
-    coupEnCours_ = false;
+    moveUnderWay_ = false;
     state<MoveRequests>().clear();
     afficherBoutonUndo(side);
 
@@ -45,7 +45,7 @@ void TraitementsPartages::jemeCouche(Side side) {
         }
         const std::string pseudo = e.settings().getString(keys::pseudoJoueurFromGoogle);
         std::string message;
-        if (state<MatchBoard>().joue(Side::Humain)) {
+        if (state<MatchBoard>().isToMove(Side::Humain)) {
             if (unJoueurHorsLigne()) {
                 if (auto* bouton = objet("BoutonBonus")) {
                     bouton->getComponent<platform::Button>()->interactable = true;

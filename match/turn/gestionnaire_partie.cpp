@@ -229,7 +229,7 @@ void GestionnairePartie::quiCommence() {
     const auto& texts = state<MatchTexts>();
     const int r = e.random().range(0, 2);
     if (config.isModeMap) config.modeChoisi = r == 0 ? board::Mode::NdiriNaMo : board::Mode::Avion;
-    state<MatchBoard>().trait = r == 0 ? Side::Humain : Side::Bot;
+    state<MatchBoard>().toMove = r == 0 ? Side::Humain : Side::Bot;
     auto* bouton = e.findIncludingInactive("BoutonBonus");
     auto* gauge = bouton ? bouton->getComponent<platform::Image>() : nullptr;
     const bool contreOrdinateur = config.isSinglePlayer;

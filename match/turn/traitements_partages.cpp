@@ -24,8 +24,8 @@ void TraitementsPartages::awake() {
     auto& e = engine();
     if (auto screen = e.state<MatchHooks>().screen) screen->garderEcranAllume();
     e.state<MatchBoard>() = {};
-    vue_.relier(e);
-    e.state<MatchBoard>().attacherVue(&vue_);
+    labels_.bind(e);
+    e.state<MatchBoard>().attachView(&labels_);
     e.state<MoveRequests>().clear();
     initialiserRegistres(e);
     e.state<TraitementsState>() = {};
@@ -67,13 +67,13 @@ void TraitementsPartages::update() {
         for (const auto& touch : e.input().touches())
             if (touch.phase == platform::TouchPhase::Began && touch.tapCount == 2) enabledDesabledAcceleration();
     // Requests dropped quietly do not hold up the next one.
-    while (auto demande = state<MoveRequests>().take())
-        if (traiterDemande(*demande)) break;
+    while (auto request = state<MoveRequests>().take())
+        if (handleRequest(*request)) break;
 }
 
-void TraitementsPartages::onDestroy() { state<MatchBoard>().attacherVue(nullptr); }
+void TraitementsPartages::onDestroy() { state<MatchBoard>().attachView(nullptr); }
 
-void TraitementsPartages::changerEtat(board::Side side) { state<MatchBoard>().trait = board::other(side); }
+void TraitementsPartages::changerEtat(board::Side side) { state<MatchBoard>().toMove = board::other(side); }
 
 platform::GameObject* TraitementsPartages::objet(std::string_view nom) const { return match::objet(engine(), nom); }
 

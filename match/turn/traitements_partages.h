@@ -30,10 +30,10 @@ public:
 
     // A move request as the turn engine judges it: dropped when it is not the side's turn, a move is under way
     // or the match is over (false); otherwise measured when a player chose it, and played or refused (true).
-    bool traiterDemande(const MoveRequest& demande);
+    bool handleRequest(const MoveRequest& request);
     // A move of the side to move: refused with a notice below two seeds, otherwise the animated move.
     void JouerUnTour(UnTrou& hole, board::Side side);
-    bool coupEnCours() const { return coupEnCours_; }
+    bool moveUnderWay() const { return moveUnderWay_; }
     // The end of turn of the side that has just moved.
     void jemeCouche(board::Side side);
     // Gives the move to the other side.
@@ -65,7 +65,7 @@ public:
     void gestionFinPartie();
 
 private:
-    platform::Routine tour(board::HoleCoord depart, board::Side side);
+    platform::Routine tour(board::HoleCoord origin, board::Side side);
     platform::Routine moveRefuse(std::string quiJoue);
     platform::Routine quiDoitJouer(int quiJoue, double secondes, std::string texte);
     platform::Routine teinte(UnTrou* hole, double secondes);
@@ -98,8 +98,8 @@ private:
     std::string cle(std::string_view key) const;
     bool unJoueurHorsLigne() const;
 
-    VueDesTrous vue_;
-    bool coupEnCours_ = false;
+    HoleLabels labels_;
+    bool moveUnderWay_ = false;
     bool isAccelerationEnabled_ = false;
     bool jysuispasse_ = false;
     int nbTotaleEtoile_ = 0;

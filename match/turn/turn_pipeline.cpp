@@ -29,13 +29,13 @@ namespace {
 constexpr platform::Color kTeinteOrigine{0x31 / 255.0f, 0x83 / 255.0f, 0xC1 / 255.0f, 1};
 
 // The pace of a move, in seconds of game time; fast play skips the waits it may.
-constexpr double kAttenteRelais = 0.1;        // before the seeds of a relay are taken up
-constexpr double kAttenteSemis = 0.4;         // after each seed sown but the last
-constexpr double kAttenteDernierSemis = 0.5;  // after the last seed sown
-constexpr double kAttenteTrouVideSaute = 0.9; // the last seed passed over an empty hole: the move ends (always)
-constexpr double kAttentePrise = 0.4;         // after each captured seed
-constexpr double kAttenteApresTrouAvant = 0.05; // once the front hole's seeds are all taken (always)
-constexpr double kAttenteFinDePrise = 0.2;    // after the last captured seed (always)
+constexpr double kRelayPause = 0.1;        // before the seeds of a relay are taken up
+constexpr double kSowPause = 0.4;         // after each seed sown but the last
+constexpr double kLastSowPause = 0.5;  // after the last seed sown
+constexpr double kSkippedHolePause = 0.9; // the last seed passed over an empty hole: the move ends (always)
+constexpr double kTakePause = 0.4;         // after each captured seed
+constexpr double kFrontHoleTakenPause = 0.05; // once the front hole's seeds are all taken (always)
+constexpr double kLastTakePause = 0.2;    // after the last captured seed (always)
 
 void teindre(UnTrou& hole, platform::Color color) {
     if (auto* image = hole.gameObject().getComponent<platform::Image>()) image->color = color;
@@ -47,17 +47,17 @@ void detruire(GameObject* ombre) {
 
 } // namespace
 
-bool TraitementsPartages::traiterDemande(const MoveRequest& demande) {
+bool TraitementsPartages::handleRequest(const MoveRequest& request) {
     auto& e = engine();
-    const Refusal refus = juger(state<MatchBoard>(), state<PartieState>().partieTerminee, coupEnCours_, demande);
-    if (refus != Refusal::None && refus != Refusal::TooFewSeeds) return false;
+    const Refusal refusal = judge(state<MatchBoard>(), state<PartieState>().partieTerminee, moveUnderWay_, request);
+    if (refusal != Refusal::None && refusal != Refusal::TooFewSeeds) return false;
     // Whatever else was asked was asked of the board before this move.
     state<MoveRequests>().clear();
-    UnTrou& hole = *registry(e, demande.side).trou(demande.hole);
+    UnTrou& hole = *registry(e, request.side).trou(request.hole);
     auto& s = state<TraitementsState>();
-    const bool choisi = demande.source == MoveSource::Touch || demande.source == MoveSource::Room;
-    if (demande.side == Side::Humain) {
-        if (choisi) {
+    const bool chosen = request.source == MoveSource::Touch || request.source == MoveSource::Room;
+    if (request.side == Side::Humain) {
+        if (chosen) {
             calculEfficacite(e, hole);
             s.nbTour = 0;
             verificationParite(e, hole.nbPion());
@@ -68,12 +68,12 @@ bool TraitementsPartages::traiterDemande(const MoveRequest& demande) {
         }
         s.comboScoringJoueur1 = 0;
         s.comboScoringJoueur2 = 0;
-    } else if (choisi && state<MatchConfig>().isOnline) {
+    } else if (chosen && state<MatchConfig>().isOnline) {
         s.comboScoringJoueur2 = 0;
         calculEfficaciteBot(e, hole);
         s.nbTour = 0;
     }
-    JouerUnTour(hole, demande.side);
+    JouerUnTour(hole, request.side);
     return true;
 }
 
@@ -91,7 +91,7 @@ void TraitementsPartages::JouerUnTour(UnTrou& hole, Side side) {
         return;
     }
     traitements.coupsDeLaPartie.push_back(hole.nom());
-    coupEnCours_ = true;
+    moveUnderWay_ = true;
     // Undoing in the middle of a move would take the seeds from under it.
     if (side == Side::Humain) montrer("BoutonUndo", false);
     startRoutine(tour(hole.coord(), side));
@@ -120,20 +120,20 @@ void TraitementsPartages::commencerTour(UnTrou& origine, Side side) {
 }
 
 // Each step of the rules is applied to the board model, which the holes show; the seed it carries flies.
-platform::Routine TraitementsPartages::tour(board::HoleCoord depart, Side side) {
+platform::Routine TraitementsPartages::tour(board::HoleCoord origin, Side side) {
     auto& e = engine();
     auto& plateau = state<MatchBoard>();
     SideRegistry& mover = registry(e, side);
     board::LiveMove move(plateau.half(side), plateau.half(board::other(side)), state<MatchConfig>().modeChoisi);
-    move.start(depart);
+    move.start(origin);
 
     int frontTaken = 0;
     int frontSeeds = 0;
     bool fini = false;
     while (!fini) {
         const board::Step step = move.next();
-        if (step.kind == StepKind::Relay) co_await seconds(kAttenteRelais);
-        GameObject* pion = plateau.appliquer(side, move, step);
+        if (step.kind == StepKind::Relay) co_await seconds(kRelayPause);
+        GameObject* seed = plateau.apply(side, move, step);
         switch (step.kind) {
         case StepKind::Pick:
             commencerTour(*mover.trou(step.from), side);
@@ -143,13 +143,13 @@ platform::Routine TraitementsPartages::tour(board::HoleCoord depart, Side side) 
             commencerTour(*mover.trou(step.from), side);
             break;
         case StepKind::Sow: {
-            GameObject* ombre = pion ? envoyerPion(e, *pion, *mover.trou(step.to), kSemis) : nullptr;
+            GameObject* ombre = seed ? envoyerPion(e, *seed, *mover.trou(step.to), kSemis) : nullptr;
             if (!step.last) {
-                if (!isAccelerationEnabled_) co_await seconds(kAttenteSemis);
+                if (!isAccelerationEnabled_) co_await seconds(kSowPause);
             } else if (!step.skipped) {
-                if (!isAccelerationEnabled_) co_await seconds(kAttenteDernierSemis);
+                if (!isAccelerationEnabled_) co_await seconds(kLastSowPause);
             } else {
-                co_await seconds(kAttenteTrouVideSaute);
+                co_await seconds(kSkippedHolePause);
             }
             detruire(ombre);
             break;
@@ -160,13 +160,13 @@ platform::Routine TraitementsPartages::tour(board::HoleCoord depart, Side side) 
             effetsCapture(side, step.seeds, step.front.column);
             break;
         case StepKind::Take: {
-            GameObject* ombre = pion ? envoyerPion(e, *pion, *mover.trou(step.to), kCapture) : nullptr;
-            if (!isAccelerationEnabled_) co_await seconds(kAttentePrise);
+            GameObject* ombre = seed ? envoyerPion(e, *seed, *mover.trou(step.to), kCapture) : nullptr;
+            if (!isAccelerationEnabled_) co_await seconds(kTakePause);
             detruire(ombre);
-            if (!step.fromBack && ++frontTaken == frontSeeds) co_await seconds(kAttenteApresTrouAvant);
+            if (!step.fromBack && ++frontTaken == frontSeeds) co_await seconds(kFrontHoleTakenPause);
             if (step.last) {
                 AffichageNombrePion(e);
-                co_await seconds(kAttenteFinDePrise);
+                co_await seconds(kLastTakePause);
             }
             break;
         }

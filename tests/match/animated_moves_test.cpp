@@ -39,7 +39,7 @@ TEST_P(AnimatedMoves, EveryMoveEndsOnTheBoardsOfTheWholeMove) {
 
     for (int coups = 0; !partieTerminee(); ++coups) {
         ASSERT_LT(coups, 3000);
-        const Side side = joue(Side::Humain) ? Side::Humain : Side::Bot;
+        const Side side = isToMove(Side::Humain) ? Side::Humain : Side::Bot;
         ASSERT_TRUE(attendreTour(side));
         if (partieTerminee()) break;
         HalfBoard mover = plateau(side);
@@ -48,14 +48,14 @@ TEST_P(AnimatedMoves, EveryMoveEndsOnTheBoardsOfTheWholeMove) {
         board::playMove(mover, opponent, hole, config().modeChoisi);
 
         ASSERT_EQ(toucher(side, hole), platform::PressResult::Pressed);
-        for (int frame = 0; !partieTerminee() && !joue(board::other(side)); ++frame) {
+        for (int frame = 0; !partieTerminee() && !isToMove(board::other(side)); ++frame) {
             ASSERT_LT(frame, 60 * 3600);
             driver.frames(1);
-            ASSERT_TRUE(vueConformeAuModele()) << "move " << coups << ", frame " << frame;
+            ASSERT_TRUE(viewShowsModel()) << "move " << coups << ", frame " << frame;
         }
         ASSERT_EQ(plateau(side), mover) << "move " << coups << " from " << board::holeName(side, hole);
         ASSERT_EQ(plateau(board::other(side)), opponent) << "move " << coups;
-        EXPECT_TRUE(modele().enMain().empty());
+        EXPECT_TRUE(model().hand().empty());
     }
 }
 

@@ -87,8 +87,8 @@ TEST_F(Bonus, UndoRestoresThePositionBeforeThePlayersLastMove) {
     ASSERT_EQ(driver.press("BoutonUndo"), platform::PressResult::Pressed);
     EXPECT_EQ(plateau(Side::Humain), humain);
     EXPECT_EQ(plateau(Side::Bot), bot);
-    EXPECT_TRUE(joue(Side::Humain));
-    EXPECT_TRUE(vueConformeAuModele());
+    EXPECT_TRUE(isToMove(Side::Humain));
+    EXPECT_TRUE(viewShowsModel());
     EXPECT_EQ(driver.text("NbPionHumainText"), "<b>32</b>");
 }
 

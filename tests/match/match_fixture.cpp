@@ -17,14 +17,14 @@ void MatchFixture::poser(const board::HalfBoard& humain, const board::HalfBoard&
     AffichageNombrePion(engine());
 }
 
-::testing::AssertionResult MatchFixture::vueConformeAuModele() {
-    std::size_t pions = modele().enMain().size();
+::testing::AssertionResult MatchFixture::viewShowsModel() {
+    std::size_t pions = model().hand().size();
     for (board::Side side : {board::Side::Humain, board::Side::Bot})
         for (int r = 0; r < board::kRows; ++r)
             for (int c = 0; c < board::kColumns; ++c) {
                 const UnTrou& hole = *cote(side).trou({r, c});
-                const int count = modele().count(side, {r, c});
-                const std::size_t seeds = modele().seeds(side, {r, c}).size();
+                const int count = model().count(side, {r, c});
+                const std::size_t seeds = model().seeds(side, {r, c}).size();
                 if (hole.textnbPion->text != labelNombre(count))
                     return ::testing::AssertionFailure() << hole.nom() << " shows " << hole.textnbPion->text
                                                          << " for " << count;
@@ -41,13 +41,13 @@ bool MatchFixture::attendreTour(board::Side side, double timeout) {
         [&] {
             if (partieTerminee()) return true;
             SideRegistry& r = cote(side);
-            return joue(side) && r.listeTrouVide->activeInHierarchy() && demandes().empty();
+            return isToMove(side) && r.listeTrouVide->activeInHierarchy() && requests().empty();
         },
         timeout);
 }
 
 bool MatchFixture::attendreFinDuCoup(board::Side side, double timeout) {
-    return driver.advanceUntil([&] { return partieTerminee() || joue(board::other(side)); }, timeout);
+    return driver.advanceUntil([&] { return partieTerminee() || isToMove(board::other(side)); }, timeout);
 }
 
 } // namespace semailles::match::testing

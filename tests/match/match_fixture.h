@@ -46,14 +46,14 @@ protected:
     }
 
     SideRegistry& cote(board::Side side) { return registry(engine(), side); }
-    MatchBoard& modele() { return engine().state<MatchBoard>(); }
-    bool joue(board::Side side) { return modele().joue(side); }
-    MoveRequests& demandes() { return engine().state<MoveRequests>(); }
+    MatchBoard& model() { return engine().state<MatchBoard>(); }
+    bool isToMove(board::Side side) { return model().isToMove(side); }
+    MoveRequests& requests() { return engine().state<MoveRequests>(); }
     board::HalfBoard plateau(board::Side side) { return cote(side).getClone(); }
 
     // The holes show the board model: each label its hole's count, each hole as many seed objects as its count,
     // and all 64 seeds either in a hole or in the mover's hand.
-    ::testing::AssertionResult vueConformeAuModele();
+    ::testing::AssertionResult viewShowsModel();
 
     // Lays a test position on the live holes, seeds included.
     void poser(const board::HalfBoard& humain, const board::HalfBoard& bot);

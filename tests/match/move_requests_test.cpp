@@ -16,7 +16,7 @@ struct Judgement {
     const char* what;
     bool over;
     bool underWay;
-    Side trait;
+    Side toMove;
     MoveRequest request;
     Refusal expected;
     friend void PrintTo(const Judgement& j, std::ostream* os) { *os << j.what; }
@@ -29,8 +29,8 @@ TEST_P(Judging, EachRequestGetsOneVerdict) {
     MatchBoard board;
     board.set(Side::Humain, {0, 0}, 2);
     board.set(Side::Humain, {0, 1}, 1);
-    board.trait = j.trait;
-    EXPECT_EQ(juger(board, j.over, j.underWay, j.request), j.expected);
+    board.toMove = j.toMove;
+    EXPECT_EQ(judge(board, j.over, j.underWay, j.request), j.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Judging,
@@ -44,15 +44,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, Judging,
 
 TEST(MatchBoard, NobodyMovesBeforeTheFirstMoverIsDrawn) {
     MatchBoard board;
-    EXPECT_EQ(juger(board, false, false, {Side::Humain, {0, 0}, MoveSource::Touch}), Refusal::NotYourTurn);
-    EXPECT_EQ(juger(board, false, false, {Side::Bot, {0, 0}, MoveSource::Computer}), Refusal::NotYourTurn);
+    EXPECT_EQ(judge(board, false, false, {Side::Humain, {0, 0}, MoveSource::Touch}), Refusal::NotYourTurn);
+    EXPECT_EQ(judge(board, false, false, {Side::Bot, {0, 0}, MoveSource::Computer}), Refusal::NotYourTurn);
 }
 
 // Counts what the view is told, to check it hears of every change and of nothing else.
 struct CountingView final : BoardView {
     std::array<std::array<int, board::kHoles>, 2> shown{};
     int calls = 0;
-    void montrerNombre(Side side, board::HoleCoord h, int count) override {
+    void showCount(Side side, board::HoleCoord h, int count) override {
         shown[static_cast<int>(side)][h.row * board::kColumns + h.column] = count;
         ++calls;
     }
@@ -63,7 +63,7 @@ TEST(MatchBoard, EveryStepOfAMoveKeepsTheViewAndTheSeedsOnTheRulesBoards) {
     const HalfBoard opponent = board::fixedLayout(board::Layout::Base, Side::Bot);
     MatchBoard model;
     CountingView view;
-    model.attacherVue(&view);
+    model.attachView(&view);
     std::array<platform::GameObject*, 64> seeds{};
     for (std::size_t i = 0; i < seeds.size(); ++i) seeds[i] = reinterpret_cast<platform::GameObject*>(i + 1);
     std::size_t next = 0;
@@ -79,10 +79,10 @@ TEST(MatchBoard, EveryStepOfAMoveKeepsTheViewAndTheSeedsOnTheRulesBoards) {
     ASSERT_TRUE(move.start({1, 7}));
     for (board::Step step = move.next();; step = move.next()) {
         const int before = view.calls;
-        model.appliquer(Side::Humain, move, step);
+        model.apply(Side::Humain, move, step);
         ASSERT_EQ(model.half(Side::Humain), move.mover());
         ASSERT_EQ(model.half(Side::Bot), move.opponent());
-        std::size_t held = model.enMain().size();
+        std::size_t held = model.hand().size();
         for (Side side : {Side::Humain, Side::Bot})
             for (int s = 0; s < board::kHoles; ++s) {
                 const board::HoleCoord h = board::holeAtScan(s);
@@ -96,7 +96,7 @@ TEST(MatchBoard, EveryStepOfAMoveKeepsTheViewAndTheSeedsOnTheRulesBoards) {
         }
         if (step.kind == board::StepKind::End) break;
     }
-    EXPECT_TRUE(model.enMain().empty());
+    EXPECT_TRUE(model.hand().empty());
 }
 
 } // namespace

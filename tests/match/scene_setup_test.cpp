@@ -23,14 +23,14 @@ TEST_F(MatchFixture, TheSceneHasThirtyTwoNamedHolesLaidWithTheBaseLayout) {
                 EXPECT_EQ(hole->gameObject().name(), board::holeName(side, {r, c}));
             }
     }
-    EXPECT_TRUE(vueConformeAuModele());
+    EXPECT_TRUE(viewShowsModel());
     EXPECT_EQ(driver.text("NbPionHumainText"), "<b>32</b>");
     EXPECT_EQ(driver.text("NbPionHautIaText"), "<b>32</b>");
     EXPECT_EQ(driver.text("TH03"), "<b>3</b>");
     EXPECT_EQ(driver.text("TextIa"), "Zokwezo");
     EXPECT_EQ(driver.text("TextQuiJoueHumain"), "game.youstartplayer1");
-    EXPECT_TRUE(joue(Side::Humain));
-    EXPECT_FALSE(joue(Side::Bot));
+    EXPECT_TRUE(isToMove(Side::Humain));
+    EXPECT_FALSE(isToMove(Side::Bot));
 }
 
 namespace keys = progress::keys;

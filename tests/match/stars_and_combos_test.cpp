@@ -110,7 +110,7 @@ TEST_F(Stars, NoGoldOnceTheStarHasGone) {
     etoileDue(0);
     ASSERT_TRUE(driver.visible("Etoile2"));
     ASSERT_EQ(toucher(Side::Humain, {1, 7}), platform::PressResult::Pressed);
-    ASSERT_TRUE(driver.advanceUntil([&] { return joue(Side::Bot); }, 10));
+    ASSERT_TRUE(driver.advanceUntil([&] { return isToMove(Side::Bot); }, 10));
     EXPECT_FALSE(driver.visible("Etoile2"));
     tp().effetsCapture(Side::Humain, 2, 2);
     EXPECT_EQ(settings().getInt(keys::nbGold), 40);

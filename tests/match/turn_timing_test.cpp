@@ -36,7 +36,7 @@ TEST_P(TurnTiming, TheMoveTakesItsWaitsToTheEndOfTurn) {
 
     const double touche = driver.now();
     ASSERT_EQ(toucher(Side::Humain, t.played), platform::PressResult::Pressed);
-    ASSERT_TRUE(driver.advanceUntil([&] { return joue(Side::Bot); }, 30));
+    ASSERT_TRUE(driver.advanceUntil([&] { return isToMove(Side::Bot); }, 30));
     EXPECT_NEAR(driver.now() - touche, t.seconds, 1e-6) << t.what;
 }
 
@@ -71,7 +71,7 @@ TEST_F(MatchFixture, ARefusedMoveShowsItsNoticeForTwoSecondsAndKeepsTheTurn) {
     driver.advanceTo(touche + 2.0);
     EXPECT_FALSE(driver.visible("NotificationErreur"));
     EXPECT_TRUE(engine().findIncludingInactive("TextQuiJoueHumain")->activeSelf());
-    EXPECT_TRUE(joue(Side::Humain));
+    EXPECT_TRUE(isToMove(Side::Humain));
     EXPECT_EQ(plateau(Side::Humain), humain);
     EXPECT_TRUE(engine().state<TraitementsState>().coupsDeLaPartie.empty());
 
@@ -97,7 +97,7 @@ TEST_F(MatchFixture, TheComputerMovesOneSecondAfterTheWhoPlaysDisplay) {
     EXPECT_EQ(driver.text("TextQuiJoueHumain"), "Zokwezo game.youstartplayercpu");
     // The computer's hole is posted as a request; the match manager plays it on the next frame.
     auto demande = [&] {
-        const auto& attente = demandes().pending();
+        const auto& attente = requests().pending();
         return !attente.empty() && attente.front().side == Side::Bot && attente.front().source == MoveSource::Computer;
     };
     // Five seconds of message at the start, then one second.
@@ -108,7 +108,7 @@ TEST_F(MatchFixture, TheComputerMovesOneSecondAfterTheWhoPlaysDisplay) {
     // After the player's reply: one second of message, then one second.
     ASSERT_TRUE(attendreTour(Side::Humain));
     ASSERT_EQ(toucher(Side::Humain, {1, 7}), platform::PressResult::Pressed);
-    ASSERT_TRUE(driver.advanceUntil([&] { return joue(Side::Bot); }, 30));
+    ASSERT_TRUE(driver.advanceUntil([&] { return isToMove(Side::Bot); }, 30));
     const double finDuTour = driver.now();
     EXPECT_EQ(driver.text("TextQuiJoueHumain"), "Zokwezo game.cpuJoue");
     driver.advanceTo(finDuTour + 1);
@@ -142,7 +142,7 @@ namespace {
 // kept for later: when the turn comes back, nothing plays until the player touches again.
 TEST_F(MatchFixture, TouchesDuringTheComputersTurnAreNotKeptForLater) {
     demarrer(Premier::Bot);
-    for (int i = 0; i < 20 && !joue(board::Side::Humain); ++i) {
+    for (int i = 0; i < 20 && !isToMove(board::Side::Humain); ++i) {
         toucher(board::Side::Humain, {0, 3});
         toucher(board::Side::Humain, {1, 4});
         driver.advance(0.5);
@@ -151,7 +151,7 @@ TEST_F(MatchFixture, TouchesDuringTheComputersTurnAreNotKeptForLater) {
     const board::HalfBoard auTour = plateau(board::Side::Humain);
     driver.advance(10);
     EXPECT_EQ(plateau(board::Side::Humain), auTour);
-    EXPECT_TRUE(joue(board::Side::Humain));
+    EXPECT_TRUE(isToMove(board::Side::Humain));
 }
 
 } // namespace

@@ -42,7 +42,7 @@ protected:
 
     bool pretATouche(Side side) {
         SideRegistry& r = cote(side);
-        return joue(side) && r.listeTrouVide->activeInHierarchy() && demandes().empty();
+        return isToMove(side) && r.listeTrouVide->activeInHierarchy() && requests().empty();
     }
 };
 
