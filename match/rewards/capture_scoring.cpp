@@ -18,44 +18,25 @@ namespace keys = progress::keys;
 using board::Side;
 
 void TraitementsPartages::effetsCapture(Side side, int c, int colonneAdverse) {
-    auto& e = engine();
-    auto& s = state<TraitementsState>();
-    const auto& config = state<MatchConfig>();
-    const bool rouge = state<OnlineState>().isRouge;
-    // The running score, this capture included: the stored one lags behind until its display has ended.
-    auto ecrireScoreFixe = [&](int score) {
-        if (auto* label = state<Bot>().textScoreFixeS)
-            label->text = cle("game.scorepartieencours") + " : " + std::to_string(score);
-    };
-    auto captureQuete = [&] {
-        if (c > 14) {
-            e.settings().setString(keys::quete20ok, "ok");
-            verificationCapture(e, s.nbTour);
-        }
-    };
+    regles().apresCapture(side, c, colonneAdverse);
+}
 
-    if (side == Side::Humain && !config.isOnline && !config.isTuto) {
-        animationNbGold(colonneAdverse);
-        s.nbPionMangeScoring = c;
-        captureQuete();
-        ++s.comboScoringJoueur1;
-        startRoutine(calculEtAffichageScore(c, s.comboScoringJoueur1, false));
-        ecrireScoreFixe(s.scoreRougePartie);
-        validerSiTenue(e, 0, true, 1, c);
-        validerSiTenue(e, 1, config.isSinglePlayer, 2, c);
-    } else if (side == Side::Bot && config.isOnline && !rouge) {
-        captureQuete();
-        s.nbPionMangeScoringJoueur2 = c;
-        ++s.comboScoringJoueur2;
-        startRoutine(calculEtAffichageScore(c, s.comboScoringJoueur2, true));
-        ecrireScoreFixe(s.scoreBleuPartieJoueur2);
-    } else if (side == Side::Humain && config.isOnline && rouge) {
-        s.nbPionMangeScoring = c;
-        if (c > 14) verificationCapture(e, s.nbTour);
-        ++s.comboScoringJoueur1;
-        startRoutine(calculEtAffichageScore(c, s.comboScoringJoueur1, false));
-        ecrireScoreFixe(s.scoreRougePartie);
-    }
+void TraitementsPartages::compterCapture(Side side, int seeds) {
+    auto& s = state<TraitementsState>();
+    const bool joueur2 = side == Side::Bot;
+    (joueur2 ? s.nbPionMangeScoringJoueur2 : s.nbPionMangeScoring) = seeds;
+    const int combo = ++(joueur2 ? s.comboScoringJoueur2 : s.comboScoringJoueur1);
+    startRoutine(calculEtAffichageScore(seeds, combo, joueur2));
+    // The running score, this capture included: the stored one lags behind until its display has ended.
+    if (auto* label = state<Bot>().textScoreFixeS)
+        label->text = cle("game.scorepartieencours") + " : " +
+                      std::to_string(joueur2 ? s.scoreBleuPartieJoueur2 : s.scoreRougePartie);
+}
+
+void TraitementsPartages::queteGrosseCapture(int seeds, bool marquer) {
+    if (seeds <= 14) return;
+    if (marquer) engine().settings().setString(keys::quete20ok, "ok");
+    verificationCapture(engine(), state<TraitementsState>().nbTour);
 }
 
 platform::Routine TraitementsPartages::calculEtAffichageScore(int seeds, int combo, bool joueur2) {

@@ -1,5 +1,6 @@
 // The end of the match: the booking of the outcome, final scores, gold and the replay choice.
 #include "match/config/map_match.h"
+#include "match/kinds/match_rules.h"
 #include "match/config/match_config.h"
 #include "match/seams/match_hooks.h"
 #include "match/seams/online_match.h"
@@ -33,71 +34,12 @@ void TraitementsPartages::finDePartie(Side perdant) {
     const bool perdu = state<Humain>().aijePerdu();
     ecrire("TextResultat", cle((local ? perdu : state<Bot>().aijePerdu()) ? "game.youloose" : "game.youwin"));
     if (!perdu) settings.setInt(keys::nbPionPionPris, state<Humain>().getClone().total());
-    const std::string message = state<MatchConfig>().isOnline ? reserverEnLigne(perdu) : reserverHorsLigne(perdu);
+    const std::string message = regles().reserver(perdu);
     AffichageQuiDoitJouer(perdant == Side::Humain ? 1 : 0, 1, message);
 
     if (hooks.profile) hooks.profile->sauvegarderEtSynchroniser();
     gestionFinPartie();
     if (hooks.statistics) hooks.statistics->calculerStatistiques();
-}
-
-std::string TraitementsPartages::reserverHorsLigne(bool perdu) {
-    auto& settings = engine().settings();
-    const bool seul = state<MatchConfig>().isSinglePlayer;
-    if (perdu) {
-        settings.setInt(keys::nombreDefaite, settings.getInt(keys::nombreDefaite) + 1);
-        majScoreHumainPartie(0);
-        if (!seul) return cle("game.player2Gagne");
-        animationNbGold_2(5);
-        return state<PartieState>().nompCpuGenere + " " + cle("game.cpuGagne");
-    }
-    animationNbGold_2(10);
-    if (!seul) {
-        settings.setInt(keys::nombreVictoire, settings.getInt(keys::nombreVictoire) + 1);
-        // The winner here is player 1, whose score this device keeps.
-        majScoreHumainPartie(100);
-        verificationDeuxJoueurs(engine());
-        return cle("game.player1Gagne");
-    }
-    gestionFinMap();
-    const std::string pseudo = settings.getString(keys::pseudoJoueurFromGoogle);
-    return pseudo.empty() ? cle("game.player1Gagne") : pseudo + " " + cle("game.yourvictoiry");
-}
-
-// Each device books its own side: the master the "humain" side, the other device the "bot" side.
-std::string TraitementsPartages::reserverEnLigne(bool perdu) {
-    auto& e = engine();
-    auto& settings = e.settings();
-    auto& config = state<MatchConfig>();
-    const bool rouge = state<OnlineState>().isRouge;
-    auto plusUn = [&](std::string_view key) { settings.setInt(key, settings.getInt(key) + 1); };
-    if (perdu && rouge) {
-        plusUn(keys::nombreDefaite);
-        majScoreHumainPartie(0);
-    } else if (perdu) {
-        verificationEnLigne(e);
-        if (state<OnlineState>().attaqueEnReseau) {
-            config.attaqueType = typeAttque::Eclair;
-            gestionFinMap();
-        } else {
-            plusUn(keys::nombreVictoire);
-            majScoreJoueur2(100);
-        }
-    } else if (rouge) {
-        if (config.isModeMap) {
-            gestionFinMap();
-        } else {
-            plusUn(keys::nombreVictoire);
-            majScoreHumainPartie(100);
-            verificationEnLigne(e);
-        }
-    } else {
-        plusUn(keys::nombreDefaite);
-        majScoreJoueur2(0);
-    }
-    animationNbGold_2(10);
-    const SideRegistry& gagnant = perdu ? static_cast<SideRegistry&>(state<Bot>()) : state<Humain>();
-    return gagnant.nomJoueurOnline + cle("game.yourvictoiry");
 }
 
 void TraitementsPartages::majScore(int& score, std::string_view cleScore, int increment) {

@@ -3,6 +3,7 @@
 #include "match/config/match_config.h"
 #include "match/seams/online_match.h"
 #include "match/turn/partie_state.h"
+#include "match/kinds/match_rules.h"
 #include "match/model/match_board.h"
 #include "match/model/move_requests.h"
 #include "match/model/side_registry.h"
@@ -27,61 +28,30 @@ using board::Side;
 void TraitementsPartages::jemeCouche(Side side) {
     auto& e = engine();
     const auto& config = state<MatchConfig>();
+    const MatchRules& rules = regles();
     changerEtat(side);
     moveUnderWay_ = false;
     state<MoveRequests>().clear();
     afficherBoutonUndo(side);
 
-    auto& humain = state<Humain>();
-    auto& bot = state<Bot>();
-    const auto perdant = board::classicLoser(humain.getClone(), bot.getClone());
+    const auto perdant = rules.perdant(state<MatchBoard>());
     if (perdant && !state<PartieState>().partieTerminee) {
         finDePartie(*perdant);
     } else if (!perdant) {
-        if (config.isOnline) {
-            const bool rouge = state<OnlineState>().isRouge;
-            if (rouge) humain.activerColliders(); else bot.activerColliders();
-            if (rouge) bot.desactiverColliders(); else humain.desactiverColliders();
+        const Side aJouer = board::other(side);
+        // A star is for one turn of the player: gone once the other side is to move.
+        if (aJouer == Side::Bot && rules.etoiles()) {
+            for (int c = 0; c < board::kColumns; ++c) montrer("Etoile" + std::to_string(c), false);
+            state<TraitementsState>().isEtoileStillActivate = false;
         }
-        const std::string pseudo = e.settings().getString(keys::pseudoJoueurFromGoogle);
-        std::string message;
-        if (state<MatchBoard>().isToMove(Side::Humain)) {
-            if (unJoueurHorsLigne()) {
-                if (auto* bouton = objet("BoutonBonus")) {
-                    bouton->getComponent<platform::Button>()->interactable = true;
-                    auto* jauge = bouton->getComponent<platform::Image>();
-                    if (jauge && jauge->fillAmount >= 1) e.tweens().punchScale(*bouton, {1, 1, 1}, 2, 3);
-                }
-            }
-            if (config.isOnline)
-                message = humain.nomJoueurOnline + " " + cle("game.yourturn");
-            else if (!pseudo.empty())
-                message = pseudo + " " + cle("game.yourturn");
-            else
-                message = cle("game.player1Joue");
-            AffichageQuiDoitJouer(0, 1, message);
-        } else {
-            if (!config.isOnline) {
-                for (int c = 0; c < board::kColumns; ++c) montrer("Etoile" + std::to_string(c), false);
-                state<TraitementsState>().isEtoileStillActivate = false;
-            }
-            if (unJoueurHorsLigne() && !config.isTuto)
-                if (auto* bouton = objet("BoutonBonus")) bouton->getComponent<platform::Button>()->interactable = false;
-            if (config.isOnline)
-                message = bot.nomJoueurOnline + " " + cle("game.yourturn");
-            else if (config.isSinglePlayer)
-                message = state<PartieState>().nompCpuGenere + " " + cle("game.cpuJoue");
-            else
-                message = cle("game.player2Joue");
-            AffichageQuiDoitJouer(1, 1, message);
-        }
+        AffichageQuiDoitJouer(aJouer == Side::Humain ? 0 : 1, kAnnonceDuTour, rules.passerLaMain(aJouer));
     }
     monterJauge(side);
     if (!config.isTuto) {
         registry(e, side).activerColliders();
         state<TraitementsState>().typeEnCours = std::string(board::sideName(side));
     }
-    if (!config.isOnline) startRoutine(etoileDuFrameSuivant(side));
+    if (rules.etoiles()) startRoutine(etoileDuFrameSuivant(side));
 }
 
 void TraitementsPartages::afficherBoutonUndo(Side side) {

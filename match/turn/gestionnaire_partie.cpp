@@ -244,7 +244,7 @@ void GestionnairePartie::quiCommence() {
     } else {
         message = texts.get("game.youstartplayer2");
     }
-    traitements_.AffichageQuiDoitJouer(r, 5, message);
+    traitements_.AffichageQuiDoitJouer(r, kAnnonceDebut, message);
 }
 
 void GestionnairePartie::update() {

@@ -85,6 +85,13 @@ void TraitementsPartages::montrer(std::string_view nom, bool visible) const { ma
 
 std::string TraitementsPartages::cle(std::string_view key) const { return engine().state<MatchTexts>().get(key); }
 
+const MatchRules& TraitementsPartages::regles() const {
+    const auto& config = engine().state<MatchConfig>();
+    if (config.isOnline) return enLigne_;
+    if (!config.isSinglePlayer) return deuxJoueurs_;
+    return contreOrdinateur_;
+}
+
 bool TraitementsPartages::unJoueurHorsLigne() const {
     const auto& config = engine().state<MatchConfig>();
     return !config.isOnline && config.isSinglePlayer;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "board/side.h"
+#include "match/kinds/en_ligne.h"
+#include "match/kinds/sur_cet_appareil.h"
 #include "match/model/hole_views.h"
 #include "match/model/move_requests.h"
 #include "platform/engine/component.h"
@@ -17,6 +19,12 @@ class Text;
 namespace semailles::match {
 
 class UnTrou;
+
+// How long the side to move is announced: at the start of the match, and after each move.
+inline constexpr double kAnnonceDebut = 5;
+inline constexpr double kAnnonceDuTour = 1;
+// The computer plays this long after its turn was announced.
+inline constexpr double kReflexionOrdinateur = 1;
 
 // The turn engine of the classic match: the animated move, the end of turn, who plays, fast play, undo,
 // the bonus gauge and hint, stars, capture scores and the end of the match.
@@ -54,11 +62,22 @@ public:
     void affichageInfoPopUpPlantage(std::string texte, std::string_view side);
     void retirerOr(int montant);
 
-    // Capture effects, when a capture of c seeds of the opponent's column starts.
+    // The rules of the kind of match being played: the one place the match's flags are read.
+    const MatchRules& regles() const;
+
+    // Capture effects, when a capture of c seeds of the opponent's column starts: the kind's own.
     void effetsCapture(board::Side side, int c, int colonneAdverse);
+    // The capture's combo and running score for the player of `side`.
+    void compterCapture(board::Side side, int seeds);
+    // A capture of more than 14 seeds counts for the capture quests (`marquer`: and is remembered for them).
+    void queteGrosseCapture(int seeds, bool marquer);
+    // A capture of the starred column wins the star's gold.
+    void animationNbGold(int colonne);
     void affichageEtoile(board::Side side);
     int nbTotaleEtoile() const { return nbTotaleEtoile_; }
 
+    void animationNbGold_2(int montant);
+    std::string cle(std::string_view key) const;
     void majScoreHumainPartie(int increment);
     void majScoreJoueur2(int increment);
     void gestionFinMap();
@@ -82,11 +101,6 @@ private:
 
     void commencerTour(UnTrou& origine, board::Side side);
     void finDePartie(board::Side perdant);
-    // The outcome's counters, scores and gold; returns the result message.
-    std::string reserverHorsLigne(bool perdu);
-    std::string reserverEnLigne(bool perdu);
-    void animationNbGold_2(int montant);
-    void animationNbGold(int colonne);
     void ajouterOr(int montant, double pas);
     void majScore(int& score, std::string_view cle, int increment);
     void afficherBoutonUndo(board::Side side);
@@ -95,10 +109,12 @@ private:
     platform::GameObject* objet(std::string_view nom) const;
     void ecrire(std::string_view nom, const std::string& valeur) const;
     void montrer(std::string_view nom, bool visible) const;
-    std::string cle(std::string_view key) const;
     bool unJoueurHorsLigne() const;
 
     HoleLabels labels_;
+    ContreOrdinateur contreOrdinateur_{*this};
+    DeuxJoueurs deuxJoueurs_{*this};
+    EnLigne enLigne_{*this};
     bool moveUnderWay_ = false;
     bool isAccelerationEnabled_ = false;
     bool jysuispasse_ = false;

@@ -25,14 +25,14 @@ platform::Routine TraitementsPartages::quiDoitJouer(int quiJoue, double secondes
     state<TraitementsState>().typeEnCours = quiJoue == 0 ? "humain" : "bot";
     ecrire("TextQuiJoueHumain", texte);
     if (!config.isSinglePlayer || config.isOnline) ecrire("TextQuiJoueIa", texte);
-    const bool ordinateur = quiJoue == 1 && unJoueurHorsLigne();
+    const bool ordinateur = regles().ordinateurJoue(quiJoue == 0 ? board::Side::Humain : board::Side::Bot);
     if (ordinateur) state<Bot>().desactiverColliders();
     co_await seconds(secondes);
     montrer("PanelTour", false);
     if (config.isOnline && !state<PartieState>().partieTerminee && !state<TraitementsState>().isPartieArreterDeForce)
         if (auto online = state<OnlineState>().match) online->demarrerMinuteur(quiJoue == 0 ? board::Side::Humain : board::Side::Bot);
     if (ordinateur && !state<PartieState>().partieTerminee) {
-        co_await seconds(1);
+        co_await seconds(kReflexionOrdinateur);
         playIa(engine());
     }
 }

@@ -1,0 +1,12 @@
+#include "match/kinds/match_rules.h"
+
+#include "board/end_of_game.h"
+#include "match/model/match_board.h"
+
+namespace semailles::match {
+
+std::optional<board::Side> MatchRules::perdant(const MatchBoard& board) const {
+    return board::classicLoser(board.half(board::Side::Humain), board.half(board::Side::Bot));
+}
+
+} // namespace semailles::match

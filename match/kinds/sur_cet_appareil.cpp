@@ -1,0 +1,89 @@
+#include "match/kinds/sur_cet_appareil.h"
+
+#include "match/config/match_config.h"
+#include "match/rewards/quest_checks.h"
+#include "match/turn/partie_state.h"
+#include "match/turn/traitements_partages.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/tween.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/image.h"
+#include "progress/settings_keys.h"
+
+namespace semailles::match {
+
+namespace keys = progress::keys;
+using board::Side;
+
+namespace {
+
+platform::GameObject* boutonBonus(platform::Engine& engine) { return engine.findIncludingInactive("BoutonBonus"); }
+
+} // namespace
+
+void SurCetAppareil::apresCapture(Side mover, int seeds, int colonneAdverse) const {
+    if (mover != Side::Humain || tp_.engine().state<MatchConfig>().isTuto) return;
+    auto& e = tp_.engine();
+    tp_.animationNbGold(colonneAdverse);
+    tp_.queteGrosseCapture(seeds, true);
+    tp_.compterCapture(Side::Humain, seeds);
+    validerSiTenue(e, 0, true, 1, seeds);
+    validerSiTenue(e, 1, contreOrdinateur(), 2, seeds);
+}
+
+std::string SurCetAppareil::messageJoueur1() const {
+    const std::string pseudo = tp_.engine().settings().getString(keys::pseudoJoueurFromGoogle);
+    return pseudo.empty() ? tp_.cle("game.player1Joue") : pseudo + " " + tp_.cle("game.yourturn");
+}
+
+std::string ContreOrdinateur::passerLaMain(Side aJouer) const {
+    auto& e = tp_.engine();
+    platform::GameObject* bouton = boutonBonus(e);
+    if (aJouer == Side::Humain) {
+        // The hint is offered on the player's turn; a full gauge says so.
+        if (bouton) {
+            bouton->getComponent<platform::Button>()->interactable = true;
+            auto* jauge = bouton->getComponent<platform::Image>();
+            if (jauge && jauge->fillAmount >= 1) e.tweens().punchScale(*bouton, {1, 1, 1}, 2, 3);
+        }
+        return messageJoueur1();
+    }
+    if (bouton && !e.state<MatchConfig>().isTuto) bouton->getComponent<platform::Button>()->interactable = false;
+    return e.state<PartieState>().nompCpuGenere + " " + tp_.cle("game.cpuJoue");
+}
+
+std::string ContreOrdinateur::reserver(bool perdu) const {
+    auto& settings = tp_.engine().settings();
+    if (perdu) {
+        settings.setInt(keys::nombreDefaite, settings.getInt(keys::nombreDefaite) + 1);
+        tp_.majScoreHumainPartie(0);
+        tp_.animationNbGold_2(5);
+        return tp_.engine().state<PartieState>().nompCpuGenere + " " + tp_.cle("game.cpuGagne");
+    }
+    tp_.animationNbGold_2(10);
+    tp_.gestionFinMap();
+    const std::string pseudo = settings.getString(keys::pseudoJoueurFromGoogle);
+    return pseudo.empty() ? tp_.cle("game.player1Gagne") : pseudo + " " + tp_.cle("game.yourvictoiry");
+}
+
+std::string DeuxJoueurs::passerLaMain(Side aJouer) const {
+    return aJouer == Side::Humain ? messageJoueur1() : tp_.cle("game.player2Joue");
+}
+
+std::string DeuxJoueurs::reserver(bool perdu) const {
+    auto& settings = tp_.engine().settings();
+    if (perdu) {
+        settings.setInt(keys::nombreDefaite, settings.getInt(keys::nombreDefaite) + 1);
+        tp_.majScoreHumainPartie(0);
+        return tp_.cle("game.player2Gagne");
+    }
+    tp_.animationNbGold_2(10);
+    settings.setInt(keys::nombreVictoire, settings.getInt(keys::nombreVictoire) + 1);
+    // The winner here is player 1, whose score this device keeps.
+    tp_.majScoreHumainPartie(100);
+    verificationDeuxJoueurs(tp_.engine());
+    return tp_.cle("game.player1Gagne");
+}
+
+} // namespace semailles::match
