@@ -6,11 +6,10 @@
 #include "match/seams/online_match.h"
 #include "match/turn/traitements_partages.h"
 #include "platform/engine/engine.h"
-#include "progress/settings_keys.h"
+#include "progress/record.h"
 
 namespace semailles::match {
 
-namespace keys = progress::keys;
 using board::Side;
 
 void EnLigne::apresCapture(Side mover, int seeds, int /*colonneAdverse*/) const {
@@ -41,9 +40,9 @@ std::string EnLigne::reserver(bool perdu) const {
     auto& settings = e.settings();
     auto& config = e.state<MatchConfig>();
     const bool rouge = e.state<OnlineState>().isRouge;
-    auto plusUn = [&](std::string_view key) { settings.setInt(key, settings.getInt(key) + 1); };
+    progress::Record record(settings);
     if (perdu && rouge) {
-        plusUn(keys::nombreDefaite);
+        record.defaite();
         tp_.majScoreHumainPartie(0);
     } else if (perdu) {
         verificationEnLigne(e);
@@ -51,19 +50,19 @@ std::string EnLigne::reserver(bool perdu) const {
             config.attaqueType = typeAttque::Eclair;
             tp_.gestionFinMap();
         } else {
-            plusUn(keys::nombreVictoire);
+            record.victoire();
             tp_.majScoreJoueur2(100);
         }
     } else if (rouge) {
         if (config.isModeMap) {
             tp_.gestionFinMap();
         } else {
-            plusUn(keys::nombreVictoire);
+            record.victoire();
             tp_.majScoreHumainPartie(100);
             verificationEnLigne(e);
         }
     } else {
-        plusUn(keys::nombreDefaite);
+        record.defaite();
         tp_.majScoreJoueur2(0);
     }
     tp_.animationNbGold_2(10);

@@ -9,6 +9,7 @@
 #include "platform/engine/tween.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
+#include "progress/record.h"
 #include "progress/settings_keys.h"
 
 namespace semailles::match {
@@ -56,7 +57,7 @@ std::string ContreOrdinateur::passerLaMain(Side aJouer) const {
 std::string ContreOrdinateur::reserver(bool perdu) const {
     auto& settings = tp_.engine().settings();
     if (perdu) {
-        settings.setInt(keys::nombreDefaite, settings.getInt(keys::nombreDefaite) + 1);
+        progress::Record(settings).defaite();
         tp_.majScoreHumainPartie(0);
         tp_.animationNbGold_2(5);
         return tp_.engine().state<PartieState>().nompCpuGenere + " " + tp_.cle("game.cpuGagne");
@@ -74,12 +75,12 @@ std::string DeuxJoueurs::passerLaMain(Side aJouer) const {
 std::string DeuxJoueurs::reserver(bool perdu) const {
     auto& settings = tp_.engine().settings();
     if (perdu) {
-        settings.setInt(keys::nombreDefaite, settings.getInt(keys::nombreDefaite) + 1);
+        progress::Record(settings).defaite();
         tp_.majScoreHumainPartie(0);
         return tp_.cle("game.player2Gagne");
     }
     tp_.animationNbGold_2(10);
-    settings.setInt(keys::nombreVictoire, settings.getInt(keys::nombreVictoire) + 1);
+    progress::Record(settings).victoire();
     // The winner here is player 1, whose score this device keeps.
     tp_.majScoreHumainPartie(100);
     verificationDeuxJoueurs(tp_.engine());

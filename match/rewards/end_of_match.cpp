@@ -11,7 +11,9 @@
 #include "match/turn/traitements_state.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/ui/text.h"
+#include "progress/record.h"
 #include "progress/settings_keys.h"
+#include "progress/wallet.h"
 
 namespace semailles::match {
 
@@ -23,12 +25,10 @@ void TraitementsPartages::finDePartie(Side perdant) {
     auto& settings = e.settings();
     const auto& hooks = state<MatchHooks>();
     state<PartieState>().partieTerminee = true;
-    if (!settings.hasKey(keys::nombreVictoire)) {
-        settings.setInt(keys::nombreVictoire, 0);
-        settings.setInt(keys::nombreDefaite, 0);
-    }
+    progress::Record record(settings);
+    record.ouvrir();
     verificationCapture(e, state<TraitementsState>().nbTour);
-    if (hooks.achievements) hooks.achievements->victoiresEtNiveau(settings.getInt(keys::nombreVictoire));
+    if (hooks.achievements) hooks.achievements->victoiresEtNiveau(record.victoires());
 
     const bool local = !state<MatchConfig>().isOnline || state<OnlineState>().isRouge;
     const bool perdu = state<Humain>().aijePerdu();
@@ -48,15 +48,7 @@ void TraitementsPartages::majScore(int& score, std::string_view cleScore, int in
     if (auto* label = state<Bot>().textScoreFixeS)
         label->text = cle("game.scorepartieencours") + " : " + std::to_string(score) + "(+" +
                       std::to_string(increment) + ")";
-    if (settings.hasKey(keys::scoreTotalR)) {
-        if (score > settings.getInt(keys::meilleurScoreR)) settings.setInt(keys::meilleurScoreR, score);
-        settings.setInt(cleScore, score);
-        settings.setInt(keys::scoreTotalR, settings.getInt(keys::scoreTotalR) + score);
-    } else {
-        settings.setInt(keys::meilleurScoreR, score);
-        settings.setInt(cleScore, score);
-        settings.setInt(keys::scoreTotalR, score);
-    }
+    progress::Record(settings).enregistrerScore(cleScore, score);
 }
 
 void TraitementsPartages::majScoreHumainPartie(int increment) {
@@ -72,7 +64,7 @@ void TraitementsPartages::gestionFinMap() {
     auto& settings = e.settings();
     const auto& config = state<MatchConfig>();
     const auto& map = state<MapMatch>();
-    settings.setInt(keys::nombreVictoire, settings.getInt(keys::nombreVictoire) + 1);
+    progress::Record(settings).victoire();
     majScoreHumainPartie(100);
     verificationHorsLigne(e);
     if (!config.isModeMap) return;
@@ -82,7 +74,7 @@ void TraitementsPartages::gestionFinMap() {
     if (!settings.hasKey(keys::scoreMapZone)) {
         settings.setInt(keys::scoreMapZone, 1);
         settings.setInt(keys::numZoneEnCours, map.numZone);
-    } else if (settings.getInt(keys::kpa) > 0) {
+    } else if (progress::Wallet(settings).attackPoints() > 0) {
         settings.setInt(keys::scoreMapZone, settings.getInt(keys::scoreMapZone) + 1);
         settings.setInt(keys::numZoneEnCours, map.numZone);
     }
@@ -93,10 +85,8 @@ void TraitementsPartages::animationNbGold_2(int montant) { ajouterOr(montant, 0.
 // The new balance is stored at once and only the label counts up, so that two awards running together, or
 // a scene left before the count ends, lose no gold.
 void TraitementsPartages::ajouterOr(int montant, double pas) {
-    auto& settings = engine().settings();
-    const int depuis = settings.getInt(keys::nbGold);
-    settings.setInt(keys::nbGold, depuis + montant);
-    startRoutine(compterOr(depuis, depuis + montant, pas));
+    const int jusqua = progress::Wallet(engine().settings()).addGold(montant);
+    startRoutine(compterOr(jusqua - montant, jusqua, pas));
 }
 
 platform::Routine TraitementsPartages::compterOr(int depuis, int jusqua, double pas) {
@@ -104,7 +94,7 @@ platform::Routine TraitementsPartages::compterOr(int depuis, int jusqua, double 
         co_await platform::seconds(pas);
         ecrire("TextGold", std::to_string(n + 1));
     }
-    ecrire("TextGold", std::to_string(engine().settings().getInt(keys::nbGold)));
+    ecrire("TextGold", std::to_string(progress::Wallet(engine().settings()).gold()));
 }
 
 void TraitementsPartages::gestionFinPartie() { startRoutine(panelRejouer()); }

@@ -2,6 +2,7 @@
 #include "match/turn/traitements_partages.h"
 #include "platform/engine/engine.h"
 #include "progress/settings_keys.h"
+#include "progress/wallet.h"
 
 namespace semailles::match {
 
@@ -17,11 +18,8 @@ void TraitementsPartages::enabledDesabledAcceleration() {
 }
 
 void TraitementsPartages::retirerOr(int montant) {
-    auto& settings = engine().settings();
-    const int solde = settings.getInt(keys::nbGold);
-    if (solde - montant <= 0) return;
-    settings.setInt(keys::nbGold, solde - montant);
-    ecrire("TextGold", std::to_string(solde - montant));
+    progress::Wallet wallet(engine().settings());
+    if (wallet.spendGold(montant)) ecrire("TextGold", std::to_string(wallet.gold()));
 }
 
 void TraitementsPartages::initAcceleration() { startRoutine(indicationAcceleration()); }

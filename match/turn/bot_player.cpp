@@ -13,6 +13,7 @@
 #include "match/model/un_trou.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/ui/text.h"
+#include "progress/record.h"
 #include "progress/settings_keys.h"
 
 namespace semailles::match {
@@ -25,9 +26,8 @@ void playIa(platform::Engine& engine) {
     if (!engine.state<MatchBoard>().isToMove(board::Side::Bot)) return;
     auto& settings = engine.settings();
     if (!settings.hasKey(keys::niveauIa)) settings.setInt(keys::niveauIa, 1);
-    std::optional<int> victoires;
-    if (settings.hasKey(keys::nombreVictoire)) victoires = settings.getInt(keys::nombreVictoire);
-    settings.setInt(keys::niveauIa, ai::majNiveau(victoires, settings.getInt(keys::nombreDefaite)));
+    const progress::Record record(settings);
+    settings.setInt(keys::niveauIa, ai::majNiveau(record.victoiresSiJoue(), record.defaites()));
 
     const auto& config = engine.state<MatchConfig>();
     const auto& map = engine.state<MapMatch>();

@@ -15,6 +15,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/text.h"
 #include "progress/settings_keys.h"
+#include "progress/wallet.h"
 
 namespace semailles::match {
 
@@ -58,7 +59,7 @@ void TraitementsPartages::awake() {
 void TraitementsPartages::start() {
     auto& e = engine();
     e.state<TraitementsState>().nbTour = 0;
-    ecrire("TextGold", std::to_string(e.settings().getInt(keys::nbGold)));
+    ecrire("TextGold", std::to_string(progress::Wallet(e.settings()).gold()));
 }
 
 void TraitementsPartages::update() {
