@@ -2,6 +2,8 @@
 
 #include "match/config/match_config.h"
 #include "match/rewards/quest_checks.h"
+#include "match/scene/jeu_names.h"
+#include "match/scene/scene_lookup.h"
 #include "match/turn/partie_state.h"
 #include "match/turn/traitements_partages.h"
 #include "platform/engine/engine.h"
@@ -19,7 +21,7 @@ using board::Side;
 
 namespace {
 
-platform::GameObject* boutonBonus(platform::Engine& engine) { return engine.findIncludingInactive("BoutonBonus"); }
+platform::GameObject* boutonBonus(platform::Engine& engine) { return objet(engine, jeu::BoutonBonus); }
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "match/model/side_registry.h"
 #include "match/model/un_pion.h"
 #include "match/model/un_trou.h"
+#include "match/scene/jeu_names.h"
 #include "match/scene/scene_lookup.h"
 #include "match/seams/match_hooks.h"
 #include "platform/engine/engine.h"
@@ -44,7 +45,7 @@ GameObject* AnimationPion(platform::Engine& engine, GameObject& seed, GameObject
 }
 
 GameObject* envoyerPion(platform::Engine& engine, GameObject& seed, const UnTrou& hole, const SeedFlight& flight) {
-    GameObject* marker = engine.findIncludingInactive("PositionPionDeplacement");
+    GameObject* marker = objet(engine, jeu::PositionPionDeplacement);
     if (!marker) return nullptr;
     marker->transform.position = hole.getRandomPointForPawn(engine.random());
     return AnimationPion(engine, seed, *marker, flight);
@@ -83,9 +84,9 @@ void AffichageNombrePion(platform::Engine& engine) {
     const auto& plateau = engine.state<MatchBoard>();
     const int bot = plateau.total(board::Side::Bot);
     const int humain = plateau.total(board::Side::Humain);
-    ecrire(engine, "NbPionHautIaText", labelNombre(bot));
-    ecrire(engine, "NbPionBasIaText", labelNombre(bot));
-    ecrire(engine, "NbPionHumainText", labelNombre(humain));
+    ecrire(engine, jeu::NbPionHautIaText, labelNombre(bot));
+    ecrire(engine, jeu::NbPionBasIaText, labelNombre(bot));
+    ecrire(engine, jeu::NbPionHumainText, labelNombre(humain));
 }
 
 } // namespace semailles::match

@@ -3,6 +3,7 @@
 #include "board/hole_names.h"
 #include "match/model/match_board.h"
 #include "match/model/un_trou.h"
+#include "match/scene/jeu_names.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 
@@ -57,8 +58,8 @@ void remplir(platform::Engine& engine, SideRegistry& side, Side which, std::stri
 } // namespace
 
 void initialiserRegistres(platform::Engine& engine) {
-    remplir(engine, engine.state<Humain>(), Side::Humain, "listeTrouVideHumainS");
-    remplir(engine, engine.state<Bot>(), Side::Bot, "listeTrouVideBotS");
+    remplir(engine, engine.state<Humain>(), Side::Humain, jeu::listeTrouVideHumainS);
+    remplir(engine, engine.state<Bot>(), Side::Bot, jeu::listeTrouVideBotS);
 }
 
 } // namespace semailles::match

@@ -1,5 +1,7 @@
 // The bonus button: a full gauge buys the hint, and the gauge drains.
 #include "ai/efficiency.h"
+#include "match/scene/jeu_names.h"
+#include "match/scene/scene_lookup.h"
 #include "match/turn/bot_player.h"
 #include "match/seams/match_hooks.h"
 #include "match/model/side_registry.h"
@@ -18,7 +20,7 @@ namespace keys = progress::keys;
 namespace {
 
 platform::Image* jauge(const TraitementsPartages& tp) {
-    platform::GameObject* bouton = tp.engine().findIncludingInactive("BoutonBonus");
+    platform::GameObject* bouton = objet(tp.engine(), jeu::BoutonBonus);
     return bouton ? bouton->getComponent<platform::Image>() : nullptr;
 }
 
@@ -36,7 +38,7 @@ void TraitementsPartages::afficherMeilleurCoup() {
 void TraitementsPartages::decreaseJaugeBonus() {
     platform::Image* fill = jauge(*this);
     if (!fill || fill->fillAmount < 1) return;
-    objet("BoutonBonus")->getComponent<platform::Button>()->interactable = false;
+    objet(jeu::BoutonBonus)->getComponent<platform::Button>()->interactable = false;
     startRoutine(drainerJauge());
 }
 

@@ -1,5 +1,6 @@
 // What a capture scores: the combo, the running score display and the capture quests.
 #include "match/config/match_config.h"
+#include "match/scene/jeu_names.h"
 #include "match/seams/online_match.h"
 #include "match/rewards/quest_checks.h"
 #include "match/seams/match_hooks.h"
@@ -46,17 +47,17 @@ platform::Routine TraitementsPartages::calculEtAffichageScore(int seeds, int com
     int& score = joueur2 ? s.scoreBleuPartieJoueur2 : s.scoreRougePartie;
     const std::string_view cleScore = joueur2 ? keys::scoreBleuPartieJoueur2 : keys::scoreRougePartie;
     score += seeds * combo;
-    platform::GameObject* info = objet("TextInfoScore");
+    platform::GameObject* info = objet(jeu::TextInfoScore);
     auto punch = [&] {
         if (info) e.tweens().punchScale(*info, {0.1f, 0.1f, 0.1f}, 1, 1);
     };
-    ecrire("TextInfoScore", cle("game.capturecombo") + " : " + std::to_string(seeds) + " x " + std::to_string(combo));
+    ecrire(jeu::TextInfoScore, cle("game.capturecombo") + " : " + std::to_string(seeds) + " x " + std::to_string(combo));
     punch();
     co_await platform::seconds(2);
-    ecrire("TextInfoScore", cle("game.scorepartieencours") + " : " + std::to_string(score));
+    ecrire(jeu::TextInfoScore, cle("game.scorepartieencours") + " : " + std::to_string(score));
     punch();
     co_await platform::seconds(2);
-    ecrire("TextInfoScore", "");
+    ecrire(jeu::TextInfoScore, "");
     e.settings().setInt(cleScore, score);
 }
 

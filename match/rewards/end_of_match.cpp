@@ -2,6 +2,7 @@
 #include "match/config/map_match.h"
 #include "match/kinds/match_rules.h"
 #include "match/config/match_config.h"
+#include "match/scene/jeu_names.h"
 #include "match/seams/match_hooks.h"
 #include "match/seams/online_match.h"
 #include "match/turn/partie_state.h"
@@ -32,7 +33,7 @@ void TraitementsPartages::finDePartie(Side perdant) {
 
     const bool local = !state<MatchConfig>().isOnline || state<OnlineState>().isRouge;
     const bool perdu = state<Humain>().aijePerdu();
-    ecrire("TextResultat", cle((local ? perdu : state<Bot>().aijePerdu()) ? "game.youloose" : "game.youwin"));
+    ecrire(jeu::TextResultat, cle((local ? perdu : state<Bot>().aijePerdu()) ? "game.youloose" : "game.youwin"));
     if (!perdu) settings.setInt(keys::nbPionPionPris, state<Humain>().getClone().total());
     const std::string message = regles().reserver(perdu);
     AffichageQuiDoitJouer(perdant == Side::Humain ? 1 : 0, 1, message);
@@ -92,19 +93,19 @@ void TraitementsPartages::ajouterOr(int montant, double pas) {
 platform::Routine TraitementsPartages::compterOr(int depuis, int jusqua, double pas) {
     for (int n = depuis; n < jusqua; ++n) {
         co_await platform::seconds(pas);
-        ecrire("TextGold", std::to_string(n + 1));
+        ecrire(jeu::TextGold, std::to_string(n + 1));
     }
-    ecrire("TextGold", std::to_string(progress::Wallet(engine().settings()).gold()));
+    ecrire(jeu::TextGold, std::to_string(progress::Wallet(engine().settings()).gold()));
 }
 
 void TraitementsPartages::gestionFinPartie() { startRoutine(panelRejouer()); }
 
 platform::Routine TraitementsPartages::panelRejouer() {
     co_await platform::seconds(3.5);
-    ecrire("TextRejouer", cle("game.restart2"));
-    ecrire("TextOuiRejouer", cle("game.yes"));
-    ecrire("TextNonRejouer", cle("game.non"));
-    montrer("PanelRejouer", true);
+    ecrire(jeu::TextRejouer, cle("game.restart2"));
+    ecrire(jeu::TextOuiRejouer, cle("game.yes"));
+    ecrire(jeu::TextNonRejouer, cle("game.non"));
+    montrer(jeu::PanelRejouer, true);
     if (state<MatchConfig>().isOnline)
         if (auto online = state<OnlineState>().match) online->finDePartie();
 }

@@ -1,4 +1,5 @@
 // Stars: now and then a hundred gold over a "bot" column the player could capture next.
+#include "match/scene/jeu_names.h"
 #include "match/seams/match_hooks.h"
 #include "match/turn/partie_state.h"
 #include "match/model/side_registry.h"
@@ -34,7 +35,7 @@ void TraitementsPartages::affichageEtoile(Side side) {
     const std::vector<int> colonnes = board::getCoordTrousBouffableIa(state<Bot>().getClone());
     if (colonnes.empty()) return;
     s.colonneEtoile = colonnes[random.range(0, static_cast<int>(colonnes.size()))];
-    montrer("Etoile" + std::to_string(s.colonneEtoile), true);
+    montrer(jeu::Etoile(s.colonneEtoile), true);
     if (auto sounds = state<MatchHooks>().sounds) sounds->play("apparition");
     s.isEtoileStillActivate = true;
     engine().routines().stop(etoileRoutine_);
@@ -44,7 +45,7 @@ void TraitementsPartages::affichageEtoile(Side side) {
 platform::Routine TraitementsPartages::etoileMontree() {
     co_await platform::seconds(20);
     auto& s = state<TraitementsState>();
-    if (s.colonneEtoile >= 0) montrer("Etoile" + std::to_string(s.colonneEtoile), false);
+    if (s.colonneEtoile >= 0) montrer(jeu::Etoile(s.colonneEtoile), false);
     s.isEtoileStillActivate = false;
     ++nbTotaleEtoile_;
 }
@@ -52,7 +53,7 @@ platform::Routine TraitementsPartages::etoileMontree() {
 void TraitementsPartages::animationNbGold(int colonne) {
     auto& s = state<TraitementsState>();
     if (!s.isEtoileStillActivate || colonne != s.colonneEtoile) return;
-    montrer("Etoile" + std::to_string(colonne), false);
+    montrer(jeu::Etoile(colonne), false);
     if (auto sounds = state<MatchHooks>().sounds) sounds->play("explosion");
     s.isEtoileStillActivate = false;
     ajouterOr(100, 0.05);

@@ -1,6 +1,8 @@
 #include "match/scene/gestion_boutons.h"
 
 #include "match/config/match_config.h"
+#include "match/scene/jeu_names.h"
+#include "match/scene/scene_lookup.h"
 #include "match/seams/match_hooks.h"
 #include "match/seams/online_match.h"
 #include "match/scene/scene_change.h"
@@ -35,8 +37,8 @@ void GestionBoutons::ActiverMenuPause(platform::GameObject& panel) {
         return;
     }
     // Online the game goes on: no restart, the exit button takes its place.
-    platform::GameObject* restart = panel.findDescendant("BoutonRestart");
-    platform::GameObject* exit = panel.findDescendant("BoutonExit");
+    platform::GameObject* restart = panel.findDescendant(jeu::BoutonRestart);
+    platform::GameObject* exit = panel.findDescendant(jeu::BoutonExit);
     if (!restart || !exit) return;
     exit->transform.position = restart->transform.position;
     restart->setActive(false);
@@ -64,11 +66,11 @@ void GestionBoutons::Yes() {
 void GestionBoutons::RecommencerPartie() { chargerScene(engine(), "Jeu"); }
 
 void GestionBoutons::afficherPanelTutoRapide() {
-    if (auto* panel = engine().findIncludingInactive("PanelTutoRapide")) panel->setActive(true);
+    if (auto* panel = objet(engine(), jeu::PanelTutoRapide)) panel->setActive(true);
 }
 
 void GestionBoutons::cacherPanelTutoRapide() {
-    if (auto* panel = engine().findIncludingInactive("PanelTutoRapide")) panel->setActive(false);
+    if (auto* panel = objet(engine(), jeu::PanelTutoRapide)) panel->setActive(false);
 }
 
 void GestionBoutons::Rejouer() {

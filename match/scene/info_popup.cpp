@@ -1,5 +1,6 @@
 // The information pop-up: slides in, slides back, and with isRetour leaves for the map.
 #include "match/config/match_config.h"
+#include "match/scene/jeu_names.h"
 #include "match/seams/match_hooks.h"
 #include "match/seams/online_match.h"
 #include "match/scene/scene_change.h"
@@ -33,9 +34,9 @@ void TraitementsPartages::affichageInfoPopUpPlantage(std::string texte, std::str
 }
 
 platform::GameObject* TraitementsPartages::preparerPopUp(const std::string& texte, bool tourne) {
-    platform::GameObject* popup = objet("PopUpInfo");
+    platform::GameObject* popup = objet(jeu::PopUpInfo);
     if (!popup) return nullptr;
-    ecrire("TextPopUpInfo", "<b>" + texte + "</b>");
+    ecrire(jeu::TextPopUpInfo, "<b>" + texte + "</b>");
     popup->transform.rotation.z = tourne ? 180 : 0;
     popup->setActive(true);
     return popup;
@@ -45,7 +46,7 @@ platform::Routine TraitementsPartages::popUp(std::string texte, bool isRetour) {
     const bool enLigne = state<MatchConfig>().isOnline;
     platform::GameObject* popup = preparerPopUp(texte, enLigne && !state<OnlineState>().isRouge);
     if (!popup) co_return;
-    montrer("BloqueurScene", true);
+    montrer(jeu::BloqueurScene, true);
     const double glisse = enLigne ? 2 : 1;
     const double retour = enLigne ? 4 : 3;
     const double fin = enLigne ? 8 : 7;
@@ -56,7 +57,7 @@ platform::Routine TraitementsPartages::popUp(std::string texte, bool isRetour) {
     co_await seconds(fin - retour);
     popup->setActive(false);
     if (!isRetour) co_return;
-    montrer("BloqueurScene", false);
+    montrer(jeu::BloqueurScene, false);
     co_await seconds(0.5);
     quitterPourLaCarte(engine());
 }

@@ -1,6 +1,7 @@
 // The board of the match scene: 1280 x 720, the "humain" half at the bottom with its front row next to
 // the middle, the "bot" half at the top. A "humain" column c faces the "bot" column 7 - c.
 #include "board/hole_names.h"
+#include "match/scene/jeu_names.h"
 #include "match/scene/jeu_scene.h"
 #include "match/scene/scene_objects.h"
 #include "match/model/un_pion.h"
@@ -37,13 +38,13 @@ std::string nomLabel(Side side, HoleCoord h) {
 } // namespace
 
 void construirePlateau(platform::Scene& scene) {
-    GameObject& plateau = scene.createObject("Plateau");
-    image(plateau, "ImagePlateau", {640, 360}, {1120, 560}, "plateaux/default");
+    GameObject& plateau = scene.createObject(jeu::Plateau);
+    image(plateau, jeu::ImagePlateau, {640, 360}, {1120, 560}, "plateaux/default");
 
-    GameObject& cibles = scene.createObject("Cibles");
+    GameObject& cibles = scene.createObject(jeu::Cibles);
     cibles.sortOrder = 2;
     for (Side side : {Side::Humain, Side::Bot}) {
-        GameObject& container = cibles.createChild(side == Side::Humain ? "listeTrouVideHumainS" : "listeTrouVideBotS");
+        GameObject& container = cibles.createChild(side == Side::Humain ? jeu::listeTrouVideHumainS : jeu::listeTrouVideBotS);
         for (int r = 0; r < board::kRows; ++r)
             for (int c = 0; c < board::kColumns; ++c) {
                 const HoleCoord h{r, c};
@@ -60,14 +61,14 @@ void construirePlateau(platform::Scene& scene) {
     }
     for (int c = 0; c < board::kColumns; ++c) {
         const Vec2 at = positionTrou(Side::Bot, {1, c});
-        image(plateau, "Etoile" + std::to_string(c), {at.x, at.y - 62}, {40, 40}, "ui/star").setActive(false);
+        image(plateau, jeu::Etoile(c), {at.x, at.y - 62}, {40, 40}, "ui/star").setActive(false);
     }
 
-    GameObject& pions = scene.createObject("Pions");
+    GameObject& pions = scene.createObject(jeu::Pions);
     pions.sortOrder = 1;
     for (int i = 0; i < kPions; ++i) image(pions, "Pion" + std::to_string(i), {640, 360}, {18, 18}, "ui/seed")
                                          .addComponent<UnPion>();
-    scene.createObject("PositionPionDeplacement");
+    scene.createObject(jeu::PositionPionDeplacement);
 }
 
 } // namespace semailles::match

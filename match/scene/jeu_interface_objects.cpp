@@ -1,5 +1,6 @@
 // The labels, buttons and panels around the board.
 #include "match/scene/gestion_boutons.h"
+#include "match/scene/jeu_names.h"
 #include "match/turn/gestionnaire_partie.h"
 #include "match/scene/jeu_scene.h"
 #include "match/scene/scene_objects.h"
@@ -51,98 +52,98 @@ void texteFixe(GameObject& o, std::string key) {
 
 void construireInterface(platform::Scene& scene, TraitementsPartages& tp, GestionnairePartie& gp,
                          GestionBoutons& boutons) {
-    GameObject& ui = scene.createObject("Interface");
+    GameObject& ui = scene.createObject(jeu::Interface);
     ui.sortOrder = 3;
-    label(ui, "TextHumain", {150, 690}, {280, 36});
-    label(ui, "TextIa", {150, 30}, {280, 36});
-    label(ui, "TextScoreFixe", {640, 30}, {460, 32});
-    label(ui, "NbPionHautIaText", {1190, 30}, {80, 36}, 28);
-    label(ui, "NbPionBasIaText", {1240, 300}, {70, 36}, 28);
-    label(ui, "NbPionHumainText", {1190, 690}, {80, 36}, 28);
-    label(ui, "TextInfoScore", {640, 360}, {560, 40}, 28);
-    image(ui, "IconeGold", {850, 690}, {36, 36}, "ui/gold");
-    label(ui, "TextGold", {920, 690}, {100, 36});
-    label(ui, "NotificationErreur", {640, 360}, {640, 48}, 28).setActive(false);
-    texteFixe(label(ui, "IndicationAcceleration", {640, 640}, {760, 36}, 20), "game.astuce.astuce22");
-    ui.findDescendant("IndicationAcceleration")->setActive(false);
+    label(ui, jeu::TextHumain, {150, 690}, {280, 36});
+    label(ui, jeu::TextIa, {150, 30}, {280, 36});
+    label(ui, jeu::TextScoreFixe, {640, 30}, {460, 32});
+    label(ui, jeu::NbPionHautIaText, {1190, 30}, {80, 36}, 28);
+    label(ui, jeu::NbPionBasIaText, {1240, 300}, {70, 36}, 28);
+    label(ui, jeu::NbPionHumainText, {1190, 690}, {80, 36}, 28);
+    label(ui, jeu::TextInfoScore, {640, 360}, {560, 40}, 28);
+    image(ui, jeu::IconeGold, {850, 690}, {36, 36}, "ui/gold");
+    label(ui, jeu::TextGold, {920, 690}, {100, 36});
+    label(ui, jeu::NotificationErreur, {640, 360}, {640, 48}, 28).setActive(false);
+    texteFixe(label(ui, jeu::IndicationAcceleration, {640, 640}, {760, 36}, 20), "game.astuce.astuce22");
+    ui.findDescendant(jeu::IndicationAcceleration)->setActive(false);
 
-    bouton(ui, "BoutonBonus", {40, 250}, {64, 64}, "ui/gauge", "", [&tp] {
+    bouton(ui, jeu::BoutonBonus, {40, 250}, {64, 64}, "ui/gauge", "", [&tp] {
         tp.afficherMeilleurCoup();
         tp.decreaseJaugeBonus();
     }).setActive(false);
-    bouton(ui, "BoutonUndo", {40, 470}, {64, 64}, "ui/undo", "", [&tp] { tp.undo(); }).setActive(false);
-    bouton(ui, "BoutonNiveauSage", {1240, 420}, {64, 64}, "ui/button", "", [&gp] { gp.niveauSage(); })
+    bouton(ui, jeu::BoutonUndo, {40, 470}, {64, 64}, "ui/undo", "", [&tp] { tp.undo(); }).setActive(false);
+    bouton(ui, jeu::BoutonNiveauSage, {1240, 420}, {64, 64}, "ui/button", "", [&gp] { gp.niveauSage(); })
         .setActive(false);
     // Marked "?" so that the plain button picture reads as the rules, not as an empty slot.
-    bouton(ui, "BoutonTutoRapide", {1240, 520}, {64, 64}, "ui/button", "TextBoutonTutoRapide", [&boutons] {
+    bouton(ui, jeu::BoutonTutoRapide, {1240, 520}, {64, 64}, "ui/button", jeu::TextBoutonTutoRapide, [&boutons] {
         boutons.afficherPanelTutoRapide();
     });
-    ui.findDescendant("TextBoutonTutoRapide")->getComponent<platform::Text>()->text = "<b>?</b>";
+    ui.findDescendant(jeu::TextBoutonTutoRapide)->getComponent<platform::Text>()->text = "<b>?</b>";
 
-    GameObject& tour = panneau(scene, "PanelTour", {640, 360}, {720, 130}, 4);
+    GameObject& tour = panneau(scene, jeu::PanelTour, {640, 360}, {720, 130}, 4);
     tour.getComponent<platform::Image>()->raycastTarget = false;
-    texteDePanneau(tour, "TextQuiJoueHumain", {0, 28}, {700, 44}, 30);
-    GameObject& quiJoueIa = texteDePanneau(tour, "TextQuiJoueIa", {0, -28}, {700, 44}, 30);
+    texteDePanneau(tour, jeu::TextQuiJoueHumain, {0, 28}, {700, 44}, 30);
+    GameObject& quiJoueIa = texteDePanneau(tour, jeu::TextQuiJoueIa, {0, -28}, {700, 44}, 30);
     quiJoueIa.transform.rotation.z = 180;
     quiJoueIa.setActive(false);
 
-    GameObject& pause = panneauModal(scene, "PanelPause", {520, 420}, 5);
-    GameObject& restart = panneauModal(scene, "PanelRestart", {640, 300}, 6);
-    GameObject& exit = panneauModal(scene, "PanelExit", {640, 300}, 6);
-    bouton(ui, "BoutonPause", {40, 360}, {64, 64}, "ui/pause", "", [&boutons, &pause] {
+    GameObject& pause = panneauModal(scene, jeu::PanelPause, {520, 420}, 5);
+    GameObject& restart = panneauModal(scene, jeu::PanelRestart, {640, 300}, 6);
+    GameObject& exit = panneauModal(scene, jeu::PanelExit, {640, 300}, 6);
+    bouton(ui, jeu::BoutonPause, {40, 360}, {64, 64}, "ui/pause", "", [&boutons, &pause] {
         boutons.ActiverMenuPause(pause);
     });
-    bouton(pause, "BoutonResume", {0, -110}, {320, 72}, "ui/button", "TextResume", [&boutons, &pause] {
+    bouton(pause, jeu::BoutonResume, {0, -110}, {320, 72}, "ui/button", jeu::TextResume, [&boutons, &pause] {
         boutons.Resume(pause);
     });
-    bouton(pause, "BoutonRestart", {0, 0}, {320, 72}, "ui/button", "TextRestartBouton", [&boutons, &restart] {
+    bouton(pause, jeu::BoutonRestart, {0, 0}, {320, 72}, "ui/button", jeu::TextRestartBouton, [&boutons, &restart] {
         boutons.Restart(restart);
     });
-    bouton(pause, "BoutonExit", {0, 110}, {320, 72}, "ui/button", "TextExitBouton", [&boutons, &exit] {
+    bouton(pause, jeu::BoutonExit, {0, 110}, {320, 72}, "ui/button", jeu::TextExitBouton, [&boutons, &exit] {
         boutons.Exit(exit);
     });
-    texteFixe(texteDePanneau(restart, "TextRestart", {0, -70}, {600, 80}, 28), "game.suretoereplay");
-    bouton(restart, "BoutonOuiRestart", {-120, 70}, {200, 72}, "ui/button", "TextOuiRestart", [&boutons] {
+    texteFixe(texteDePanneau(restart, jeu::TextRestart, {0, -70}, {600, 80}, 28), "game.suretoereplay");
+    bouton(restart, jeu::BoutonOuiRestart, {-120, 70}, {200, 72}, "ui/button", jeu::TextOuiRestart, [&boutons] {
         boutons.RecommencerPartie();
     });
-    bouton(restart, "BoutonNonRestart", {120, 70}, {200, 72}, "ui/button", "TextNonRestart", [&boutons, &restart] {
+    bouton(restart, jeu::BoutonNonRestart, {120, 70}, {200, 72}, "ui/button", jeu::TextNonRestart, [&boutons, &restart] {
         boutons.No(restart);
     });
-    texteFixe(texteDePanneau(exit, "TextExit", {0, -70}, {600, 80}, 28), "game.suretoexit");
-    bouton(exit, "BoutonOuiExit", {-120, 70}, {200, 72}, "ui/button", "TextOuiExit", [&boutons] { boutons.Yes(); });
-    bouton(exit, "BoutonNonExit", {120, 70}, {200, 72}, "ui/button", "TextNonExit", [&boutons, &exit] {
+    texteFixe(texteDePanneau(exit, jeu::TextExit, {0, -70}, {600, 80}, 28), "game.suretoexit");
+    bouton(exit, jeu::BoutonOuiExit, {-120, 70}, {200, 72}, "ui/button", jeu::TextOuiExit, [&boutons] { boutons.Yes(); });
+    bouton(exit, jeu::BoutonNonExit, {120, 70}, {200, 72}, "ui/button", jeu::TextNonExit, [&boutons, &exit] {
         boutons.No(exit);
     });
 
-    GameObject& rejouer = panneauModal(scene, "PanelRejouer", {640, 340}, 6);
-    texteDePanneau(rejouer, "TextResultat", {0, -115}, {600, 50}, 34);
-    texteDePanneau(rejouer, "TextRejouer", {0, -50}, {600, 50}, 28);
-    bouton(rejouer, "BoutonOuiRejouer", {-120, 90}, {200, 72}, "ui/button", "TextOuiRejouer", [&boutons] {
+    GameObject& rejouer = panneauModal(scene, jeu::PanelRejouer, {640, 340}, 6);
+    texteDePanneau(rejouer, jeu::TextResultat, {0, -115}, {600, 50}, 34);
+    texteDePanneau(rejouer, jeu::TextRejouer, {0, -50}, {600, 50}, 28);
+    bouton(rejouer, jeu::BoutonOuiRejouer, {-120, 90}, {200, 72}, "ui/button", jeu::TextOuiRejouer, [&boutons] {
         boutons.Rejouer();
     });
-    bouton(rejouer, "BoutonNonRejouer", {120, 90}, {200, 72}, "ui/button", "TextNonRejouer", [&boutons] {
+    bouton(rejouer, jeu::BoutonNonRejouer, {120, 90}, {200, 72}, "ui/button", jeu::TextNonRejouer, [&boutons] {
         boutons.NePasRejouer();
     });
 
-    GameObject& tuto = panneauModal(scene, "PanelTutoRapide", {900, 560}, 6);
-    texteFixe(texteDePanneau(tuto, "TextTutoRapide", {0, -40}, {840, 400}, 22), "game.encyclopedie.resumetuto");
-    bouton(tuto, "BoutonFermerTutoRapide", {0, 220}, {200, 64}, "ui/button", "TextFermerTutoRapide", [&boutons] {
+    GameObject& tuto = panneauModal(scene, jeu::PanelTutoRapide, {900, 560}, 6);
+    texteFixe(texteDePanneau(tuto, jeu::TextTutoRapide, {0, -40}, {840, 400}, 22), "game.encyclopedie.resumetuto");
+    bouton(tuto, jeu::BoutonFermerTutoRapide, {0, 220}, {200, 64}, "ui/button", jeu::TextFermerTutoRapide, [&boutons] {
         boutons.cacherPanelTutoRapide();
     });
-    texteFixe(*tuto.findDescendant("TextFermerTutoRapide"), "game.yes");
+    texteFixe(*tuto.findDescendant(jeu::TextFermerTutoRapide), "game.yes");
 
     // The online waiting screen: an empty board and the search for an opponent.
-    image(ui, "PlateauVide", {640, 360}, {1120, 560}, "plateaux/vide").setActive(false);
-    GameObject& recherche = panneau(scene, "PanelRechercheJoueur", {640, 360}, {760, 220}, 4);
-    texteDePanneau(recherche, "TextRechercheJoueur", {0, -30}, {720, 60}, 28);
-    texteDePanneau(recherche, "TextCompteARebours", {0, 50}, {200, 60}, 40);
+    image(ui, jeu::PlateauVide, {640, 360}, {1120, 560}, "plateaux/vide").setActive(false);
+    GameObject& recherche = panneau(scene, jeu::PanelRechercheJoueur, {640, 360}, {760, 220}, 4);
+    texteDePanneau(recherche, jeu::TextRechercheJoueur, {0, -30}, {720, 60}, 28);
+    texteDePanneau(recherche, jeu::TextCompteARebours, {0, 50}, {200, 60}, 40);
 
-    GameObject& bloqueur = placer(scene.createObject("BloqueurScene"), {640, 360}, {1280, 720});
+    GameObject& bloqueur = placer(scene.createObject(jeu::BloqueurScene), {640, 360}, {1280, 720});
     bloqueur.sortOrder = 7;
     bloqueur.addComponent<platform::Image>().setAlpha(0);
     bloqueur.setActive(false);
-    GameObject& popup = panneau(scene, "PopUpInfo", {640, -55}, {720, 100}, 8);
-    texteDePanneau(popup, "TextPopUpInfo", {0, 0}, {680, 80}, 26);
+    GameObject& popup = panneau(scene, jeu::PopUpInfo, {640, -55}, {720, 100}, 8);
+    texteDePanneau(popup, jeu::TextPopUpInfo, {0, 0}, {680, 80}, 26);
 }
 
 } // namespace semailles::match

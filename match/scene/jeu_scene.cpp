@@ -1,3 +1,4 @@
+#include "match/scene/jeu_names.h"
 #include "match/scene/jeu_scene.h"
 
 #include "match/scene/gestion_boutons.h"
@@ -13,7 +14,7 @@ void registerJeuScene(platform::Engine& engine) {
     engine.registry().add(kSceneJeu, [](platform::Scene& scene) {
         construirePlateau(scene);
         // The turn engine is created before the match manager starts, which lays out the board.
-        platform::GameObject& gestion = scene.createObject("Gestionnaires");
+        platform::GameObject& gestion = scene.createObject(jeu::Gestionnaires);
         auto& tp = gestion.addComponent<TraitementsPartages>();
         auto& gp = gestion.addComponent<GestionnairePartie>(tp);
         auto& boutons = gestion.addComponent<GestionBoutons>();

@@ -4,10 +4,15 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/text.h"
 
+#include <string>
+
 namespace semailles::match {
 
 platform::GameObject* objet(platform::Engine& engine, std::string_view nom) {
-    return engine.findIncludingInactive(nom);
+    platform::GameObject* o = engine.findIncludingInactive(nom);
+    // Every name looked up is one the scene builds: a miss is a fault, and the tests fail on this line.
+    if (!o) engine.log().error(std::string(kObjetAbsent) + std::string(nom));
+    return o;
 }
 
 platform::Text* texte(platform::Engine& engine, std::string_view nom) {

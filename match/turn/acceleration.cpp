@@ -1,4 +1,5 @@
 // Fast play: bought in the shop, toggled by a double tap, five gold to turn on.
+#include "match/scene/jeu_names.h"
 #include "match/turn/traitements_partages.h"
 #include "platform/engine/engine.h"
 #include "progress/settings_keys.h"
@@ -19,15 +20,15 @@ void TraitementsPartages::enabledDesabledAcceleration() {
 
 void TraitementsPartages::retirerOr(int montant) {
     progress::Wallet wallet(engine().settings());
-    if (wallet.spendGold(montant)) ecrire("TextGold", std::to_string(wallet.gold()));
+    if (wallet.spendGold(montant)) ecrire(jeu::TextGold, std::to_string(wallet.gold()));
 }
 
 void TraitementsPartages::initAcceleration() { startRoutine(indicationAcceleration()); }
 
 platform::Routine TraitementsPartages::indicationAcceleration() {
-    montrer("IndicationAcceleration", true);
+    montrer(jeu::IndicationAcceleration, true);
     co_await platform::seconds(10);
-    montrer("IndicationAcceleration", false);
+    montrer(jeu::IndicationAcceleration, false);
 }
 
 } // namespace semailles::match

@@ -1,6 +1,7 @@
 // The end of a turn: the move passes, the loser test, who plays next, the undo button and the bonus gauge.
 #include "board/end_of_game.h"
 #include "match/config/match_config.h"
+#include "match/scene/jeu_names.h"
 #include "match/seams/online_match.h"
 #include "match/turn/partie_state.h"
 #include "match/kinds/match_rules.h"
@@ -41,7 +42,7 @@ void TraitementsPartages::jemeCouche(Side side) {
         const Side aJouer = board::other(side);
         // A star is for one turn of the player: gone once the other side is to move.
         if (aJouer == Side::Bot && rules.etoiles()) {
-            for (int c = 0; c < board::kColumns; ++c) montrer("Etoile" + std::to_string(c), false);
+            for (int c = 0; c < board::kColumns; ++c) montrer(jeu::Etoile(c), false);
             state<TraitementsState>().isEtoileStillActivate = false;
         }
         AffichageQuiDoitJouer(aJouer == Side::Humain ? 0 : 1, kAnnonceDuTour, rules.passerLaMain(aJouer));
@@ -57,7 +58,7 @@ void TraitementsPartages::jemeCouche(Side side) {
 void TraitementsPartages::afficherBoutonUndo(Side side) {
     if (!unJoueurHorsLigne()) return;
     if (side == Side::Humain) {
-        montrer("BoutonUndo", false);
+        montrer(jeu::BoutonUndo, false);
         return;
     }
     auto& settings = engine().settings();
@@ -65,7 +66,7 @@ void TraitementsPartages::afficherBoutonUndo(Side side) {
     const bool sauvegarde = saved.total() > 0;
     if (sauvegarde && (settings.getInt(keys::nbEssaiUndo) < 11 || settings.hasKey(keys::undo))) {
         settings.setInt(keys::nbEssaiUndo, settings.getInt(keys::nbEssaiUndo) + 1);
-        montrer("BoutonUndo", true);
+        montrer(jeu::BoutonUndo, true);
     }
 }
 
@@ -77,7 +78,7 @@ void TraitementsPartages::monterJauge(Side side) {
     // Kept in hundredths and at most full, so that five rises make exactly a full gauge.
     const float jauge = std::min(1.0f, std::round((settings.getFloat(keys::jaugeHumain) + 0.2f) * 100) / 100);
     settings.setFloat(keys::jaugeHumain, jauge);
-    if (auto* bouton = objet("BoutonBonus"))
+    if (auto* bouton = objet(jeu::BoutonBonus))
         if (auto* image = bouton->getComponent<platform::Image>()) image->fillAmount = jauge;
 }
 

@@ -1,3 +1,4 @@
+#include "match/scene/jeu_names.h"
 #include "match/turn/gestionnaire_partie.h"
 
 #include "board/layouts.h"
@@ -68,10 +69,10 @@ void changementCouleurNbPion(const std::vector<platform::Text*>& labels, const s
 }
 
 void changerOrientationTexteOnline(platform::Engine& e, const std::string& rouge, const std::string& bleu) {
-    ecrire(e, "TextHumain", "<b> " + rouge + " </b>");
-    ecrire(e, "TextIa", "<b> " + bleu + " </b>");
+    ecrire(e, jeu::TextHumain, "<b> " + rouge + " </b>");
+    ecrire(e, jeu::TextIa, "<b> " + bleu + " </b>");
     if (!e.state<OnlineState>().isRouge)
-        if (auto* o = e.findIncludingInactive("TextIa")) o->transform.rotation.z = 180;
+        if (auto* o = objet(e, jeu::TextIa)) o->transform.rotation.z = 180;
 }
 
 void ChangerOrientationEtTexteMultijoueurOffLine(platform::Engine& e) {
@@ -83,7 +84,7 @@ void ChangerOrientationEtTexteMultijoueurOffLine(platform::Engine& e) {
         }
     // Beside the second player, at the top edge, facing them.
     const std::array<std::pair<const char*, platform::Vec3>, 2> totals{
-        {{"NbPionBasIaText", {1190, 40, 0}}, {"NbPionHautIaText", {90, 40, 0}}}};
+        {{jeu::NbPionBasIaText, {1190, 40, 0}}, {jeu::NbPionHautIaText, {90, 40, 0}}}};
     for (const auto& [nom, at] : totals)
         if (auto* o = e.findIncludingInactive(nom)) {
             o->transform.position = at;
@@ -91,10 +92,10 @@ void ChangerOrientationEtTexteMultijoueurOffLine(platform::Engine& e) {
         }
     const std::string pseudo = e.settings().getString(keys::pseudoJoueurFromGoogle);
     const auto& texts = e.state<MatchTexts>();
-    ecrire(e, "TextHumain", pseudo.empty() ? texts.get("game.player1") : pseudo);
-    ecrire(e, "TextIa", texts.get("game.player2"));
-    if (auto* o = e.findIncludingInactive("TextIa")) o->transform.rotation.z = 180;
-    for (const char* nom : {"TextScoreFixe", "TextInfoScore", "TextGold", "IconeGold"}) montrer(e, nom, false);
+    ecrire(e, jeu::TextHumain, pseudo.empty() ? texts.get("game.player1") : pseudo);
+    ecrire(e, jeu::TextIa, texts.get("game.player2"));
+    if (auto* o = objet(e, jeu::TextIa)) o->transform.rotation.z = 180;
+    for (const char* nom : {jeu::TextScoreFixe, jeu::TextInfoScore, jeu::TextGold, jeu::IconeGold}) montrer(e, nom, false);
 }
 
 std::string GestionnairePartie::getNomCpu() {
@@ -117,17 +118,17 @@ void GestionnairePartie::start() {
     const auto& texts = state<MatchTexts>();
     e.setTimeScale(1);
 
-    montrer(e, "BoutonNiveauSage", settings.hasKey(keys::niveauSage));
-    ecrire(e, "TextRejouer", texts.get("game.restart2"));
-    ecrire(e, "TextOuiRejouer", texts.get("game.yes"));
-    ecrire(e, "TextNonRejouer", texts.get("game.non"));
+    montrer(e, jeu::BoutonNiveauSage, settings.hasKey(keys::niveauSage));
+    ecrire(e, jeu::TextRejouer, texts.get("game.restart2"));
+    ecrire(e, jeu::TextOuiRejouer, texts.get("game.yes"));
+    ecrire(e, jeu::TextNonRejouer, texts.get("game.non"));
 
     appliquerAttaqueEnReseau(e);
 
     auto& partie = state<PartieState>();
-    state<Bot>().textScoreFixeS = texte(e, "TextScoreFixe");
+    state<Bot>().textScoreFixeS = texte(e, jeu::TextScoreFixe);
     partie.partieTerminee = false;
-    ecrire(e, "TextIa", getNomCpu());
+    ecrire(e, jeu::TextIa, getNomCpu());
 
     if (config.isOnline) {
         if (auto achievements = state<MatchHooks>().achievements) achievements->premierePartieEnLigne();
@@ -136,8 +137,8 @@ void GestionnairePartie::start() {
         SideRegistry& distant = registry(e, rouge ? Side::Bot : Side::Humain);
         local.activerColliders();
         distant.desactiverColliders();
-        montrer(e, "TextQuiJoueHumain", rouge);
-        montrer(e, "TextQuiJoueIa", !rouge);
+        montrer(e, jeu::TextQuiJoueHumain, rouge);
+        montrer(e, jeu::TextQuiJoueIa, !rouge);
         attendreAdversaire();
         // The networked match lays the board and starts the first turn from the room.
         if (auto online = state<OnlineState>().match) online->demarrer();
@@ -146,7 +147,7 @@ void GestionnairePartie::start() {
 
     if (!config.isTuto) {
         changementCouleurNbPion(labelsDesTrous(e), settings.getString(keys::couleurNbPion));
-        if (auto* image = e.findIncludingInactive("ImagePlateau"))
+        if (auto* image = objet(e, jeu::ImagePlateau))
             image->getComponent<platform::Image>()->sprite = "plateaux/" + nomDuPlateau(settings.getString(keys::plateauSkin));
     }
     poserPlateau();
@@ -155,13 +156,13 @@ void GestionnairePartie::start() {
     if (!config.isSinglePlayer) {
         if (!config.isTuto)
             if (auto achievements = state<MatchHooks>().achievements) achievements->premierePartieAvecAmi();
-        montrer(e, "TextQuiJoueIa", true);
+        montrer(e, jeu::TextQuiJoueIa, true);
         ChangerOrientationEtTexteMultijoueurOffLine(e);
     } else if (!config.isTuto) {
         state<Bot>().desactiverColliders();
         if (!settings.hasKey(keys::jaugeHumain)) settings.setFloat(keys::jaugeHumain, 0);
-        montrer(e, "BoutonBonus", true);
-        if (auto* bouton = e.findIncludingInactive("BoutonBonus"))
+        montrer(e, jeu::BoutonBonus, true);
+        if (auto* bouton = objet(e, jeu::BoutonBonus))
             bouton->getComponent<platform::Image>()->fillAmount =
                 std::clamp(settings.getFloat(keys::jaugeHumain), 0.0f, 1.0f); // a fill, whatever was stored
     }
@@ -171,13 +172,13 @@ void GestionnairePartie::start() {
 void GestionnairePartie::attendreAdversaire() {
     auto& e = engine();
     const bool carte = state<MatchConfig>().isModeMap;
-    ecrire(e, "TextRechercheJoueur", state<MatchTexts>().get(carte ? "game.textRechercheJoueurOnlineMap"
+    ecrire(e, jeu::TextRechercheJoueur, state<MatchTexts>().get(carte ? "game.textRechercheJoueurOnlineMap"
                                                                    : "game.textRechercheJoueurOnline"));
-    montrer(e, "TextCompteARebours", carte);
-    montrer(e, "PanelRechercheJoueur", true);
+    montrer(e, jeu::TextCompteARebours, carte);
+    montrer(e, jeu::PanelRechercheJoueur, true);
     state<Humain>().desactiverTrous();
     state<Bot>().desactiverTrous();
-    montrer(e, "PlateauVide", true);
+    montrer(e, jeu::PlateauVide, true);
     // Only a zone attack falls back to the computer when no defender comes.
     if (carte) startRoutine(compteARebours());
 }
@@ -185,10 +186,10 @@ void GestionnairePartie::attendreAdversaire() {
 platform::Routine GestionnairePartie::compteARebours() {
     auto& e = engine();
     for (int n = 120; n >= 1; --n) {
-        ecrire(e, "TextCompteARebours", std::to_string(n));
+        ecrire(e, jeu::TextCompteARebours, std::to_string(n));
         co_await platform::realSeconds(1);
     }
-    platform::GameObject* panel = e.findIncludingInactive("PanelRechercheJoueur");
+    platform::GameObject* panel = objet(e, jeu::PanelRechercheJoueur);
     if (!panel || !panel->activeSelf()) co_return;
     auto& config = state<MatchConfig>();
     config.isOnline = false;
@@ -203,7 +204,7 @@ platform::Routine GestionnairePartie::compteARebours() {
 void GestionnairePartie::cacherRechercheQuandComplet() {
     auto online = state<OnlineState>().match;
     if (!online || online->nombreDeJoueurs() < 2) return;
-    if (auto* panel = engine().findIncludingInactive("PanelRechercheJoueur"); panel && panel->activeSelf())
+    if (auto* panel = objet(engine(), jeu::PanelRechercheJoueur); panel && panel->activeSelf())
         panel->setActive(false);
 }
 
@@ -230,7 +231,7 @@ void GestionnairePartie::quiCommence() {
     const int r = e.random().range(0, 2);
     if (config.isModeMap) config.modeChoisi = r == 0 ? board::Mode::NdiriNaMo : board::Mode::Avion;
     state<MatchBoard>().toMove = r == 0 ? Side::Humain : Side::Bot;
-    auto* bouton = e.findIncludingInactive("BoutonBonus");
+    auto* bouton = objet(e, jeu::BoutonBonus);
     auto* gauge = bouton ? bouton->getComponent<platform::Image>() : nullptr;
     const bool contreOrdinateur = config.isSinglePlayer;
     if (contreOrdinateur && bouton) bouton->getComponent<platform::Button>()->interactable = r == 0 && gauge->fillAmount >= 1;

@@ -1,3 +1,4 @@
+#include "match/scene/jeu_names.h"
 #include "match/turn/traitements_partages.h"
 
 #include "match/config/match_config.h"
@@ -39,27 +40,27 @@ void TraitementsPartages::awake() {
         pool.push_back(&pion->gameObject());
     }
 
-    ecrire("TextResume", cle("game.resume"));
-    ecrire("TextRestartBouton", cle("game.restart"));
-    ecrire("TextExitBouton", cle("game.exit"));
-    ecrire("TextOuiRestart", cle("game.yes"));
-    ecrire("TextOuiExit", cle("game.yes"));
-    ecrire("TextNonRestart", cle("game.non"));
-    ecrire("TextNonExit", cle("game.non"));
-    ecrire("TextQuiJoueHumain", "");
-    ecrire("TextQuiJoueIa", "");
+    ecrire(jeu::TextResume, cle("game.resume"));
+    ecrire(jeu::TextRestartBouton, cle("game.restart"));
+    ecrire(jeu::TextExitBouton, cle("game.exit"));
+    ecrire(jeu::TextOuiRestart, cle("game.yes"));
+    ecrire(jeu::TextOuiExit, cle("game.yes"));
+    ecrire(jeu::TextNonRestart, cle("game.non"));
+    ecrire(jeu::TextNonExit, cle("game.non"));
+    ecrire(jeu::TextQuiJoueHumain, "");
+    ecrire(jeu::TextQuiJoueIa, "");
 
     const std::string pseudo = e.settings().getString(keys::pseudoJoueurFromGoogle);
-    ecrire("TextHumain", pseudo.empty() ? cle("game.player1") : pseudo);
+    ecrire(jeu::TextHumain, pseudo.empty() ? cle("game.player1") : pseudo);
 
     const auto& config = e.state<MatchConfig>();
-    if (config.isOnline && !e.state<OnlineState>().isRouge) montrer("TextInfoScore", false);
+    if (config.isOnline && !e.state<OnlineState>().isRouge) montrer(jeu::TextInfoScore, false);
 }
 
 void TraitementsPartages::start() {
     auto& e = engine();
     e.state<TraitementsState>().nbTour = 0;
-    ecrire("TextGold", std::to_string(progress::Wallet(e.settings()).gold()));
+    ecrire(jeu::TextGold, std::to_string(progress::Wallet(e.settings()).gold()));
 }
 
 void TraitementsPartages::update() {

@@ -2,6 +2,7 @@
 #include "board/live_move.h"
 #include "match/config/attaque_reseau.h"
 #include "match/config/match_config.h"
+#include "match/scene/jeu_names.h"
 #include "match/seams/match_hooks.h"
 #include "match/seams/online_match.h"
 #include "match/turn/partie_state.h"
@@ -85,25 +86,25 @@ void TraitementsPartages::JouerUnTour(UnTrou& hole, Side side) {
         // The notice shows on the device whose player chose the hole.
         const bool rouge = state<OnlineState>().isRouge;
         if (!state<MatchConfig>().isOnline || (rouge && side == Side::Humain))
-            startRoutine(moveRefuse("TextQuiJoueHumain"));
+            startRoutine(moveRefuse(jeu::TextQuiJoueHumain));
         else if (!rouge && side == Side::Bot)
-            startRoutine(moveRefuse("TextQuiJoueIa"));
+            startRoutine(moveRefuse(jeu::TextQuiJoueIa));
         return;
     }
     traitements.coupsDeLaPartie.push_back(hole.nom());
     moveUnderWay_ = true;
     // Undoing in the middle of a move would take the seeds from under it.
-    if (side == Side::Humain) montrer("BoutonUndo", false);
+    if (side == Side::Humain) montrer(jeu::BoutonUndo, false);
     startRoutine(tour(hole.coord(), side));
 }
 
 platform::Routine TraitementsPartages::moveRefuse(std::string quiJoue) {
     if (auto sounds = state<MatchHooks>().sounds) sounds->play("sonImpossible");
-    ecrire("NotificationErreur", cle("game.text.notificationerreur"));
-    montrer("NotificationErreur", true);
+    ecrire(jeu::NotificationErreur, cle("game.text.notificationerreur"));
+    montrer(jeu::NotificationErreur, true);
     montrer(quiJoue, false);
     co_await seconds(2);
-    montrer("NotificationErreur", false);
+    montrer(jeu::NotificationErreur, false);
     montrer(quiJoue, true);
 }
 

@@ -1,6 +1,7 @@
 // Undo: the position before the human's last move, the computer's reply undone with it.
 #include "match/model/seed_pool.h"
 #include "match/model/side_registry.h"
+#include "match/scene/jeu_names.h"
 #include "match/turn/traitements_partages.h"
 #include "match/model/un_trou.h"
 #include "platform/engine/engine.h"
@@ -17,7 +18,7 @@ void TraitementsPartages::undo() {
     }
     AffichageNombrePion(e);
     // The same position again: a second press would change nothing.
-    montrer("BoutonUndo", false);
+    montrer(jeu::BoutonUndo, false);
 }
 
 } // namespace semailles::match

@@ -1,4 +1,5 @@
 // Who plays: the turn panel with its message, then, against the computer, its move one second later.
+#include "match/scene/jeu_names.h"
 #include "match/turn/bot_player.h"
 #include "match/config/match_config.h"
 #include "match/seams/online_match.h"
@@ -21,14 +22,14 @@ void TraitementsPartages::AffichageQuiDoitJouer(int quiJoue, double secondes, st
 
 platform::Routine TraitementsPartages::quiDoitJouer(int quiJoue, double secondes, std::string texte) {
     const auto& config = state<MatchConfig>();
-    montrer("PanelTour", true);
+    montrer(jeu::PanelTour, true);
     state<TraitementsState>().typeEnCours = quiJoue == 0 ? "humain" : "bot";
-    ecrire("TextQuiJoueHumain", texte);
-    if (!config.isSinglePlayer || config.isOnline) ecrire("TextQuiJoueIa", texte);
+    ecrire(jeu::TextQuiJoueHumain, texte);
+    if (!config.isSinglePlayer || config.isOnline) ecrire(jeu::TextQuiJoueIa, texte);
     const bool ordinateur = regles().ordinateurJoue(quiJoue == 0 ? board::Side::Humain : board::Side::Bot);
     if (ordinateur) state<Bot>().desactiverColliders();
     co_await seconds(secondes);
-    montrer("PanelTour", false);
+    montrer(jeu::PanelTour, false);
     if (config.isOnline && !state<PartieState>().partieTerminee && !state<TraitementsState>().isPartieArreterDeForce)
         if (auto online = state<OnlineState>().match) online->demarrerMinuteur(quiJoue == 0 ? board::Side::Humain : board::Side::Bot);
     if (ordinateur && !state<PartieState>().partieTerminee) {

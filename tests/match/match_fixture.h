@@ -12,6 +12,7 @@
 #include "match/turn/traitements_partages.h"
 #include "match/turn/traitements_state.h"
 #include "match/model/un_trou.h"
+#include "match/scene/scene_lookup.h"
 #include "platform/headless/headless_driver.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,12 @@ class MatchFixture : public ::testing::Test {
 protected:
     platform::HeadlessDriver driver;
     double debut = 0; // when the match scene started
+
+    // A name the match looked up and did not find fails the test that made it look.
+    void TearDown() override {
+        for (const auto& line : driver.log().lines)
+            EXPECT_FALSE(line.text.starts_with(kObjetAbsent)) << line.text;
+    }
 
     TraitementsPartages& tp() { return *engine().findComponents<TraitementsPartages>().front(); }
 

@@ -81,5 +81,15 @@ TEST_F(MatchFixture, TwoPlayersTurnTheTopHalfTowardsTheSecondPlayer) {
     EXPECT_TRUE(driver.visible("listeTrouVideBotS"));
 }
 
+TEST_F(MatchFixture, ALookupOfANameTheSceneLacksIsLoggedAsAnError) {
+    demarrer(Premier::Humain);
+    driver.log().lines.clear();
+    EXPECT_TRUE(objet(engine(), "TextHumian") == nullptr);
+    ASSERT_EQ(driver.log().lines.size(), 1u);
+    EXPECT_EQ(driver.log().lines[0].level, platform::LogLevel::Error);
+    EXPECT_EQ(driver.log().lines[0].text, std::string(kObjetAbsent) + "TextHumian");
+    driver.log().lines.clear(); // seen: the fixture's own check would fail on it
+}
+
 } // namespace
 } // namespace semailles::match::testing
