@@ -84,7 +84,7 @@ TEST_F(MatchFixture, TwoPlayersTurnTheTopHalfTowardsTheSecondPlayer) {
 TEST_F(MatchFixture, ALookupOfANameTheSceneLacksIsLoggedAsAnError) {
     demarrer(Premier::Humain);
     driver.log().lines.clear();
-    EXPECT_TRUE(objet(engine(), "TextHumian") == nullptr);
+    EXPECT_TRUE(match::objet(engine(), "TextHumian") == nullptr);
     ASSERT_EQ(driver.log().lines.size(), 1u);
     EXPECT_EQ(driver.log().lines[0].level, platform::LogLevel::Error);
     EXPECT_EQ(driver.log().lines[0].text, std::string(kObjetAbsent) + "TextHumian");
