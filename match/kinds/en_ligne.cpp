@@ -3,6 +3,10 @@
 #include "match/config/match_config.h"
 #include "match/model/side_registry.h"
 #include "match/rewards/quest_checks.h"
+#include "match/scene/jeu_names.h"
+#include "match/scene/scene_lookup.h"
+#include "match/seams/match_hooks.h"
+#include "match/turn/gestionnaire_partie.h"
 #include "match/seams/online_match.h"
 #include "match/turn/traitements_partages.h"
 #include "platform/engine/engine.h"
@@ -11,6 +15,26 @@
 namespace semailles::match {
 
 using board::Side;
+
+void EnLigne::commencer(GestionnairePartie& gp) const {
+    auto& e = tp_.engine();
+    if (auto achievements = e.state<MatchHooks>().achievements) achievements->premierePartieEnLigne();
+    const bool rouge = e.state<OnlineState>().isRouge;
+    registry(e, rouge ? Side::Humain : Side::Bot).activerColliders();
+    registry(e, rouge ? Side::Bot : Side::Humain).desactiverColliders();
+    montrer(e, jeu::TextQuiJoueHumain, rouge);
+    montrer(e, jeu::TextQuiJoueIa, !rouge);
+    gp.attendreAdversaire();
+    // The networked match lays the board and starts the first turn from the room.
+    if (auto online = e.state<OnlineState>().match) online->demarrer();
+}
+
+const char* EnLigne::labelDuRefus(Side side) const {
+    const bool rouge = tp_.engine().state<OnlineState>().isRouge;
+    if (rouge && side == Side::Humain) return jeu::TextQuiJoueHumain;
+    if (!rouge && side == Side::Bot) return jeu::TextQuiJoueIa;
+    return nullptr;
+}
 
 void EnLigne::apresCapture(Side mover, int seeds, int /*colonneAdverse*/) const {
     // Each device scores its own player's captures.

@@ -8,6 +8,7 @@
 
 namespace semailles::match {
 
+class GestionnairePartie;
 class MatchBoard;
 
 // What makes one kind of match differ from another, asked by the one turn engine at the moments it names.
@@ -15,6 +16,10 @@ class MatchBoard;
 class MatchRules {
 public:
     virtual ~MatchRules() = default;
+
+    // The scene is up: the kind readies its side of things and starts the match (lays the board and draws who
+    // starts, or waits for the room).
+    virtual void commencer(GestionnairePartie& gp) const = 0;
 
     // Each seed sown during a move, as the board model holds it after the step.
     virtual void apresSemis(board::Side mover, const board::Step& step) const {
@@ -34,6 +39,14 @@ public:
     }
     // Stars, which only a match against the computer or a friend on this device shows.
     virtual bool etoiles() const { return true; }
+    // Undo and the bonus gauge's hint, which help a player against the computer.
+    virtual bool aidesDuJoueur() const { return false; }
+    // The turn message also shows upright for a player facing the top side.
+    virtual bool annonceEnHaut() const { return true; }
+    // A move `side`'s player chose is measured on this device (the efficiency figure, the parity quests).
+    virtual bool mesurer(board::Side side) const { return side == board::Side::Humain; }
+    // The label a refused move's notice replaces on this device, if it shows here: the chooser's device only.
+    virtual const char* labelDuRefus(board::Side side) const;
     // The outcome booked on this device (`perdu`: its player lost); the message announcing it.
     virtual std::string reserver(bool perdu) const = 0;
 };

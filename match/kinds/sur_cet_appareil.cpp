@@ -1,6 +1,12 @@
 #include "match/kinds/sur_cet_appareil.h"
 
+#include "board/layouts.h"
 #include "match/config/match_config.h"
+#include "match/model/seed_pool.h"
+#include "match/model/side_registry.h"
+#include "match/seams/match_hooks.h"
+#include "match/turn/engine_draw.h"
+#include "match/turn/gestionnaire_partie.h"
 #include "match/rewards/quest_checks.h"
 #include "match/scene/jeu_names.h"
 #include "match/scene/scene_lookup.h"
@@ -14,6 +20,8 @@
 #include "progress/record.h"
 #include "progress/settings_keys.h"
 
+#include <algorithm>
+
 namespace semailles::match {
 
 namespace keys = progress::keys;
@@ -24,6 +32,29 @@ namespace {
 platform::GameObject* boutonBonus(platform::Engine& engine) { return objet(engine, jeu::BoutonBonus); }
 
 } // namespace
+
+void SurCetAppareil::commencer(GestionnairePartie& gp) const {
+    auto& e = tp_.engine();
+    if (!e.state<MatchConfig>().isTuto) gp.habillerPlateau();
+    EngineDraw draw(e.random());
+    // Each half is laid, its seeds flown, before the next is drawn.
+    for (Side side : {Side::Humain, Side::Bot}) gp.poserCote(side, disposition(side, draw));
+    AffichageNombrePion(e);
+    if (e.settings().hasKey(keys::tempsAcceleration)) tp_.initAcceleration();
+    preparerCotes(gp);
+    gp.quiCommence(*this);
+}
+
+board::HalfBoard SurCetAppareil::disposition(Side side, board::Draw&) const {
+    // A layout the classic match does not know (Perso) starts from the base layout.
+    return board::planLayout(tp_.engine().state<MatchConfig>().planChoisi, side)
+        .value_or(board::fixedLayout(board::Layout::Base, side));
+}
+
+std::string SurCetAppareil::annonceJoueur1Commence() const {
+    const std::string pseudo = tp_.engine().settings().getString(keys::pseudoJoueurFromGoogle);
+    return pseudo.empty() ? tp_.cle("game.youstartplayer1") : pseudo + " " + tp_.cle("game.yourstart");
+}
 
 void SurCetAppareil::apresCapture(Side mover, int seeds, int colonneAdverse) const {
     if (mover != Side::Humain || tp_.engine().state<MatchConfig>().isTuto) return;
@@ -38,6 +69,22 @@ void SurCetAppareil::apresCapture(Side mover, int seeds, int colonneAdverse) con
 std::string SurCetAppareil::messageJoueur1() const {
     const std::string pseudo = tp_.engine().settings().getString(keys::pseudoJoueurFromGoogle);
     return pseudo.empty() ? tp_.cle("game.player1Joue") : pseudo + " " + tp_.cle("game.yourturn");
+}
+
+void ContreOrdinateur::preparerCotes(GestionnairePartie&) const {
+    auto& e = tp_.engine();
+    if (e.state<MatchConfig>().isTuto) return;
+    auto& settings = e.settings();
+    e.state<Bot>().desactiverColliders();
+    if (!settings.hasKey(keys::jaugeHumain)) settings.setFloat(keys::jaugeHumain, 0);
+    montrer(e, jeu::BoutonBonus, true);
+    if (auto* bouton = boutonBonus(e)) // a fill, whatever was stored
+        bouton->getComponent<platform::Image>()->fillAmount = std::clamp(settings.getFloat(keys::jaugeHumain), 0.0f, 1.0f);
+}
+
+std::string ContreOrdinateur::annonceDebut(Side premier) const {
+    if (premier == Side::Humain) return annonceJoueur1Commence();
+    return tp_.engine().state<PartieState>().nompCpuGenere + " " + tp_.cle("game.youstartplayercpu");
 }
 
 std::string ContreOrdinateur::passerLaMain(Side aJouer) const {
@@ -68,6 +115,26 @@ std::string ContreOrdinateur::reserver(bool perdu) const {
     tp_.gestionFinMap();
     const std::string pseudo = settings.getString(keys::pseudoJoueurFromGoogle);
     return pseudo.empty() ? tp_.cle("game.player1Gagne") : pseudo + " " + tp_.cle("game.yourvictoiry");
+}
+
+void CarteContreOrdinateur::premierTire(Side premier) const {
+    tp_.engine().state<MatchConfig>().modeChoisi = premier == Side::Humain ? board::Mode::NdiriNaMo : board::Mode::Avion;
+}
+
+board::HalfBoard CarteContreOrdinateur::disposition(Side, board::Draw& draw) const {
+    return board::initPlanAleatoire(draw);
+}
+
+void DeuxJoueurs::preparerCotes(GestionnairePartie&) const {
+    auto& e = tp_.engine();
+    if (!e.state<MatchConfig>().isTuto)
+        if (auto achievements = e.state<MatchHooks>().achievements) achievements->premierePartieAvecAmi();
+    montrer(e, jeu::TextQuiJoueIa, true);
+    ChangerOrientationEtTexteMultijoueurOffLine(e);
+}
+
+std::string DeuxJoueurs::annonceDebut(Side premier) const {
+    return premier == Side::Humain ? annonceJoueur1Commence() : tp_.cle("game.youstartplayer2");
 }
 
 std::string DeuxJoueurs::passerLaMain(Side aJouer) const {

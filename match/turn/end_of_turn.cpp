@@ -56,7 +56,7 @@ void TraitementsPartages::jemeCouche(Side side) {
 }
 
 void TraitementsPartages::afficherBoutonUndo(Side side) {
-    if (!unJoueurHorsLigne()) return;
+    if (!regles().aidesDuJoueur()) return;
     if (side == Side::Humain) {
         montrer(jeu::BoutonUndo, false);
         return;
@@ -72,7 +72,7 @@ void TraitementsPartages::afficherBoutonUndo(Side side) {
 
 void TraitementsPartages::monterJauge(Side side) {
     const auto& config = state<MatchConfig>();
-    if (!unJoueurHorsLigne() || config.isTuto || side != Side::Humain) return;
+    if (!regles().aidesDuJoueur() || config.isTuto || side != Side::Humain) return;
     if (state<Humain>().getClone().total() <= state<Bot>().getClone().total()) return;
     auto& settings = engine().settings();
     // Kept in hundredths and at most full, so that five rises make exactly a full gauge.

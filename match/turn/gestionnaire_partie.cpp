@@ -14,6 +14,7 @@
 #include "match/scene/jeu_scene.h"
 #include "match/scene/scene_change.h"
 #include "match/scene/scene_lookup.h"
+#include "match/kinds/sur_cet_appareil.h"
 #include "match/model/match_board.h"
 #include "match/model/seed_pool.h"
 #include "match/model/side_registry.h"
@@ -54,11 +55,6 @@ std::string nomDuPlateau(const std::string& stored) {
     for (std::string_view name : keys::boardNames)
         if (name == stored) return stored;
     return std::string(keys::plateauDefault);
-}
-
-void poserCote(platform::Engine& e, Side side, const board::HalfBoard& layout) {
-    for (int row = 0; row < board::kRows; ++row)
-        for (int c = 0; c < board::kColumns; ++c) initialiserPionDansTrou(e, side, {row, c}, layout.at(row, c));
 }
 
 } // namespace
@@ -114,7 +110,6 @@ void GestionnairePartie::niveauSage() {
 void GestionnairePartie::start() {
     auto& e = engine();
     auto& settings = e.settings();
-    auto& config = state<MatchConfig>();
     const auto& texts = state<MatchTexts>();
     e.setTimeScale(1);
 
@@ -130,43 +125,19 @@ void GestionnairePartie::start() {
     partie.partieTerminee = false;
     ecrire(e, jeu::TextIa, getNomCpu());
 
-    if (config.isOnline) {
-        if (auto achievements = state<MatchHooks>().achievements) achievements->premierePartieEnLigne();
-        const bool rouge = state<OnlineState>().isRouge;
-        SideRegistry& local = registry(e, rouge ? Side::Humain : Side::Bot);
-        SideRegistry& distant = registry(e, rouge ? Side::Bot : Side::Humain);
-        local.activerColliders();
-        distant.desactiverColliders();
-        montrer(e, jeu::TextQuiJoueHumain, rouge);
-        montrer(e, jeu::TextQuiJoueIa, !rouge);
-        attendreAdversaire();
-        // The networked match lays the board and starts the first turn from the room.
-        if (auto online = state<OnlineState>().match) online->demarrer();
-        return;
-    }
+    traitements_.regles().commencer(*this);
+}
 
-    if (!config.isTuto) {
-        changementCouleurNbPion(labelsDesTrous(e), settings.getString(keys::couleurNbPion));
-        if (auto* image = objet(e, jeu::ImagePlateau))
-            image->getComponent<platform::Image>()->sprite = "plateaux/" + nomDuPlateau(settings.getString(keys::plateauSkin));
-    }
-    poserPlateau();
-    if (settings.hasKey(keys::tempsAcceleration)) traitements_.initAcceleration();
+void GestionnairePartie::habillerPlateau() {
+    auto& e = engine();
+    changementCouleurNbPion(labelsDesTrous(e), e.settings().getString(keys::couleurNbPion));
+    if (auto* image = objet(e, jeu::ImagePlateau))
+        image->getComponent<platform::Image>()->sprite = "plateaux/" + nomDuPlateau(e.settings().getString(keys::plateauSkin));
+}
 
-    if (!config.isSinglePlayer) {
-        if (!config.isTuto)
-            if (auto achievements = state<MatchHooks>().achievements) achievements->premierePartieAvecAmi();
-        montrer(e, jeu::TextQuiJoueIa, true);
-        ChangerOrientationEtTexteMultijoueurOffLine(e);
-    } else if (!config.isTuto) {
-        state<Bot>().desactiverColliders();
-        if (!settings.hasKey(keys::jaugeHumain)) settings.setFloat(keys::jaugeHumain, 0);
-        montrer(e, jeu::BoutonBonus, true);
-        if (auto* bouton = objet(e, jeu::BoutonBonus))
-            bouton->getComponent<platform::Image>()->fillAmount =
-                std::clamp(settings.getFloat(keys::jaugeHumain), 0.0f, 1.0f); // a fill, whatever was stored
-    }
-    quiCommence();
+void GestionnairePartie::poserCote(Side side, const board::HalfBoard& layout) {
+    for (int row = 0; row < board::kRows; ++row)
+        for (int c = 0; c < board::kColumns; ++c) initialiserPionDansTrou(engine(), side, {row, c}, layout.at(row, c));
 }
 
 void GestionnairePartie::attendreAdversaire() {
@@ -208,44 +179,17 @@ void GestionnairePartie::cacherRechercheQuandComplet() {
         panel->setActive(false);
 }
 
-void GestionnairePartie::poserPlateau() {
+void GestionnairePartie::quiCommence(const SurCetAppareil& regles) {
     auto& e = engine();
-    const auto& config = state<MatchConfig>();
-    if (config.isModeMap) {
-        EngineDraw draw(e.random());
-        poserCote(e, Side::Humain, board::initPlanAleatoire(draw));
-        poserCote(e, Side::Bot, board::initPlanAleatoire(draw));
-    } else {
-        // A layout the classic match does not know (Perso) starts from the base layout.
-        for (Side side : {Side::Humain, Side::Bot})
-            poserCote(e, side, board::planLayout(config.planChoisi, side).value_or(
-                                   board::fixedLayout(board::Layout::Base, side)));
-    }
-    AffichageNombrePion(e);
-}
-
-void GestionnairePartie::quiCommence() {
-    auto& e = engine();
-    auto& config = state<MatchConfig>();
-    const auto& texts = state<MatchTexts>();
     const int r = e.random().range(0, 2);
-    if (config.isModeMap) config.modeChoisi = r == 0 ? board::Mode::NdiriNaMo : board::Mode::Avion;
-    state<MatchBoard>().toMove = r == 0 ? Side::Humain : Side::Bot;
-    auto* bouton = objet(e, jeu::BoutonBonus);
-    auto* gauge = bouton ? bouton->getComponent<platform::Image>() : nullptr;
-    const bool contreOrdinateur = config.isSinglePlayer;
-    if (contreOrdinateur && bouton) bouton->getComponent<platform::Button>()->interactable = r == 0 && gauge->fillAmount >= 1;
-
-    std::string message;
-    if (r == 0) {
-        const std::string pseudo = e.settings().getString(keys::pseudoJoueurFromGoogle);
-        message = pseudo.empty() ? texts.get("game.youstartplayer1") : pseudo + " " + texts.get("game.yourstart");
-    } else if (contreOrdinateur) {
-        message = state<PartieState>().nompCpuGenere + " " + texts.get("game.youstartplayercpu");
-    } else {
-        message = texts.get("game.youstartplayer2");
-    }
-    traitements_.AffichageQuiDoitJouer(r, kAnnonceDebut, message);
+    const Side premier = r == 0 ? Side::Humain : Side::Bot;
+    regles.premierTire(premier);
+    state<MatchBoard>().toMove = premier;
+    if (regles.aidesDuJoueur())
+        if (auto* bouton = objet(e, jeu::BoutonBonus))
+            bouton->getComponent<platform::Button>()->interactable =
+                premier == Side::Humain && bouton->getComponent<platform::Image>()->fillAmount >= 1;
+    traitements_.AffichageQuiDoitJouer(r, kAnnonceDebut, regles.annonceDebut(premier));
 }
 
 void GestionnairePartie::update() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "board/half_board.h"
+#include "board/side.h"
 #include "platform/engine/component.h"
 #include "platform/engine/routine.h"
 
@@ -12,6 +14,7 @@ class Text;
 
 namespace semailles::match {
 
+class SurCetAppareil;
 class TraitementsPartages;
 
 // The classic match manager: the start of the match and, every frame, a requested hole made a move.
@@ -27,10 +30,14 @@ public:
     // Toggles the per-hole count labels.
     void niveauSage();
 
-private:
-    void poserPlateau();
-    void quiCommence();
+    // What the kinds of match start with: the board in the player's skin, a side laid out, the draw of who
+    // starts and its announcement, the online waiting screen.
+    void habillerPlateau();
+    void poserCote(board::Side side, const board::HalfBoard& layout);
+    void quiCommence(const SurCetAppareil& regles);
     void attendreAdversaire();
+
+private:
     void cacherRechercheQuandComplet();
     platform::Routine compteARebours();
 

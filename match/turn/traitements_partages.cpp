@@ -91,12 +91,8 @@ const MatchRules& TraitementsPartages::regles() const {
     const auto& config = engine().state<MatchConfig>();
     if (config.isOnline) return enLigne_;
     if (!config.isSinglePlayer) return deuxJoueurs_;
+    if (config.isModeMap) return carte_;
     return contreOrdinateur_;
-}
-
-bool TraitementsPartages::unJoueurHorsLigne() const {
-    const auto& config = engine().state<MatchConfig>();
-    return !config.isOnline && config.isSinglePlayer;
 }
 
 } // namespace semailles::match

@@ -109,10 +109,10 @@ private:
     platform::GameObject* objet(std::string_view nom) const;
     void ecrire(std::string_view nom, const std::string& valeur) const;
     void montrer(std::string_view nom, bool visible) const;
-    bool unJoueurHorsLigne() const;
 
     HoleLabels labels_;
     ContreOrdinateur contreOrdinateur_{*this};
+    CarteContreOrdinateur carte_{*this};
     DeuxJoueurs deuxJoueurs_{*this};
     EnLigne enLigne_{*this};
     bool moveUnderWay_ = false;

@@ -10,6 +10,7 @@
 #include "match/model/side_registry.h"
 #include "match/turn/traitements_partages.h"
 #include "match/turn/traitements_state.h"
+#include "match/kinds/match_rules.h"
 #include "match/model/match_board.h"
 #include "match/model/un_trou.h"
 #include "match/rewards/efficiency_record.h"
@@ -56,23 +57,27 @@ bool TraitementsPartages::handleRequest(const MoveRequest& request) {
     state<MoveRequests>().clear();
     UnTrou& hole = *registry(e, request.side).trou(request.hole);
     auto& s = state<TraitementsState>();
+    const MatchRules& rules = regles();
     const bool chosen = request.source == MoveSource::Touch || request.source == MoveSource::Room;
-    if (request.side == Side::Humain) {
-        if (chosen) {
+    if (chosen && rules.mesurer(request.side)) {
+        if (request.side == Side::Humain) {
             calculEfficacite(e, hole);
-            s.nbTour = 0;
             verificationParite(e, hole.nbPion());
-            if (!state<MatchConfig>().isOnline) {
-                state<Humain>().clonePlateauAvantChangement();
-                state<Bot>().clonePlateauAvantChangement();
-            }
+        } else {
+            calculEfficaciteBot(e, hole);
         }
+        s.nbTour = 0;
+        if (rules.aidesDuJoueur()) {
+            state<Humain>().clonePlateauAvantChangement();
+            state<Bot>().clonePlateauAvantChangement();
+        }
+    }
+    // A combo counts the captures of one move of its player.
+    if (request.side == Side::Humain) {
         s.comboScoringJoueur1 = 0;
         s.comboScoringJoueur2 = 0;
-    } else if (chosen && state<MatchConfig>().isOnline) {
+    } else if (chosen && rules.mesurer(Side::Bot)) {
         s.comboScoringJoueur2 = 0;
-        calculEfficaciteBot(e, hole);
-        s.nbTour = 0;
     }
     JouerUnTour(hole, request.side);
     return true;
@@ -84,11 +89,7 @@ void TraitementsPartages::JouerUnTour(UnTrou& hole, Side side) {
     ++traitements.nbTour;
     if (!board::isPlayable(state<MatchBoard>().half(side), hole.coord())) {
         // The notice shows on the device whose player chose the hole.
-        const bool rouge = state<OnlineState>().isRouge;
-        if (!state<MatchConfig>().isOnline || (rouge && side == Side::Humain))
-            startRoutine(moveRefuse(jeu::TextQuiJoueHumain));
-        else if (!rouge && side == Side::Bot)
-            startRoutine(moveRefuse(jeu::TextQuiJoueIa));
+        if (const char* quiJoue = regles().labelDuRefus(side)) startRoutine(moveRefuse(quiJoue));
         return;
     }
     traitements.coupsDeLaPartie.push_back(hole.nom());

@@ -25,7 +25,7 @@ platform::Routine TraitementsPartages::quiDoitJouer(int quiJoue, double secondes
     montrer(jeu::PanelTour, true);
     state<TraitementsState>().typeEnCours = quiJoue == 0 ? "humain" : "bot";
     ecrire(jeu::TextQuiJoueHumain, texte);
-    if (!config.isSinglePlayer || config.isOnline) ecrire(jeu::TextQuiJoueIa, texte);
+    if (regles().annonceEnHaut()) ecrire(jeu::TextQuiJoueIa, texte);
     const bool ordinateur = regles().ordinateurJoue(quiJoue == 0 ? board::Side::Humain : board::Side::Bot);
     if (ordinateur) state<Bot>().desactiverColliders();
     co_await seconds(secondes);
