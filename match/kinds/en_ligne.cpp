@@ -75,21 +75,21 @@ std::string EnLigne::reserver(bool perdu) const {
             tp_.gestionFinMap();
         } else {
             record.victoire();
-            tp_.majScoreJoueur2(100);
+            tp_.majScoreJoueur2(kBonusVictoire);
         }
     } else if (rouge) {
         if (config.isModeMap) {
             tp_.gestionFinMap();
         } else {
             record.victoire();
-            tp_.majScoreHumainPartie(100);
+            tp_.majScoreHumainPartie(kBonusVictoire);
             verificationEnLigne(e);
         }
     } else {
         record.defaite();
         tp_.majScoreJoueur2(0);
     }
-    tp_.animationNbGold_2(10);
+    tp_.animationNbGold_2(kOrVictoire);
     return registry(e, perdu ? Side::Bot : Side::Humain).nomJoueurOnline + tp_.cle("game.yourvictoiry");
 }
 

@@ -8,6 +8,11 @@
 
 namespace semailles::match {
 
+// What the end of a match is worth: the winner's score bonus, the gold of a win and of a loss to the computer.
+inline constexpr int kBonusVictoire = 100;
+inline constexpr int kOrVictoire = 10;
+inline constexpr int kOrDefaite = 5;
+
 class GestionnairePartie;
 class MatchBoard;
 

@@ -108,10 +108,10 @@ std::string ContreOrdinateur::reserver(bool perdu) const {
     if (perdu) {
         progress::Record(settings).defaite();
         tp_.majScoreHumainPartie(0);
-        tp_.animationNbGold_2(5);
+        tp_.animationNbGold_2(kOrDefaite);
         return tp_.engine().state<PartieState>().nompCpuGenere + " " + tp_.cle("game.cpuGagne");
     }
-    tp_.animationNbGold_2(10);
+    tp_.animationNbGold_2(kOrVictoire);
     tp_.gestionFinMap();
     const std::string pseudo = settings.getString(keys::pseudoJoueurFromGoogle);
     return pseudo.empty() ? tp_.cle("game.player1Gagne") : pseudo + " " + tp_.cle("game.yourvictoiry");
@@ -148,10 +148,10 @@ std::string DeuxJoueurs::reserver(bool perdu) const {
         tp_.majScoreHumainPartie(0);
         return tp_.cle("game.player2Gagne");
     }
-    tp_.animationNbGold_2(10);
+    tp_.animationNbGold_2(kOrVictoire);
     progress::Record(settings).victoire();
     // The winner here is player 1, whose score this device keeps.
-    tp_.majScoreHumainPartie(100);
+    tp_.majScoreHumainPartie(kBonusVictoire);
     verificationDeuxJoueurs(tp_.engine());
     return tp_.cle("game.player1Gagne");
 }

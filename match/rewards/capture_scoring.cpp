@@ -15,6 +15,9 @@
 
 namespace semailles::match {
 
+// The combo, then the running score, each shows this long after a capture.
+constexpr double kDureeAffichageScore = 2;
+
 namespace keys = progress::keys;
 using board::Side;
 
@@ -53,10 +56,10 @@ platform::Routine TraitementsPartages::calculEtAffichageScore(int seeds, int com
     };
     ecrire(jeu::TextInfoScore, cle("game.capturecombo") + " : " + std::to_string(seeds) + " x " + std::to_string(combo));
     punch();
-    co_await platform::seconds(2);
+    co_await platform::seconds(kDureeAffichageScore);
     ecrire(jeu::TextInfoScore, cle("game.scorepartieencours") + " : " + std::to_string(score));
     punch();
-    co_await platform::seconds(2);
+    co_await platform::seconds(kDureeAffichageScore);
     ecrire(jeu::TextInfoScore, "");
     e.settings().setInt(cleScore, score);
 }

@@ -18,6 +18,9 @@
 
 namespace semailles::match {
 
+// The replay panel comes this long after the end of the match, once its message has been read.
+constexpr double kAttentePanelRejouer = 3.5;
+
 namespace keys = progress::keys;
 using board::Side;
 
@@ -66,7 +69,7 @@ void TraitementsPartages::gestionFinMap() {
     const auto& config = state<MatchConfig>();
     const auto& map = state<MapMatch>();
     progress::Record(settings).victoire();
-    majScoreHumainPartie(100);
+    majScoreHumainPartie(kBonusVictoire);
     verificationHorsLigne(e);
     if (!config.isModeMap) return;
     if (config.actionChoisie == actionOnline::Defendre)
@@ -101,7 +104,7 @@ platform::Routine TraitementsPartages::compterOr(int depuis, int jusqua, double 
 void TraitementsPartages::gestionFinPartie() { startRoutine(panelRejouer()); }
 
 platform::Routine TraitementsPartages::panelRejouer() {
-    co_await platform::seconds(3.5);
+    co_await platform::seconds(kAttentePanelRejouer);
     ecrire(jeu::TextRejouer, cle("game.restart2"));
     ecrire(jeu::TextOuiRejouer, cle("game.yes"));
     ecrire(jeu::TextNonRejouer, cle("game.non"));

@@ -10,6 +10,14 @@
 
 namespace semailles::match {
 
+// A star waits 4 to 9 of the player's ends of turn, shows for 20 s, and its capture wins 100 gold counted up
+// a coin every 0.05 s.
+constexpr int kAttenteEtoileMin = 4;
+constexpr int kAttenteEtoileMax = 10;
+constexpr double kDureeEtoile = 20;
+constexpr int kOrEtoile = 100;
+constexpr double kPasOrEtoile = 0.05;
+
 using board::Side;
 
 platform::Routine TraitementsPartages::etoileDuFrameSuivant(Side side) {
@@ -23,7 +31,7 @@ void TraitementsPartages::affichageEtoile(Side side) {
     auto& random = engine().random();
     if (!s.isAffichageEtoiloiseActivate) {
         if (s.nbAttenteEtoile == 0) {
-            s.nbAttenteEtoile = random.range(4, 10);
+            s.nbAttenteEtoile = random.range(kAttenteEtoileMin, kAttenteEtoileMax);
         } else if (++s.nbEtoileCompteur == s.nbAttenteEtoile) {
             s.isAffichageEtoiloiseActivate = true;
             s.nbAttenteEtoile = s.nbEtoileCompteur = 0;
@@ -43,7 +51,7 @@ void TraitementsPartages::affichageEtoile(Side side) {
 }
 
 platform::Routine TraitementsPartages::etoileMontree() {
-    co_await platform::seconds(20);
+    co_await platform::seconds(kDureeEtoile);
     auto& s = state<TraitementsState>();
     if (s.colonneEtoile >= 0) montrer(jeu::Etoile(s.colonneEtoile), false);
     s.isEtoileStillActivate = false;
@@ -56,7 +64,7 @@ void TraitementsPartages::animationNbGold(int colonne) {
     montrer(jeu::Etoile(colonne), false);
     if (auto sounds = state<MatchHooks>().sounds) sounds->play("explosion");
     s.isEtoileStillActivate = false;
-    ajouterOr(100, 0.05);
+    ajouterOr(kOrEtoile, kPasOrEtoile);
 }
 
 } // namespace semailles::match

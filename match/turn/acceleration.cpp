@@ -7,6 +7,10 @@
 
 namespace semailles::match {
 
+// What turning fast play on costs, in gold; how long its hint shows at the start of a match.
+constexpr int kPrixAcceleration = 5;
+constexpr double kDureeIndication = 10;
+
 namespace keys = progress::keys;
 
 void TraitementsPartages::enabledDesabledAcceleration() {
@@ -14,7 +18,7 @@ void TraitementsPartages::enabledDesabledAcceleration() {
         isAccelerationEnabled_ = false;
         return;
     }
-    retirerOr(5);
+    retirerOr(kPrixAcceleration);
     isAccelerationEnabled_ = true;
 }
 
@@ -27,7 +31,7 @@ void TraitementsPartages::initAcceleration() { startRoutine(indicationAccelerati
 
 platform::Routine TraitementsPartages::indicationAcceleration() {
     montrer(jeu::IndicationAcceleration, true);
-    co_await platform::seconds(10);
+    co_await platform::seconds(kDureeIndication);
     montrer(jeu::IndicationAcceleration, false);
 }
 

@@ -23,6 +23,11 @@
 
 namespace semailles::match {
 
+// Undo is offered this many times unless it was bought.
+constexpr int kEssaisUndo = 11;
+// What the bonus gauge gains after a move of the player that leaves them ahead: five such moves fill it.
+constexpr float kMonteeJauge = 0.2f;
+
 namespace keys = progress::keys;
 using board::Side;
 
@@ -64,7 +69,7 @@ void TraitementsPartages::afficherBoutonUndo(Side side) {
     auto& settings = engine().settings();
     const auto& saved = state<Humain>().plateauCoupsPrecedents;
     const bool sauvegarde = saved.total() > 0;
-    if (sauvegarde && (settings.getInt(keys::nbEssaiUndo) < 11 || settings.hasKey(keys::undo))) {
+    if (sauvegarde && (settings.getInt(keys::nbEssaiUndo) < kEssaisUndo || settings.hasKey(keys::undo))) {
         settings.setInt(keys::nbEssaiUndo, settings.getInt(keys::nbEssaiUndo) + 1);
         montrer(jeu::BoutonUndo, true);
     }
@@ -76,7 +81,7 @@ void TraitementsPartages::monterJauge(Side side) {
     if (state<Humain>().getClone().total() <= state<Bot>().getClone().total()) return;
     auto& settings = engine().settings();
     // Kept in hundredths and at most full, so that five rises make exactly a full gauge.
-    const float jauge = std::min(1.0f, std::round((settings.getFloat(keys::jaugeHumain) + 0.2f) * 100) / 100);
+    const float jauge = std::min(1.0f, std::round((settings.getFloat(keys::jaugeHumain) + kMonteeJauge) * 100) / 100);
     settings.setFloat(keys::jaugeHumain, jauge);
     if (auto* bouton = objet(jeu::BoutonBonus))
         if (auto* image = bouton->getComponent<platform::Image>()) image->fillAmount = jauge;

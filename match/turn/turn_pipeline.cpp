@@ -30,6 +30,9 @@ namespace {
 
 constexpr platform::Color kTeinteOrigine{0x31 / 255.0f, 0x83 / 255.0f, 0xC1 / 255.0f, 1};
 
+// How long a refused move's notice replaces the turn message.
+constexpr double kNoticeDuRefus = 2;
+
 // The pace of a move, in seconds of game time; fast play skips the waits it may.
 constexpr double kRelayPause = 0.1;        // before the seeds of a relay are taken up
 constexpr double kSowPause = 0.4;         // after each seed sown but the last
@@ -104,7 +107,7 @@ platform::Routine TraitementsPartages::moveRefuse(std::string quiJoue) {
     ecrire(jeu::NotificationErreur, cle("game.text.notificationerreur"));
     montrer(jeu::NotificationErreur, true);
     montrer(quiJoue, false);
-    co_await seconds(2);
+    co_await seconds(kNoticeDuRefus);
     montrer(jeu::NotificationErreur, false);
     montrer(quiJoue, true);
 }
