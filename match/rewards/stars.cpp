@@ -46,6 +46,8 @@ void TraitementsPartages::affichageEtoile(Side side) {
     montrer(jeu::Etoile(s.colonneEtoile), true);
     if (auto sounds = state<MatchHooks>().sounds) sounds->play("apparition");
     s.isEtoileStillActivate = true;
+    // Counted as it shows: a newer star stops the older one's routine, which must not lose its count.
+    ++nbTotaleEtoile_;
     engine().routines().stop(etoileRoutine_);
     etoileRoutine_ = startRoutine(etoileMontree());
 }
@@ -55,7 +57,6 @@ platform::Routine TraitementsPartages::etoileMontree() {
     auto& s = state<TraitementsState>();
     if (s.colonneEtoile >= 0) montrer(jeu::Etoile(s.colonneEtoile), false);
     s.isEtoileStillActivate = false;
-    ++nbTotaleEtoile_;
 }
 
 void TraitementsPartages::animationNbGold(int colonne) {
