@@ -46,6 +46,8 @@ void remplir(platform::Engine& engine, SideRegistry& side, Side which, std::stri
     side.listeTrouVide = engine.findIncludingInactive(container);
     side.model = &engine.state<MatchBoard>();
     side.side = which;
+    // The boards undo restores belong to this match: none until its player has moved.
+    side.plateauCoupsPrecedents = {};
     side.ponderation.clear();
     side.listCoupJoue.clear();
     side.listMeilleurCoup.clear();

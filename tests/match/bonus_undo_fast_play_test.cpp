@@ -92,6 +92,33 @@ TEST_F(Bonus, UndoRestoresThePositionBeforeThePlayersLastMove) {
     EXPECT_EQ(driver.text("NbPionHumainText"), "<b>32</b>");
 }
 
+TEST_F(Bonus, UndoBelongsToTheMatchItWasSavedIn) {
+    demarrer(Premier::Humain);
+    unTour({0, 3});
+    ASSERT_TRUE(attendreTour(Side::Humain));
+    ASSERT_TRUE(driver.visible("BoutonUndo"));
+
+    // A new match that the computer opens: nothing of the last match to undo before the player has moved.
+    driver.random().queueInt(0);
+    driver.random().queueInt(static_cast<int>(Premier::Bot));
+    ASSERT_TRUE(driver.loadScene(kSceneJeu));
+    const HalfBoard bot = plateau(Side::Bot);
+    ASSERT_TRUE(attendreTour(Side::Humain));
+    EXPECT_FALSE(driver.visible("BoutonUndo"));
+    EXPECT_EQ(settings().getInt(keys::nbEssaiUndo), 1);
+
+    const HalfBoard humain = plateau(Side::Humain);
+    const HalfBoard avantReponse = plateau(Side::Bot);
+    int jouable = 0;
+    while (!board::isPlayable(humain, board::holeAtScan(jouable))) ++jouable;
+    unTour(board::holeAtScan(jouable));
+    ASSERT_TRUE(attendreTour(Side::Humain));
+    ASSERT_EQ(driver.press("BoutonUndo"), platform::PressResult::Pressed);
+    EXPECT_EQ(plateau(Side::Humain), humain);
+    EXPECT_EQ(plateau(Side::Bot), avantReponse);
+    EXPECT_NE(plateau(Side::Bot), bot);
+}
+
 struct UndoCase {
     const char* what;
     int essais;
