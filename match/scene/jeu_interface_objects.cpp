@@ -12,6 +12,8 @@
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
 
+#include <array>
+
 namespace semailles::match {
 
 using platform::GameObject;
@@ -126,11 +128,23 @@ void construireInterface(platform::Scene& scene, TraitementsPartages& tp, Gestio
     });
 
     GameObject& tuto = panneauModal(scene, jeu::PanelTutoRapide, {900, 560}, 6);
-    texteFixe(texteDePanneau(tuto, jeu::TextTutoRapide, {0, -40}, {840, 400}, 22), "game.encyclopedie.resumetuto");
-    bouton(tuto, jeu::BoutonFermerTutoRapide, {0, 220}, {200, 64}, "ui/button", jeu::TextFermerTutoRapide, [&boutons] {
+    // The title, then each rule under its heading; the close button inside the panel's frame.
+    texteFixe(texteDePanneau(tuto, jeu::TextTutoRapide, {0, -222}, {780, 44}, 30), "game.encyclopedie.resumetuto");
+    const auto& texts = tuto.engine().state<MatchTexts>();
+    const std::array<std::array<const char*, 3>, 3> regles{{
+        {jeu::TextDeplacementTutoRapide, "game.deplacement", "game.deplacementtext"},
+        {jeu::TextCaptureTutoRapide, "game.capture", "game.capturetext"},
+        {jeu::TextModeCaptureTutoRapide, "game.modecapture", "game.modecapturetext"},
+    }};
+    for (std::size_t i = 0; i < regles.size(); ++i) {
+        const auto& [nom, titre, texte] = regles[i];
+        GameObject& o = texteDePanneau(tuto, nom, {0, -118 + 118 * static_cast<float>(i)}, {800, 112}, 18);
+        o.getComponent<platform::Text>()->text = "<b>" + texts.get(titre) + "</b>\n" + texts.get(texte);
+    }
+    bouton(tuto, jeu::BoutonFermerTutoRapide, {0, 212}, {180, 56}, "ui/button", jeu::TextFermerTutoRapide, [&boutons] {
         boutons.cacherPanelTutoRapide();
     });
-    texteFixe(*tuto.findDescendant(jeu::TextFermerTutoRapide), "game.yes");
+    texteFixe(*tuto.findDescendant(jeu::TextFermerTutoRapide), "game.back");
 
     // The online waiting screen: an empty board and the search for an opponent.
     image(ui, jeu::PlateauVide, {640, 360}, {1120, 560}, "plateaux/vide").setActive(false);

@@ -91,5 +91,20 @@ TEST_F(MatchFixture, ALookupOfANameTheSceneLacksIsLoggedAsAnError) {
     driver.log().lines.clear(); // seen: the fixture's own check would fail on it
 }
 
+TEST_F(MatchFixture, TheRulesPanelShowsEachRuleUnderItsHeadingAndClosesWithBack) {
+    demarrer(Premier::Humain);
+    driver.advance(6);
+    ASSERT_EQ(driver.press("BoutonTutoRapide"), platform::PressResult::Pressed);
+    EXPECT_EQ(driver.text("TextTutoRapide"), "game.encyclopedie.resumetuto");
+    EXPECT_EQ(driver.text("TextDeplacementTutoRapide"), "<b>game.deplacement</b>\ngame.deplacementtext");
+    EXPECT_EQ(driver.text("TextCaptureTutoRapide"), "<b>game.capture</b>\ngame.capturetext");
+    EXPECT_EQ(driver.text("TextModeCaptureTutoRapide"), "<b>game.modecapture</b>\ngame.modecapturetext");
+    EXPECT_EQ(driver.text("TextFermerTutoRapide"), "game.back");
+    // The board cannot be touched behind it.
+    EXPECT_EQ(toucher(Side::Humain, {1, 3}), platform::PressResult::Blocked);
+    ASSERT_EQ(driver.press("BoutonFermerTutoRapide"), platform::PressResult::Pressed);
+    EXPECT_FALSE(driver.visible("PanelTutoRapide"));
+}
+
 } // namespace
 } // namespace semailles::match::testing
