@@ -30,6 +30,30 @@ void quitterEnLigne(const platform::Component& c) {
 
 } // namespace
 
+void GestionBoutons::update() {
+    if (engine().input().backPressed()) retour();
+}
+
+void GestionBoutons::retour() {
+    auto& e = engine();
+    auto ouvert = [&](const char* nom) {
+        platform::GameObject* panel = objet(e, nom);
+        return panel && panel->activeSelf() ? panel : nullptr;
+    };
+    if (ouvert(jeu::BloqueurScene) || ouvert(jeu::PanelRejouer)) return;
+    if (ouvert(jeu::PanelTutoRapide)) {
+        cacherPanelTutoRapide();
+    } else if (platform::GameObject* confirmation = ouvert(jeu::PanelRestart)) {
+        No(*confirmation);
+    } else if (platform::GameObject* confirmation = ouvert(jeu::PanelExit)) {
+        No(*confirmation);
+    } else if (platform::GameObject* pause = ouvert(jeu::PanelPause)) {
+        Resume(*pause);
+    } else if (platform::GameObject* pause = objet(e, jeu::PanelPause)) {
+        ActiverMenuPause(*pause);
+    }
+}
+
 void GestionBoutons::ActiverMenuPause(platform::GameObject& panel) {
     panel.setActive(true);
     if (!enLigne(*this)) {

@@ -11,6 +11,12 @@ namespace semailles::match {
 // The pause menu and the replay panel's buttons, each given the panel it acts on.
 class GestionBoutons : public platform::Component {
 public:
+    // The back key.
+    void update() override;
+    // Closes the panel open on top (the rules, a confirmation, the pause menu), else opens the pause menu;
+    // nothing while the match is leaving or over.
+    void retour();
+
     void ActiverMenuPause(platform::GameObject& panel);
     void Restart(platform::GameObject& panel);
     void Resume(platform::GameObject& panel);
