@@ -10,6 +10,11 @@ void MatchBoard::set(Side side, board::HoleCoord hole, int count) {
     if (view_) view_->showCount(side, hole, count);
 }
 
+void MatchBoard::setToMove(Side side) {
+    toMove_ = side;
+    if (view_) view_->showToMove(side);
+}
+
 void MatchBoard::follow(Side side, const board::HalfBoard& half) {
     board::HalfBoard& mine = halves_[index(side)];
     if (mine == half) return;

@@ -20,6 +20,8 @@ class BoardView {
 public:
     virtual ~BoardView() = default;
     virtual void showCount(board::Side side, board::HoleCoord hole, int count) = 0;
+    // The side to move has changed.
+    virtual void showToMove(board::Side side) = 0;
 };
 
 // The one board of a match: both half-boards, whose move it is, and the seed objects lying in each hole or in
@@ -37,8 +39,9 @@ public:
     void set(board::Side side, board::HoleCoord hole, int count);
 
     // Whose move it is; nobody's until the first mover is drawn.
-    std::optional<board::Side> toMove;
-    bool isToMove(board::Side side) const { return toMove == side; }
+    std::optional<board::Side> toMove() const { return toMove_; }
+    bool isToMove(board::Side side) const { return toMove_ == side; }
+    void setToMove(board::Side side);
 
     const Seeds& seeds(board::Side side, board::HoleCoord hole) const { return seeds_[slot(side, hole)]; }
     Seeds& seeds(board::Side side, board::HoleCoord hole) { return seeds_[slot(side, hole)]; }
@@ -61,6 +64,7 @@ private:
     std::array<board::HalfBoard, 2> halves_{};
     std::array<Seeds, 2 * board::kHoles> seeds_{};
     Seeds hand_;
+    std::optional<board::Side> toMove_;
     BoardView* view_ = nullptr;
 };
 

@@ -29,6 +29,8 @@ void TraitementsPartages::finDePartie(Side perdant) {
     auto& settings = e.settings();
     const auto& hooks = state<MatchHooks>();
     state<PartieState>().partieTerminee = true;
+    montrer(jeu::MarqueurTourHumain, false);
+    montrer(jeu::MarqueurTourIa, false);
     progress::Record record(settings);
     record.ouvrir();
     verificationCapture(e, state<TraitementsState>().nbTour);

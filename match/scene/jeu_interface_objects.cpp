@@ -56,6 +56,9 @@ void construireInterface(platform::Scene& scene, TraitementsPartages& tp, Gestio
                          GestionBoutons& boutons) {
     GameObject& ui = scene.createObject(jeu::Interface);
     ui.sortOrder = 3;
+    // Behind the name of the side to move, for as long as its turn lasts.
+    image(ui, jeu::MarqueurTourHumain, {150, 690}, {300, 44}, "ui/turn").setActive(false);
+    image(ui, jeu::MarqueurTourIa, {150, 30}, {300, 44}, "ui/turn").setActive(false);
     label(ui, jeu::TextHumain, {150, 690}, {280, 36});
     label(ui, jeu::TextIa, {150, 30}, {280, 36});
     label(ui, jeu::TextScoreFixe, {640, 30}, {460, 32});

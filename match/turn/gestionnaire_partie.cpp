@@ -184,7 +184,7 @@ void GestionnairePartie::quiCommence(const SurCetAppareil& regles) {
     const int r = e.random().range(0, 2);
     const Side premier = r == 0 ? Side::Humain : Side::Bot;
     regles.premierTire(premier);
-    state<MatchBoard>().toMove = premier;
+    state<MatchBoard>().setToMove(premier);
     if (regles.aidesDuJoueur())
         if (auto* bouton = objet(e, jeu::BoutonBonus))
             bouton->getComponent<platform::Button>()->interactable =

@@ -75,7 +75,7 @@ void TraitementsPartages::update() {
 
 void TraitementsPartages::onDestroy() { state<MatchBoard>().attachView(nullptr); }
 
-void TraitementsPartages::changerEtat(board::Side side) { state<MatchBoard>().toMove = board::other(side); }
+void TraitementsPartages::changerEtat(board::Side side) { state<MatchBoard>().setToMove(board::other(side)); }
 
 platform::GameObject* TraitementsPartages::objet(std::string_view nom) const { return match::objet(engine(), nom); }
 

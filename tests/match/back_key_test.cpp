@@ -46,6 +46,8 @@ TEST_F(MatchFixture, TheBackKeyDoesNothingOnceTheMatchIsOver) {
     EXPECT_TRUE(driver.visible("PanelRejouer"));
     EXPECT_FALSE(driver.visible("PanelPause"));
     EXPECT_EQ(engine().timeScale(), 1);
+    EXPECT_FALSE(driver.visible("MarqueurTourHumain"));
+    EXPECT_FALSE(driver.visible("MarqueurTourIa"));
 }
 
 } // namespace

@@ -29,7 +29,7 @@ TEST_P(Judging, EachRequestGetsOneVerdict) {
     MatchBoard board;
     board.set(Side::Humain, {0, 0}, 2);
     board.set(Side::Humain, {0, 1}, 1);
-    board.toMove = j.toMove;
+    board.setToMove(j.toMove);
     EXPECT_EQ(judge(board, j.over, j.underWay, j.request), j.expected);
 }
 
@@ -52,6 +52,7 @@ TEST(MatchBoard, NobodyMovesBeforeTheFirstMoverIsDrawn) {
 struct CountingView final : BoardView {
     std::array<std::array<int, board::kHoles>, 2> shown{};
     int calls = 0;
+    void showToMove(Side) override {}
     void showCount(Side side, board::HoleCoord h, int count) override {
         shown[static_cast<int>(side)][h.row * board::kColumns + h.column] = count;
         ++calls;

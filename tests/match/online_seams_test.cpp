@@ -34,7 +34,7 @@ protected:
     }
     void poserEtDonnerLaMain(const HalfBoard& humain, const HalfBoard& bot, Side side) {
         poser(humain, bot);
-        model().toMove = side;
+        model().setToMove(side);
     }
     bool contient(const std::string& call) {
         return std::find(reseau->calls.begin(), reseau->calls.end(), call) != reseau->calls.end();
@@ -51,7 +51,7 @@ TEST_F(Online, TheNetworkedMatchLaysTheBoardAndTouchesGoToIt) {
     EXPECT_TRUE(contient("envoyerTrou TrouH07"));
     EXPECT_TRUE(requests().empty());
     // The other player's holes are not this device's to send.
-    model().toMove = Side::Bot;
+    model().setToMove(Side::Bot);
     toucherTrou(engine(), "TrouIA10V");
     EXPECT_FALSE(contient("envoyerTrou TrouIA10"));
 }

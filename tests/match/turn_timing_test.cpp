@@ -154,5 +154,19 @@ TEST_F(MatchFixture, TouchesDuringTheComputersTurnAreNotKeptForLater) {
     EXPECT_TRUE(isToMove(board::Side::Humain));
 }
 
+TEST_F(MatchFixture, AMarkBesideTheNameOfTheSideToMoveLastsTheWholeTurn) {
+    config().isSinglePlayer = false;
+    demarrer(Premier::Humain);
+    driver.advance(30); // long after the turn's message has gone
+    EXPECT_FALSE(driver.visible("PanelTour"));
+    EXPECT_TRUE(driver.visible("MarqueurTourHumain"));
+    EXPECT_FALSE(driver.visible("MarqueurTourIa"));
+    ASSERT_EQ(toucher(Side::Humain, {1, 7}), platform::PressResult::Pressed);
+    ASSERT_TRUE(attendreFinDuCoup(Side::Humain));
+    driver.advance(30);
+    EXPECT_FALSE(driver.visible("MarqueurTourHumain"));
+    EXPECT_TRUE(driver.visible("MarqueurTourIa"));
+}
+
 } // namespace
 } // namespace semailles::match::testing
