@@ -62,8 +62,12 @@ void construireInterface(platform::Scene& scene, TraitementsPartages& tp, Gestio
     label(ui, jeu::TextHumain, {150, 690}, {280, 36});
     label(ui, jeu::TextIa, {150, 30}, {280, 36});
     label(ui, jeu::TextScoreFixe, {640, 30}, {460, 32});
+    // Each side's total once, beside its name's row, marked with seeds so that it reads as a count of seeds.
+    // The second "bot" total repeats the first: written, never shown.
+    image(ui, jeu::IconeGrainesIa, {1140, 30}, {40, 32}, "ui/seeds");
     label(ui, jeu::NbPionHautIaText, {1190, 30}, {80, 36}, 28);
-    label(ui, jeu::NbPionBasIaText, {1240, 300}, {70, 36}, 28);
+    label(ui, jeu::NbPionBasIaText, {1190, 30}, {80, 36}, 28).setActive(false);
+    image(ui, jeu::IconeGrainesHumain, {1140, 690}, {40, 32}, "ui/seeds");
     label(ui, jeu::NbPionHumainText, {1190, 690}, {80, 36}, 28);
     label(ui, jeu::TextInfoScore, {640, 360}, {560, 40}, 28);
     image(ui, jeu::IconeGold, {850, 690}, {36, 36}, "ui/gold");
@@ -72,10 +76,15 @@ void construireInterface(platform::Scene& scene, TraitementsPartages& tp, Gestio
     texteFixe(label(ui, jeu::IndicationAcceleration, {640, 640}, {760, 36}, 20), "game.astuce.astuce22");
     ui.findDescendant(jeu::IndicationAcceleration)->setActive(false);
 
-    bouton(ui, jeu::BoutonBonus, {40, 250}, {64, 64}, "ui/gauge", "", [&tp] {
+    // Small enough that its full-gauge pulse (twice its size at the peak) stays in the margin left of the board; the
+    // fill rises under a frame that shows what the gauge is for.
+    GameObject& bonus = bouton(ui, jeu::BoutonBonus, {40, 250}, {40, 40}, "ui/gauge", "", [&tp] {
         tp.afficherMeilleurCoup();
         tp.decreaseJaugeBonus();
-    }).setActive(false);
+    });
+    bonus.getComponent<platform::Image>()->fillMethod = platform::FillMethod::Vertical;
+    image(bonus, jeu::CadreJauge, {0, 0}, {40, 40}, "ui/gauge_frame");
+    bonus.setActive(false);
     bouton(ui, jeu::BoutonUndo, {40, 470}, {64, 64}, "ui/undo", "", [&tp] { tp.undo(); }).setActive(false);
     bouton(ui, jeu::BoutonNiveauSage, {1240, 420}, {64, 64}, "ui/button", "", [&gp] { gp.niveauSage(); })
         .setActive(false);

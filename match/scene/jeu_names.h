@@ -8,6 +8,7 @@ namespace semailles::match::jeu {
 
 inline constexpr const char* BloqueurScene = "BloqueurScene";
 inline constexpr const char* BoutonBonus = "BoutonBonus";
+inline constexpr const char* CadreJauge = "CadreJauge";
 inline constexpr const char* BoutonExit = "BoutonExit";
 inline constexpr const char* BoutonFermerTutoRapide = "BoutonFermerTutoRapide";
 inline constexpr const char* BoutonNiveauSage = "BoutonNiveauSage";
@@ -24,6 +25,8 @@ inline constexpr const char* BoutonTutoRapide = "BoutonTutoRapide";
 inline constexpr const char* BoutonUndo = "BoutonUndo";
 inline constexpr const char* Cibles = "Cibles";
 inline constexpr const char* IconeGold = "IconeGold";
+inline constexpr const char* IconeGrainesHumain = "IconeGrainesHumain";
+inline constexpr const char* IconeGrainesIa = "IconeGrainesIa";
 inline constexpr const char* ImagePlateau = "ImagePlateau";
 inline constexpr const char* IndicationAcceleration = "IndicationAcceleration";
 inline constexpr const char* Interface = "Interface";

@@ -78,9 +78,10 @@ void ChangerOrientationEtTexteMultijoueurOffLine(platform::Engine& e) {
             for (const std::string& nom : {"TIA" + rc, "TrouIA" + rc})
                 if (auto* o = e.findIncludingInactive(nom)) o->transform.rotation.z = 180;
         }
-    // Beside the second player, at the top edge, facing them.
-    const std::array<std::pair<const char*, platform::Vec3>, 2> totals{
-        {{jeu::NbPionBasIaText, {1190, 40, 0}}, {jeu::NbPionHautIaText, {90, 40, 0}}}};
+    // Beside the second player, at the top edge, facing them, the seeds' mark on their side of the number.
+    const std::array<std::pair<const char*, platform::Vec3>, 3> totals{{{jeu::NbPionBasIaText, {1190, 30, 0}},
+                                                                        {jeu::NbPionHautIaText, {1190, 30, 0}},
+                                                                        {jeu::IconeGrainesIa, {1240, 30, 0}}}};
     for (const auto& [nom, at] : totals)
         if (auto* o = e.findIncludingInactive(nom)) {
             o->transform.position = at;
