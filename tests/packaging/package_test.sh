@@ -81,7 +81,8 @@ backend_pid=
 
 if command -v systemd-analyze >/dev/null; then
   for unit in /lib/systemd/system/semailles-*.service; do
-    systemd-analyze verify "$unit" || fail "systemd-analyze verify $unit"
+    # Warnings (an unknown setting, a missing man page) fail too.
+    verdict=$(systemd-analyze verify "$unit" 2>&1) && [ -z "$verdict" ] || fail "systemd-analyze verify $unit: $verdict"
   done
 else
   echo "no systemd-analyze here: the units were not verified"
