@@ -1,5 +1,7 @@
 #include "soak_match.h"
 
+#include "soak_checks.h"
+
 #include "ai/pickers.h"
 #include "board/end_of_game.h"
 #include "board/live_move.h"
@@ -20,7 +22,6 @@ constexpr std::array<Layout, 10> kLayouts{
     Layout::Base,     Layout::L118,    Layout::L28,        Layout::General,    Layout::Griot,
     Layout::Marchand, Layout::BigBoss, Layout::Challenge1, Layout::Challenge3, Layout::Challenge4};
 constexpr int kLayoutCount = static_cast<int>(kLayouts.size()) + 5; // and the five random ones
-constexpr int kSeedsOnBoard = 64;
 // Far above any finished match seen; a match still going then is taken as one that never ends.
 constexpr int kMoveBound = 5000;
 
@@ -71,34 +72,6 @@ const char* pickerName(Picker picker) {
 
 std::string holeText(HoleCoord hole) {
     return std::to_string(hole.row) + "," + std::to_string(hole.column);
-}
-
-// The seeds a move holds in hand after a step: those picked up and not yet sown. Captured seeds stay
-// in the opponent's holes until each is taken.
-int inHandAfter(const board::Step& step) {
-    switch (step.kind) {
-    case board::StepKind::Pick:
-    case board::StepKind::Relay:
-    case board::StepKind::Sow:
-        return step.seeds;
-    case board::StepKind::Capture:
-    case board::StepKind::Take:
-    case board::StepKind::End:
-        return 0;
-    }
-    return 0;
-}
-
-// Empty when the two half-boards and the hand hold the 64 seeds, and no count is negative.
-std::string boardFault(const HalfBoard& a, const HalfBoard& b, int inHand = 0) {
-    for (const HalfBoard* half : {&a, &b})
-        for (const HalfBoard::Count n : half->toScan())
-            if (n < 0) return "a negative count";
-    if (inHand < 0) return "a negative hand";
-    if (a.total() + b.total() + inHand != kSeedsOnBoard)
-        return "the board holds " + std::to_string(a.total() + b.total()) + " seeds and the hand " +
-               std::to_string(inHand);
-    return {};
 }
 
 } // namespace
