@@ -35,8 +35,10 @@ GameObject& bouton(GameObject& parent, std::string name, std::string caption, Ve
     return button;
 }
 
+// Dark ink on the card's parchment.
+constexpr Color kEncre{0.36f, 0.21f, 0.09f, 1};
+
 PanneauQuetes::Carte carte(GameObject& overlay, int slot) {
-    const std::string n = std::to_string(slot);
     PanneauQuetes::Carte parts;
     parts.carte = &objet(overlay, quests::carte(slot),
                          {-390.0f + 390.0f * static_cast<float>(slot - 1), 10, 0}, {340, 460});
@@ -47,7 +49,9 @@ PanneauQuetes::Carte carte(GameObject& overlay, int slot) {
     objet(gold, "IconeOr", {-60, 0, 0}, {36, 36}).addComponent<Image>("ui/gold");
     parts.nbOr = &gold.addComponent<Text>();
     parts.nbOr->fontSize = 28;
+    parts.nbOr->color = kEncre;
     parts.description = &texte(c, quests::description(slot), {0, 30, 0}, {290, 220}, 22);
+    parts.description->color = kEncre;
     parts.decoration = &objet(c, quests::decoration(slot), {0, 185, 0}, {220, 56});
     parts.decoration->addComponent<Image>("quests/ribbon");
     parts.decorationEnCours = &objet(c, quests::decorationEnCours(slot), {125, -185, 0}, {64, 64});
