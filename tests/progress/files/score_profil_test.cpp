@@ -1,6 +1,7 @@
 // Recording finished matches in the profile and sending the counters to the backend.
 #include "online/backend_client.h"
 #include "platform/headless/fixed_clock.h"
+#include "platform/headless/headless_driver.h"
 #include "platform/headless/http/scripted_http_client.h"
 #include "platform/headless/recording_log.h"
 #include "platform/settings/memory_private_files.h"
@@ -63,7 +64,6 @@ TEST_F(ScoreProfil, AgainstTheComputerTheProfileCountsTheMatchAndTwoPlayersLeave
 TEST_F(ScoreProfil, WithoutAProfileNothingIsWrittenOrPosted) {
     gestionSauvegardeOnLigneOffline(sauvegarde, {false, true, false, false});
     synchroniserScoreAvecBase(sauvegarde, settings, backend);
-    auto routine = syncScoreAvecLaBaseIE(sauvegarde, settings, backend);
     EXPECT_EQ(files.size(), 0u);
     EXPECT_TRUE(http.posts().empty());
     EXPECT_TRUE(log.lines.empty());
@@ -89,6 +89,35 @@ TEST_F(ScoreProfil, TheStoredCountersGoIntoTheProfileThenToTheBackend) {
     http.answerTransportFailure();
     http.poll();
     EXPECT_EQ(lu(), joueur);
+}
+
+TEST(ScoreSyncRoutine, WritesTheProfileFirstThenWaitsForThePostToComplete) {
+    platform::HeadlessOptions options;
+    auto scripted = std::make_unique<platform::ScriptedHttpClient>();
+    auto& http = *scripted;
+    options.http = std::move(scripted);
+    platform::HeadlessDriver driver(std::move(options));
+    auto& engine = driver.engine();
+    UtilsSauvegarde sauvegarde(engine.files(), engine.log(), engine.clock());
+    online::BackendClient backend(http, "http://127.0.0.1:1/connectunity/joueur.php");
+    // Without a profile it ends at once, having posted nothing.
+    auto id = engine.routines().start(syncScoreAvecLaBaseIE(sauvegarde, engine.settings(), backend), nullptr);
+    driver.frames(1);
+    EXPECT_FALSE(engine.routines().running(id));
+    EXPECT_TRUE(http.posts().empty());
+
+    ASSERT_TRUE(sauvegarde.ecrireJoueur({}));
+    engine.settings().setInt(keys::nombreVictoire, 2);
+
+    id = engine.routines().start(syncScoreAvecLaBaseIE(sauvegarde, engine.settings(), backend), nullptr);
+    driver.frames(1);
+    EXPECT_EQ(sauvegarde.ReadJoueur(UtilsSauvegarde::cheminsauvegardeprofil)->victoire, 2);
+    ASSERT_EQ(http.posts().size(), 1u);
+    driver.advance(5);
+    EXPECT_TRUE(engine.routines().running(id));
+    http.answerBody("ok");
+    driver.frames(2);
+    EXPECT_FALSE(engine.routines().running(id));
 }
 
 } // namespace
