@@ -11,6 +11,11 @@ bool UtilsSauvegarde::createAndSaveJoueur(std::string_view stringJoueur, std::st
 }
 
 bool UtilsSauvegarde::save(std::string_view stringFichier, std::string_view pathFichier) {
+    // Even an empty record encrypts to a block: no text means the cipher failed.
+    if (stringFichier.empty()) {
+        log_.error("nothing to write to " + std::string(pathFichier) + "; its previous content is kept");
+        return false;
+    }
     std::string content(stringFichier);
     content += '\n';
     if (files_.write(pathFichier, content)) return true;

@@ -96,12 +96,6 @@ void GestionQuetes::reinitQuetes() {
     ecrireListe(liste);
 }
 
-int GestionQuetes::positionQuete(int id) const {
-    for (int slot = 1; slot <= 2; ++slot)
-        if (settings_.getInt(cleIdQuete(slot)) == id) return slot;
-    return 3;
-}
-
 CarteQuete GestionQuetes::carte(int slot, std::vector<Quete>& liste, bool avecProgression) {
     CarteQuete carte;
     carte.visible = true;

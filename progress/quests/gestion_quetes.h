@@ -71,11 +71,8 @@ class GestionQuetes {
     // The slot's quest is finished: its gold into the wallet, the slot waits from today.
     void affectationOrEtMajDateFinQuete(int positionQuete);
 
-    // 1 if the first slot holds that quest, else 2 if the second does, else 3.
-    int positionQuete(int id) const;
-    std::string aujourdhui() const;
-
   private:
+    std::string aujourdhui() const;
     std::optional<std::vector<Quete>> listeDeLaRessource();
     CarteQuete carte(int slot, std::vector<Quete>& liste, bool avecProgression);
 
