@@ -1,5 +1,7 @@
 #include "online/joueur.h"
 
+#include "progress/settings_keys.h"
+
 #include <nlohmann/json.hpp>
 
 #include <limits>
@@ -29,6 +31,26 @@ bool readInt(const Json& doc, const char* name, std::int32_t& out) {
 }
 
 } // namespace
+
+Joueur construireJoueur(const platform::SettingsStore& settings, std::string pseudo, std::string mdp,
+                        std::string adressemail, std::int32_t, std::int32_t, std::string listeAmi,
+                        std::int32_t scoreTotal, std::int32_t meilleurScore) {
+    namespace keys = progress::keys;
+    Joueur j;
+    j.pseudo = std::move(pseudo);
+    j.mdp = std::move(mdp);
+    j.adressemail = std::move(adressemail);
+    j.victoire = settings.getInt(keys::nombreVictoire);
+    j.defaite = settings.getInt(keys::nombreDefaite);
+    j.listeAmi = std::move(listeAmi);
+    if (settings.hasKey(keys::idOneSignalJoueur) && settings.hasKey(keys::pushTokenOneSignalJoueur)) {
+        j.idonesignal = settings.getString(keys::idOneSignalJoueur);
+        j.pushtoken = settings.getString(keys::pushTokenOneSignalJoueur);
+    }
+    j.scoreTotal = scoreTotal;
+    j.meilleurScore = meilleurScore;
+    return j;
+}
 
 std::string toJson(const Joueur& j) {
     Json doc{{"pseudo", j.pseudo},       {"mdp", j.mdp},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/services/settings_store.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,6 +24,13 @@ struct Joueur {
 
     bool operator==(const Joueur&) const = default;
 };
+
+// A new profile for the account flows: the name, password, e-mail and friend list given; the victories
+// and defeats from the stored counters (those given are not used); the push id and token from the
+// stored push keys when both are there. The scores start as given; every synchronisation overwrites them.
+Joueur construireJoueur(const platform::SettingsStore& settings, std::string pseudo, std::string mdp,
+                        std::string adressemail, std::int32_t victoire, std::int32_t defaite, std::string listeAmi,
+                        std::int32_t scoreTotal, std::int32_t meilleurScore);
 
 // Compact JSON, members named after the fields and in their order.
 std::string toJson(const Joueur& joueur);

@@ -1,6 +1,7 @@
 #include "app/game/command_line.h"
 #include "app/game/front_ends.h"
 #include "app/game/match_wiring.h"
+#include "app/game/progress_wiring.h"
 #include "app/game/selfplay.h"
 #include "app/game/start_scene.h"
 #include "frontend/lang/lang_resources.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
 
     engine.state<frontend::LangResources>().readFile = frontend::langFolderReader(*assets / "lang");
     app::wireMatch(engine);
+    app::wireProgress(engine, *assets);
     app::registerStartScene(engine);
     return app::runFrontEnd(engine, line, *assets);
 }

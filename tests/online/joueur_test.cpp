@@ -1,5 +1,8 @@
 #include "online/joueur.h"
 
+#include "platform/settings/memory_settings_store.h"
+#include "progress/settings_keys.h"
+
 #include <gtest/gtest.h>
 
 namespace semailles::online {
@@ -24,6 +27,19 @@ TEST(Joueur, MissingMembersKeepDefaultsAndWrongTypesAreRefused) {
     EXPECT_FALSE(joueurFromJson(R"({"victoire":4294967296})"));
     EXPECT_FALSE(joueurFromJson("[]"));
     EXPECT_FALSE(joueurFromJson("not json"));
+}
+
+TEST(Joueur, ANewProfileTakesItsCountersAndPushIdsFromTheStoredSettings) {
+    platform::MemorySettingsStore settings;
+    settings.setInt(progress::keys::nombreVictoire, 9);
+    settings.setInt(progress::keys::nombreDefaite, 4);
+    settings.setString(progress::keys::idOneSignalJoueur, "id-1");
+    Joueur j = construireJoueur(settings, "p", "m", "e@x", 100, 100, "a+b", 50, 20);
+    EXPECT_EQ(j, (Joueur{"p", "m", "e@x", 9, 4, "a+b", "", "", 50, 20}));
+    settings.setString(progress::keys::pushTokenOneSignalJoueur, "tok");
+    j = construireJoueur(settings, "p", "m", "e@x", 0, 0, "", 0, 0);
+    EXPECT_EQ(j.idonesignal, "id-1");
+    EXPECT_EQ(j.pushtoken, "tok");
 }
 
 } // namespace

@@ -1,0 +1,127 @@
+// The 26 validation routines: when each finishes its quest, what it pays, what it leaves behind.
+#include "progress/quests/validation_quete.h"
+#include "progress/settings_keys.h"
+#include "quest_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace semailles::progress {
+namespace {
+
+namespace keys = progress::keys;
+
+class Validation : public testing::QuestFixture {
+  protected:
+    ValidationQuete validation{settings, quetes};
+
+    // Puts quest `id` into slot 2 of running quests.
+    void dansLeSlot2(int id) {
+        settings.deleteAll();
+        files.remove("quetes.json");
+        quetesLancees();
+        settings.setInt(keys::idQuete2, id);
+        settings.setInt(keys::nbGold, 0);
+    }
+    int gold() const { return settings.getInt(keys::nbGold); }
+};
+
+TEST_F(Validation, EachRoutineFinishesItsQuestAtItsThreshold) {
+    struct Case {
+        int routine;
+        int events;    // calls that finish the quest
+        int seeds = 0; // seeds per call, for the seed quests
+        const char* flag = nullptr;
+    };
+    const Case cases[] = {
+        {1, 67, 15},
+        {2, 8, 13},
+        {3, 3},
+        {4, 1, 0, "isTroisiemeDefiActive"},
+        {5, 3},
+        {6, 3},
+        {7, 1, 0, "isQuatriemeDefiActive"},
+        {8, 3},
+        {9, 5},
+        {10, 10},
+        {11, 5},
+        {12, 10},
+        {13, 10},
+        {14, 60},
+        {15, 60},
+        {16, 2},
+        {17, 15},
+        {18, 15},
+        {19, 10},
+        {20, 1},
+        {21, 1},
+        {22, 10},
+        {23, 1},
+        {24, 1},
+        {25, 1},
+        {26, 2},
+    };
+    const auto liste = quetesDeLaRessource(*testing::shippedQuetes()).value();
+    for (const Case& c : cases) {
+        SCOPED_TRACE("routine " + std::to_string(c.routine));
+        const int id = c.routine - 1;
+        dansLeSlot2(id);
+        if (c.flag) settings.setString(c.flag, "true");
+        const bool counts = regleQuete(c.routine).seuil.has_value();
+        const std::string counter = keys::questProgress(c.routine);
+        for (int n = 1; n < c.events; ++n) {
+            validation.valider(c.routine, 2, c.seeds);
+            const int progress = c.seeds ? n * c.seeds : n;
+            EXPECT_EQ(settings.getInt(counter), progress);
+            EXPECT_EQ(enregistre(id).nbFait, progress);
+            EXPECT_TRUE(enregistre(id).isEncours);
+        }
+        EXPECT_EQ(gold(), 0);
+        EXPECT_EQ(slot(2), id);
+        validation.valider(c.routine, 2, c.seeds);
+        EXPECT_EQ(gold(), liste[static_cast<std::size_t>(id)].nbOrGagne);
+        EXPECT_EQ(slot(2), -1);
+        EXPECT_EQ(settings.getString(keys::dateFinQuete2), "2/3/2026");
+        EXPECT_FALSE(settings.hasKey(counter));
+        EXPECT_TRUE(enregistre(id).realise);
+        EXPECT_FALSE(enregistre(id).isEncours);
+        EXPECT_EQ(enregistre(id).nbFait, 0);
+        const auto& numbers = keys::questProgressNumbers;
+        EXPECT_EQ(counts, std::find(numbers.begin(), numbers.end(), c.routine) != numbers.end());
+        EXPECT_EQ(slot(1), 0);
+        EXPECT_EQ(slot(3), 2);
+    }
+}
+
+TEST_F(Validation, TheFirstSeedQuestFinishesPastItsThreshold) {
+    dansLeSlot2(0);
+    settings.setInt("q1", 990);
+    validation.validationQuete1(15, 2);
+    EXPECT_EQ(gold(), 300);
+    EXPECT_FALSE(settings.hasKey("q1"));
+}
+
+TEST_F(Validation, ImmediateQuestsWithAFlagWaitForIt) {
+    for (int routine : {4, 7}) {
+        dansLeSlot2(routine - 1);
+        validation.valider(routine, 2);
+        EXPECT_EQ(slot(2), routine - 1);
+        EXPECT_EQ(gold(), 0);
+    }
+}
+
+TEST_F(Validation, NothingCountsBeforeTheFirstQuestsAreHandedOut) {
+    quetes.initialiserFichierQuetes();
+    validation.validationQuete1(500, 1);
+    validation.validationQuete3(1);
+    validation.validationQuete20(1);
+    EXPECT_FALSE(settings.hasKey("q1"));
+    EXPECT_FALSE(settings.hasKey("q3"));
+    EXPECT_EQ(gold(), 0);
+    EXPECT_EQ(enregistre(0).nbFait, 0);
+    EXPECT_EQ(settings.getInt(keys::idQuete1), 0);
+}
+
+} // namespace
+} // namespace semailles::progress
