@@ -1,5 +1,6 @@
 #include "app/game/match_wiring.h"
 
+#include "app/game/match_update_due.h"
 #include "frontend/lang/lang.h"
 #include "frontend/scenes/game_manager.h"
 #include "frontend/scenes/load_level.h"
@@ -69,6 +70,7 @@ void wireMatch(Engine& engine) {
     engine.instantiate(kGameManager);
 
     match::registerJeuScene(engine);
+    declareMatchUpdateDue(engine);
 
     engine.state<match::MatchTexts>().lookup = std::make_shared<LangTexts>(engine);
     auto& hooks = engine.state<match::MatchHooks>();

@@ -1,6 +1,7 @@
 #include "app/game/selfplay.h"
 
 #include "app/game/human_turn.h"
+#include "app/game/match_update_due.h"
 #include "board/hole_names.h"
 #include "match/bot_player.h"
 #include "match/jeu_scene.h"
@@ -70,6 +71,7 @@ int runSelfplay(int matches, std::uint32_t rngSeed, std::ostream& out) {
     platform::HeadlessDriver driver(std::move(options));
     auto& engine = driver.engine();
     match::registerJeuScene(engine);
+    declareMatchUpdateDue(engine);
 
     constexpr std::array<board::Plan, 3> plans{board::Plan::Base, board::Plan::P118, board::Plan::P28};
     for (int i = 0; i < matches; ++i) {
