@@ -80,15 +80,18 @@ void WindowFrontEnd::run(Engine& engine) {
         engine.frame(std::chrono::duration_cast<std::chrono::microseconds>(now - last).count());
         last = now;
         std::uint64_t picture = sceneFingerprint(engine);
-        FrameOutlook outlook{picture != shown, engine.tweens().count(), engine.input().pending(),
-                             engine.realTimeToNextWait(), engine.pointer().focusedField() != nullptr};
-        if (outlook.pictureChanged || outlook.tweens > 0 || redraw) present(engine);
+        const bool caretShown = engine.pointer().focusedField() != nullptr;
+        const FrameOutlook outlook = outlookOf(engine.agenda(), engine.realNow(), picture != shown, caretShown);
+        if (outlook.pictureChanged || outlook.animating || redraw) present(engine);
         shown = picture;
         redraw = false;
 
         SDL_Event event;
         if (auto rest = restBeforeNextFrame(outlook)) {
-            if (SDL_WaitEventTimeout(&event, static_cast<int>(*rest / 1000))) {
+            // Nothing to do before `rest`: sleep on the event queue, woken by the first event.
+            const bool woken = *rest == kNever ? SDL_WaitEvent(&event) != 0
+                                               : SDL_WaitEventTimeout(&event, static_cast<int>(*rest / 1000)) != 0;
+            if (woken) {
                 pointer_.handle(event, windowViewport(), engine);
                 redraw = true;
             }
