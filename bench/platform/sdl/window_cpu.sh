@@ -20,8 +20,9 @@ SDL_AUDIODRIVER=dummy "$game" "${args[@]}" >"$work/game.out" 2>&1 &
 game_pid=$!
 timeout 20 xdotool search --sync --name '^Semailles$' >/dev/null
 if [ "$mode" = rest ]; then
-  for _ in $(seq 300); do grep -q 'ready=1' "$work/trace" && break; sleep 0.1; done
-  grep -q "ready=1" "$work/trace" || { echo "the player never got the move"; grep -v "^button" "$work/trace" | tail -3; exit 1; }
+  # When the computer starts, its first sowing (relays and all) can take half a minute.
+  for _ in $(seq 1200); do grep -q 'ready=1' "$work/trace" && break; sleep 0.1; done
+  grep -q 'ready=1' "$work/trace" || { echo "the player never got the move"; grep -v '^button' "$work/trace" | tail -3; exit 1; }
   sleep 5 # the first message and its animations settle
 else
   sleep 6 # past the first seeds' flights and the first message
