@@ -47,6 +47,15 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
                 line.selfplay = static_cast<int>(*n);
             else
                 line.rngSeed = static_cast<std::uint32_t>(*n);
+        } else if (arg == "--jobs") {
+            std::optional<long long> n;
+            if (i + 1 < args.size()) n = parseNumber(args[i + 1]);
+            if (!n || *n < 1 || *n > 256) {
+                line.error = "--jobs needs a number of threads from 1 to 256";
+                return line;
+            }
+            line.jobs = static_cast<int>(*n);
+            ++i;
         } else if (arg == "--screenshot" || arg == "--scene" || arg == "--trace") {
             if (i + 1 >= args.size()) {
                 line.error = arg + (arg == "--scene" ? " needs a scene name" : " needs a file");
@@ -67,11 +76,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             return line;
         }
     }
+    if (line.jobs && !line.selfplay) line.error = "--jobs goes with --selfplay";
     return line;
 }
 
 const char* usage() {
-    return "usage: semailles [--text] [--data-dir DIR] [--scene NAME] [--trace FILE] [--selfplay N [--seed S]]\n"
+    return "usage: semailles [--text] [--data-dir DIR] [--scene NAME] [--trace FILE] [--selfplay N [--seed S] [--jobs J]]\n"
            "       semailles --screenshot FILE [--scene NAME] [--frames N] [--autoplay]\n"
            "  --text          play in this terminal (chosen by itself when there is no display)\n"
            "  --scene NAME    open this screen first (e.g. DemoPlateau, DemoInterface)\n"
@@ -84,7 +94,9 @@ const char* usage() {
            "                  else ~/.local/share/semailles)\n"
            "  --selfplay N    play N matches headless, the hint against the computer, and print them\n"
            "  --seed S        the rng seed of --selfplay (default 1)\n"
-           "  --version       print the version\n";
+           "  --version       print the version\n"
+           "  --jobs J        --selfplay with each match on its own (match I seeded S + I), on J threads;\n"
+           "                  the lines are the same whatever J\n";
 }
 
 } // namespace semailles::app

@@ -14,6 +14,7 @@ struct CommandLine {
     bool version = false;
     std::optional<int> selfplay; // matches to play headless
     std::uint32_t rngSeed = 1;   // for --selfplay
+    std::optional<int> jobs;     // --selfplay with each match on its own, on this many threads
     std::optional<std::string> screenshot; // a PNG file to draw the screen into, then exit
     std::optional<std::string> scene;      // the scene to open instead of the start screen
     int frames = 1;                        // frames run before the screenshot

@@ -10,9 +10,18 @@ namespace semailles::app {
 
 using namespace platform;
 
-void HintAutoplay::update() {
+bool HintAutoplay::inMatch() const {
     // The sides' registries point into the match scene: read them only while it is loaded.
-    if (engine().activeScene().name() != match::kSceneJeu) return;
+    return engine().activeScene().name() == match::kSceneJeu;
+}
+
+Micros HintAutoplay::updateDue() const {
+    // Due when it would touch, or forget the touch the game has taken.
+    return inMatch() && humanMayTouch(engine()) != touched_ ? engine().realNow() : kNever;
+}
+
+void HintAutoplay::update() {
+    if (!inMatch()) return;
     const bool mayTouch = humanMayTouch(engine());
     if (!mayTouch) touched_ = false;
     if (!mayTouch || touched_) return;

@@ -13,8 +13,10 @@ namespace semailles::app {
 class HintAutoplay final : public platform::Component {
 public:
     void update() override;
+    platform::Micros updateDue() const override;
 
 private:
+    bool inMatch() const;
     bool touched_ = false; // a hole was touched and the game has not taken it yet
 };
 

@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
         std::cerr << "semailles: " << line.error << "\n" << app::usage();
         return 2;
     }
+    if (line.selfplay && line.jobs) return app::runSeparateSelfplay(*line.selfplay, line.rngSeed, *line.jobs, std::cout);
     if (line.selfplay) return app::runSelfplay(*line.selfplay, line.rngSeed, std::cout);
 
     auto log = std::make_unique<platform::StderrLog>();

@@ -22,7 +22,7 @@ namespace {
 // again under the same name is traced again.
 constexpr const char* kTracedMark = "TraceDejaEcrite";
 
-std::string matchLine(Engine& engine, const std::vector<match::UnTrou*>& holes, bool over) {
+std::string lineOf(Engine& engine, const std::vector<match::UnTrou*>& holes, bool over) {
     std::array<std::array<int, board::kColumns * board::kRows>, 2> counts{};
     for (const match::UnTrou* hole : holes) {
         const auto side = hole->side() == board::Side::Humain ? 0 : 1;
@@ -42,9 +42,26 @@ std::string matchLine(Engine& engine, const std::vector<match::UnTrou*>& holes, 
 
 } // namespace
 
+bool MatchTrace::screenTraced() const {
+    return engine().activeScene().find(kTracedMark, true) != nullptr;
+}
+
+std::string MatchTrace::matchLine() const {
+    const auto holes = engine().findComponents<match::UnTrou>();
+    if (holes.size() != 2 * board::kHoles) return {};
+    const GameObject* panel = engine().activeScene().find("PanelRejouer", true);
+    return lineOf(engine(), holes, panel && panel->activeInHierarchy());
+}
+
+Micros MatchTrace::updateDue() const {
+    if (!screenTraced()) return engine().realNow();
+    const std::string line = matchLine();
+    return !line.empty() && line != lastMatch_ ? engine().realNow() : kNever;
+}
+
 void MatchTrace::update() {
     Scene& scene = engine().activeScene();
-    if (!scene.find(kTracedMark, true)) {
+    if (!screenTraced()) {
         scene.createObject(kTracedMark);
         out_ << "screen " << scene.name() << "\n";
         std::vector<Button*> buttons;
@@ -57,11 +74,8 @@ void MatchTrace::update() {
         lastMatch_.clear();
         out_.flush();
     }
-    const auto holes = engine().findComponents<match::UnTrou>();
-    if (holes.size() != 2 * board::kHoles) return;
-    const GameObject* panel = scene.find("PanelRejouer", true);
-    const std::string line = matchLine(engine(), holes, panel && panel->activeInHierarchy());
-    if (line == lastMatch_) return;
+    const std::string line = matchLine();
+    if (line.empty() || line == lastMatch_) return;
     lastMatch_ = line;
     out_ << line << " frame=" << engine().frameCount() << "\n" << std::flush;
 }

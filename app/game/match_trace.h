@@ -22,8 +22,13 @@ public:
     explicit MatchTrace(const std::string& file) : out_(file, std::ios::app) {}
     bool opened() const { return out_.is_open(); }
     void update() override;
+    platform::Micros updateDue() const override;
 
 private:
+    bool screenTraced() const;
+    // The line of the match on screen; empty when no match is.
+    std::string matchLine() const;
+
     std::ofstream out_;
     std::string lastMatch_;
 };

@@ -11,6 +11,7 @@ class ReturnOnBack : public platform::Component {
 public:
     explicit ReturnOnBack(std::string scene) : scene_(std::move(scene)) {}
     void update() override;
+    platform::Micros updateDue() const override { return platform::kNever; } // it reads only keys
 
 private:
     std::string scene_;

@@ -13,6 +13,7 @@ class GestionBoutons : public platform::Component {
 public:
     // The back key.
     void update() override;
+    platform::Micros updateDue() const override { return platform::kNever; } // input only
     // Closes the panel open on top (the rules, a confirmation, the pause menu), else opens the pause menu;
     // nothing while the match is leaving or over.
     void retour();

@@ -193,6 +193,10 @@ void GestionnairePartie::quiCommence(const SurCetAppareil& regles) {
     traitements_.AffichageQuiDoitJouer(r, kAnnonceDebut, regles.annonceDebut(premier));
 }
 
+platform::Micros GestionnairePartie::updateDue() const {
+    return state<MatchConfig>().isOnline ? engine().realNow() : platform::kNever;
+}
+
 void GestionnairePartie::update() {
     if (state<MatchConfig>().isOnline) cacherRechercheQuandComplet();
 }

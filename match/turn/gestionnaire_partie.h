@@ -24,6 +24,8 @@ public:
 
     void start() override;
     void update() override;
+    // Online it watches the room's player count every frame; offline it has nothing to do.
+    platform::Micros updateDue() const override;
 
     // Picks the computer's name for this match.
     std::string getNomCpu();

@@ -73,6 +73,10 @@ void TraitementsPartages::update() {
         if (handleRequest(*request)) break;
 }
 
+platform::Micros TraitementsPartages::updateDue() const {
+    return state<MoveRequests>().empty() ? platform::kNever : engine().realNow();
+}
+
 void TraitementsPartages::onDestroy() { state<MatchBoard>().attachView(nullptr); }
 
 void TraitementsPartages::changerEtat(board::Side side) { state<MatchBoard>().setToMove(board::other(side)); }

@@ -34,6 +34,8 @@ public:
     void start() override;
     // Fast play's double tap, then the next move request.
     void update() override;
+    // Due while a move request waits; the double tap comes as input, which the engine watches itself.
+    platform::Micros updateDue() const override;
     void onDestroy() override;
 
     // A move request as the turn engine judges it: dropped when it is not the side's turn, a move is under way

@@ -19,15 +19,22 @@ public:
 
     virtual void awake() {}
     virtual void start() {}
-    virtual void update() {}
+    // The default does nothing, and marks the component so that the engine stops calling it.
+    virtual void update() { ownUpdate_ = false; }
     virtual void onDestroy() {}
+
+    // The real-clock moment from which update() has work again if no input comes and nothing
+    // else changes meanwhile: engine().realNow() (or earlier) when it must run every frame,
+    // kNever when it only reacts to input or to what routines, tweens and other components
+    // change. The default: kNever without an update() of its own, else every frame.
+    virtual Micros updateDue() const;
 
     GameObject& gameObject() const { return *object_; }
     Engine& engine() const;
     template <class T> T& state() const;
 
     bool enabled() const { return enabled_; }
-    void setEnabled(bool on) { enabled_ = on; }
+    void setEnabled(bool on);
 
     RoutineId startRoutine(Routine routine);
     void stopRoutine(RoutineId id);
@@ -40,6 +47,7 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
+    bool ownUpdate_ = true; // until the default update() says otherwise
 };
 
 } // namespace semailles::platform

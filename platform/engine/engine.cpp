@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace semailles::platform {
 
@@ -67,6 +68,7 @@ std::vector<GameObject*> Engine::rootsInDrawOrder() const {
 void Engine::wake(Component& component) {
     if (component.awoken_) return;
     component.awoken_ = true;
+    treeChanged();
     component.awake();
 }
 
@@ -78,7 +80,7 @@ void Engine::objectDestroyed(GameObject& object) {
 void Engine::frame(Micros realDelta) {
     ++frame_;
     realDelta_ = std::max<Micros>(0, realDelta);
-    scaledDelta_ = static_cast<Micros>(std::llround(static_cast<double>(realDelta_) * timeScale_));
+    scaledDelta_ = scaledDeltaFor(realDelta_);
     realNow_ += realDelta_;
     scaledNow_ += scaledDelta_;
     routines_.setClocks(scaledNow_, realNow_, frame_);
@@ -122,16 +124,21 @@ void Engine::activateLoadedScene() {
 
 void Engine::collectRunning(GameObject& object, std::vector<Component*>& out) {
     if (!object.activeSelf()) return;
+    // Only those with something to do: a start still to make or an update of their own.
     for (const auto& c : object.components())
-        if (c->awoken_ && c->enabled_) out.push_back(c.get());
+        if (c->awoken_ && c->enabled_ && (!c->started_ || c->ownUpdate_)) out.push_back(c.get());
     for (const auto& child : object.children()) collectRunning(*child, out);
 }
 
 void Engine::startAndUpdate() {
-    // A snapshot: objects made or destroyed by these calls take effect next frame.
-    running_.clear();
-    for (Scene* scene : {active_.get(), persistent_.get()})
-        for (const auto& root : scene->roots_) collectRunning(*root, running_);
+    // A snapshot: objects made or destroyed by these calls take effect next frame. Rebuilt only
+    // after a change of the tree; the loops below skip what stopped, was disabled or started.
+    if (runningStale_) {
+        runningStale_ = false;
+        running_.clear();
+        for (Scene* scene : {active_.get(), persistent_.get()})
+            for (const auto& root : scene->roots_) collectRunning(*root, running_);
+    }
 
     for (std::size_t i = 0; i < running_.size(); ++i) {
         Component* c = running_[i];
@@ -142,7 +149,7 @@ void Engine::startAndUpdate() {
     }
     for (std::size_t i = 0; i < running_.size(); ++i) {
         Component* c = running_[i];
-        if (c->started_ && c->enabled_ && c->gameObject().activeInHierarchy()) c->update();
+        if (c->started_ && c->ownUpdate_ && c->enabled_ && c->gameObject().activeInHierarchy()) c->update();
     }
 }
 
@@ -151,16 +158,102 @@ void Engine::destroyRequested() {
     persistent_->sweepDestroyed();
 }
 
-std::optional<Micros> Engine::realTimeToNextWait() const {
+Micros Engine::scaledDeltaFor(Micros realDelta) const {
+    return static_cast<Micros>(std::llround(static_cast<double>(realDelta) * timeScale_));
+}
+
+std::optional<Micros> Engine::realTimeToWaits(std::optional<Micros> realDeadline,
+                                              std::optional<Micros> scaledDeadline) const {
     std::optional<Micros> best;
-    if (auto real = routines_.nextDeadline(WaitKind::RealTime, realNow_)) best = *real - realNow_;
-    if (timeScale_ > 0) {
-        if (auto scaled = routines_.nextDeadline(WaitKind::ScaledTime, scaledNow_)) {
-            auto needed = static_cast<Micros>(std::ceil(static_cast<double>(*scaled - scaledNow_) / timeScale_));
-            if (!best || needed < *best) best = needed;
-        }
+    if (realDeadline) best = *realDeadline - realNow_;
+    if (timeScale_ > 0 && scaledDeadline) {
+        auto needed =
+            static_cast<Micros>(std::ceil(static_cast<double>(*scaledDeadline - scaledNow_) / timeScale_));
+        if (!best || needed < *best) best = needed;
     }
     return best;
+}
+
+std::optional<Micros> Engine::realTimeToNextWait() const {
+    return realTimeToWaits(routines_.nextDeadline(WaitKind::RealTime, realNow_),
+                           routines_.nextDeadline(WaitKind::ScaledTime, scaledNow_));
+}
+
+void Engine::addComponentsDue(const GameObject& object, Agenda& agenda) const {
+    if (!object.activeSelf()) return;
+    for (const auto& c : object.components()) {
+        if (!c->awoken_ || !c->enabled_) continue;
+        if (!c->started_) {
+            agenda.polling = true;
+            return;
+        }
+        const Micros due = c->updateDue();
+        if (due <= realNow_) {
+            agenda.polling = true;
+            return;
+        }
+        agenda.nextDue = std::min(agenda.nextDue, due);
+    }
+    for (const auto& child : object.children()) {
+        addComponentsDue(*child, agenda);
+        if (agenda.polling) return;
+    }
+}
+
+Agenda Engine::agenda() const {
+    Agenda agenda;
+    agenda.nextDue = realNow_;
+    // Cheapest first: a loop asks every frame while seeds fly.
+    agenda.animating = tweens_.moving();
+    if (agenda.animating) return agenda;
+    agenda.polling = input_.pending() || (load_ && !load_->isDone) || services_.http->awaitingAnswers() ||
+                     routines_.pollsEveryFrame();
+    agenda.nextDue = kNever;
+    for (const Scene* scene : {active_.get(), persistent_.get()})
+        for (const auto& root : scene->roots_)
+            if (!agenda.polling) addComponentsDue(*root, agenda);
+    if (!agenda.quiet()) {
+        agenda.nextDue = realNow_;
+        return agenda;
+    }
+    // Every deadline, passed ones too: a passed wait resumes on the next frame.
+    constexpr Micros always = std::numeric_limits<Micros>::min();
+    const auto real = routines_.nextDeadline(WaitKind::RealTime, always);
+    auto scaled = routines_.nextDeadline(WaitKind::ScaledTime, always);
+    if (auto delay = tweens_.scaledTimeToFirstBegin(); delay && (!scaled || scaledNow_ + *delay < *scaled))
+        scaled = scaledNow_ + *delay;
+    if (scaled) agenda.scaledDue = *scaled;
+    if (auto wait = realTimeToWaits(real, scaled))
+        agenda.nextDue = std::min(agenda.nextDue, realNow_ + std::max<Micros>(0, *wait));
+    return agenda;
+}
+
+Micros Engine::nextDueTime() const { return agenda().nextDue; }
+
+std::uint64_t Engine::skipQuietFrames(Micros step, Micros until) {
+    const Agenda ahead = agenda();
+    if (!ahead.quiet()) return 0;
+    const auto realWait = routines_.nextDeadline(WaitKind::RealTime, realNow_);
+    const auto scaledWait = routines_.nextDeadline(WaitKind::ScaledTime, scaledNow_);
+    std::uint64_t skipped = 0;
+    const Micros scaledBefore = scaledNow_;
+    for (;;) {
+        Micros delta = std::min(step, until - realNow_);
+        if (delta <= 0) break;
+        if (auto wait = realTimeToWaits(realWait, scaledWait); wait && *wait > 0)
+            delta = std::min(delta, *wait);
+        const Micros real = realNow_ + delta, scaled = scaledNow_ + scaledDeltaFor(delta);
+        if (real >= ahead.nextDue || scaled >= ahead.scaledDue) break;
+        realDelta_ = delta;
+        scaledDelta_ = scaled - scaledNow_;
+        realNow_ = real;
+        scaledNow_ = scaled;
+        ++frame_;
+        ++skipped;
+    }
+    routines_.setClocks(scaledNow_, realNow_, frame_);
+    tweens_.passDelays(scaledNow_ - scaledBefore);
+    return skipped;
 }
 
 } // namespace semailles::platform

@@ -12,9 +12,25 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace semailles::platform {
+
+// What the frames ahead hold if no input comes, for a loop to know how long nothing happens.
+struct Agenda {
+    bool animating = false; // a tween runs: every frame changes something
+    // Something looks every frame: a routine waiting on a frame or a condition, a component
+    // that updates every frame or is still to start, a scene loading, input or an HTTP answer
+    // waiting.
+    bool polling = false;
+    Micros nextDue = kNever;   // real-clock moment of the first timed wait or component's work
+    Micros scaledDue = kNever; // the first wait on the scaled clock, on that clock
+
+    // No frame does anything before nextDue.
+    bool quiet() const { return !animating && !polling; }
+};
 
 // The scene tree, its clocks and its per-frame calls. One engine per process (or per test).
 class Engine {
@@ -70,6 +86,16 @@ public:
     // Real time still to run before the next timed wait is due, when one is waiting.
     std::optional<Micros> realTimeToNextWait() const;
 
+    Agenda agenda() const;
+    // The real-clock moment of the next frame that has work if no input comes: realNow() when
+    // that is the next frame, kNever when nothing waits at all.
+    Micros nextDueTime() const;
+    // Moves the clocks over the frames of `step` (the last one cut at `until`, each one cut at
+    // the next timed wait as the frames of a loop landing on every wait are) in which nothing
+    // would happen, counting them as frames, and stops before the first one that has work.
+    // Returns how many it skipped; none unless the agenda is quiet.
+    std::uint64_t skipQuietFrames(Micros step, Micros until);
+
     RoutineScheduler& routines() { return routines_; }
     TweenManager& tweens() { return tweens_; }
     Input& input() { return input_; }
@@ -80,6 +106,8 @@ public:
 
     // Engine internals used by objects.
     void wake(Component& component);
+    // Components were added, woken, enabled, moved or destroyed: the list of those to run is stale.
+    void treeChanged() { runningStale_ = true; }
     void objectDestroyed(GameObject& object);
 
 private:
@@ -87,6 +115,10 @@ private:
     void activateLoadedScene();
     void startAndUpdate();
     static void collectRunning(GameObject& object, std::vector<Component*>& out);
+    void addComponentsDue(const GameObject& object, Agenda& agenda) const;
+    Micros scaledDeltaFor(Micros realDelta) const;
+    std::optional<Micros> realTimeToWaits(std::optional<Micros> realDeadline,
+                                          std::optional<Micros> scaledDeadline) const;
     void destroyRequested();
 
     Services services_;
@@ -100,7 +132,8 @@ private:
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> staged_;
     std::shared_ptr<SceneLoad> load_;
-    std::vector<Component*> running_; // reused every frame
+    std::vector<Component*> running_; // kept while no component is added, moved or removed
+    bool runningStale_ = true;
     std::uint64_t frame_ = 0;
     Micros realNow_ = 0, scaledNow_ = 0, realDelta_ = 0, scaledDelta_ = 0;
     float timeScale_ = 1;

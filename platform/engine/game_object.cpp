@@ -22,6 +22,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::setActive(bool active) {
     if (active == active_) return;
     active_ = active;
+    engine_->treeChanged();
     if (active)
         wakeTree();
     else
@@ -62,6 +63,7 @@ void GameObject::setParent(GameObject& newParent) {
     parent_ = &newParent;
     setSceneInTree(*newParent.scene_);
     newParent.children_.push_back(std::move(self));
+    engine_->treeChanged();
     wakeTree();
 }
 
@@ -86,6 +88,7 @@ bool GameObject::containsWorldPoint(Vec2 point) const {
 void GameObject::attach(std::unique_ptr<Component> component) {
     component->object_ = this;
     components_.push_back(std::move(component));
+    engine_->treeChanged();
     Component& added = *components_.back();
     if (scene_->live() && activeInHierarchy()) engine_->wake(added);
 }
@@ -114,6 +117,7 @@ void GameObject::destroyComponents() {
         if (c->awoken_) c->onDestroy();
     }
     engine_->objectDestroyed(*this);
+    engine_->treeChanged();
 }
 
 void sweepDestroyed(std::vector<std::unique_ptr<GameObject>>& objects) {

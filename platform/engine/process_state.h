@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <typeindex>
 #include <unordered_map>
 
 namespace semailles::platform {
@@ -12,13 +11,15 @@ namespace semailles::platform {
 class ProcessState {
 public:
     template <class T> T& get() {
-        auto& slot = slots_[std::type_index(typeid(T))];
+        auto& slot = slots_[&typeKey<T>];
         if (!slot) slot = std::make_shared<T>();
         return *static_cast<T*>(slot.get());
     }
 
 private:
-    std::unordered_map<std::type_index, std::shared_ptr<void>> slots_;
+    // One address per type, cheaper to hash than a type's name: components read these every frame.
+    template <class T> static constexpr char typeKey = 0;
+    std::unordered_map<const void*, std::shared_ptr<void>> slots_;
 };
 
 } // namespace semailles::platform

@@ -77,6 +77,13 @@ void RoutineScheduler::collect() {
     std::erase_if(routines_, [](const auto& r) { return r->finished || r->stopped; });
 }
 
+bool RoutineScheduler::pollsEveryFrame() const {
+    return std::any_of(routines_.begin(), routines_.end(), [](const auto& r) {
+        const WaitKind kind = r->wait.kind;
+        return !r->finished && !r->stopped && kind != WaitKind::ScaledTime && kind != WaitKind::RealTime;
+    });
+}
+
 std::optional<Micros> RoutineScheduler::nextDeadline(WaitKind clock, Micros now) const {
     std::optional<Micros> best;
     for (const auto& r : routines_) {

@@ -47,6 +47,8 @@ public:
 
     // Earliest deadline strictly after `now` on each clock, for stepping virtual time exactly.
     std::optional<Micros> nextDeadline(WaitKind clock, Micros now) const;
+    // True when a routine waits on the next frame or checks a condition every frame.
+    bool pollsEveryFrame() const;
 
     Micros scaledNow() const { return scaledNow_; }
     Micros realNow() const { return realNow_; }

@@ -34,12 +34,14 @@ std::unique_ptr<GameObject> Scene::release(GameObject& root) {
     if (it == roots_.end()) return nullptr;
     auto owned = std::move(*it);
     roots_.erase(it);
+    engine_.treeChanged();
     return owned;
 }
 
 void Scene::adopt(std::unique_ptr<GameObject> root) {
     root->setSceneInTree(*this);
     roots_.push_back(std::move(root));
+    engine_.treeChanged();
 }
 
 void Scene::destroyAll() {

@@ -206,6 +206,23 @@ std::size_t TweenManager::count() const {
     return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return !t.dead; }));
 }
 
+bool TweenManager::moving() const {
+    return std::any_of(tweens_.begin(), tweens_.end(),
+                       [](const Tween& t) { return !t.dead && (t.begun || t.elapsed >= t.delay); });
+}
+
+std::optional<Micros> TweenManager::scaledTimeToFirstBegin() const {
+    std::optional<Micros> first;
+    for (const Tween& t : tweens_)
+        if (!t.dead && !t.begun && (!first || t.delay - t.elapsed < *first)) first = t.delay - t.elapsed;
+    return first;
+}
+
+void TweenManager::passDelays(Micros scaledDelta) {
+    for (Tween& t : tweens_)
+        if (!t.dead) t.elapsed += scaledDelta;
+}
+
 void TweenManager::tick(Micros scaledDelta) {
     // Index loop: completion handlers may start new tweens, which begin on the next tick.
     for (std::size_t i = 0, n = tweens_.size(); i < n; ++i) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace semailles::platform {
@@ -64,8 +65,14 @@ public:
     void killTarget(const GameObject& target);
     bool active(TweenId id) const;
     std::size_t count() const;
+    // True when a tween past its delay runs: the next tick changes something.
+    bool moving() const;
+    // Scaled time until the first tween still in its delay begins, when one is.
+    std::optional<Micros> scaledTimeToFirstBegin() const;
 
     void tick(Micros scaledDelta);
+    // Counts scaled time that passed in frames skipped while no tween was moving.
+    void passDelays(Micros scaledDelta);
 
 private:
     friend class TweenRef;

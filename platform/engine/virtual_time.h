@@ -9,6 +9,9 @@ namespace semailles::platform {
 // resumes at exactly 1.4 s however the frames fall.
 using Micros = std::int64_t;
 
+// A moment that never comes: what has nothing to wait for is due then.
+inline constexpr Micros kNever = INT64_MAX;
+
 constexpr Micros toMicros(double seconds) { return static_cast<Micros>(seconds * 1e6 + (seconds >= 0 ? 0.5 : -0.5)); }
 constexpr double toSeconds(Micros t) { return static_cast<double>(t) / 1e6; }
 

@@ -8,7 +8,8 @@
 
 namespace semailles::platform {
 
-HeadlessDriver::HeadlessDriver(HeadlessOptions options) : frameStep_(std::max<Micros>(1, options.frameStep)) {
+HeadlessDriver::HeadlessDriver(HeadlessOptions options)
+    : frameStep_(std::max<Micros>(1, options.frameStep)), skipQuietFrames_(options.skipQuietFrames) {
     Services services;
     auto clock = std::make_unique<FixedClock>(options.now);
     auto random = std::make_unique<ScriptedRandom>(options.rngSeed);
@@ -42,13 +43,18 @@ bool HeadlessDriver::loadScene(const std::string& name, double timeoutSeconds) {
     return advanceUntil([&] { return load->isDone; }, timeoutSeconds);
 }
 
+void HeadlessDriver::stepTowards(Micros until) {
+    if (skipQuietFrames_ && engine_->skipQuietFrames(frameStep_, until) > 0 && engine_->realNow() >= until)
+        return;
+    Micros delta = std::min(frameStep_, until - engine_->realNow());
+    if (auto wait = engine_->realTimeToNextWait(); wait && *wait > 0) delta = std::min(delta, *wait);
+    step(delta);
+}
+
 void HeadlessDriver::advanceTo(double realSeconds) {
     Micros target = toMicros(realSeconds);
-    while (engine_->realNow() < target) {
-        Micros delta = std::min(frameStep_, target - engine_->realNow());
-        if (auto wait = engine_->realTimeToNextWait(); wait && *wait > 0) delta = std::min(delta, *wait);
-        step(delta);
-    }
+    while (engine_->realNow() < target)
+        stepTowards(target);
 }
 
 void HeadlessDriver::advance(double seconds) { advanceTo(toSeconds(engine_->realNow() + toMicros(seconds))); }
@@ -57,9 +63,7 @@ bool HeadlessDriver::advanceUntil(const std::function<bool()>& condition, double
     Micros deadline = engine_->realNow() + toMicros(timeoutSeconds);
     while (!condition()) {
         if (engine_->realNow() >= deadline) return false;
-        Micros delta = std::min(frameStep_, deadline - engine_->realNow());
-        if (auto wait = engine_->realTimeToNextWait(); wait && *wait > 0) delta = std::min(delta, *wait);
-        step(delta);
+        stepTowards(deadline);
     }
     return true;
 }

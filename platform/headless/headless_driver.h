@@ -23,6 +23,9 @@ struct HeadlessOptions {
     LocalDateTime now = {{2026, 12, 23}, 12, 0, 0};
     std::uint32_t rngSeed = 1;
     std::unique_ptr<HttpClient> http; // none: every request fails as offline
+    // advance and advanceUntil move the clocks over frames in which nothing would happen
+    // (Engine::skipQuietFrames) instead of running them; frames() always runs every frame.
+    bool skipQuietFrames = true;
 };
 
 // Drives an engine with headless services on virtual time: load a scene, press controls by
@@ -44,10 +47,12 @@ public:
     bool loadScene(const std::string& name, double timeoutSeconds = 30);
 
     // Runs frames until `seconds` of real time have passed, landing a frame exactly on every
-    // timed wait that falls due on the way.
+    // timed wait that falls due on the way. Frames in which nothing would happen are skipped,
+    // counted but not run (unless the options say otherwise).
     void advance(double seconds);
     void advanceTo(double realSeconds);
-    // Advances until the condition holds, at most `timeoutSeconds`; true when it held.
+    // Advances until the condition holds, at most `timeoutSeconds`; true when it held. The
+    // condition is read after every frame that runs: it must read the scene, not the clocks.
     bool advanceUntil(const std::function<bool()>& condition, double timeoutSeconds);
     void frames(int count);
     double now() const { return toSeconds(engine_->realNow()); }
@@ -67,6 +72,8 @@ public:
 
 private:
     void step(Micros delta);
+    // One frame towards `until`: the quiet frames before it skipped, then the next that has work.
+    void stepTowards(Micros until);
 
     FixedClock* clock_;
     ScriptedRandom* random_;
@@ -75,6 +82,7 @@ private:
     MemoryPrivateFiles* files_;
     RecordingAudio* audio_;
     Micros frameStep_;
+    bool skipQuietFrames_;
     std::unique_ptr<Engine> engine_;
 };
 

@@ -19,6 +19,7 @@ public:
         pending_.clear();
         for (auto& done : due) done(HttpResult{false, 0, {}, "offline"});
     }
+    bool awaitingAnswers() const override { return !pending_.empty(); }
 
 private:
     std::vector<std::function<void(HttpResult)>> pending_;

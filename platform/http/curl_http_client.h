@@ -22,6 +22,7 @@ public:
 
     void postForm(std::string url, std::string encodedBody, std::function<void(HttpResult)> onDone) override;
     void poll() override;
+    bool awaitingAnswers() const override { return pending() > 0; }
     std::size_t pending() const;
 
 private:

@@ -31,9 +31,23 @@ void CanvasPainter::paint(SDL_Renderer* renderer, const Engine& engine, const Po
                   static_cast<int>(std::lround(v.width)), static_cast<int>(std::lround(v.height))};
     SDL_RenderSetClipRect(renderer, &clip);
     float k = v.width / canvasWidth;
-    scene_.draw(renderer, engine, feedback, {k, 0, 0, k, v.x, v.y});
+    const Affine2 canvasToTarget{k, 0, 0, k, v.x, v.y};
+    if (!stillLayer_) {
+        scene_.draw(renderer, engine, feedback, canvasToTarget);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        labels_.endFrame();
+        return;
+    }
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    items_.clear();
+    scene_.collect(engine, feedback, canvasToTarget, items_);
+    stillLayer_->paint(renderer, w, h, clip, items_, [&](std::span<const DrawItem> items) {
+        scene_.drawItems(renderer, engine, feedback, canvasToTarget, items);
+    });
     SDL_RenderSetClipRect(renderer, nullptr);
-    labels_.endFrame();
+    // Labels of the kept part are drawn only when it is made again.
+    if (stillLayer_->rebuilt()) labels_.endFrame();
 }
 
 } // namespace semailles::platform::sdl

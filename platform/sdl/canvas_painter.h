@@ -4,9 +4,11 @@
 #include "platform/sdl/label_painter.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/sprite_cache.h"
+#include "platform/sdl/still_layer.h"
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace semailles::platform::sdl {
@@ -26,12 +28,18 @@ public:
     // `viewport`, nothing of it spilling into the bars.
     void paint(SDL_Renderer* renderer, const Engine& engine, const PointerFeedback& feedback,
                const Viewport& viewport = {});
+    // From now on, keep the still first part of each picture in a texture (see StillLayer):
+    // for a window that paints again and again, not for a single picture.
+    void keepStillLayer() { stillLayer_.emplace(); }
+    const StillLayer* stillLayer() const { return stillLayer_ ? &*stillLayer_ : nullptr; }
 
 private:
     CanvasPainter(const std::filesystem::path& pictures, FontFiles fonts);
     SpriteCache sprites_;
     LabelPainter labels_;
     SceneRenderer scene_;
+    std::optional<StillLayer> stillLayer_;
+    std::vector<DrawItem> items_; // reused every paint
 };
 
 } // namespace semailles::platform::sdl

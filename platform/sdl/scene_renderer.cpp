@@ -32,6 +32,24 @@ LocalRect labelRect(Vec2 size, int width, int height, float pixelsPerUnit, LineA
     return {left, -h / 2, left + w, h / 2};
 }
 
+// The caret blinks at the end of the typed text, twice a second.
+bool caretOn(const Engine& engine) { return (engine.realNow() / 500'000) % 2 == 0; }
+
+// FNV-1a over the bytes of what an object's drawing reads.
+struct LookHash {
+    std::uint64_t value = 1469598103934665603ull;
+    void bytes(const void* data, std::size_t size) {
+        auto* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) value = (value ^ p[i]) * 1099511628211ull;
+    }
+    template <class T> void add(const T& v) { bytes(&v, sizeof v); }
+    void add(std::string_view s) {
+        add(s.size());
+        bytes(s.data(), s.size());
+    }
+    void add(Color c) { add(c.r), add(c.g), add(c.b), add(c.a); }
+};
+
 Color times(Color c, float k) { return {std::min(1.0f, c.r * k), std::min(1.0f, c.g * k), std::min(1.0f, c.b * k), c.a}; }
 
 } // namespace
@@ -49,17 +67,54 @@ Color controlTint(Color base, const Selectable& control, const PointerFeedback& 
 
 void SceneRenderer::draw(SDL_Renderer* renderer, const Engine& engine, const PointerFeedback& feedback,
                          const Affine2& canvasToTarget) {
-    Frame frame{renderer, engine, feedback, canvasToTarget, std::max(0.01f, axisScale(canvasToTarget.a, canvasToTarget.b))};
-    for (GameObject* root : engine.rootsInDrawOrder()) drawObject(frame, *root);
+    items_.clear();
+    collect(engine, feedback, canvasToTarget, items_);
+    drawItems(renderer, engine, feedback, canvasToTarget, items_);
 }
 
-void SceneRenderer::drawObject(const Frame& frame, const GameObject& object) {
+void SceneRenderer::collect(const Engine& engine, const PointerFeedback& feedback, const Affine2& canvasToTarget,
+                            std::vector<DrawItem>& out) const {
+    for (GameObject* root : engine.rootsInDrawOrder()) collectObject(*root, engine, feedback, canvasToTarget, out);
+}
+
+void SceneRenderer::collectObject(const GameObject& object, const Engine& engine, const PointerFeedback& feedback,
+                                  const Affine2& canvasToTarget, std::vector<DrawItem>& out) const {
     if (!object.activeSelf()) return;
-    SDL_Renderer* renderer = frame.renderer;
-    const Engine& engine = frame.engine;
-    const PointerFeedback& feedback = frame.feedback;
-    float k = frame.pixelsPerUnit;
-    Affine2 m = object.worldMatrix().then(frame.canvasToTarget);
+    Affine2 m = object.worldMatrix().then(canvasToTarget);
+    LookHash h;
+    h.add(&object);
+    h.add(m.a), h.add(m.b), h.add(m.c), h.add(m.d), h.add(m.e), h.add(m.f);
+    h.add(object.transform.size.x), h.add(object.transform.size.y);
+    auto* control = object.getComponent<Selectable>();
+    bool usable = control && control->enabled();
+    if (auto* image = object.getComponent<Image>(); image && image->enabled()) {
+        h.add(std::string_view(image->sprite));
+        h.add(usable ? controlTint(image->color, *control, feedback) : image->color);
+        h.add(image->fillMethod), h.add(image->fillAmount);
+    }
+    if (auto* text = object.getComponent<Text>(); text && text->enabled() && text->color.a > 0) {
+        h.add(std::string_view(text->text));
+        h.add(text->color), h.add(text->fontSize), h.add(text->align);
+    }
+    if (auto* field = dynamic_cast<InputField*>(control); field && field->enabled()) {
+        h.add(field->text.empty());
+        h.add(std::string_view(field->text.empty() ? field->placeholder : field->displayText()));
+        h.add(engine.pointer().focusedField() == field && caretOn(engine));
+    }
+    out.push_back({&object, m, h.value});
+    for (const auto& child : object.children()) collectObject(*child, engine, feedback, canvasToTarget, out);
+}
+
+void SceneRenderer::drawItems(SDL_Renderer* renderer, const Engine& engine, const PointerFeedback& feedback,
+                              const Affine2& canvasToTarget, std::span<const DrawItem> items) {
+    float k = std::max(0.01f, axisScale(canvasToTarget.a, canvasToTarget.b));
+    for (const DrawItem& item : items) drawObject(renderer, engine, feedback, k, item);
+}
+
+void SceneRenderer::drawObject(SDL_Renderer* renderer, const Engine& engine, const PointerFeedback& feedback,
+                               float k, const DrawItem& item) {
+    const GameObject& object = *item.object;
+    const Affine2& m = item.toTarget;
     Vec2 size = object.transform.size;
     auto* control = object.getComponent<Selectable>();
     bool usable = control && control->enabled();
@@ -89,15 +144,11 @@ void SceneRenderer::drawObject(const Frame& frame, const GameObject& object) {
         float padding = 12;
         LocalRect at = labelRect(size, label.width, label.height, k, LineAlign::Left, padding);
         if (label.texture) drawRect(renderer, label.texture, m, at, ink);
-        // The caret blinks at the end of the typed text, twice a second.
-        bool caretOn = (engine.realNow() / 500'000) % 2 == 0;
-        if (engine.pointer().focusedField() == field && caretOn) {
+        if (engine.pointer().focusedField() == field && caretOn(engine)) {
             float x = -size.x / 2 + padding + (empty ? 0 : static_cast<float>(label.width) / k) + 1;
             drawRect(renderer, nullptr, m, {x, -fontSize * 0.6f, x + 2, fontSize * 0.6f}, {0.1f, 0.1f, 0.1f, 1});
         }
     }
-
-    for (const auto& child : object.children()) drawObject(frame, *child);
 }
 
 } // namespace semailles::platform::sdl

@@ -5,6 +5,10 @@
 #include "platform/sdl/label_painter.h"
 #include "platform/sdl/sprite_cache.h"
 
+#include <cstdint>
+#include <span>
+#include <vector>
+
 namespace semailles::platform {
 class Engine;
 class GameObject;
@@ -19,6 +23,14 @@ struct PointerFeedback {
     const Selectable* pressed = nullptr;
 };
 
+// One shown object of a frame, placed on the target, with a hash of everything its drawing
+// reads: two items that look the same draw the same pixels.
+struct DrawItem {
+    const GameObject* object;
+    Affine2 toTarget;
+    std::uint64_t look;
+};
+
 // Draws the engine's scene tree onto the renderer's current target, canvas pixels placed by
 // `canvasToTarget`: roots in draw order, each object's picture, then its label or input
 // field, then its children.
@@ -28,19 +40,21 @@ public:
 
     void draw(SDL_Renderer* renderer, const Engine& engine, const PointerFeedback& feedback,
               const Affine2& canvasToTarget = {});
+    // The shown objects in the order they are drawn.
+    void collect(const Engine& engine, const PointerFeedback& feedback, const Affine2& canvasToTarget,
+                 std::vector<DrawItem>& out) const;
+    void drawItems(SDL_Renderer* renderer, const Engine& engine, const PointerFeedback& feedback,
+                   const Affine2& canvasToTarget, std::span<const DrawItem> items);
 
 private:
-    struct Frame {
-        SDL_Renderer* renderer;
-        const Engine& engine;
-        const PointerFeedback& feedback;
-        Affine2 canvasToTarget;
-        float pixelsPerUnit; // target pixels per canvas pixel
-    };
-    void drawObject(const Frame& frame, const GameObject& object);
+    void collectObject(const GameObject& object, const Engine& engine, const PointerFeedback& feedback,
+                       const Affine2& canvasToTarget, std::vector<DrawItem>& out) const;
+    void drawObject(SDL_Renderer* renderer, const Engine& engine, const PointerFeedback& feedback, float pixelsPerUnit,
+                    const DrawItem& item);
 
     SpriteCache& sprites_;
     LabelPainter& labels_;
+    std::vector<DrawItem> items_; // reused by draw()
 };
 
 // The tint a control's picture takes: lighter under the pointer, darker while pressed, faded

@@ -3,6 +3,7 @@
 #include "platform/engine/engine.h"
 #include "platform/sdl/frame_pacing.h"
 #include "platform/sdl/scene_fingerprint.h"
+#include "platform/sdl/software_gl.h"
 
 #include <chrono>
 
@@ -34,17 +35,20 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::open(const std::filesystem::path
     }
     front->renderer_.reset(SDL_CreateRenderer(front->window_.get(), -1,
                                               SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    front->vsync_ = front->renderer_ != nullptr;
+    if (front->renderer_ && rasterizesOnTheCpu(front->renderer_.get())) {
+        // A GL that draws on the processor (a virtual display, no GPU) costs many times SDL's
+        // own software drawing, and so does handing it the software picture to show.
+        front->renderer_.reset();
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (!front->renderer_) front->renderer_.reset(SDL_CreateRenderer(front->window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!front->renderer_) {
         error = SDL_GetError();
         return nullptr;
     }
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(front->renderer_.get(), &info) == 0)
-        front->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     front->painter_ = CanvasPainter::create(pictures, error);
     if (!front->painter_) return nullptr;
+    front->painter_->keepStillLayer();
     SDL_StartTextInput();
     return front;
 }
@@ -80,21 +84,31 @@ void WindowFrontEnd::run(Engine& engine) {
         engine.frame(std::chrono::duration_cast<std::chrono::microseconds>(now - last).count());
         last = now;
         std::uint64_t picture = sceneFingerprint(engine);
-        FrameOutlook outlook{picture != shown, engine.tweens().count(), engine.input().pending(),
-                             engine.realTimeToNextWait(), engine.pointer().focusedField() != nullptr};
-        if (outlook.pictureChanged || outlook.tweens > 0 || redraw) present(engine);
+        const bool caretShown = engine.pointer().focusedField() != nullptr;
+        const FrameOutlook outlook = outlookOf(engine.agenda(), engine.realNow(), picture != shown, caretShown);
+        if (outlook.pictureChanged || outlook.animating || redraw) present(engine);
         shown = picture;
         redraw = false;
 
         SDL_Event event;
         if (auto rest = restBeforeNextFrame(outlook)) {
-            if (SDL_WaitEventTimeout(&event, static_cast<int>(*rest / 1000))) {
+            // Nothing to do before `rest`: sleep on the event queue, woken by the first event.
+            const bool woken = *rest == kNever ? SDL_WaitEvent(&event) != 0
+                                               : SDL_WaitEventTimeout(&event, static_cast<int>(*rest / 1000)) != 0;
+            if (woken) {
                 pointer_.handle(event, windowViewport(), engine);
                 redraw = true;
             }
             redraw = redraw || outlook.caretShown;
-        } else if (!vsync_) {
-            SDL_Delay(static_cast<Uint32>(frameTime / 1000)); // no vsync to pace the loop
+        } else if (auto spent = Clock::now() - now; spent < std::chrono::microseconds(frameTime)) {
+            // Not all renderers that claim vsync wait for it (software ones do not): wait here
+            // for the rest of the frame, or for an event.
+            auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::microseconds(frameTime) - spent);
+            if (left.count() > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(left.count()))) {
+                pointer_.handle(event, windowViewport(), engine);
+                redraw = true;
+            }
         }
         while (SDL_PollEvent(&event)) {
             pointer_.handle(event, windowViewport(), engine);

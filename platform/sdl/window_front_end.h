@@ -38,7 +38,6 @@ private:
     RendererPtr renderer_;
     std::unique_ptr<CanvasPainter> painter_;
     PointerInput pointer_;
-    bool vsync_ = false;
 };
 
 } // namespace semailles::platform::sdl

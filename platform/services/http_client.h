@@ -19,6 +19,8 @@ public:
     virtual ~HttpClient() = default;
     virtual void postForm(std::string url, std::string encodedBody, std::function<void(HttpResult)> onDone) = 0;
     virtual void poll() = 0;
+    // True while a post's answer is still to come through poll().
+    virtual bool awaitingAnswers() const = 0;
 };
 
 } // namespace semailles::platform

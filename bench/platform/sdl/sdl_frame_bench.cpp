@@ -20,8 +20,10 @@ using namespace semailles::platform;
 
 namespace {
 
-// Each iteration: one frame, its picture drawn, then `afterFrame`.
-void frameAndDraw(benchmark::State& state, HeadlessDriver& driver, const std::function<void()>& afterFrame) {
+// Each iteration: one frame, its picture drawn (the still part kept in a texture, as the window
+// does, when `stillLayer`), then `afterFrame`.
+void frameAndDraw(benchmark::State& state, HeadlessDriver& driver, const std::function<void()>& afterFrame,
+                  bool stillLayer = false) {
     std::string error;
     sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, sdl::canvasWidth, sdl::canvasHeight, 32,
                                                            SDL_PIXELFORMAT_ARGB8888));
@@ -31,6 +33,7 @@ void frameAndDraw(benchmark::State& state, HeadlessDriver& driver, const std::fu
         state.SkipWithError(error.c_str());
         return;
     }
+    if (stillLayer) painter->keepStillLayer();
     for (auto _ : state) {
         driver.frames(1);
         painter->paint(renderer.get(), driver.engine(), {});
@@ -52,6 +55,7 @@ void BM_FrameStart(benchmark::State& state) { drawScene(state, app::startSceneNa
 
 // A frame of the match while seeds fly: the hint plays the bottom side and the computer the
 // top, so nearly every frame is part of a sowing or a capture; a new match follows the last.
+// Drawn whole (argument 0) or over the kept still layer, as the window draws it (1).
 void BM_FrameJeuDuringPlay(benchmark::State& state) {
     HeadlessDriver driver;
     match::registerJeuScene(driver.engine());
@@ -61,9 +65,11 @@ void BM_FrameJeuDuringPlay(benchmark::State& state) {
         return;
     }
     driver.advance(6); // past the first seeds' flights and the first message
-    frameAndDraw(state, driver, [&driver] {
-        if (driver.visible("PanelRejouer")) driver.press("BoutonOuiRejouer");
-    });
+    frameAndDraw(
+        state, driver, [&driver] {
+            if (driver.visible("PanelRejouer")) driver.press("BoutonOuiRejouer");
+        },
+        state.range(0) == 1);
 }
 
 // The check the window makes every frame to know whether anything moved.
@@ -90,7 +96,7 @@ void BM_SynthesizeAllEffects(benchmark::State& state) {
 BENCHMARK(BM_FrameDemoBoard)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameDemoControls)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameStart)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameJeuDuringPlay)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameJeuDuringPlay)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneFingerprintDemoBoard)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SynthesizeMatchTune)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SynthesizeAllEffects)->Unit(benchmark::kMillisecond);

@@ -48,6 +48,8 @@ public:
         for (auto& [onDone, result] : ready) onDone(std::move(result));
     }
 
+    bool awaitingAnswers() const override { return !waiting_.empty(); }
+
     const std::vector<Post>& posts() const { return posts_; }
     std::size_t waiting() const { return waiting_.size(); }
 

@@ -31,5 +31,18 @@ TEST(TraceOptionTest, ReadsTheFileAndAutoplay) {
     EXPECT_FALSE(parseCommandLine({"--text"}).autoplay);
 }
 
+TEST(SelfplayOptionsTest, JobsGoWithSelfplay) {
+    CommandLine line = parseCommandLine({"--selfplay", "40", "--seed", "5", "--jobs", "4"});
+    EXPECT_EQ(line.error, "");
+    EXPECT_EQ(line.selfplay, 40);
+    EXPECT_EQ(line.jobs, 4);
+    EXPECT_FALSE(parseCommandLine({"--selfplay", "3"}).jobs);
+    const std::vector<std::vector<std::string>> bad = {
+        {"--jobs", "2"}, {"--selfplay", "3", "--jobs"}, {"--selfplay", "3", "--jobs", "0"},
+        {"--selfplay", "3", "--jobs", "many"}, {"--selfplay", "3", "--jobs", "1000"},
+    };
+    for (const auto& args : bad) EXPECT_NE(parseCommandLine(args).error, "") << args.back();
+}
+
 } // namespace
 } // namespace semailles::app

@@ -62,6 +62,40 @@ TEST(Lifecycle, DisabledComponentIsNotUpdated) {
     EXPECT_EQ(journal(driver), (std::vector<std::string>{"a.awake"}));
 }
 
+// The engine keeps its list of components to update between frames: every change of the tree
+// must reach it.
+TEST(Lifecycle, UpdatesFollowEveryChangeOfTheTree) {
+    HeadlessDriver driver;
+    Engine& engine = driver.engine();
+    auto& a = engine.createObject("a");
+    auto& recorderA = a.addComponent<Recorder>("a");
+    auto& b = engine.createObject("b");
+    b.addComponent<Recorder>("b");
+    driver.frames(1);
+    journal(driver).clear();
+
+    recorderA.setEnabled(false);
+    b.setActive(false);
+    driver.frames(1);
+    EXPECT_TRUE(journal(driver).empty());
+
+    recorderA.setEnabled(true);
+    b.setActive(true);
+    b.createChild("c").addComponent<Recorder>("c");
+    driver.frames(1);
+    EXPECT_EQ(journal(driver),
+              (std::vector<std::string>{"c.awake", "c.start", "a.update", "b.update", "c.update"}));
+    journal(driver).clear();
+
+    b.child("c")->setParent(a); // now updated with a, before b
+    a.destroy();
+    driver.frames(1);
+    EXPECT_EQ(journal(driver), (std::vector<std::string>{"a.update", "c.update", "b.update", "c.destroy", "a.destroy"}));
+    journal(driver).clear();
+    driver.frames(1);
+    EXPECT_EQ(journal(driver), (std::vector<std::string>{"b.update"}));
+}
+
 TEST(Lifecycle, ProcessStateIsFreshForEveryEngine) {
     {
         HeadlessDriver first;

@@ -16,17 +16,32 @@ TEST(FramePacingTest, DrawsOnWhileAnythingMovesAndRestsOtherwise) {
         std::optional<Micros> rest;
     };
     const Case cases[] = {
-        {"nothing at all", {}, restingFrame},
-        {"the picture changed", {true, 0, false, {}, false}, std::nullopt},
-        {"a tween runs", {false, 1, false, {}, false}, std::nullopt},
-        {"input waits for the next frame", {false, 0, true, {}, false}, std::nullopt},
-        {"a timed wait falls due within a frame", {false, 0, false, frameTime, false}, std::nullopt},
-        {"a timed wait in 40 ms", {false, 0, false, 40'000, false}, 40'000},
-        {"a timed wait in ten seconds", {false, 0, false, toMicros(10), false}, restingFrame},
-        {"a caret blinking", {false, 0, false, {}, true}, caretFrame},
-        {"a caret and a wait in 30 ms", {false, 0, false, 30'000, true}, 30'000},
+        {"nothing at all", {}, kNever},
+        {"the picture changed", {true, false, false, {}, false}, std::nullopt},
+        {"a tween runs", {false, true, false, {}, false}, std::nullopt},
+        {"something checks every frame", {false, false, true, {}, false}, restingFrame},
+        {"a timed wait falls due within a frame", {false, false, false, frameTime, false}, std::nullopt},
+        {"a timed wait in 40 ms", {false, false, false, 40'000, false}, 40'000},
+        {"a timed wait in ten seconds", {false, false, false, toMicros(10), false}, toMicros(10)},
+        {"a check and a wait in ten seconds", {false, false, true, toMicros(10), false}, restingFrame},
+        {"a caret blinking", {false, false, false, {}, true}, caretFrame},
+        {"a caret and a wait in 30 ms", {false, false, false, 30'000, true}, 30'000},
     };
     for (const Case& c : cases) EXPECT_EQ(restBeforeNextFrame(c.outlook), c.rest) << c.what;
+}
+
+TEST(FramePacingTest, TheWindowRestsUntilTheEnginesNextWork) {
+    HeadlessDriver driver;
+    Engine& engine = driver.engine();
+    driver.frames(1);
+    EXPECT_EQ(restBeforeNextFrame(outlookOf(engine.agenda(), engine.realNow(), false, false)), kNever);
+    engine.tweens().move(engine.createObject("t"), {1, 0, 0}, 1).setDelay(2);
+    EXPECT_EQ(restBeforeNextFrame(outlookOf(engine.agenda(), engine.realNow(), false, false)), toMicros(2));
+    driver.advance(2.1);
+    EXPECT_EQ(restBeforeNextFrame(outlookOf(engine.agenda(), engine.realNow(), false, false)), std::nullopt);
+    driver.advance(1);
+    engine.input().queueKey(Key::Back);
+    EXPECT_EQ(restBeforeNextFrame(outlookOf(engine.agenda(), engine.realNow(), false, false)), restingFrame);
 }
 
 TEST(FramePacingTest, TheFingerprintChangesOnlyWithWhatIsDrawn) {
