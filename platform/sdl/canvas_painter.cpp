@@ -26,6 +26,9 @@ void CanvasPainter::paint(SDL_Renderer* renderer, const Engine& engine, const Po
                           const Viewport& v) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
+    // Plain rectangles (no picture) blend like pictures do: the GL renderers draw them opaque by
+    // default, which turned every dimmed cover into black in a window while screenshots showed it.
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     if (v.width <= 0 || v.height <= 0) return;
     SDL_Rect clip{static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y)),
                   static_cast<int>(std::lround(v.width)), static_cast<int>(std::lround(v.height))};
