@@ -11,14 +11,15 @@ struct CommandLine {
     std::optional<std::string> dataDir;
     bool text = false;
     bool help = false;
-    std::optional<int> selfplay; // matches to play headless
-    std::uint32_t rngSeed = 1;   // for --selfplay
+    std::optional<int> selfplay;           // matches to play headless
+    std::uint32_t rngSeed = 1;             // for --selfplay and --script
     std::optional<std::string> screenshot; // a PNG file to draw the screen into, then exit
     std::optional<std::string> scene;      // the scene to open instead of the start screen
     int frames = 1;                        // frames run before the screenshot
     bool autoplay = false;                 // the hint plays the bottom side
     std::optional<std::string> trace;      // a file that gets one line per change of the match
-    std::string error; // non-empty: the arguments could not be read
+    std::optional<std::string> script;     // commands to play headless on virtual time ("-": standard input)
+    std::string error;                     // non-empty: the arguments could not be read
 };
 
 CommandLine parseCommandLine(const std::vector<std::string>& args);

@@ -302,5 +302,10 @@
 ["game.terminal.ajouer", "mueve"],
 ["game.terminal.joueurduhaut", "Jugador de arriba"],
 ["game.terminal.joueurdubas", "Jugador de abajo"],
-["game.terminal.graines", "semillas"]
+["game.terminal.graines", "semillas"],
+["game.menu.confidentialite", "Privacidad"],
+["game.terminal.musique", "Música"],
+["game.terminal.effets", "Efectos de sonido"],
+["game.terminal.precedent", "Consejo anterior"],
+["game.terminal.suivant", "Siguiente consejo"]
 ]

@@ -302,5 +302,10 @@
 ["game.terminal.ajouer", "ходит"],
 ["game.terminal.joueurduhaut", "Верхний игрок"],
 ["game.terminal.joueurdubas", "Нижний игрок"],
-["game.terminal.graines", "зёрна"]
+["game.terminal.graines", "зёрна"],
+["game.menu.confidentialite", "Конфиденциальность"],
+["game.terminal.musique", "Музыка"],
+["game.terminal.effets", "Звуковые эффекты"],
+["game.terminal.precedent", "Предыдущий совет"],
+["game.terminal.suivant", "Следующий совет"]
 ]

@@ -23,18 +23,22 @@ struct HeadlessOptions {
     LocalDateTime now = {{2026, 12, 23}, 12, 0, 0};
     std::uint32_t rngSeed = 1;
     std::unique_ptr<HttpClient> http; // none: every request fails as offline
+    // A store and a folder of the caller's (scripted play on a real data folder); none: in memory.
+    std::unique_ptr<SettingsStore> settings;
+    std::unique_ptr<PrivateFiles> files;
 };
 
 // Drives an engine with headless services on virtual time: load a scene, press controls by
 // name as a finger would, advance time exactly, read what the screen shows.
 class HeadlessDriver {
-public:
+  public:
     explicit HeadlessDriver(HeadlessOptions options = {});
 
     Engine& engine() { return *engine_; }
     FixedClock& clock() { return *clock_; }
     ScriptedRandom& random() { return *random_; }
     RecordingLog& log() { return *log_; }
+    // The in-memory store and files the driver made; only when the options gave none.
     MemorySettingsStore& settings() { return *settings_; }
     MemoryPrivateFiles& files() { return *files_; }
     // What played, on the driver's virtual time.
@@ -65,7 +69,7 @@ public:
     std::string text(std::string_view name) const;
     bool interactable(std::string_view name) const;
 
-private:
+  private:
     void step(Micros delta);
 
     FixedClock* clock_;
