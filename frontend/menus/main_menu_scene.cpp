@@ -32,10 +32,10 @@ void registerMainMenuScene(Engine& engine) {
         GestionMenuAutresMethodes* m = &menu;
         keyedButton(root, "BtnStart", "game.menu.start", {0, -110, 0}, {340, 84},
                     [engine] { loadScene(*engine, kSceneMap); });
-        auto& credits = addCreditsPanel(root);
-        GameObject* creditsPanel = &credits;
-        keyedButton(root, "BtnCredit", "game.menu.credit", {-185, -10, 0}, {300, 70},
-                    [creditsPanel] { creditsPanel->setActive(true); });
+        GameObject* self = &root;
+        keyedButton(root, "BtnCredit", "game.menu.credit", {-185, -10, 0}, {300, 70}, [self] {
+            if (GameObject* credits = self->findDescendant("PanelCredit")) credits->setActive(true);
+        });
         keyedButton(root, "BtnQuitter", "game.exit", {185, -10, 0}, {300, 70}, [m] { m->Quit(); });
 
         // The settings: languages, then music and effects.
@@ -60,6 +60,8 @@ void registerMainMenuScene(Engine& engine) {
             });
         (void)privacy;
 
+        // The panels over the menu come last, on top of it.
+        addCreditsPanel(root);
         auto& quit = modalPanel(root, "PanelQuitter", {620, 300});
         keyedLabel(quit, "TextQuitter", "game.suretoexit", {0, -50, 0}, 32, {540, 110}, kInk);
         keyedButton(quit, "BtnOui", "game.yes", {-140, 75, 0}, {230, 68}, [m] { m->quitterOui(); });

@@ -7,6 +7,8 @@
 #include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/markup.h"
 #include "platform/headless/headless_driver.h"
+#include "platform/headless/recording_device.h"
+#include "platform/services/device.h"
 
 #include <cstdio>
 #include <istream>
@@ -167,6 +169,10 @@ bool ScriptRunner::execute(const std::string& line) {
             }
         },
         *parsed.command);
+    // A page the game opened shows in the outcome: headless play opens none for real.
+    if (auto* pages = dynamic_cast<RecordingWebPages*>(engine.state<DeviceServices>().webPages.get()))
+        for (; pagesReported_ < pages->opened.size(); ++pagesReported_)
+            out_ << "web page " << pages->opened[pagesReported_] << "\n";
     if (goOn && engine.quitRequested()) {
         out_ << "the game quit\n";
         goOn = false;

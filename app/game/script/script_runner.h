@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <cstddef>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -29,6 +29,7 @@ class ScriptRunner {
     platform::HeadlessDriver& driver_;
     std::ostream& out_;
     bool failed_ = false;
+    std::size_t pagesReported_ = 0; // web pages already said
 };
 
 } // namespace semailles::app
