@@ -33,7 +33,7 @@ std::string count(int n) {
 Vec3 boxBeside(const GameObject& target) {
     const Vec3 at = target.transform.position;
     const float x = at.x < 0 ? at.x + target.transform.size.x / 2 + 290 : at.x;
-    return {x, std::clamp(at.y, -240.0f, 240.0f), 0};
+    return {x, std::clamp(at.y, -170.0f, 240.0f), 0};
 }
 
 void show(GameObject* object, bool on) {

@@ -52,10 +52,10 @@ void registerNiveauScene(Engine& engine) {
 
         auto& plan = row(root, "PanelPlan", "TextPlan", "game.plan.titre", 10);
         menu.planButtons = {
-            &keyedButton(plan, "BtnPlanBase", "game.plan.plandebase", {-20, 0, 0}, {200, 64},
+            &keyedButton(plan, "BtnPlanBase", "game.plan.plandebase", {-45, 0, 0}, {220, 64},
                          [m] { m->ActiverPanelMode(0); }),
-            &button(plan, "BtnPlan118", "118", {195, 0, 0}, {200, 64}, [m] { m->ActiverPanelMode(1); }),
-            &button(plan, "BtnPlan28", "28", {410, 0, 0}, {200, 64}, [m] { m->ActiverPanelMode(2); }),
+            &button(plan, "BtnPlan118", "118", {185, 0, 0}, {220, 64}, [m] { m->ActiverPanelMode(1); }),
+            &button(plan, "BtnPlan28", "28", {415, 0, 0}, {220, 64}, [m] { m->ActiverPanelMode(2); }),
         };
         menu.panelPlan = &plan;
 

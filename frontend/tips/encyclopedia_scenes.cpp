@@ -55,15 +55,15 @@ void registerEncyclopediaScenes(Engine& engine) {
         TraductionMenuEncyclopedie* m = &menu;
         Engine* engine = &root.engine();
         picture(root, "ImagePlateau", "ui/promotion", {-260, -20, 0}, {620, 310});
-        keyedButton(root, "BtnAstuces", "game.encyclopedie.astuce", {450, -200, 0}, {300, 70},
+        keyedButton(root, "BtnAstuces", "game.encyclopedie.astuce", {410, -200, 0}, {400, 70},
                     [engine] { loadScene(*engine, kSceneAstuces); });
-        keyedButton(root, "BtnResumeTuto", "game.encyclopedie.resumetuto", {450, -100, 0}, {300, 70},
+        keyedButton(root, "BtnResumeTuto", "game.encyclopedie.resumetuto", {410, -100, 0}, {400, 70},
                     [m] { m->afficherResumeTuto(); });
-        keyedButton(root, "BtnVideoTuto", "game.encyclopedie.tuto", {450, 0, 0}, {300, 70},
+        keyedButton(root, "BtnVideoTuto", "game.encyclopedie.tuto", {410, 0, 0}, {400, 70},
                     [m] { m->redictionVideoTutoYoutube(); });
         keyedButton(root, "BtnRetour", "game.back", {450, 290, 0}, {240, 64},
                     [engine] { loadScene(*engine, kSceneMap); });
-        auto& arrow = picture(root, "Fleche", "ui/fleche", {450, -280, 0}, {90, 70});
+        auto& arrow = picture(root, "Fleche", "ui/fleche", {410, -285, 0}, {76, 76});
         arrow.transform.rotation.z = 90;
         arrow.getComponent<Image>()->raycastTarget = false;
         menu.fleche = &arrow;

@@ -78,6 +78,7 @@ void DrawnPopup::close(int button) {
     if (!shown_) return;
     shown_->destroy();
     shown_ = nullptr;
+    closedAtFrame_ = engine_.frameCount();
     auto closed = std::move(closed_);
     closed_ = nullptr;
     if (closed) closed(button);

@@ -2,6 +2,9 @@
 
 #include "platform/services/modal_popup.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace semailles::platform {
 
 class Engine;
@@ -24,6 +27,7 @@ class DrawnPopup final : public ModalPopup {
     Engine& engine_;
     GameObject* shown_ = nullptr;
     Closed closed_;
+    std::optional<std::uint64_t> closedAtFrame_;
 };
 
 } // namespace semailles::platform

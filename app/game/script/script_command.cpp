@@ -111,6 +111,10 @@ ParsedLine parseScriptLine(const std::string& raw) {
         }
         return {Set{key, *kind, value}, {}};
     }
+    if (verb == "screenshot") {
+        if (rest.empty()) return fail("screenshot needs a PNG file");
+        return {Screenshot{rest}, {}};
+    }
     if (verb == "autoplay" && (rest == "on" || rest == "off")) return {Autoplay{rest == "on"}, {}};
     return fail("unknown command '" + line + "'");
 }

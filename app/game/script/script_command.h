@@ -44,11 +44,15 @@ struct Autoplay {
     bool on;
 };
 struct Quit {};
+struct Screenshot {
+    std::string file;
+};
 } // namespace command
 
-using ScriptCommand = std::variant<command::Press, command::Hole, command::Type, command::Back, command::Wait,
-                                   command::UntilScreen, command::UntilText, command::Show, command::Screen,
-                                   command::Setting, command::Set, command::Autoplay, command::Quit>;
+using ScriptCommand =
+    std::variant<command::Press, command::Hole, command::Type, command::Back, command::Wait,
+                 command::UntilScreen, command::UntilText, command::Show, command::Screen, command::Setting,
+                 command::Set, command::Autoplay, command::Quit, command::Screenshot>;
 
 struct ParsedLine {
     std::optional<ScriptCommand> command; // none for a blank line or a comment, or on error

@@ -46,7 +46,7 @@ int runScriptFile(const CommandLine& line, const std::filesystem::path& assets) 
         std::cerr << "semailles: no scene named '" << first << "'\n";
         return 2;
     }
-    ScriptRunner runner(driver, std::cout);
+    ScriptRunner runner(driver, std::cout, assets / "pictures");
     if (!runner.open(first)) return 1;
     return runner.run(script);
 }

@@ -8,6 +8,7 @@
 #include "platform/engine/ui/markup.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/headless/recording_device.h"
+#include "platform/sdl/screenshot.h"
 #include "platform/services/device.h"
 
 #include <cstdio>
@@ -163,6 +164,14 @@ bool ScriptRunner::execute(const std::string& line) {
             } else if constexpr (std::is_same_v<C, Autoplay>) {
                 setHintAutoplay(engine, c.on);
                 out_ << "autoplay " << (c.on ? "on" : "off") << "\n";
+            } else if constexpr (std::is_same_v<C, Screenshot>) {
+                std::string error;
+                if (sdl::writeScreenshot(engine, pictures_, c.file, 0, error)) {
+                    out_ << "screenshot " << c.file << ": written\n";
+                } else {
+                    out_ << "screenshot " << c.file << ": not written: " << error << "\n";
+                    failed_ = true;
+                }
             } else if constexpr (std::is_same_v<C, Quit>) {
                 out_ << "quit\n";
                 goOn = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -16,7 +17,9 @@ namespace semailles::app {
 // `until` ran out of time or a line could not be read, else 0.
 class ScriptRunner {
   public:
-    ScriptRunner(platform::HeadlessDriver& driver, std::ostream& out) : driver_(driver), out_(out) {}
+    // `pictures`: where the screenshot command finds the game's pictures.
+    ScriptRunner(platform::HeadlessDriver& driver, std::ostream& out, std::filesystem::path pictures)
+        : driver_(driver), out_(out), pictures_(std::move(pictures)) {}
 
     // Opens the first scene and runs it until it shows; false (said on `out`) when it never does.
     bool open(const std::string& scene);
@@ -28,6 +31,7 @@ class ScriptRunner {
 
     platform::HeadlessDriver& driver_;
     std::ostream& out_;
+    std::filesystem::path pictures_;
     bool failed_ = false;
     std::size_t pagesReported_ = 0; // web pages already said
 };
