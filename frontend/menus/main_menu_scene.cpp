@@ -43,8 +43,8 @@ void registerMainMenuScene(Engine& engine) {
         auto& languages = addLanguagePanel(settings);
         languages.gameObject().transform.position = {-180, -10, 0};
         languages.gameObject().child("TextLangues")->getComponent<Text>()->color = kInk;
-        auto& sound = keyedLabel(settings, "TextMusiqueEffets", "game.musiqueandeffects", {400, -50, 0}, 24,
-                                 {330, 40}, kInk);
+        auto& sound = keyedLabel(settings, "TextMusiqueEffets", "game.musiqueandeffects", {400, -55, 0}, 22,
+                                 {390, 40}, kInk);
         auto& click = addSoundButtons(settings, kSceneMainMenu, 400, 20);
         click.musiqueLabel = sound.getComponent<Text>();
         click.languesLabel = languages.textLangues;

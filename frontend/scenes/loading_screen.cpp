@@ -15,7 +15,7 @@ LoadLevel& addLoadingScreen(platform::GameObject& holder) {
     screen.addComponent<platform::Image>("ui/fond");
     auto& indicator = screen.createChild("LoadingIndicator");
     indicator.transform.position = {0, 40, 0};
-    indicator.transform.size = {96, 96};
+    indicator.transform.size = {128, 128};
     auto& indicatorImage = indicator.addComponent<platform::Image>("ui/loading");
     auto& label = screen.createChild("LoadingText");
     label.transform.position = {0, 140, 0};

@@ -67,7 +67,8 @@ void DrawnPopup::show(PopupRequest request, Closed closed) {
         button.transform.position = {offset * (width + 16), 130, 0};
         button.transform.size = {width, 64};
         button.addComponent<Image>("ui/button");
-        addText(button, button.name() + "Text", request.buttons[i], {0, 0, 0}, {width - 12, 64}, 24);
+        addText(button, button.name() + "Text", request.buttons[i], {0, 0, 0}, {width - 12, 64},
+                count == 3 ? 21 : 24);
         const int index = static_cast<int>(i);
         button.addComponent<Button>().onClickHandlers.addListener([this, index] { close(index); });
     }

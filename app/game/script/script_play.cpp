@@ -38,16 +38,10 @@ int runScriptFile(const CommandLine& line, const std::filesystem::path& assets) 
         options.files = std::make_unique<platform::FolderPrivateFiles>(*folder.folder);
     }
     platform::HeadlessDriver driver(std::move(options));
-    wireGame(driver.engine(), assets, Device::Recording);
     if (line.autoplay) startHintAutoplay(driver.engine());
-
-    const std::string first = line.scene.value_or(firstScene);
-    if (!driver.engine().registry().find(first)) {
-        std::cerr << "semailles: no scene named '" << first << "'\n";
-        return 2;
-    }
     ScriptRunner runner(driver, std::cout, assets / "pictures");
-    if (!runner.open(first)) return 1;
+    runner.open([&driver, &assets] { wireGame(driver.engine(), assets, Device::Recording); },
+                line.scene.value_or(firstScene));
     return runner.run(script);
 }
 

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <istream>
 #include <ostream>
+#include <utility>
 
 namespace semailles::app {
 
@@ -55,12 +56,19 @@ std::size_t characters(const std::string& utf8) {
 
 } // namespace
 
-bool ScriptRunner::open(const std::string& scene) {
-    if (!driver_.loadScene(scene, 60)) {
-        out_ << "scene " << scene << ": never loaded\n";
+bool ScriptRunner::loadFirstScene() {
+    if (!wire_) return true;
+    std::exchange(wire_, nullptr)();
+    const std::string scene = std::exchange(firstScene_, {});
+    if (!driver_.engine().registry().find(scene)) {
+        out_ << "scene " << scene << ": no such scene\n";
+        failed_ = true;
         return false;
     }
-    return true;
+    if (driver_.loadScene(scene, 60)) return true;
+    out_ << "scene " << scene << ": never loaded\n";
+    failed_ = true;
+    return false;
 }
 
 int ScriptRunner::run(std::istream& script) {
@@ -80,6 +88,11 @@ bool ScriptRunner::execute(const std::string& line) {
         return true;
     }
     if (!parsed.command) return true;
+    const bool beforeTheGame = std::holds_alternative<command::Set>(*parsed.command) ||
+                               std::holds_alternative<command::Setting>(*parsed.command) ||
+                               std::holds_alternative<command::Autoplay>(*parsed.command) ||
+                               std::holds_alternative<command::Quit>(*parsed.command);
+    if (!beforeTheGame && !loadFirstScene()) return false;
     Engine& engine = driver_.engine();
     const double started = driver_.now();
     auto timedOut = [&](const std::string& what, double within, const std::string& instead) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -21,19 +22,27 @@ class ScriptRunner {
     ScriptRunner(platform::HeadlessDriver& driver, std::ostream& out, std::filesystem::path pictures)
         : driver_(driver), out_(out), pictures_(std::move(pictures)) {}
 
-    // Opens the first scene and runs it until it shows; false (said on `out`) when it never does.
-    bool open(const std::string& scene);
+    // The game and its first scene: both come before the first command that needs the game
+    // running, so that the settings a script sets first are there when the game reads them.
+    void open(std::function<void()> wire, std::string scene) {
+        wire_ = std::move(wire);
+        firstScene_ = std::move(scene);
+    }
     int run(std::istream& script);
 
   private:
     // False once the script is over (quit, or the game ended).
     bool execute(const std::string& line);
+    // Loads the first scene if it is still to load; false (said on `out`) when it never loads.
+    bool loadFirstScene();
 
     platform::HeadlessDriver& driver_;
     std::ostream& out_;
     std::filesystem::path pictures_;
     bool failed_ = false;
     std::size_t pagesReported_ = 0; // web pages already said
+    std::function<void()> wire_;
+    std::string firstScene_;
 };
 
 } // namespace semailles::app
