@@ -6,10 +6,6 @@
 
 namespace semailles::frontend {
 
-void GestionMenuAutresMethodes::chargementScene(const std::string& name) {
-    engine().loadSceneAsync(name);
-}
-
 void GestionMenuAutresMethodes::Quit() {
     if (panelQuitter) panelQuitter->setActive(true);
 }

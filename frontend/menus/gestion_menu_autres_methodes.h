@@ -2,16 +2,13 @@
 
 #include "platform/engine/component.h"
 
-#include <string>
-
 namespace semailles::frontend {
 
-// The main menu's own buttons: a scene at once, and the quit question.
+// The main menu's quit question.
 class GestionMenuAutresMethodes : public platform::Component {
   public:
     platform::GameObject* panelQuitter = nullptr;
 
-    void chargementScene(const std::string& name);
     void Quit();
     void quitterOui();
     void quitterNon();

@@ -41,12 +41,6 @@ KeyedText* keyedOf(GameObject& object) {
     return object.getComponent<KeyedText>();
 }
 
-void bind(GameObject& button, std::function<void()> action) {
-    auto* control = button.getComponent<Button>();
-    control->onClickHandlers = {};
-    control->onClickHandlers.addListener(std::move(action));
-}
-
 } // namespace
 
 void registerMapScene(Engine& engine) {
@@ -71,26 +65,29 @@ void registerMapScene(Engine& engine) {
         struct Entry {
             const char* name;
             const char* key;
-            const char* scene;
+            const char* scene; // empty: a screen still to come
+            void (GestionnaireBouton::*action)();
         };
         constexpr std::array<Entry, 7> entries{{
-            {"BtnHistoire", "game.map.histoire", kSceneHistoire},
-            {"BtnClassique", "game.map.classic", kSceneNiveau},
-            {"BtnChallenge", "game.map.challenge", kSceneChallengeMenu},
-            {"BtnMagasin", "game.map.magasin", kSceneMagasin},
-            {"BtnStats", "game.map.stats", ""},
-            {"BtnEncyclopedie", "game.map.tuto", kSceneMenuEncyclopedie},
-            {"BtnQuete", "game.map.quete", ""},
+            {"BtnHistoire", "game.map.histoire", kSceneHistoire, &GestionnaireBouton::lancerHistoire},
+            {"BtnClassique", "game.map.classic", kSceneNiveau, &GestionnaireBouton::lancerClassique},
+            {"BtnChallenge", "game.map.challenge", kSceneChallengeMenu, &GestionnaireBouton::lancerChallenge},
+            {"BtnMagasin", "game.map.magasin", kSceneMagasin, &GestionnaireBouton::lancerMagasin},
+            {"BtnStats", "game.map.stats", "", nullptr},
+            {"BtnEncyclopedie", "game.map.tuto", kSceneMenuEncyclopedie,
+             &GestionnaireBouton::lancerEncyclopedie},
+            {"BtnQuete", "game.map.quete", "", nullptr},
         }};
         std::array<GameObject*, 7> buttons{};
         float y = -225;
         for (std::size_t i = 0; i < entries.size(); ++i) {
+            auto action = entries[i].action;
             buttons[i] = &sceneButton(root, entries[i].name, entries[i].key, {-490, y, 0}, {270, 62},
-                                      entries[i].scene);
+                                      entries[i].scene, [g, action] {
+                                          if (action) (g->*action)();
+                                      });
             y += 78;
         }
-        // The story button remembers its first visit.
-        bind(*buttons[0], [g] { g->lancerHistoire(); });
         hub.btnEncyclopedie = buttons[5];
         hub.cibles = {buttons[0], buttons[1], buttons[2], buttons[3], buttons[4], buttons[5], &carte};
         addSoundButtons(root, kSceneMap, 540, -322);

@@ -38,7 +38,6 @@ GameObject& button(GameObject& parent, const std::string& name, const std::strin
 } // namespace semailles::frontend
 
 #include "frontend/lang/keyed_text.h"
-#include "frontend/scenes/scene_loading.h"
 #include "platform/engine/engine.h"
 
 namespace semailles::frontend {
@@ -79,10 +78,9 @@ GameObject& modalPanel(GameObject& parent, const std::string& name, Vec2 size) {
 }
 
 GameObject& sceneButton(GameObject& parent, const std::string& name, const std::string& key, Vec3 at,
-                        Vec2 size, const std::string& scene) {
-    Engine* engine = &parent.engine();
-    auto& object = keyedButton(parent, name, key, at, size, [engine, scene] { loadScene(*engine, scene); });
-    object.getComponent<Button>()->interactable = engine->registry().find(scene) != nullptr;
+                        Vec2 size, const std::string& scene, std::function<void()> onClick) {
+    auto& object = keyedButton(parent, name, key, at, size, std::move(onClick));
+    object.getComponent<Button>()->interactable = parent.engine().registry().find(scene) != nullptr;
     return object;
 }
 

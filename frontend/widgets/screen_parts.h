@@ -42,6 +42,6 @@ platform::GameObject& modalPanel(platform::GameObject& parent, const std::string
 // A button that leads to a scene: shown disabled while the game has no such scene yet.
 platform::GameObject& sceneButton(platform::GameObject& parent, const std::string& name,
                                   const std::string& key, platform::Vec3 at, platform::Vec2 size,
-                                  const std::string& scene);
+                                  const std::string& scene, std::function<void()> onClick);
 
 } // namespace semailles::frontend
