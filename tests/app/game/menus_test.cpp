@@ -1,5 +1,6 @@
 // The menu scenes driven as a player would, on virtual time, with the game wired as it ships.
 #include "app/game/game_wiring.h"
+#include "app/game/text_front_end.h"
 #include "english_texts.h"
 #include "frontend/lang/lang.h"
 #include "match/match_config.h"
@@ -10,6 +11,8 @@
 #include "progress/settings_keys.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace semailles::app {
 namespace {
@@ -269,6 +272,51 @@ TEST_F(MenusTest, TheLoadingIndicatorTurnsWhileALoadRuns) {
     driver.frames(3);
     EXPECT_NE(driver.find("LoadingIndicator")->transform.rotation.z, before);
 }
+
+} // namespace
+} // namespace semailles::app
+
+namespace semailles::app {
+namespace {
+
+struct LanguageCase {
+    const char* button;
+    const char* play; // the main menu's start button in that language
+};
+
+class MenusInEveryLanguageTest : public MenusTest, public ::testing::WithParamInterface<LanguageCase> {};
+
+// What the terminal prints of every menu screen, with every panel open, shows texts and never
+// a key: each language's file holds every text the menus look up.
+TEST_P(MenusInEveryLanguageTest, ShowNoKeyOnAnyScreen) {
+    const auto c = GetParam();
+    ASSERT_TRUE(driver.loadScene("Main Menu"));
+    ASSERT_EQ(driver.press(c.button), PressResult::Pressed);
+    ASSERT_EQ(driver.text("BtnStart"), c.play);
+    settings().setString(keys::IsPersonnageBrief, "ok");
+    settings().setInt(keys::astuceFlottantDebloque, 3);
+    settings().setInt(keys::cptRateUS, 5);
+    driver.random().queueInt(0);
+    for (const char* scene :
+         {"Lancement", "SplashRca", "ads", "Main Menu", "Map", "Niveau", "MenuEncyclopedie", "Astuces"}) {
+        ASSERT_TRUE(driver.loadScene(scene)) << scene;
+        for (const char* panel : {"PanelCredit", "PanelQuitter", "PanelOffline", "PanelPlan", "PanelMode",
+                                  "PanelResumeTuto", "FondSage", "PanelExplication"})
+            if (GameObject* object = driver.engine().findIncludingInactive(panel)) object->setActive(true);
+        std::ostringstream ignored;
+        const std::string shown = TextFrontEnd(driver.engine(), ignored).screen();
+        EXPECT_EQ(shown.find("game."), std::string::npos) << c.button << " " << scene << ":\n" << shown;
+        EXPECT_EQ(shown.find("Btn"), std::string::npos) << c.button << " " << scene << ":\n" << shown;
+        EXPECT_EQ(shown.find("Bouton"), std::string::npos) << c.button << " " << scene << ":\n" << shown;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MenusInEveryLanguageTest,
+                         ::testing::Values(LanguageCase{"BtnFrancais", "Jouer"},
+                                           LanguageCase{"BtnAnglais", "Play"},
+                                           LanguageCase{"BtnEspagnol", "Jugar"},
+                                           LanguageCase{"BtnJaponais", "プレイ"},
+                                           LanguageCase{"BtnRusse", "Играть"}));
 
 } // namespace
 } // namespace semailles::app
