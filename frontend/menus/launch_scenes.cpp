@@ -60,8 +60,7 @@ void registerLaunchScenes(Engine& engine) {
     engine.registry().add(kSceneLaunch, [](Scene& scene) {
         auto& root = screenRoot(scene, "_GM");
         titleBanner(root, -120);
-        auto& seeds = picture(root, "IndicateurLancement", "ui/loading", {0, 90, 0}, {110, 110});
-        (void)seeds;
+        picture(root, "IndicateurLancement", "ui/loading", {0, 90, 0}, {110, 110});
         keyedLabel(root, "TextChargement", "game.chargement", {0, 190, 0}, 34, {600, 56});
         root.addComponent<ChargementMenu>();
     });

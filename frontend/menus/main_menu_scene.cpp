@@ -49,16 +49,12 @@ void registerMainMenuScene(Engine& engine) {
         click.musiqueLabel = sound.getComponent<Text>();
         click.languesLabel = languages.textLangues;
         languages.textMusiqueAndEffects = sound.getComponent<Text>();
-        if (GameObject* holder = engine->findIncludingInactive(kGameManagerClone))
-            if (auto* loader = holder->getComponent<LoadLevel>())
-                languages.textChargement = loader->loadingLabel;
+        if (LoadLevel* loader = persistentLoadLevel(*engine)) languages.textChargement = loader->loadingLabel;
 
-        auto& privacy = keyedButton(
-            root, "BtnConfidentialite", "game.menu.confidentialite", {500, -330, 0}, {250, 44}, [engine] {
-                if (GameObject* holder = engine->findIncludingInactive(kGameManagerClone))
-                    if (auto* loader = holder->getComponent<LoadLevel>()) loader->privatePolicy();
-            });
-        (void)privacy;
+        keyedButton(root, "BtnConfidentialite", "game.menu.confidentialite", {500, -330, 0}, {250, 44},
+                    [engine] {
+                        if (LoadLevel* loader = persistentLoadLevel(*engine)) loader->privatePolicy();
+                    });
 
         // The panels over the menu come last, on top of it.
         addCreditsPanel(root);

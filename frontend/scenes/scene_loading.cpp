@@ -5,10 +5,13 @@
 
 namespace semailles::frontend {
 
-void loadScene(platform::Engine& engine, const std::string& name) {
+LoadLevel* persistentLoadLevel(platform::Engine& engine) {
     platform::GameObject* manager = engine.findIncludingInactive(kGameManagerClone);
-    auto* loader = manager ? manager->getComponent<LoadLevel>() : nullptr;
-    if (loader)
+    return manager ? manager->getComponent<LoadLevel>() : nullptr;
+}
+
+void loadScene(platform::Engine& engine, const std::string& name) {
+    if (LoadLevel* loader = persistentLoadLevel(engine))
         loader->ChargementScene(name);
     else
         engine.loadSceneAsync(name);

@@ -12,6 +12,11 @@ namespace semailles::frontend {
 inline constexpr const char* kGameManagerTemplate = "GameManager";
 inline constexpr const char* kGameManagerClone = "GameManager(Clone)";
 
+class LoadLevel;
+
+// The persistent loading screen's component; none before the persistent object exists.
+LoadLevel* persistentLoadLevel(platform::Engine& engine);
+
 // Loads a scene behind the persistent loading screen (at once when there is none).
 void loadScene(platform::Engine& engine, const std::string& name);
 

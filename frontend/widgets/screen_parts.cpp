@@ -71,8 +71,7 @@ GameObject& modalPanel(GameObject& parent, const std::string& name, Vec2 size) {
     auto& cover = parent.createChild(name);
     cover.transform.size = {1280, 720};
     cover.addComponent<Image>().color = {0, 0, 0, 0.55f};
-    auto& panel = picture(cover, name + "Fond", "ui/panel", {0, 0, 0}, size);
-    (void)panel;
+    picture(cover, name + "Fond", "ui/panel", {0, 0, 0}, size);
     cover.setActive(false);
     return cover;
 }
