@@ -88,7 +88,8 @@ inline constexpr std::array<int, 19> questProgressNumbers{1,  2,  3,  5,  6,  8,
 
 // "q1" .. "q26": the progress counter of the validation routine of that number.
 inline std::string questProgress(int routine) {
-    return "q" + std::to_string(routine);
+    // Appended rather than "q" + ...: GCC 12 at -O3 reports a false -Wrestrict inside the latter.
+    return std::string("q").append(std::to_string(routine));
 }
 
 // Achievements already reported.

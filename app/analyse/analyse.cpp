@@ -29,6 +29,7 @@ constexpr std::string_view kUsage =
     "  play VARIANT ROW COLUMN MOVER OPPONENT                       prints MOVER OPPONENT\n"
     "  reply MODEL VARIANT MOVER OPPONENT [--counter N]             prints GAIN ROW COLUMN\n"
     "  draw BOTTOM TOP                                              draws the board\n"
+    "  --version                                                    prints the version\n"
     "MEMBER: moromax, moromaxInverse or defenseDeFer. MODEL: IAnormale or IAduGeneral.\n"
     "VARIANT: Avion or NdiriNaMo. SIDE: bot (the searching side moves first) or humain.\n"
     "A grid is 16 comma-separated seed counts: row 0 columns 0 to 7, then row 1 columns 0 to 7,\n"
@@ -73,6 +74,7 @@ public:
     }
 
     std::string_view at(std::size_t i) const { return positional[i]; }
+    bool empty() const { return positional.empty(); }
 
     Mode variant(std::size_t i) {
         if (at(i) == "Avion") return Mode::Avion;
@@ -185,6 +187,7 @@ int run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
     }
     Arguments a(args);
     if (a.error) return bad(err, *a.error);
+    if (a.empty()) return bad(err, "no command");  // only "--counter N" was given
     const std::string_view command = a.at(0);
 
     if (command == "search") {

@@ -90,6 +90,7 @@ TEST(AnalyseTool, BadInputExitsTwoWithAMessage) {
         "simulate IAnormale Avion 0 3 3,0,3,3,0,3,3,0,1,0,1,4,4,0,4,x 3,0,3,3,0,3,3,0,1,0,1,4,4,0,4,3",
         "simulate IAnormale Avion 0 3 3,0,3,3,0,3,3,0,1,0,1,4,4,0,4,3,1 3,0,3,3,0,3,3,0,1,0,1,4,4,0,4,3",
         "frobnicate",
+        "--counter 0",
     };
     for (const char* args : cases) {
         const Outcome o = analyse(args);

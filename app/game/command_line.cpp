@@ -21,6 +21,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
             line.help = true;
+        } else if (arg == "--version") {
+            line.version = true;
         } else if (arg == "--text") {
             line.text = true;
         } else if (arg == "--autoplay") {
@@ -89,7 +91,8 @@ const char* usage() {
            "                  (default: $SEMAILLES_DATA_DIR, else $XDG_DATA_HOME/semailles,\n"
            "                  else ~/.local/share/semailles)\n"
            "  --selfplay N    play N matches headless, the hint against the computer, and print them\n"
-           "  --seed S        the rng seed of --selfplay and --script (default 1)\n";
+           "  --seed S        the rng seed of --selfplay and --script (default 1)\n"
+           "  --version       print the version\n";
 }
 
 } // namespace semailles::app

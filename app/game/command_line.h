@@ -11,6 +11,7 @@ struct CommandLine {
     std::optional<std::string> dataDir;
     bool text = false;
     bool help = false;
+    bool version = false;
     std::optional<int> selfplay;           // matches to play headless
     std::uint32_t rngSeed = 1;             // for --selfplay and --script
     std::optional<std::string> screenshot; // a PNG file to draw the screen into, then exit

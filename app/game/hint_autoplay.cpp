@@ -2,7 +2,7 @@
 
 #include "app/game/human_turn.h"
 #include "board/hole_names.h"
-#include "match/jeu_scene.h"
+#include "match/scene/jeu_scene.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 

@@ -1,19 +1,20 @@
 #include "app/game/human_turn.h"
 
 #include "board/half_board.h"
-#include "match/bot_player.h"
-#include "match/side_registry.h"
-#include "match/traitements_state.h"
-#include "match/un_trou.h"
+#include "match/turn/bot_player.h"
+#include "match/model/match_board.h"
+#include "match/model/move_requests.h"
+#include "match/model/side_registry.h"
+#include "match/turn/traitements_state.h"
+#include "match/model/un_trou.h"
 #include "platform/engine/engine.h"
 
 namespace semailles::app {
 
 bool humanMayTouch(platform::Engine& engine) {
     auto& humain = engine.state<match::Humain>();
-    return humain.jeJoue && humain.listeTrouVide && humain.listeTrouVide->activeInHierarchy() &&
-           engine.state<match::TrouTouche>().GoTrouDetecteApresClick == nullptr &&
-           engine.state<match::TrouTouche>().nomTrouDetecteApresClickPion.empty();
+    return engine.state<match::MatchBoard>().isToMove(board::Side::Humain) && humain.listeTrouVide &&
+           humain.listeTrouVide->activeInHierarchy() && engine.state<match::MoveRequests>().empty();
 }
 
 board::HoleCoord hintedHumanMove(platform::Engine& engine) {

@@ -13,6 +13,7 @@
 #include "platform/system/stderr_log.h"
 #include "platform/system/system_clock.h"
 #include "platform/system/system_random.h"
+#include "semailles/version.h"
 
 #include <iostream>
 #include <memory>
@@ -22,6 +23,10 @@ using namespace semailles;
 
 int main(int argc, char** argv) {
     app::CommandLine line = app::parseCommandLine({argv + 1, argv + argc});
+    if (line.version) {
+        std::cout << "semailles " << semailles::version << "\n";
+        return 0;
+    }
     if (line.help) {
         std::cout << app::usage();
         return 0;

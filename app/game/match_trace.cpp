@@ -1,8 +1,9 @@
 #include "app/game/match_trace.h"
 
 #include "app/game/human_turn.h"
-#include "match/side_registry.h"
-#include "match/un_trou.h"
+#include "match/model/match_board.h"
+#include "match/model/side_registry.h"
+#include "match/model/un_trou.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/button.h"
@@ -25,10 +26,11 @@ std::string matchLine(Engine& engine, const std::vector<match::UnTrou*>& holes, 
     std::array<std::array<int, board::kColumns * board::kRows>, 2> counts{};
     for (const match::UnTrou* hole : holes) {
         const auto side = hole->side() == board::Side::Humain ? 0 : 1;
-        counts[side][hole->coord().row * board::kColumns + hole->coord().column] = hole->nbPion;
+        counts[side][hole->coord().row * board::kColumns + hole->coord().column] = hole->nbPion();
     }
     std::ostringstream line;
-    const bool humain = engine.state<match::Humain>().jeJoue, bot = engine.state<match::Bot>().jeJoue;
+    const auto& plateau = engine.state<match::MatchBoard>();
+    const bool humain = plateau.isToMove(board::Side::Humain), bot = plateau.isToMove(board::Side::Bot);
     line << "match turn=" << (humain ? "humain" : bot ? "bot" : "none") << " ready=" << humanMayTouch(engine)
          << " over=" << over;
     for (int side = 0; side < 2; ++side) {

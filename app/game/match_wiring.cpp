@@ -5,9 +5,9 @@
 #include "frontend/scenes/load_level.h"
 #include "frontend/scenes/loading_screen.h"
 #include "frontend/scenes/scene_loading.h"
-#include "match/jeu_scene.h"
-#include "match/match_hooks.h"
-#include "match/text_lookup.h"
+#include "match/scene/jeu_scene.h"
+#include "match/seams/match_hooks.h"
+#include "match/seams/text_lookup.h"
 #include "platform/engine/engine.h"
 
 #include <string>

@@ -2,13 +2,14 @@
 
 #include "app/game/human_turn.h"
 #include "board/hole_names.h"
-#include "match/bot_player.h"
-#include "match/jeu_scene.h"
-#include "match/match_config.h"
-#include "match/partie_state.h"
-#include "match/side_registry.h"
-#include "match/traitements_state.h"
-#include "match/un_trou.h"
+#include "match/turn/bot_player.h"
+#include "match/scene/jeu_scene.h"
+#include "match/config/match_config.h"
+#include "match/turn/partie_state.h"
+#include "match/model/match_board.h"
+#include "match/model/side_registry.h"
+#include "match/turn/traitements_state.h"
+#include "match/model/un_trou.h"
 #include "platform/engine/game_object.h"
 #include "platform/headless/headless_driver.h"
 
@@ -85,7 +86,7 @@ int runSelfplay(int matches, std::uint32_t rngSeed, std::ostream& out) {
         }
         driver.frames(1);
         const double debut = driver.now();
-        const bool humainCommence = engine.state<match::Humain>().jeJoue;
+        const bool humainCommence = engine.state<match::MatchBoard>().isToMove(board::Side::Humain);
         if (!jouer(driver)) {
             out << "match " << i << " did not finish\n";
             return 1;

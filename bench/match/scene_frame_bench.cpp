@@ -1,5 +1,5 @@
 // One frame of the match scene while the player thinks: what every virtual second costs sixty times.
-#include "match/jeu_scene.h"
+#include "match/scene/jeu_scene.h"
 #include "platform/headless/headless_driver.h"
 
 #include <benchmark/benchmark.h>

@@ -2,6 +2,7 @@
 
 #include "frontend/audio/audio_flags.h"
 #include "frontend/audio/audio_source.h"
+#include "platform/engine/engine.h"  // defines Component::state<T>(), used below
 #include "platform/engine/game_object.h"
 
 namespace semailles::frontend {

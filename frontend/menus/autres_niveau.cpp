@@ -4,7 +4,7 @@
 #include "frontend/scenes/scene_loading.h"
 #include "frontend/widgets/screen_parts.h"
 #include "frontend/widgets/tints.h"
-#include "match/match_config.h"
+#include "match/config/match_config.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"

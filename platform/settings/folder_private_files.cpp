@@ -71,7 +71,8 @@ std::optional<std::string> FolderPrivateFiles::read(std::string_view name) const
 bool FolderPrivateFiles::write(std::string_view name, std::string_view content) {
     std::optional<std::filesystem::path> path = pathOf(name);
     if (!path) return false;
-    std::string temporary = (folder_ / ("." + std::string(name) + ".XXXXXX.tmp")).string();
+    // Appended rather than "." + ...: GCC 12 at -O3 reports a false -Wrestrict inside the latter.
+    std::string temporary = (folder_ / std::string(".").append(name).append(".XXXXXX.tmp")).string();
     // Created with mode 0600.
     int fd = ::mkostemps(temporary.data(), 4, O_CLOEXEC);
     if (fd < 0) return false;

@@ -1,3 +1,4 @@
+#include "semailles/version.h"
 #include "server/backend/http_server.h"
 #include "server/backend/options.h"
 #include "server/backend/passwords.h"
@@ -71,6 +72,10 @@ int main(int argc, char** argv) {
     if (!options) {
         std::cerr << "semailles-backend: " << error << "\n" << usage();
         return 2;
+    }
+    if (options->version) {
+        std::cout << "semailles-backend " << semailles::version << "\n";
+        return 0;
     }
     if (options->help) {
         std::cout << usage();

@@ -24,6 +24,7 @@ std::string usage() {
            "  --threads N            HTTP workers, one per open connection (default 128)\n"
            "  --store-connections N  PostgreSQL connections (default 16)\n"
            "  --help                 show this text\n"
+           "  --version              show the version\n"
            "The user data folder is $SEMAILLES_DATA_DIR, else $XDG_DATA_HOME/semailles,\n"
            "else ~/.local/share/semailles. SIGTERM or SIGINT stops the server.\n";
 }
@@ -34,6 +35,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
             o.help = true;
+            continue;
+        }
+        if (a == "--version") {
+            o.version = true;
             continue;
         }
         if (a != "--listen" && a != "--sqlite" && a != "--postgres" && a != "--zones" && a != "--threads" &&

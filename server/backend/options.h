@@ -15,6 +15,7 @@ struct Options {
     int threads = 128;
     int storeConnections = 16;
     bool help = false;
+    bool version = false;
 };
 
 // nullopt with a message in `error` when the command line is wrong.

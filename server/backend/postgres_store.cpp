@@ -103,7 +103,8 @@ public:
     Result query(const char* sql, std::initializer_list<Param> params) {
         auto it = prepared_.find(sql);
         if (it == prepared_.end()) {
-            std::string name = "s" + std::to_string(prepared_.size());
+            // Appended rather than "s" + ...: GCC 12 at -O3 reports a false -Wrestrict inside the latter.
+            std::string name = std::string("s").append(std::to_string(prepared_.size()));
             check(PQprepare(conn_, name.c_str(), sql, static_cast<int>(params.size()), nullptr));
             it = prepared_.emplace(sql, std::move(name)).first;
         }

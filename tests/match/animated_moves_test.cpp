@@ -13,9 +13,9 @@ namespace keys = progress::keys;
 using board::HalfBoard;
 using board::Side;
 
-// Random matches between two players on one device: after every animated move the live holes hold what
-// the rules give when the same move runs to completion, and every hole holds as many pooled seed objects
-// as its count says.
+// Random matches between two players on one device: after every animated move the board model holds what
+// the rules give when the same move runs to completion, and on every frame of the move the holes show the
+// model, seed objects included.
 class AnimatedMoves : public MatchFixture, public ::testing::WithParamInterface<int> {
 protected:
     board::HoleCoord auHasard(const HalfBoard& grid, std::mt19937& rng) {
@@ -23,18 +23,6 @@ protected:
         for (int s = 0; s < board::kHoles; ++s)
             if (board::isPlayable(grid, board::holeAtScan(s))) jouables.push_back(board::holeAtScan(s));
         return jouables[std::uniform_int_distribution<std::size_t>(0, jouables.size() - 1)(rng)];
-    }
-
-    void verifierPions() {
-        std::size_t pions = 0;
-        for (Side side : {Side::Humain, Side::Bot})
-            for (int r = 0; r < 2; ++r)
-                for (int c = 0; c < 8; ++c) {
-                    UnTrou* hole = cote(side).trou({r, c});
-                    ASSERT_EQ(hole->listePion.size(), static_cast<std::size_t>(hole->nbPion));
-                    pions += hole->listePion.size();
-                }
-        EXPECT_EQ(pions, 64u);
     }
 };
 
@@ -51,7 +39,7 @@ TEST_P(AnimatedMoves, EveryMoveEndsOnTheBoardsOfTheWholeMove) {
 
     for (int coups = 0; !partieTerminee(); ++coups) {
         ASSERT_LT(coups, 3000);
-        const Side side = cote(Side::Humain).jeJoue ? Side::Humain : Side::Bot;
+        const Side side = isToMove(Side::Humain) ? Side::Humain : Side::Bot;
         ASSERT_TRUE(attendreTour(side));
         if (partieTerminee()) break;
         HalfBoard mover = plateau(side);
@@ -60,10 +48,14 @@ TEST_P(AnimatedMoves, EveryMoveEndsOnTheBoardsOfTheWholeMove) {
         board::playMove(mover, opponent, hole, config().modeChoisi);
 
         ASSERT_EQ(toucher(side, hole), platform::PressResult::Pressed);
-        ASSERT_TRUE(attendreFinDuCoup(side, 3600));
+        for (int frame = 0; !partieTerminee() && !isToMove(board::other(side)); ++frame) {
+            ASSERT_LT(frame, 60 * 3600);
+            driver.frames(1);
+            ASSERT_TRUE(viewShowsModel()) << "move " << coups << ", frame " << frame;
+        }
         ASSERT_EQ(plateau(side), mover) << "move " << coups << " from " << board::holeName(side, hole);
         ASSERT_EQ(plateau(board::other(side)), opponent) << "move " << coups;
-        verifierPions();
+        EXPECT_TRUE(model().hand().empty());
     }
 }
 

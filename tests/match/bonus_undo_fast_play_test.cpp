@@ -1,7 +1,7 @@
 #include "match_fixture.h"
 
 #include "ai/pickers.h"
-#include "match/bot_player.h"
+#include "match/turn/bot_player.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
@@ -87,14 +87,36 @@ TEST_F(Bonus, UndoRestoresThePositionBeforeThePlayersLastMove) {
     ASSERT_EQ(driver.press("BoutonUndo"), platform::PressResult::Pressed);
     EXPECT_EQ(plateau(Side::Humain), humain);
     EXPECT_EQ(plateau(Side::Bot), bot);
-    EXPECT_TRUE(cote(Side::Humain).jeJoue);
-    for (Side side : {Side::Humain, Side::Bot})
-        for (int r = 0; r < 2; ++r)
-            for (int c = 0; c < 8; ++c) {
-                UnTrou* hole = cote(side).trou({r, c});
-                EXPECT_EQ(hole->listePion.size(), static_cast<std::size_t>(hole->nbPion));
-            }
+    EXPECT_TRUE(isToMove(Side::Humain));
+    EXPECT_TRUE(viewShowsModel());
     EXPECT_EQ(driver.text("NbPionHumainText"), "<b>32</b>");
+}
+
+TEST_F(Bonus, UndoBelongsToTheMatchItWasSavedIn) {
+    demarrer(Premier::Humain);
+    unTour({0, 3});
+    ASSERT_TRUE(attendreTour(Side::Humain));
+    ASSERT_TRUE(driver.visible("BoutonUndo"));
+
+    // A new match that the computer opens: nothing of the last match to undo before the player has moved.
+    driver.random().queueInt(0);
+    driver.random().queueInt(static_cast<int>(Premier::Bot));
+    ASSERT_TRUE(driver.loadScene(kSceneJeu));
+    const HalfBoard bot = plateau(Side::Bot);
+    ASSERT_TRUE(attendreTour(Side::Humain));
+    EXPECT_FALSE(driver.visible("BoutonUndo"));
+    EXPECT_EQ(settings().getInt(keys::nbEssaiUndo), 1);
+
+    const HalfBoard humain = plateau(Side::Humain);
+    const HalfBoard avantReponse = plateau(Side::Bot);
+    int jouable = 0;
+    while (!board::isPlayable(humain, board::holeAtScan(jouable))) ++jouable;
+    unTour(board::holeAtScan(jouable));
+    ASSERT_TRUE(attendreTour(Side::Humain));
+    ASSERT_EQ(driver.press("BoutonUndo"), platform::PressResult::Pressed);
+    EXPECT_EQ(plateau(Side::Humain), humain);
+    EXPECT_EQ(plateau(Side::Bot), avantReponse);
+    EXPECT_NE(plateau(Side::Bot), bot);
 }
 
 struct UndoCase {

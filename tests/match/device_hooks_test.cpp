@@ -1,7 +1,7 @@
 #include "match_fixture.h"
 #include "recording_hooks.h"
 
-#include "match/efficiency_record.h"
+#include "match/rewards/efficiency_record.h"
 #include "platform/engine/game_object.h"
 
 #include <algorithm>

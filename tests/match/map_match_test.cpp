@@ -3,7 +3,7 @@
 #include "recording_hooks.h"
 
 #include "board/layouts.h"
-#include "match/map_match.h"
+#include "match/config/map_match.h"
 #include "progress/settings_keys.h"
 
 #include <memory>

@@ -3,13 +3,16 @@
 #include "board/half_board.h"
 #include "board/hole_names.h"
 #include "board/side.h"
-#include "match/jeu_scene.h"
-#include "match/match_config.h"
-#include "match/partie_state.h"
-#include "match/side_registry.h"
-#include "match/traitements_partages.h"
-#include "match/traitements_state.h"
-#include "match/un_trou.h"
+#include "match/scene/jeu_scene.h"
+#include "match/config/match_config.h"
+#include "match/model/match_board.h"
+#include "match/model/move_requests.h"
+#include "match/turn/partie_state.h"
+#include "match/model/side_registry.h"
+#include "match/turn/traitements_partages.h"
+#include "match/turn/traitements_state.h"
+#include "match/model/un_trou.h"
+#include "match/scene/scene_lookup.h"
 #include "platform/headless/headless_driver.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +29,12 @@ class MatchFixture : public ::testing::Test {
 protected:
     platform::HeadlessDriver driver;
     double debut = 0; // when the match scene started
+
+    // A name the match looked up and did not find fails the test that made it look.
+    void TearDown() override {
+        for (const auto& line : driver.log().lines)
+            EXPECT_FALSE(line.text.starts_with(kObjetAbsent)) << line.text;
+    }
 
     TraitementsPartages& tp() { return *engine().findComponents<TraitementsPartages>().front(); }
 
@@ -44,7 +53,14 @@ protected:
     }
 
     SideRegistry& cote(board::Side side) { return registry(engine(), side); }
+    MatchBoard& model() { return engine().state<MatchBoard>(); }
+    bool isToMove(board::Side side) { return model().isToMove(side); }
+    MoveRequests& requests() { return engine().state<MoveRequests>(); }
     board::HalfBoard plateau(board::Side side) { return cote(side).getClone(); }
+
+    // The holes show the board model: each label its hole's count, each hole as many seed objects as its count,
+    // and all 64 seeds either in a hole or in the mover's hand.
+    ::testing::AssertionResult viewShowsModel();
 
     // Lays a test position on the live holes, seeds included.
     void poser(const board::HalfBoard& humain, const board::HalfBoard& bot);

@@ -1,6 +1,6 @@
 #include "end_positions.h"
 #include "match_fixture.h"
-#include "match/gestionnaire_partie.h"
+#include "match/turn/gestionnaire_partie.h"
 #include "recording_hooks.h"
 
 #include "platform/engine/game_object.h"
@@ -34,8 +34,7 @@ protected:
     }
     void poserEtDonnerLaMain(const HalfBoard& humain, const HalfBoard& bot, Side side) {
         poser(humain, bot);
-        cote(side).jeJoue = true;
-        cote(board::other(side)).jeJoue = false;
+        model().setToMove(side);
     }
     bool contient(const std::string& call) {
         return std::find(reseau->calls.begin(), reseau->calls.end(), call) != reseau->calls.end();
@@ -50,10 +49,9 @@ TEST_F(Online, TheNetworkedMatchLaysTheBoardAndTouchesGoToIt) {
     poserEtDonnerLaMain(kGagnant, HalfBoard::fromRows({0, 0, 0, 0, 0, 0, 0, 0}, {2, 2, 0, 0, 0, 0, 0, 0}), Side::Humain);
     toucherTrou(engine(), "TrouH07V");
     EXPECT_TRUE(contient("envoyerTrou TrouH07"));
-    EXPECT_TRUE(engine().state<PartieState>().isok.empty());
+    EXPECT_TRUE(requests().empty());
     // The other player's holes are not this device's to send.
-    cote(Side::Humain).jeJoue = false;
-    cote(Side::Bot).jeJoue = true;
+    model().setToMove(Side::Bot);
     toucherTrou(engine(), "TrouIA10V");
     EXPECT_FALSE(contient("envoyerTrou TrouIA10"));
 }
@@ -62,7 +60,7 @@ TEST_F(Online, AfterEachMoveOnlyTheLocalSideMayTouchAndTheTimerRuns) {
     demarrerEnLigne(false);
     poserEtDonnerLaMain(kGagnant, HalfBoard::fromRows({0, 0, 0, 0, 0, 0, 0, 0}, {2, 2, 0, 0, 0, 0, 0, 0}), Side::Humain);
     tp().JouerUnTour(*cote(Side::Humain).trou({0, 7}), Side::Humain);
-    ASSERT_TRUE(driver.advanceUntil([&] { return cote(Side::Bot).jeJoue; }, 10));
+    ASSERT_TRUE(driver.advanceUntil([&] { return isToMove(Side::Bot); }, 10));
     EXPECT_EQ(driver.text("TextQuiJoueIa"), "Bleu game.yourturn");
     EXPECT_TRUE(driver.visible("listeTrouVideBotS"));
     driver.advance(1);
@@ -80,7 +78,7 @@ TEST_F(Online, ARefusedMoveShowsItsNoticeOnlyOnTheChoosingDevice) {
     poserEtDonnerLaMain(HalfBoard::fromRows({1, 0, 0, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0, 0, 0}), kBotBloque, Side::Humain);
     tp().JouerUnTour(*cote(Side::Humain).trou({0, 0}), Side::Humain);
     EXPECT_FALSE(driver.visible("NotificationErreur"));
-    EXPECT_EQ(engine().state<PartieState>().isok, "ok");
+    EXPECT_FALSE(tp().moveUnderWay());
 }
 
 struct OnlineEnd {

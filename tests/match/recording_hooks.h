@@ -1,7 +1,7 @@
 #pragma once
 
-#include "match/match_hooks.h"
-#include "match/online_match.h"
+#include "match/seams/match_hooks.h"
+#include "match/seams/online_match.h"
 
 #include <string>
 #include <tuple>

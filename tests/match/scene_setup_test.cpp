@@ -1,7 +1,7 @@
 #include "match_fixture.h"
 
 #include "board/layouts.h"
-#include "match/un_trou.h"
+#include "match/model/un_trou.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
@@ -21,16 +21,16 @@ TEST_F(MatchFixture, TheSceneHasThirtyTwoNamedHolesLaidWithTheBaseLayout) {
                 UnTrou* hole = cote(side).trou({r, c});
                 ASSERT_NE(hole, nullptr);
                 EXPECT_EQ(hole->gameObject().name(), board::holeName(side, {r, c}));
-                EXPECT_EQ(hole->listePion.size(), static_cast<std::size_t>(hole->nbPion));
             }
     }
+    EXPECT_TRUE(viewShowsModel());
     EXPECT_EQ(driver.text("NbPionHumainText"), "<b>32</b>");
     EXPECT_EQ(driver.text("NbPionHautIaText"), "<b>32</b>");
     EXPECT_EQ(driver.text("TH03"), "<b>3</b>");
     EXPECT_EQ(driver.text("TextIa"), "Zokwezo");
     EXPECT_EQ(driver.text("TextQuiJoueHumain"), "game.youstartplayer1");
-    EXPECT_TRUE(cote(Side::Humain).jeJoue);
-    EXPECT_FALSE(cote(Side::Bot).jeJoue);
+    EXPECT_TRUE(isToMove(Side::Humain));
+    EXPECT_FALSE(isToMove(Side::Bot));
 }
 
 namespace keys = progress::keys;
@@ -79,6 +79,31 @@ TEST_F(MatchFixture, TwoPlayersTurnTheTopHalfTowardsTheSecondPlayer) {
     for (const char* nom : {"TextScoreFixe", "TextInfoScore", "TextGold", "IconeGold", "BoutonBonus"})
         EXPECT_FALSE(driver.visible(nom)) << nom;
     EXPECT_TRUE(driver.visible("listeTrouVideBotS"));
+}
+
+TEST_F(MatchFixture, ALookupOfANameTheSceneLacksIsLoggedAsAnError) {
+    demarrer(Premier::Humain);
+    driver.log().lines.clear();
+    EXPECT_TRUE(match::objet(engine(), "TextHumian") == nullptr);
+    ASSERT_EQ(driver.log().lines.size(), 1u);
+    EXPECT_EQ(driver.log().lines[0].level, platform::LogLevel::Error);
+    EXPECT_EQ(driver.log().lines[0].text, std::string(kObjetAbsent) + "TextHumian");
+    driver.log().lines.clear(); // seen: the fixture's own check would fail on it
+}
+
+TEST_F(MatchFixture, TheRulesPanelShowsEachRuleUnderItsHeadingAndClosesWithBack) {
+    demarrer(Premier::Humain);
+    driver.advance(6);
+    ASSERT_EQ(driver.press("BoutonTutoRapide"), platform::PressResult::Pressed);
+    EXPECT_EQ(driver.text("TextTutoRapide"), "game.encyclopedie.resumetuto");
+    EXPECT_EQ(driver.text("TextDeplacementTutoRapide"), "<b>game.deplacement</b>\ngame.deplacementtext");
+    EXPECT_EQ(driver.text("TextCaptureTutoRapide"), "<b>game.capture</b>\ngame.capturetext");
+    EXPECT_EQ(driver.text("TextModeCaptureTutoRapide"), "<b>game.modecapture</b>\ngame.modecapturetext");
+    EXPECT_EQ(driver.text("TextFermerTutoRapide"), "game.back");
+    // The board cannot be touched behind it.
+    EXPECT_EQ(toucher(Side::Humain, {1, 3}), platform::PressResult::Blocked);
+    ASSERT_EQ(driver.press("BoutonFermerTutoRapide"), platform::PressResult::Pressed);
+    EXPECT_FALSE(driver.visible("PanelTutoRapide"));
 }
 
 } // namespace

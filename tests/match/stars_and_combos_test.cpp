@@ -4,6 +4,7 @@
 #include "board/rules.h"
 #include "progress/settings_keys.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace semailles::match::testing {
@@ -65,18 +66,25 @@ TEST_F(Stars, NoStarWithoutACapturableColumn) {
     EXPECT_FALSE(s().isAffichageEtoiloiseActivate);
 }
 
-TEST_F(Stars, NeverMoreThanFourInAMatch) {
+// However soon a star follows the one before, each counts once and a match never shows more than four.
+class StarPace : public Stars, public ::testing::WithParamInterface<double> {};
+
+TEST_P(StarPace, NeverMoreThanFourInAMatch) {
+    auto device = std::make_shared<RecordingDevice>();
+    engine().state<MatchHooks>().sounds = device; // a star shows with its sound
     demarrer(Premier::Humain);
     poser(kHumain, kBotCapturable);
-    int montrees = 0;
     for (int i = 0; i < 6; ++i) {
         etoileDue(0);
-        montrees += etoilesVisibles();
-        driver.advance(20);
+        driver.advance(GetParam());
     }
-    EXPECT_EQ(montrees, 4);
+    EXPECT_EQ(std::count(device->sounds.begin(), device->sounds.end(), "apparition"), 4);
     EXPECT_EQ(tp().nbTotaleEtoile(), 4);
+    driver.advance(20);
+    EXPECT_EQ(etoilesVisibles(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Waits, StarPace, ::testing::Values(20.0, 5.0, 0.0));
 
 TEST_F(Stars, CapturingTheStarredColumnGivesAHundredGoldOnlyWhileItShows) {
     settings().setInt(keys::nbGold, 40);
@@ -110,7 +118,7 @@ TEST_F(Stars, NoGoldOnceTheStarHasGone) {
     etoileDue(0);
     ASSERT_TRUE(driver.visible("Etoile2"));
     ASSERT_EQ(toucher(Side::Humain, {1, 7}), platform::PressResult::Pressed);
-    ASSERT_TRUE(driver.advanceUntil([&] { return cote(Side::Bot).jeJoue; }, 10));
+    ASSERT_TRUE(driver.advanceUntil([&] { return isToMove(Side::Bot); }, 10));
     EXPECT_FALSE(driver.visible("Etoile2"));
     tp().effetsCapture(Side::Humain, 2, 2);
     EXPECT_EQ(settings().getInt(keys::nbGold), 40);

@@ -36,7 +36,7 @@ TEST_P(TurnTiming, TheMoveTakesItsWaitsToTheEndOfTurn) {
 
     const double touche = driver.now();
     ASSERT_EQ(toucher(Side::Humain, t.played), platform::PressResult::Pressed);
-    ASSERT_TRUE(driver.advanceUntil([&] { return cote(Side::Bot).jeJoue; }, 30));
+    ASSERT_TRUE(driver.advanceUntil([&] { return isToMove(Side::Bot); }, 30));
     EXPECT_NEAR(driver.now() - touche, t.seconds, 1e-6) << t.what;
 }
 
@@ -71,7 +71,7 @@ TEST_F(MatchFixture, ARefusedMoveShowsItsNoticeForTwoSecondsAndKeepsTheTurn) {
     driver.advanceTo(touche + 2.0);
     EXPECT_FALSE(driver.visible("NotificationErreur"));
     EXPECT_TRUE(engine().findIncludingInactive("TextQuiJoueHumain")->activeSelf());
-    EXPECT_TRUE(cote(Side::Humain).jeJoue);
+    EXPECT_TRUE(isToMove(Side::Humain));
     EXPECT_EQ(plateau(Side::Humain), humain);
     EXPECT_TRUE(engine().state<TraitementsState>().coupsDeLaPartie.empty());
 
@@ -80,14 +80,16 @@ TEST_F(MatchFixture, ARefusedMoveShowsItsNoticeForTwoSecondsAndKeepsTheTurn) {
     EXPECT_EQ(engine().state<TraitementsState>().coupsDeLaPartie, std::vector<std::string>{"TrouH17"});
 }
 
-TEST_F(MatchFixture, TouchesOnTheWrongSideOrBeforeTheFirstIsResolvedAreIgnored) {
+TEST_F(MatchFixture, TouchesOnTheWrongSideOrAfterTheFirstOfAFrameAreIgnored) {
     config().isSinglePlayer = false;
     demarrer(Premier::Humain);
     toucherTrou(engine(), "TrouIA17V");
-    EXPECT_TRUE(engine().state<TrouTouche>().nomTrouDetecteApresClickPion.empty());
-    toucherTrou(engine(), "TrouH07V");
+    toucherTrou(engine(), "TrouH06V");
     toucherTrou(engine(), "TrouH17V");
-    EXPECT_EQ(engine().state<TrouTouche>().nomTrouDetecteApresClickPion, "TrouH07");
+    driver.frames(1);
+    EXPECT_EQ(engine().state<TraitementsState>().coupsDeLaPartie, std::vector<std::string>{"TrouH06"});
+    driver.frames(1);
+    EXPECT_EQ(engine().state<TraitementsState>().coupsDeLaPartie, std::vector<std::string>{"TrouH06"});
 }
 
 TEST_F(MatchFixture, TheComputerMovesOneSecondAfterTheWhoPlaysDisplay) {
@@ -95,8 +97,8 @@ TEST_F(MatchFixture, TheComputerMovesOneSecondAfterTheWhoPlaysDisplay) {
     EXPECT_EQ(driver.text("TextQuiJoueHumain"), "Zokwezo game.youstartplayercpu");
     // The computer's hole is posted as a request; the match manager plays it on the next frame.
     auto demande = [&] {
-        UnTrou* trou = engine().state<TrouTouche>().GoTrouDetecteApresClick;
-        return engine().state<PartieState>().isok == "ok" && trou && trou->side() == Side::Bot;
+        const auto& attente = requests().pending();
+        return !attente.empty() && attente.front().side == Side::Bot && attente.front().source == MoveSource::Computer;
     };
     // Five seconds of message at the start, then one second.
     ASSERT_TRUE(driver.advanceUntil(demande, 30));
@@ -106,7 +108,7 @@ TEST_F(MatchFixture, TheComputerMovesOneSecondAfterTheWhoPlaysDisplay) {
     // After the player's reply: one second of message, then one second.
     ASSERT_TRUE(attendreTour(Side::Humain));
     ASSERT_EQ(toucher(Side::Humain, {1, 7}), platform::PressResult::Pressed);
-    ASSERT_TRUE(driver.advanceUntil([&] { return cote(Side::Bot).jeJoue; }, 30));
+    ASSERT_TRUE(driver.advanceUntil([&] { return isToMove(Side::Bot); }, 30));
     const double finDuTour = driver.now();
     EXPECT_EQ(driver.text("TextQuiJoueHumain"), "Zokwezo game.cpuJoue");
     driver.advanceTo(finDuTour + 1);
@@ -140,7 +142,7 @@ namespace {
 // kept for later: when the turn comes back, nothing plays until the player touches again.
 TEST_F(MatchFixture, TouchesDuringTheComputersTurnAreNotKeptForLater) {
     demarrer(Premier::Bot);
-    for (int i = 0; i < 20 && !cote(board::Side::Humain).jeJoue; ++i) {
+    for (int i = 0; i < 20 && !isToMove(board::Side::Humain); ++i) {
         toucher(board::Side::Humain, {0, 3});
         toucher(board::Side::Humain, {1, 4});
         driver.advance(0.5);
@@ -149,7 +151,21 @@ TEST_F(MatchFixture, TouchesDuringTheComputersTurnAreNotKeptForLater) {
     const board::HalfBoard auTour = plateau(board::Side::Humain);
     driver.advance(10);
     EXPECT_EQ(plateau(board::Side::Humain), auTour);
-    EXPECT_TRUE(cote(board::Side::Humain).jeJoue);
+    EXPECT_TRUE(isToMove(board::Side::Humain));
+}
+
+TEST_F(MatchFixture, AMarkBesideTheNameOfTheSideToMoveLastsTheWholeTurn) {
+    config().isSinglePlayer = false;
+    demarrer(Premier::Humain);
+    driver.advance(30); // long after the turn's message has gone
+    EXPECT_FALSE(driver.visible("PanelTour"));
+    EXPECT_TRUE(driver.visible("MarqueurTourHumain"));
+    EXPECT_FALSE(driver.visible("MarqueurTourIa"));
+    ASSERT_EQ(toucher(Side::Humain, {1, 7}), platform::PressResult::Pressed);
+    ASSERT_TRUE(attendreFinDuCoup(Side::Humain));
+    driver.advance(30);
+    EXPECT_FALSE(driver.visible("MarqueurTourHumain"));
+    EXPECT_TRUE(driver.visible("MarqueurTourIa"));
 }
 
 } // namespace

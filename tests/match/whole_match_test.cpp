@@ -2,8 +2,8 @@
 
 #include "ai/pickers.h"
 #include "board/layouts.h"
-#include "match/bot_player.h"
-#include "match/un_trou.h"
+#include "match/turn/bot_player.h"
+#include "match/model/un_trou.h"
 #include "progress/settings_keys.h"
 
 namespace semailles::match::testing {
@@ -42,8 +42,7 @@ protected:
 
     bool pretATouche(Side side) {
         SideRegistry& r = cote(side);
-        return r.jeJoue && r.listeTrouVide->activeInHierarchy() &&
-               engine().state<TrouTouche>().GoTrouDetecteApresClick == nullptr;
+        return isToMove(side) && r.listeTrouVide->activeInHierarchy() && requests().empty();
     }
 };
 

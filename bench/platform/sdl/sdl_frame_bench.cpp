@@ -5,7 +5,7 @@
 #include "app/game/hint_autoplay.h"
 #include "frontend/menus/menu_scenes.h"
 #include "frontend/menus/scene_names.h"
-#include "match/jeu_scene.h"
+#include "match/scene/jeu_scene.h"
 #include "platform/audio/synth/clip_catalog.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/sdl/camera_fitter.h"

@@ -3,7 +3,7 @@
 #include "app/game/text_front_end.h"
 #include "english_texts.h"
 #include "frontend/lang/lang.h"
-#include "match/match_config.h"
+#include "match/config/match_config.h"
 #include "platform/engine/ui/text.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/headless/recording_device.h"

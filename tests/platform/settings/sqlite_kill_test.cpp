@@ -34,7 +34,7 @@ std::vector<std::string> keyUniverse() {
     for (std::string_view board : keys::boardNames)
         universe.emplace_back(board);
     for (int i = 0; i < 24; ++i)
-        universe.push_back("k" + std::to_string(i));
+        universe.push_back(std::string("k").append(std::to_string(i)));  // not "k" + ...: GCC 12 -O3 -Wrestrict
     return universe;
 }
 

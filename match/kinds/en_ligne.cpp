@@ -1,0 +1,96 @@
+#include "match/kinds/en_ligne.h"
+
+#include "match/config/match_config.h"
+#include "match/model/side_registry.h"
+#include "match/rewards/quest_checks.h"
+#include "match/scene/jeu_names.h"
+#include "match/scene/scene_lookup.h"
+#include "match/seams/match_hooks.h"
+#include "match/turn/gestionnaire_partie.h"
+#include "match/seams/online_match.h"
+#include "match/turn/traitements_partages.h"
+#include "platform/engine/engine.h"
+#include "progress/record.h"
+
+namespace semailles::match {
+
+using board::Side;
+
+void EnLigne::commencer(GestionnairePartie& gp) const {
+    auto& e = tp_.engine();
+    if (auto achievements = e.state<MatchHooks>().achievements) achievements->premierePartieEnLigne();
+    const bool rouge = e.state<OnlineState>().isRouge;
+    registry(e, rouge ? Side::Humain : Side::Bot).activerColliders();
+    registry(e, rouge ? Side::Bot : Side::Humain).desactiverColliders();
+    montrer(e, jeu::TextQuiJoueHumain, rouge);
+    montrer(e, jeu::TextQuiJoueIa, !rouge);
+    gp.attendreAdversaire();
+    // The networked match lays the board and starts the first turn from the room.
+    if (auto online = e.state<OnlineState>().match) online->demarrer();
+}
+
+const char* EnLigne::labelDuRefus(Side side) const {
+    const bool rouge = tp_.engine().state<OnlineState>().isRouge;
+    if (rouge && side == Side::Humain) return jeu::TextQuiJoueHumain;
+    if (!rouge && side == Side::Bot) return jeu::TextQuiJoueIa;
+    return nullptr;
+}
+
+void EnLigne::apresCapture(Side mover, int seeds, int /*colonneAdverse*/) const {
+    // Each device scores its own player's captures.
+    const bool rouge = tp_.engine().state<OnlineState>().isRouge;
+    if (mover == Side::Bot && !rouge) {
+        tp_.queteGrosseCapture(seeds, true);
+        tp_.compterCapture(Side::Bot, seeds);
+    } else if (mover == Side::Humain && rouge) {
+        tp_.queteGrosseCapture(seeds, false);
+        tp_.compterCapture(Side::Humain, seeds);
+    }
+}
+
+std::string EnLigne::passerLaMain(Side aJouer) const {
+    auto& e = tp_.engine();
+    const bool rouge = e.state<OnlineState>().isRouge;
+    SideRegistry& local = registry(e, rouge ? Side::Humain : Side::Bot);
+    SideRegistry& distant = registry(e, rouge ? Side::Bot : Side::Humain);
+    local.activerColliders();
+    distant.desactiverColliders();
+    return registry(e, aJouer).nomJoueurOnline + " " + tp_.cle("game.yourturn");
+}
+
+// Each device books its own side: the master the "humain" side, the other device the "bot" side.
+std::string EnLigne::reserver(bool perdu) const {
+    auto& e = tp_.engine();
+    auto& settings = e.settings();
+    auto& config = e.state<MatchConfig>();
+    const bool rouge = e.state<OnlineState>().isRouge;
+    progress::Record record(settings);
+    if (perdu && rouge) {
+        record.defaite();
+        tp_.majScoreHumainPartie(0);
+    } else if (perdu) {
+        verificationEnLigne(e);
+        if (e.state<OnlineState>().attaqueEnReseau) {
+            config.attaqueType = typeAttque::Eclair;
+            tp_.gestionFinMap();
+        } else {
+            record.victoire();
+            tp_.majScoreJoueur2(kBonusVictoire);
+        }
+    } else if (rouge) {
+        if (config.isModeMap) {
+            tp_.gestionFinMap();
+        } else {
+            record.victoire();
+            tp_.majScoreHumainPartie(kBonusVictoire);
+            verificationEnLigne(e);
+        }
+    } else {
+        record.defaite();
+        tp_.majScoreJoueur2(0);
+    }
+    tp_.animationNbGold_2(kOrVictoire);
+    return registry(e, perdu ? Side::Bot : Side::Humain).nomJoueurOnline + tp_.cle("game.yourvictoiry");
+}
+
+} // namespace semailles::match

@@ -1,0 +1,15 @@
+#include "match/kinds/match_rules.h"
+
+#include "board/end_of_game.h"
+#include "match/model/match_board.h"
+#include "match/scene/jeu_names.h"
+
+namespace semailles::match {
+
+std::optional<board::Side> MatchRules::perdant(const MatchBoard& board) const {
+    return board::classicLoser(board.half(board::Side::Humain), board.half(board::Side::Bot));
+}
+
+const char* MatchRules::labelDuRefus(board::Side) const { return jeu::TextQuiJoueHumain; }
+
+} // namespace semailles::match

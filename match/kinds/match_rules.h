@@ -1,0 +1,59 @@
+#pragma once
+
+#include "board/live_move.h"
+#include "board/side.h"
+
+#include <optional>
+#include <string>
+
+namespace semailles::match {
+
+// What the end of a match is worth: the winner's score bonus, the gold of a win and of a loss to the computer.
+inline constexpr int kBonusVictoire = 100;
+inline constexpr int kOrVictoire = 10;
+inline constexpr int kOrDefaite = 5;
+
+class GestionnairePartie;
+class MatchBoard;
+
+// What makes one kind of match differ from another, asked by the one turn engine at the moments it names.
+// A new kind of match (a story boss, a challenge, the tutorial) is a new implementation; the engine stays.
+class MatchRules {
+public:
+    virtual ~MatchRules() = default;
+
+    // The scene is up: the kind readies its side of things and starts the match (lays the board and draws who
+    // starts, or waits for the room).
+    virtual void commencer(GestionnairePartie& gp) const = 0;
+
+    // Each seed sown during a move, as the board model holds it after the step.
+    virtual void apresSemis(board::Side mover, const board::Step& step) const {
+        (void)mover;
+        (void)step;
+    }
+    // A capture of `seeds` seeds from the opponent's column `colonneAdverse` starts: scores, gold and quests.
+    virtual void apresCapture(board::Side mover, int seeds, int colonneAdverse) const = 0;
+    // After each move: the side that has lost, once the match is over.
+    virtual std::optional<board::Side> perdant(const MatchBoard& board) const;
+    // The move passes to `aJouer`: what this kind readies for it, and the message announcing it.
+    virtual std::string passerLaMain(board::Side aJouer) const = 0;
+    // Whether the computer plays `side` once its turn is announced.
+    virtual bool ordinateurJoue(board::Side side) const {
+        (void)side;
+        return false;
+    }
+    // Stars, which only a match against the computer or a friend on this device shows.
+    virtual bool etoiles() const { return true; }
+    // Undo and the bonus gauge's hint, which help a player against the computer.
+    virtual bool aidesDuJoueur() const { return false; }
+    // The turn message also shows upright for a player facing the top side.
+    virtual bool annonceEnHaut() const { return true; }
+    // A move `side`'s player chose is measured on this device (the efficiency figure, the parity quests).
+    virtual bool mesurer(board::Side side) const { return side == board::Side::Humain; }
+    // The label a refused move's notice replaces on this device, if it shows here: the chooser's device only.
+    virtual const char* labelDuRefus(board::Side side) const;
+    // The outcome booked on this device (`perdu`: its player lost); the message announcing it.
+    virtual std::string reserver(bool perdu) const = 0;
+};
+
+} // namespace semailles::match

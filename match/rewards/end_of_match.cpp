@@ -1,0 +1,118 @@
+// The end of the match: the booking of the outcome, final scores, gold and the replay choice.
+#include "match/config/map_match.h"
+#include "match/kinds/match_rules.h"
+#include "match/config/match_config.h"
+#include "match/scene/jeu_names.h"
+#include "match/seams/match_hooks.h"
+#include "match/seams/online_match.h"
+#include "match/turn/partie_state.h"
+#include "match/rewards/quest_checks.h"
+#include "match/model/side_registry.h"
+#include "match/turn/traitements_partages.h"
+#include "match/turn/traitements_state.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/ui/text.h"
+#include "progress/record.h"
+#include "progress/settings_keys.h"
+#include "progress/wallet.h"
+
+namespace semailles::match {
+
+// The replay panel comes this long after the end of the match, once its message has been read.
+constexpr double kAttentePanelRejouer = 3.5;
+
+namespace keys = progress::keys;
+using board::Side;
+
+void TraitementsPartages::finDePartie(Side perdant) {
+    auto& e = engine();
+    auto& settings = e.settings();
+    const auto& hooks = state<MatchHooks>();
+    state<PartieState>().partieTerminee = true;
+    montrer(jeu::MarqueurTourHumain, false);
+    montrer(jeu::MarqueurTourIa, false);
+    progress::Record record(settings);
+    record.ouvrir();
+    verificationCapture(e, state<TraitementsState>().nbTour);
+    if (hooks.achievements) hooks.achievements->victoiresEtNiveau(record.victoires());
+
+    const bool local = !state<MatchConfig>().isOnline || state<OnlineState>().isRouge;
+    const bool perdu = state<Humain>().aijePerdu();
+    ecrire(jeu::TextResultat, cle((local ? perdu : state<Bot>().aijePerdu()) ? "game.youloose" : "game.youwin"));
+    if (!perdu) settings.setInt(keys::nbPionPionPris, state<Humain>().getClone().total());
+    const std::string message = regles().reserver(perdu);
+    AffichageQuiDoitJouer(perdant == Side::Humain ? 1 : 0, 1, message);
+
+    if (hooks.profile) hooks.profile->sauvegarderEtSynchroniser();
+    gestionFinPartie();
+    if (hooks.statistics) hooks.statistics->calculerStatistiques();
+}
+
+void TraitementsPartages::majScore(int& score, std::string_view cleScore, int increment) {
+    auto& settings = engine().settings();
+    score += increment;
+    if (auto* label = state<Bot>().textScoreFixeS)
+        label->text = cle("game.scorepartieencours") + " : " + std::to_string(score) + "(+" +
+                      std::to_string(increment) + ")";
+    progress::Record(settings).enregistrerScore(cleScore, score);
+}
+
+void TraitementsPartages::majScoreHumainPartie(int increment) {
+    majScore(state<TraitementsState>().scoreRougePartie, keys::scoreRougePartie, increment);
+}
+
+void TraitementsPartages::majScoreJoueur2(int increment) {
+    majScore(state<TraitementsState>().scoreBleuPartieJoueur2, keys::scoreBleuPartieJoueur2, increment);
+}
+
+void TraitementsPartages::gestionFinMap() {
+    auto& e = engine();
+    auto& settings = e.settings();
+    const auto& config = state<MatchConfig>();
+    const auto& map = state<MapMatch>();
+    progress::Record(settings).victoire();
+    majScoreHumainPartie(kBonusVictoire);
+    verificationHorsLigne(e);
+    if (!config.isModeMap) return;
+    if (config.actionChoisie == actionOnline::Defendre)
+        if (auto achievements = state<MatchHooks>().achievements) achievements->premiereDefenseZone();
+    verificationCarte(e);
+    if (!settings.hasKey(keys::scoreMapZone)) {
+        settings.setInt(keys::scoreMapZone, 1);
+        settings.setInt(keys::numZoneEnCours, map.numZone);
+    } else if (progress::Wallet(settings).attackPoints() > 0) {
+        settings.setInt(keys::scoreMapZone, settings.getInt(keys::scoreMapZone) + 1);
+        settings.setInt(keys::numZoneEnCours, map.numZone);
+    }
+}
+
+void TraitementsPartages::animationNbGold_2(int montant) { ajouterOr(montant, 0.1); }
+
+// The new balance is stored at once and only the label counts up, so that two awards running together, or
+// a scene left before the count ends, lose no gold.
+void TraitementsPartages::ajouterOr(int montant, double pas) {
+    const int jusqua = progress::Wallet(engine().settings()).addGold(montant);
+    startRoutine(compterOr(jusqua - montant, jusqua, pas));
+}
+
+platform::Routine TraitementsPartages::compterOr(int depuis, int jusqua, double pas) {
+    for (int n = depuis; n < jusqua; ++n) {
+        co_await platform::seconds(pas);
+        ecrire(jeu::TextGold, std::to_string(n + 1));
+    }
+    ecrire(jeu::TextGold, std::to_string(progress::Wallet(engine().settings()).gold()));
+}
+
+void TraitementsPartages::gestionFinPartie() { startRoutine(panelRejouer()); }
+
+platform::Routine TraitementsPartages::panelRejouer() {
+    co_await platform::seconds(kAttentePanelRejouer);
+    ecrire(jeu::TextRejouer, cle("game.restart2"));
+    ecrire(jeu::TextOuiRejouer, cle("game.yes"));
+    ecrire(jeu::TextNonRejouer, cle("game.non"));
+    montrer(jeu::PanelRejouer, true);
+    if (state<MatchConfig>().isOnline)
+        if (auto online = state<OnlineState>().match) online->finDePartie();
+}
+
+} // namespace semailles::match

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <string>
+
+// The names of the match scene's objects, in one place: the scene is built with them and every lookup uses them,
+// so a misspelt name does not compile. Scripts and tests that drive the scene use the same texts.
+namespace semailles::match::jeu {
+
+inline constexpr const char* BloqueurScene = "BloqueurScene";
+inline constexpr const char* BoutonBonus = "BoutonBonus";
+inline constexpr const char* CadreJauge = "CadreJauge";
+inline constexpr const char* BoutonExit = "BoutonExit";
+inline constexpr const char* BoutonFermerTutoRapide = "BoutonFermerTutoRapide";
+inline constexpr const char* BoutonNiveauSage = "BoutonNiveauSage";
+inline constexpr const char* BoutonNonExit = "BoutonNonExit";
+inline constexpr const char* BoutonNonRejouer = "BoutonNonRejouer";
+inline constexpr const char* BoutonNonRestart = "BoutonNonRestart";
+inline constexpr const char* BoutonOuiExit = "BoutonOuiExit";
+inline constexpr const char* BoutonOuiRejouer = "BoutonOuiRejouer";
+inline constexpr const char* BoutonOuiRestart = "BoutonOuiRestart";
+inline constexpr const char* BoutonPause = "BoutonPause";
+inline constexpr const char* BoutonRestart = "BoutonRestart";
+inline constexpr const char* BoutonResume = "BoutonResume";
+inline constexpr const char* BoutonTutoRapide = "BoutonTutoRapide";
+inline constexpr const char* BoutonUndo = "BoutonUndo";
+inline constexpr const char* Cibles = "Cibles";
+inline constexpr const char* IconeGold = "IconeGold";
+inline constexpr const char* IconeGrainesHumain = "IconeGrainesHumain";
+inline constexpr const char* IconeGrainesIa = "IconeGrainesIa";
+inline constexpr const char* ImagePlateau = "ImagePlateau";
+inline constexpr const char* IndicationAcceleration = "IndicationAcceleration";
+inline constexpr const char* Interface = "Interface";
+inline constexpr const char* NbPionBasIaText = "NbPionBasIaText";
+inline constexpr const char* NbPionHautIaText = "NbPionHautIaText";
+inline constexpr const char* NbPionHumainText = "NbPionHumainText";
+inline constexpr const char* NotificationErreur = "NotificationErreur";
+inline constexpr const char* PanelExit = "PanelExit";
+inline constexpr const char* PanelPause = "PanelPause";
+inline constexpr const char* PanelRechercheJoueur = "PanelRechercheJoueur";
+inline constexpr const char* PanelRejouer = "PanelRejouer";
+inline constexpr const char* PanelRestart = "PanelRestart";
+inline constexpr const char* PanelTour = "PanelTour";
+inline constexpr const char* PanelTutoRapide = "PanelTutoRapide";
+inline constexpr const char* Pions = "Pions";
+inline constexpr const char* Plateau = "Plateau";
+inline constexpr const char* PlateauVide = "PlateauVide";
+inline constexpr const char* PopUpInfo = "PopUpInfo";
+inline constexpr const char* PositionPionDeplacement = "PositionPionDeplacement";
+inline constexpr const char* TextBoutonTutoRapide = "TextBoutonTutoRapide";
+inline constexpr const char* TextCompteARebours = "TextCompteARebours";
+inline constexpr const char* TextExit = "TextExit";
+inline constexpr const char* TextExitBouton = "TextExitBouton";
+inline constexpr const char* TextFermerTutoRapide = "TextFermerTutoRapide";
+inline constexpr const char* TextGold = "TextGold";
+inline constexpr const char* TextHumain = "TextHumain";
+inline constexpr const char* MarqueurTourHumain = "MarqueurTourHumain";
+inline constexpr const char* MarqueurTourIa = "MarqueurTourIa";
+inline constexpr const char* TextIa = "TextIa";
+inline constexpr const char* TextInfoScore = "TextInfoScore";
+inline constexpr const char* TextNonExit = "TextNonExit";
+inline constexpr const char* TextNonRejouer = "TextNonRejouer";
+inline constexpr const char* TextNonRestart = "TextNonRestart";
+inline constexpr const char* TextOuiExit = "TextOuiExit";
+inline constexpr const char* TextOuiRejouer = "TextOuiRejouer";
+inline constexpr const char* TextOuiRestart = "TextOuiRestart";
+inline constexpr const char* TextPopUpInfo = "TextPopUpInfo";
+inline constexpr const char* TextQuiJoueHumain = "TextQuiJoueHumain";
+inline constexpr const char* TextQuiJoueIa = "TextQuiJoueIa";
+inline constexpr const char* TextRechercheJoueur = "TextRechercheJoueur";
+inline constexpr const char* TextRejouer = "TextRejouer";
+inline constexpr const char* TextRestart = "TextRestart";
+inline constexpr const char* TextRestartBouton = "TextRestartBouton";
+inline constexpr const char* TextResultat = "TextResultat";
+inline constexpr const char* TextResume = "TextResume";
+inline constexpr const char* TextScoreFixe = "TextScoreFixe";
+inline constexpr const char* TextTutoRapide = "TextTutoRapide";
+inline constexpr const char* TextDeplacementTutoRapide = "TextDeplacementTutoRapide";
+inline constexpr const char* TextCaptureTutoRapide = "TextCaptureTutoRapide";
+inline constexpr const char* TextModeCaptureTutoRapide = "TextModeCaptureTutoRapide";
+inline constexpr const char* listeTrouVideBotS = "listeTrouVideBotS";
+inline constexpr const char* listeTrouVideHumainS = "listeTrouVideHumainS";
+inline constexpr const char* Gestionnaires = "Gestionnaires";
+
+// The star over "bot" column c: "Etoile" + c.
+inline std::string Etoile(int colonne) { return "Etoile" + std::to_string(colonne); }
+
+} // namespace semailles::match::jeu

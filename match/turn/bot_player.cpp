@@ -1,0 +1,56 @@
+#include "match/turn/bot_player.h"
+
+#include "ai/efficiency.h"
+#include "ai/pickers.h"
+#include "match/turn/engine_draw.h"
+#include "match/config/map_match.h"
+#include "match/config/match_config.h"
+#include "match/turn/partie_state.h"
+#include "match/model/match_board.h"
+#include "match/model/move_requests.h"
+#include "match/model/side_registry.h"
+#include "match/seams/text_lookup.h"
+#include "match/model/un_trou.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/ui/text.h"
+#include "progress/record.h"
+#include "progress/settings_keys.h"
+
+namespace semailles::match {
+
+namespace keys = progress::keys;
+
+void playIa(platform::Engine& engine) {
+    auto& humain = engine.state<Humain>();
+    auto& bot = engine.state<Bot>();
+    if (!engine.state<MatchBoard>().isToMove(board::Side::Bot)) return;
+    auto& settings = engine.settings();
+    if (!settings.hasKey(keys::niveauIa)) settings.setInt(keys::niveauIa, 1);
+    const progress::Record record(settings);
+    settings.setInt(keys::niveauIa, ai::majNiveau(record.victoiresSiJoue(), record.defaites()));
+
+    const auto& config = engine.state<MatchConfig>();
+    const auto& map = engine.state<MapMatch>();
+    ai::PlayIaSetting setting;
+    setting.niveauIa = settings.getInt(keys::niveauIa);
+    if (map.isMap) setting.niveauDifficulteMap = map.niveauDifficulte;
+    setting.plan = config.planChoisi;
+    setting.mode = config.modeChoisi;
+
+    EngineDraw draw(engine.random());
+    int nbIterationBug = 0;
+    const ai::BotMove move = ai::playIa(bot.getClone(), humain.getClone(), setting, draw, nbIterationBug);
+    if (bot.textScoreFixeS)
+        bot.textScoreFixeS->text = engine.state<MatchTexts>().get("game.cpulevel") + ": " +
+                                   std::to_string(move.levelShown);
+    engine.state<MoveRequests>().push({board::Side::Bot, move.hole, MoveSource::Computer});
+}
+
+board::HoleCoord meilleurCoupHumain(platform::Engine& engine, int profondeur) {
+    int nbIterationBug = 0;
+    return ai::meilleurCoupHumainGo(engine.state<Humain>().getClone(), engine.state<Bot>().getClone(),
+                                    engine.state<MatchConfig>().modeChoisi, nbIterationBug, profondeur)
+        .hole();
+}
+
+} // namespace semailles::match

@@ -1,0 +1,98 @@
+#include "match/scene/jeu_names.h"
+#include "match/turn/traitements_partages.h"
+
+#include "match/config/match_config.h"
+#include "match/seams/match_hooks.h"
+#include "match/seams/online_match.h"
+#include "match/turn/partie_state.h"
+#include "match/scene/scene_lookup.h"
+#include "match/model/seed_pool.h"
+#include "match/model/side_registry.h"
+#include "match/seams/text_lookup.h"
+#include "match/turn/traitements_state.h"
+#include "match/model/un_pion.h"
+#include "match/model/un_trou.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/ui/text.h"
+#include "progress/settings_keys.h"
+#include "progress/wallet.h"
+
+namespace semailles::match {
+
+namespace keys = progress::keys;
+
+void TraitementsPartages::awake() {
+    auto& e = engine();
+    if (auto screen = e.state<MatchHooks>().screen) screen->garderEcranAllume();
+    e.state<MatchBoard>() = {};
+    labels_.bind(e);
+    e.state<MatchBoard>().attachView(&labels_);
+    e.state<MoveRequests>().clear();
+    initialiserRegistres(e);
+    e.state<TraitementsState>() = {};
+    e.settings().setInt(keys::scoreRougePartie, 0);
+
+    auto& pool = e.state<SeedPool>().listePionsStatic;
+    pool.clear();
+    for (UnPion* pion : e.findComponents<UnPion>(true)) {
+        pion->isInitialiser = false;
+        pool.push_back(&pion->gameObject());
+    }
+
+    ecrire(jeu::TextResume, cle("game.resume"));
+    ecrire(jeu::TextRestartBouton, cle("game.restart"));
+    ecrire(jeu::TextExitBouton, cle("game.exit"));
+    ecrire(jeu::TextOuiRestart, cle("game.yes"));
+    ecrire(jeu::TextOuiExit, cle("game.yes"));
+    ecrire(jeu::TextNonRestart, cle("game.non"));
+    ecrire(jeu::TextNonExit, cle("game.non"));
+    ecrire(jeu::TextQuiJoueHumain, "");
+    ecrire(jeu::TextQuiJoueIa, "");
+
+    const std::string pseudo = e.settings().getString(keys::pseudoJoueurFromGoogle);
+    ecrire(jeu::TextHumain, pseudo.empty() ? cle("game.player1") : pseudo);
+
+    const auto& config = e.state<MatchConfig>();
+    if (config.isOnline && !e.state<OnlineState>().isRouge) montrer(jeu::TextInfoScore, false);
+}
+
+void TraitementsPartages::start() {
+    auto& e = engine();
+    e.state<TraitementsState>().nbTour = 0;
+    ecrire(jeu::TextGold, std::to_string(progress::Wallet(e.settings()).gold()));
+}
+
+void TraitementsPartages::update() {
+    auto& e = engine();
+    if (e.settings().hasKey(keys::tempsAcceleration))
+        for (const auto& touch : e.input().touches())
+            if (touch.phase == platform::TouchPhase::Began && touch.tapCount == 2) enabledDesabledAcceleration();
+    // Requests dropped quietly do not hold up the next one.
+    while (auto request = state<MoveRequests>().take())
+        if (handleRequest(*request)) break;
+}
+
+void TraitementsPartages::onDestroy() { state<MatchBoard>().attachView(nullptr); }
+
+void TraitementsPartages::changerEtat(board::Side side) { state<MatchBoard>().setToMove(board::other(side)); }
+
+platform::GameObject* TraitementsPartages::objet(std::string_view nom) const { return match::objet(engine(), nom); }
+
+void TraitementsPartages::ecrire(std::string_view nom, const std::string& valeur) const {
+    match::ecrire(engine(), nom, valeur);
+}
+
+void TraitementsPartages::montrer(std::string_view nom, bool visible) const { match::montrer(engine(), nom, visible); }
+
+std::string TraitementsPartages::cle(std::string_view key) const { return engine().state<MatchTexts>().get(key); }
+
+const MatchRules& TraitementsPartages::regles() const {
+    const auto& config = engine().state<MatchConfig>();
+    if (config.isOnline) return enLigne_;
+    if (!config.isSinglePlayer) return deuxJoueurs_;
+    if (config.isModeMap) return carte_;
+    return contreOrdinateur_;
+}
+
+} // namespace semailles::match
