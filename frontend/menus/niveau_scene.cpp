@@ -6,7 +6,6 @@
 #include "frontend/scenes/scene_loading.h"
 #include "frontend/widgets/screen_parts.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/ui/button.h"
 
 namespace semailles::frontend {
 
@@ -39,7 +38,7 @@ void registerNiveauScene(Engine& engine) {
                          [m] { m->activerPanelOffOnLine(1); }),
         };
         // Online play comes with the online menus.
-        menu.typeButtons[1]->getComponent<Button>()->interactable = false;
+        markUnavailable(*menu.typeButtons[1]);
 
         auto& offline = row(root, "PanelOffline", "TextTypeOffline", "game.type.offline.titre", -120);
         menu.offlineButtons = {

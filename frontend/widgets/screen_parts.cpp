@@ -79,8 +79,15 @@ GameObject& modalPanel(GameObject& parent, const std::string& name, Vec2 size) {
 GameObject& sceneButton(GameObject& parent, const std::string& name, const std::string& key, Vec3 at,
                         Vec2 size, const std::string& scene, std::function<void()> onClick) {
     auto& object = keyedButton(parent, name, key, at, size, std::move(onClick));
-    object.getComponent<Button>()->interactable = parent.engine().registry().find(scene) != nullptr;
+    if (!parent.engine().registry().find(scene)) markUnavailable(object);
     return object;
+}
+
+void markUnavailable(GameObject& button) {
+    button.getComponent<Button>()->interactable = false;
+    auto& lock = picture(button, button.name() + "Verrou", "ui/verrou",
+                         {button.transform.size.x / 2 - 28, 0, 0}, {34, 34});
+    lock.getComponent<Image>()->raycastTarget = false;
 }
 
 } // namespace semailles::frontend

@@ -43,5 +43,7 @@ platform::GameObject& modalPanel(platform::GameObject& parent, const std::string
 platform::GameObject& sceneButton(platform::GameObject& parent, const std::string& name,
                                   const std::string& key, platform::Vec3 at, platform::Vec2 size,
                                   const std::string& scene, std::function<void()> onClick);
+// Disables a button whose screen is still to come, with a padlock on it.
+void markUnavailable(platform::GameObject& button);
 
 } // namespace semailles::frontend
