@@ -35,8 +35,9 @@ void AutresNiveau::update() {
 }
 
 void AutresNiveau::gestionBtnBackPanel() {
-    for (GameObject* panel : {panelOffline, panelPlan, panelMode})
+    for (GameObject* panel : {panelOffline, panelPlan, panelMode, btnBackPanel})
         if (panel) panel->setActive(false);
+    if (btnBackMenu) btnBackMenu->setActive(true);
     tintRow(typeButtons, -1);
     tintRow(offlineButtons, -1);
     tintRow(planButtons, -1);
@@ -48,6 +49,8 @@ void AutresNiveau::activerPanelOffOnLine(int i) {
     if (i == 0) {
         config.isOnline = false;
         if (panelOffline) panelOffline->setActive(true);
+        if (btnBackMenu) btnBackMenu->setActive(false);
+        if (btnBackPanel) btnBackPanel->setActive(true);
     } else {
         // Online play comes with the online menus; its button stays disabled until then.
         config.isOnline = true;

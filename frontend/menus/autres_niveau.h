@@ -20,6 +20,8 @@ class AutresNiveau : public platform::Component {
     std::vector<platform::GameObject*> typeButtons;    // offline, online
     std::vector<platform::GameObject*> offlineButtons; // one player, two players
     std::vector<platform::GameObject*> planButtons;    // Base, 118, 28
+    platform::GameObject* btnBackMenu = nullptr;       // to the hub, while only the first row shows
+    platform::GameObject* btnBackPanel = nullptr;      // back to the first row
 
     void start() override;
     void update() override;

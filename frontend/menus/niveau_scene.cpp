@@ -63,8 +63,10 @@ void registerNiveauScene(Engine& engine) {
         keyedButton(mode, "BtnNdiri", "game.mode.ndiri", {354, 0, 0}, {268, 64}, [m] { m->ChoisirMode(1); });
         menu.panelMode = &mode;
 
-        keyedButton(root, "BtnRetour", "game.back", {-470, 290, 0}, {240, 64},
-                    [engine] { loadScene(*engine, kSceneMap); });
+        menu.btnBackMenu = &keyedButton(root, "BtnRetour", "game.back", {-470, 290, 0}, {240, 64},
+                                        [engine] { loadScene(*engine, kSceneMap); });
+        menu.btnBackPanel = &keyedButton(root, "BtnRetourPanel", "game.back", {-470, 290, 0}, {240, 64},
+                                         [m] { m->gestionBtnBackPanel(); });
         addSoundButtons(root, kSceneNiveau, 520, 290);
         addMainTheme(scene);
     });

@@ -265,6 +265,18 @@ TEST_F(MenusTest, TheModeMenuWritesTheMatchAndLoadsIt) {
     EXPECT_TRUE(until("Jeu", 3));
 }
 
+TEST_F(MenusTest, TheModeMenusBackButtonReturnsToTheFirstRowThenToTheHub) {
+    ASSERT_TRUE(driver.loadScene("Niveau"));
+    driver.press("BtnOffline");
+    driver.press("BtnUnJoueur");
+    EXPECT_FALSE(driver.visible("BtnRetour"));
+    ASSERT_EQ(driver.press("BtnRetourPanel"), PressResult::Pressed);
+    EXPECT_FALSE(driver.visible("PanelOffline"));
+    EXPECT_FALSE(driver.visible("PanelPlan"));
+    ASSERT_EQ(driver.press("BtnRetour"), PressResult::Pressed);
+    EXPECT_TRUE(until("Map", 2));
+}
+
 TEST_F(MenusTest, TheLoadingIndicatorTurnsWhileALoadRuns) {
     ASSERT_TRUE(driver.loadScene("Main Menu"));
     driver.press("BtnStart");
