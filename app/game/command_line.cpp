@@ -56,12 +56,16 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             }
             line.jobs = static_cast<int>(*n);
             ++i;
-        } else if (arg == "--screenshot" || arg == "--scene" || arg == "--trace") {
+        } else if (arg == "--screenshot" || arg == "--scene" || arg == "--trace" || arg == "--script") {
             if (i + 1 >= args.size()) {
                 line.error = arg + (arg == "--scene" ? " needs a scene name" : " needs a file");
                 return line;
             }
-            (arg == "--scene" ? line.scene : arg == "--trace" ? line.trace : line.screenshot) = args[++i];
+            auto& value = arg == "--scene"    ? line.scene
+                          : arg == "--trace"  ? line.trace
+                          : arg == "--script" ? line.script
+                                              : line.screenshot;
+            value = args[++i];
         } else if (arg == "--frames") {
             std::optional<long long> n;
             if (i + 1 < args.size()) n = parseNumber(args[i + 1]);
@@ -81,10 +85,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
 }
 
 const char* usage() {
-    return "usage: semailles [--text] [--data-dir DIR] [--scene NAME] [--trace FILE] [--selfplay N [--seed S] [--jobs J]]\n"
+    return "usage: semailles [--text] [--data-dir DIR] [--scene NAME] [--trace FILE]\n"
+           "       semailles --selfplay N [--seed S] [--jobs J]\n"
            "       semailles --screenshot FILE [--scene NAME] [--frames N] [--autoplay]\n"
+           "       semailles --script FILE|- [--data-dir DIR] [--seed S] [--scene NAME] [--autoplay]\n"
            "  --text          play in this terminal (chosen by itself when there is no display)\n"
-           "  --scene NAME    open this screen first (e.g. DemoPlateau, DemoInterface)\n"
+           "  --scene NAME    open this screen first (e.g. \"Main Menu\", Map, Niveau, Jeu)\n"
+           "  --script FILE   play the commands of FILE (- for standard input) headless on virtual time,\n"
+           "                  one outcome a line (see the README); settings in memory without --data-dir\n"
            "  --screenshot F  run N frames (--frames, default 1) and write the picture to the PNG file F\n"
            "  --autoplay      the hint plays the bottom side of every match (e.g. for --screenshot)\n"
            "  --trace FILE    append to FILE a line for each screen shown (its buttons and holes with\n"
@@ -93,7 +101,7 @@ const char* usage() {
            "                  (default: $SEMAILLES_DATA_DIR, else $XDG_DATA_HOME/semailles,\n"
            "                  else ~/.local/share/semailles)\n"
            "  --selfplay N    play N matches headless, the hint against the computer, and print them\n"
-           "  --seed S        the rng seed of --selfplay (default 1)\n"
+           "  --seed S        the rng seed of --selfplay and --script (default 1)\n"
            "  --version       print the version\n"
            "  --jobs J        --selfplay with each match on its own (match I seeded S + I), on J threads;\n"
            "                  the lines are the same whatever J\n";

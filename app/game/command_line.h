@@ -12,15 +12,16 @@ struct CommandLine {
     bool text = false;
     bool help = false;
     bool version = false;
-    std::optional<int> selfplay; // matches to play headless
-    std::uint32_t rngSeed = 1;   // for --selfplay
-    std::optional<int> jobs;     // --selfplay with each match on its own, on this many threads
+    std::optional<int> selfplay;           // matches to play headless
+    std::uint32_t rngSeed = 1;             // for --selfplay and --script
+    std::optional<int> jobs;               // --selfplay with each match on its own, on this many threads
     std::optional<std::string> screenshot; // a PNG file to draw the screen into, then exit
     std::optional<std::string> scene;      // the scene to open instead of the start screen
     int frames = 1;                        // frames run before the screenshot
     bool autoplay = false;                 // the hint plays the bottom side
     std::optional<std::string> trace;      // a file that gets one line per change of the match
-    std::string error; // non-empty: the arguments could not be read
+    std::optional<std::string> script;     // commands to play headless on virtual time ("-": standard input)
+    std::string error;                     // non-empty: the arguments could not be read
 };
 
 CommandLine parseCommandLine(const std::vector<std::string>& args);

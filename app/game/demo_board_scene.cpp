@@ -2,9 +2,9 @@
 
 #include "app/game/demo_sowing.h"
 #include "app/game/hole_names.h"
-#include "app/game/return_on_back.h"
-#include "app/game/scene_parts.h"
-#include "app/game/start_scene.h"
+#include "frontend/menus/scene_names.h"
+#include "frontend/widgets/return_on_back.h"
+#include "frontend/widgets/screen_parts.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
@@ -32,8 +32,10 @@ Vec3 scatter(int index, int seed) {
 }
 
 GameObject& seedWithShadow(GameObject& parent, const std::string& name, Vec3 at) {
-    picture(parent, "Ombre" + name, "ui/shadow", at + Vec3{4, 6, 0}, {34, 22}).getComponent<Image>()->raycastTarget = false;
-    auto& seed = picture(parent, name, "ui/seed", at, {24, 24});
+    frontend::picture(parent, "Ombre" + name, "ui/shadow", at + Vec3{4, 6, 0}, {34, 22})
+        .getComponent<Image>()
+        ->raycastTarget = false;
+    auto& seed = frontend::picture(parent, name, "ui/seed", at, {24, 24});
     seed.getComponent<Image>()->raycastTarget = false;
     return seed;
 }
@@ -42,15 +44,17 @@ void buildSide(GameObject& board, bool humain, int& seedIndex) {
     for (int row = 0; row < 2; ++row)
         for (int column = 0; column < 8; ++column) {
             Vec3 at = demoHolePosition(humain, row, column);
-            auto& hole = picture(board, holeName(humain, row, column), "ui/hole", at, {holeSize, holeSize});
+            auto& hole =
+                frontend::picture(board, holeName(humain, row, column), "ui/hole", at, {holeSize, holeSize});
             // The whole hole is its own touch target, as the board's holes are.
             hole.addComponent<Button>();
             for (int s = 0; s < seedsPerHole; ++s) {
                 seedWithShadow(hole, "Pion" + std::to_string(seedIndex), scatter(seedIndex, s));
                 ++seedIndex;
             }
-            auto& count = label(board, countLabelName(humain, row, column), "<b>" + std::to_string(seedsPerHole) + "</b>",
-                                at + Vec3{humain ? 42.0f : -42.0f, humain ? -42.0f : 42.0f, 0}, 22, {40, 32});
+            auto& count = frontend::label(
+                board, countLabelName(humain, row, column), "<b>" + std::to_string(seedsPerHole) + "</b>",
+                at + Vec3{humain ? 42.0f : -42.0f, humain ? -42.0f : 42.0f, 0}, 22, {40, 32});
             if (!humain) count.transform.rotation.z = 180;
         }
 }
@@ -70,7 +74,7 @@ void registerDemoBoardScene(Engine& engine) {
         root.transform.position = {640, 360, 0};
         root.transform.size = {1280, 720};
         root.addComponent<Image>().color = {0.16f, 0.28f, 0.2f, 1};
-        root.addComponent<ReturnOnBack>(startSceneName);
+        root.addComponent<frontend::ReturnOnBack>(frontend::kSceneMainMenu);
 
         auto& board = scene.createObject("Plateau");
         board.sortOrder = 1;
@@ -84,26 +88,31 @@ void registerDemoBoardScene(Engine& engine) {
         buildSide(pieces, true, seedIndex);
 
         auto& sowing = pieces.addComponent<DemoSowing>();
-        for (auto& row : sowing.counts) row.fill(seedsPerHole);
+        for (auto& row : sowing.counts)
+            row.fill(seedsPerHole);
         seedWithShadow(pieces, "PionVolant", demoHolePosition(true, 0, 7));
 
         auto& labels = scene.createObject("Textes");
         labels.sortOrder = 3;
-        label(labels, "TextHumain", "<b>Joueur 1</b>", {640, 695, 0}, 26, {400, 36});
-        label(labels, "TextIa", "<b>Joueur 2</b>", {640, 25, 0}, 26, {400, 36}).transform.rotation.z = 180;
-        label(labels, "NbPionHumainText", "<b>32</b>", {40, 514, 0}, 30, {70, 44});
-        label(labels, "NbPionBasIaText", "<b>32</b>", {1240, 206, 0}, 30, {70, 44}).transform.rotation.z = 180;
+        frontend::label(labels, "TextHumain", "<b>Joueur 1</b>", {640, 695, 0}, 26, {400, 36});
+        frontend::label(labels, "TextIa", "<b>Joueur 2</b>", {640, 25, 0}, 26, {400, 36})
+            .transform.rotation.z = 180;
+        frontend::label(labels, "NbPionHumainText", "<b>32</b>", {40, 514, 0}, 30, {70, 44});
+        frontend::label(labels, "NbPionBasIaText", "<b>32</b>", {1240, 206, 0}, 30, {70, 44})
+            .transform.rotation.z = 180;
 
         Image* boardImage = board.getComponent<Image>();
         // Runs through the shop's boards, one a tap.
-        button(labels, "ChangerPlateau", "Plateau suivant", {1160, 690, 0}, {220, 44}, [boardImage] {
-            const auto& names = progress::keys::boardNames;
-            auto at = std::find_if(names.begin(), names.end(),
-                                   [&](std::string_view name) { return boardImage->sprite == "plateaux/" + std::string(name); });
-            auto next = at == names.end() || at + 1 == names.end() ? names.begin() : at + 1;
-            boardImage->sprite = "plateaux/" + std::string(*next);
-        });
-        auto& efficacite = picture(labels, "Efficacite", "", {100, 690, 0}, {160, 18});
+        frontend::button(labels, "ChangerPlateau", "Plateau suivant", {1160, 690, 0}, {220, 44},
+                         [boardImage] {
+                             const auto& names = progress::keys::boardNames;
+                             auto at = std::find_if(names.begin(), names.end(), [&](std::string_view name) {
+                                 return boardImage->sprite == "plateaux/" + std::string(name);
+                             });
+                             auto next = at == names.end() || at + 1 == names.end() ? names.begin() : at + 1;
+                             boardImage->sprite = "plateaux/" + std::string(*next);
+                         });
+        auto& efficacite = frontend::picture(labels, "Efficacite", "", {100, 690, 0}, {160, 18});
         efficacite.getComponent<Image>()->color = {0.95f, 0.75f, 0.2f, 1};
         efficacite.getComponent<Image>()->fillAmount = 0.65f;
     });

@@ -1,8 +1,8 @@
 #include "app/game/front_ends.h"
 
+#include "app/game/game_wiring.h"
 #include "app/game/hint_autoplay.h"
 #include "app/game/match_trace.h"
-#include "app/game/start_scene.h"
 #include "app/game/text_loop.h"
 #include "platform/engine/engine.h"
 #include "platform/sdl/screenshot.h"
@@ -14,7 +14,7 @@
 namespace semailles::app {
 
 int runFrontEnd(platform::Engine& engine, const CommandLine& line, const std::filesystem::path& assets) {
-    std::string first = line.scene.value_or(startSceneName);
+    std::string first = line.scene.value_or(firstScene);
     if (!engine.registry().find(first)) {
         std::cerr << "semailles: no scene named '" << first << "'\n";
         return 2;
@@ -37,7 +37,8 @@ int runFrontEnd(platform::Engine& engine, const CommandLine& line, const std::fi
     }
     if (!line.text) {
         std::string why;
-        if (auto window = platform::sdl::WindowFrontEnd::open(pictures, platform::processEnvironment(), why)) {
+        if (auto window =
+                platform::sdl::WindowFrontEnd::open(pictures, platform::processEnvironment(), why)) {
             window->run(engine);
             return 0;
         }

@@ -25,7 +25,8 @@ void HintAutoplay::update() {
     const bool mayTouch = humanMayTouch(engine());
     if (!mayTouch) touched_ = false;
     if (!mayTouch || touched_) return;
-    const GameObject* target = engine().find(board::holeName(board::Side::Humain, hintedHumanMove(engine())) + "V");
+    const GameObject* target =
+        engine().find(board::holeName(board::Side::Humain, hintedHumanMove(engine())) + "V");
     if (!target) return;
     const Vec2 at = target->worldPosition();
     engine().input().queueTouch({0, TouchPhase::Began, at, 1});
@@ -33,10 +34,24 @@ void HintAutoplay::update() {
     touched_ = true;
 }
 
+namespace {
+constexpr const char* kAutoplayObject = "HintAutoplay";
+}
+
 void startHintAutoplay(Engine& engine) {
-    GameObject& root = engine.createObject("HintAutoplay");
+    GameObject& root = engine.createObject(kAutoplayObject);
     engine.dontDestroyOnLoad(root);
     root.addComponent<HintAutoplay>();
+}
+
+void setHintAutoplay(Engine& engine, bool on) {
+    GameObject* root = engine.findIncludingInactive(kAutoplayObject);
+    if (!root) {
+        if (!on) return;
+        startHintAutoplay(engine);
+        return;
+    }
+    root->setActive(on);
 }
 
 } // namespace semailles::app

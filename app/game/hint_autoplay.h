@@ -11,7 +11,7 @@ namespace semailles::app {
 // Plays the bottom side of every match by the hint, touching its hole as a player would: for
 // pictures of a match in progress or at its end without anyone at the board.
 class HintAutoplay final : public platform::Component {
-public:
+  public:
     void update() override;
     platform::Micros updateDue() const override;
 
@@ -21,5 +21,7 @@ private:
 };
 
 void startHintAutoplay(platform::Engine& engine);
+// Switches the autoplay on (starting it on first use) or off.
+void setHintAutoplay(platform::Engine& engine, bool on);
 
 } // namespace semailles::app

@@ -1,10 +1,8 @@
 #include "app/game/command_line.h"
 #include "app/game/front_ends.h"
-#include "app/game/match_wiring.h"
-#include "app/game/progress_wiring.h"
+#include "app/game/game_wiring.h"
+#include "app/game/script/script_play.h"
 #include "app/game/selfplay.h"
-#include "app/game/start_scene.h"
-#include "frontend/lang/lang_resources.h"
 #include "platform/audio/mixer_audio.h"
 #include "platform/engine/engine.h"
 #include "platform/http/curl_http_client.h"
@@ -40,16 +38,18 @@ int main(int argc, char** argv) {
     if (line.selfplay && line.jobs) return app::runSeparateSelfplay(*line.selfplay, line.rngSeed, *line.jobs, std::cout);
     if (line.selfplay) return app::runSelfplay(*line.selfplay, line.rngSeed, std::cout);
 
+    auto assets = platform::findAssetsFolder(argv[0], platform::processEnvironment());
+    if (!assets) {
+        std::cerr
+            << "semailles: the game's resources are missing (set SEMAILLES_ASSETS_DIR to their folder)\n";
+        return 1;
+    }
+    if (line.script) return app::runScriptFile(line, *assets);
+
     auto log = std::make_unique<platform::StderrLog>();
     auto folder = platform::resolveDataFolder(line.dataDir, platform::processEnvironment());
     if (!folder.folder) {
         std::cerr << "semailles: no folder for the game's data: " << folder.error << "\n";
-        return 1;
-    }
-
-    auto assets = platform::findAssetsFolder(argv[0], platform::processEnvironment());
-    if (!assets) {
-        std::cerr << "semailles: the game's resources are missing (set SEMAILLES_ASSETS_DIR to their folder)\n";
         return 1;
     }
 
@@ -61,15 +61,14 @@ int main(int argc, char** argv) {
     services.http = std::make_unique<platform::CurlHttpClient>();
     if (!line.screenshot) {
         std::string why;
-        if (auto mixer = platform::MixerAudio::open(why)) services.audio = std::move(mixer);
-        else log->info("no sound: " + why);
+        if (auto mixer = platform::MixerAudio::open(why))
+            services.audio = std::move(mixer);
+        else
+            log->info("no sound: " + why);
     }
     services.log = std::move(log);
     platform::Engine engine(std::move(services));
 
-    engine.state<frontend::LangResources>().readFile = frontend::langFolderReader(*assets / "lang");
-    app::wireMatch(engine);
-    app::wireProgress(engine, *assets);
-    app::registerStartScene(engine);
+    app::wireGame(engine, *assets, app::Device::Desktop);
     return app::runFrontEnd(engine, line, *assets);
 }

@@ -4,6 +4,7 @@
 #include "frontend/scenes/game_manager.h"
 #include "frontend/scenes/load_level.h"
 #include "frontend/scenes/loading_screen.h"
+#include "frontend/scenes/scene_loading.h"
 #include "match/scene/jeu_scene.h"
 #include "match/seams/match_hooks.h"
 #include "match/seams/text_lookup.h"
@@ -17,56 +18,44 @@ using namespace platform;
 
 namespace {
 
-constexpr const char* kGameManager = "GameManager";
-constexpr const char* kGameManagerClone = "GameManager(Clone)";
-
 class LangTexts final : public match::TextLookup {
-public:
+  public:
     explicit LangTexts(Engine& engine) : engine_(engine) {}
     std::string get(std::string_view key) const override { return frontend::Lang::Get(engine_, key); }
 
-private:
+  private:
     Engine& engine_;
 };
 
 class PersistentLoader final : public match::SceneLoader {
-public:
+  public:
     explicit PersistentLoader(Engine& engine) : engine_(engine) {}
-    void ChargementScene(std::string_view nom) override { loadScene(engine_, std::string(nom).c_str()); }
+    void ChargementScene(std::string_view nom) override { frontend::loadScene(engine_, std::string(nom)); }
 
-private:
+  private:
     Engine& engine_;
 };
 
 class AudioEffects final : public match::SoundEffects {
-public:
+  public:
     explicit AudioEffects(Engine& engine) : audio_(engine.audio()), source_(audio_.createSource()) {}
     ~AudioEffects() override { audio_.destroySource(source_); }
     void play(std::string_view sound) override { audio_.playOneShot(source_, std::string(sound)); }
 
-private:
+  private:
     AudioService& audio_;
     AudioSourceId source_;
 };
 
 } // namespace
 
-void loadScene(Engine& engine, const char* name) {
-    GameObject* manager = engine.findIncludingInactive(kGameManagerClone);
-    auto* loader = manager ? manager->getComponent<frontend::LoadLevel>() : nullptr;
-    if (loader)
-        loader->ChargementScene(name);
-    else
-        engine.loadSceneAsync(name);
-}
-
 void wireMatch(Engine& engine) {
-    engine.registry().addTemplate(kGameManager, [](GameObject& root) {
+    engine.registry().addTemplate(frontend::kGameManagerTemplate, [](GameObject& root) {
         root.sortOrder = 1000; // the loading screen covers everything
         frontend::addLoadingScreen(root);
         root.addComponent<frontend::GameManager>();
     });
-    engine.instantiate(kGameManager);
+    engine.instantiate(frontend::kGameManagerTemplate);
 
     match::registerJeuScene(engine);
 

@@ -11,7 +11,4 @@ namespace semailles::app {
 // loading screen, sound effects through the audio service.
 void wireMatch(platform::Engine& engine);
 
-// Loads a scene behind the persistent loading screen.
-void loadScene(platform::Engine& engine, const char* name);
-
 } // namespace semailles::app

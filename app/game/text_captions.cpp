@@ -23,23 +23,30 @@ constexpr std::array kButtons{
     Caption{"BoutonBonus", "game.terminal.bonus"},
     Caption{"BoutonUndo", "game.terminal.undo"},
     Caption{"BoutonNiveauSage", "game.terminal.niveausage"},
+    Caption{"BoutonMusique", "game.terminal.musique"},
+    Caption{"BoutonEffets", "game.terminal.effets"},
+    Caption{"BtnAstucePrecedente", "game.terminal.precedent"},
+    Caption{"BtnAstuceSuivante", "game.terminal.suivant"},
 };
 
 constexpr std::array kNumbers{
     Caption{"TextGold", "game.terminal.or"},
+    Caption{"TextKpa", "game.map.kpa"},
     Caption{"TextScoreFixe", "game.scorepartieencours"},
 };
 
 template <std::size_t N>
 std::optional<std::string> captionOf(platform::Engine& engine, const std::array<Caption, N>& table,
                                      const std::string& objectName) {
-    const auto found = std::find_if(table.begin(), table.end(), [&](const Caption& c) { return c.object == objectName; });
+    const auto found =
+        std::find_if(table.begin(), table.end(), [&](const Caption& c) { return c.object == objectName; });
     if (found == table.end()) return std::nullopt;
     return frontend::Lang::Get(engine, found->key);
 }
 
 bool isNumber(const std::string& text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
 } // namespace
@@ -48,7 +55,8 @@ std::optional<std::string> pictureButtonCaption(platform::Engine& engine, const 
     return captionOf(engine, kButtons, objectName);
 }
 
-std::string numberWithMeaning(platform::Engine& engine, const std::string& objectName, const std::string& text) {
+std::string numberWithMeaning(platform::Engine& engine, const std::string& objectName,
+                              const std::string& text) {
     if (!isNumber(text)) return text;
     const auto caption = captionOf(engine, kNumbers, objectName);
     return caption ? *caption + ": " + text : text;

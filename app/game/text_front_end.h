@@ -18,7 +18,7 @@ namespace semailles::app {
 // The game in a terminal: each screen as its visible texts and numbered buttons, commands read
 // line by line.
 class TextFrontEnd {
-public:
+  public:
     TextFrontEnd(platform::Engine& engine, std::ostream& out) : engine_(engine), out_(out) {}
 
     // Prints the screen when it has changed and settled (no animation running, or one running
@@ -29,18 +29,20 @@ public:
     void handleLine(const std::string& line);
     // False while a command still has input to hand to the game on the next frame.
     bool ready() const { return !textToType_ && !typingQueued_; }
+    // The screen as it would be printed now, settled or not.
+    std::string screen() { return render(); }
 
-private:
+  private:
     std::string render();
     void tap(platform::Vec2 at);
 
     platform::Engine& engine_;
     std::ostream& out_;
     std::string shown_;
-    std::optional<platform::Micros> changedAt_; // when the screen began to differ from shown_
+    std::optional<platform::Micros> changedAt_;  // when the screen began to differ from shown_
     std::vector<platform::GameObject*> buttons_; // buttons and fields, by their number less one
-    std::optional<std::string> textToType_; // for the field tapped on the last frame
-    bool typingQueued_ = false;             // handed to the game, not yet through a frame
+    std::optional<std::string> textToType_;      // for the field tapped on the last frame
+    bool typingQueued_ = false;                  // handed to the game, not yet through a frame
 };
 
 } // namespace semailles::app

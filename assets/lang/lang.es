@@ -328,5 +328,10 @@
 ["game.quete.description22", "Consigue 300 puntos o más en una sola partida"],
 ["game.quete.description23", "Enfréntate al cuarto jefe del modo historia: hasta una derrota cuenta"],
 ["game.quete.description24", "Gana una partida con más de 21 semillas en tu lado"],
-["game.quete.description25", "Gana 2 partidas de dos jugadores como jugador 1"]
+["game.quete.description25", "Gana 2 partidas de dos jugadores como jugador 1"],
+["game.menu.confidentialite", "Privacidad"],
+["game.terminal.musique", "Música"],
+["game.terminal.effets", "Efectos de sonido"],
+["game.terminal.precedent", "Consejo anterior"],
+["game.terminal.suivant", "Siguiente consejo"]
 ]

@@ -328,5 +328,10 @@
 ["game.quete.description22", "Наберите 300 очков или больше за одну партию"],
 ["game.quete.description23", "Сразитесь с четвёртым сюжетным боссом: засчитывается даже поражение"],
 ["game.quete.description24", "Выиграйте партию, сохранив на своей стороне больше 21 зерна"],
-["game.quete.description25", "Выиграйте 2 партии вдвоём за первого игрока"]
+["game.quete.description25", "Выиграйте 2 партии вдвоём за первого игрока"],
+["game.menu.confidentialite", "Конфиденциальность"],
+["game.terminal.musique", "Музыка"],
+["game.terminal.effets", "Звуковые эффекты"],
+["game.terminal.precedent", "Предыдущий совет"],
+["game.terminal.suivant", "Следующий совет"]
 ]

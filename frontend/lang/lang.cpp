@@ -1,4 +1,5 @@
 #include "frontend/lang/lang.h"
+#include "frontend/lang/language_names.h"
 
 #include "frontend/lang/lang_resources.h"
 #include "frontend/lang/lang_state.h"
@@ -30,6 +31,7 @@ void Lang::reload(platform::Engine& engine) {
     auto& state = engine.state<LangState>();
     const std::string name = reloadLanguageName(state.langueChoisie, deviceLanguage(engine));
     state._gameTexts = loadLangTable(name, engine.state<LangResources>(), engine.log());
+    state.fileInUse = languageFileName(name);
 }
 
 void Lang::awake() {
@@ -38,9 +40,11 @@ void Lang::awake() {
 
 void Lang::firstLoad(platform::Engine& engine) {
     auto& state = engine.state<LangState>();
-    const std::string name = firstLoadLanguageName(state.langueChoisie, engine.settings(), deviceLanguage(engine));
+    const std::string name =
+        firstLoadLanguageName(state.langueChoisie, engine.settings(), deviceLanguage(engine));
     state.langUtiliz = name;
     state._gameTexts = loadLangTable(name, engine.state<LangResources>(), engine.log());
+    state.fileInUse = languageFileName(name);
     state.loaded = true;
 }
 

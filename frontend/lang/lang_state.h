@@ -15,6 +15,8 @@ struct LangState {
     // The language the player chose with a button during this run.
     std::optional<std::string> langueChoisie;
     bool loaded = false;
+    // The file of the table in use ("lang.fr"), for marking the chosen language.
+    std::string fileInUse;
 };
 
 } // namespace semailles::frontend

@@ -1,8 +1,14 @@
 #include "frontend/scenes/load_level.h"
 
 #include "frontend/lang/lang.h"
+#include "frontend/menus/addresses.h"
+#include "frontend/menus/device.h"
+
+#include <cmath>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
 
 namespace semailles::frontend {
@@ -11,7 +17,20 @@ void LoadLevel::awake() {
     if (loadingLabel) loadingLabel->text = Lang::Get(engine(), "game.chargement");
 }
 
-void LoadLevel::ChargementScene(const std::string& nom) { startRoutine(load(nom)); }
+void LoadLevel::update() {
+    if (active && loadingIndicator) {
+        float& turn = loadingIndicator->gameObject().transform.rotation.z;
+        turn = std::fmod(turn + incrementRotation, 360.0f);
+    }
+}
+
+void LoadLevel::ChargementScene(const std::string& nom) {
+    startRoutine(load(nom));
+}
+
+void LoadLevel::privatePolicy() {
+    openWebPage(engine(), privacyPolicyAddress());
+}
 
 platform::Routine LoadLevel::load(std::string nom) {
     // A paused match must not leave the next scene frozen.

@@ -16,7 +16,7 @@ namespace semailles::frontend {
 
 // The loading screen that covers every scene change.
 class LoadLevel : public platform::Component {
-public:
+  public:
     LoadLevel() = default;
     LoadLevel(platform::GameObject* screen, platform::Image* indicator, platform::Text* label)
         : loadingScreen(screen), loadingIndicator(indicator), loadingLabel(label) {}
@@ -27,10 +27,16 @@ public:
     bool active = false;
     std::shared_ptr<platform::SceneLoad> operation;
 
-    void awake() override;
-    void ChargementScene(const std::string& nom);
+    // Degrees by which the indicator turns each frame while a load runs.
+    static constexpr float incrementRotation = -10;
 
-private:
+    void awake() override;
+    void update() override;
+    void ChargementScene(const std::string& nom);
+    // Opens the privacy policy in the browser.
+    void privatePolicy();
+
+  private:
     platform::Routine load(std::string nom);
 };
 

@@ -20,14 +20,14 @@ HeadlessDriver::HeadlessDriver(HeadlessOptions options)
     clock_ = clock.get();
     random_ = random.get();
     log_ = log.get();
-    settings_ = settings.get();
-    files_ = files.get();
+    settings_ = options.settings ? nullptr : settings.get();
+    files_ = options.files ? nullptr : files.get();
     audio_ = audio.get();
     services.clock = std::move(clock);
     services.random = std::move(random);
     services.log = std::move(log);
-    services.settings = std::move(settings);
-    services.files = std::move(files);
+    services.settings = options.settings ? std::move(options.settings) : std::move(settings);
+    services.files = options.files ? std::move(options.files) : std::move(files);
     services.audio = std::move(audio);
     services.http = options.http ? std::move(options.http) : std::make_unique<OfflineHttpClient>();
     engine_ = std::make_unique<Engine>(std::move(services));
@@ -57,7 +57,9 @@ void HeadlessDriver::advanceTo(double realSeconds) {
         stepTowards(target);
 }
 
-void HeadlessDriver::advance(double seconds) { advanceTo(toSeconds(engine_->realNow() + toMicros(seconds))); }
+void HeadlessDriver::advance(double seconds) {
+    advanceTo(toSeconds(engine_->realNow() + toMicros(seconds)));
+}
 
 bool HeadlessDriver::advanceUntil(const std::function<bool()>& condition, double timeoutSeconds) {
     Micros deadline = engine_->realNow() + toMicros(timeoutSeconds);
@@ -69,7 +71,8 @@ bool HeadlessDriver::advanceUntil(const std::function<bool()>& condition, double
 }
 
 void HeadlessDriver::frames(int count) {
-    for (int i = 0; i < count; ++i) step(frameStep_);
+    for (int i = 0; i < count; ++i)
+        step(frameStep_);
 }
 
 PressResult HeadlessDriver::press(std::string_view name, int tapCount) {

@@ -26,18 +26,22 @@ struct HeadlessOptions {
     // advance and advanceUntil move the clocks over frames in which nothing would happen
     // (Engine::skipQuietFrames) instead of running them; frames() always runs every frame.
     bool skipQuietFrames = true;
+    // A store and a folder of the caller's (scripted play on a real data folder); none: in memory.
+    std::unique_ptr<SettingsStore> settings;
+    std::unique_ptr<PrivateFiles> files;
 };
 
 // Drives an engine with headless services on virtual time: load a scene, press controls by
 // name as a finger would, advance time exactly, read what the screen shows.
 class HeadlessDriver {
-public:
+  public:
     explicit HeadlessDriver(HeadlessOptions options = {});
 
     Engine& engine() { return *engine_; }
     FixedClock& clock() { return *clock_; }
     ScriptedRandom& random() { return *random_; }
     RecordingLog& log() { return *log_; }
+    // The in-memory store and files the driver made; only when the options gave none.
     MemorySettingsStore& settings() { return *settings_; }
     MemoryPrivateFiles& files() { return *files_; }
     // What played, on the driver's virtual time.
@@ -70,7 +74,7 @@ public:
     std::string text(std::string_view name) const;
     bool interactable(std::string_view name) const;
 
-private:
+  private:
     void step(Micros delta);
     // One frame towards `until`: the quiet frames before it skipped, then the next that has work.
     void stepTowards(Micros until);

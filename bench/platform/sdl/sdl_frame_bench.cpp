@@ -3,7 +3,8 @@
 #include "app/game/demo_board_scene.h"
 #include "app/game/demo_controls_scene.h"
 #include "app/game/hint_autoplay.h"
-#include "app/game/start_scene.h"
+#include "frontend/menus/menu_scenes.h"
+#include "frontend/menus/scene_names.h"
 #include "match/scene/jeu_scene.h"
 #include "platform/audio/synth/clip_catalog.h"
 #include "platform/headless/headless_driver.h"
@@ -25,8 +26,8 @@ namespace {
 void frameAndDraw(benchmark::State& state, HeadlessDriver& driver, const std::function<void()>& afterFrame,
                   bool stillLayer = false) {
     std::string error;
-    sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, sdl::canvasWidth, sdl::canvasHeight, 32,
-                                                           SDL_PIXELFORMAT_ARGB8888));
+    sdl::SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, sdl::canvasWidth, sdl::canvasHeight, 32, SDL_PIXELFORMAT_ARGB8888));
     sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
     auto painter = sdl::CanvasPainter::create(SEMAILLES_PICTURES, error);
     if (!painter) {
@@ -44,14 +45,22 @@ void frameAndDraw(benchmark::State& state, HeadlessDriver& driver, const std::fu
 
 void drawScene(benchmark::State& state, const char* scene) {
     HeadlessDriver driver;
-    app::registerStartScene(driver.engine());
+    app::registerDemoBoardScene(driver.engine());
+    app::registerDemoControlsScene(driver.engine());
+    frontend::registerMenuScenes(driver.engine());
     driver.loadScene(scene);
     frameAndDraw(state, driver, [] {});
 }
 
-void BM_FrameDemoBoard(benchmark::State& state) { drawScene(state, app::demoBoardSceneName); }
-void BM_FrameDemoControls(benchmark::State& state) { drawScene(state, app::demoControlsSceneName); }
-void BM_FrameStart(benchmark::State& state) { drawScene(state, app::startSceneName); }
+void BM_FrameDemoBoard(benchmark::State& state) {
+    drawScene(state, app::demoBoardSceneName);
+}
+void BM_FrameDemoControls(benchmark::State& state) {
+    drawScene(state, app::demoControlsSceneName);
+}
+void BM_FrameMainMenu(benchmark::State& state) {
+    drawScene(state, frontend::kSceneMainMenu);
+}
 
 // A frame of the match while seeds fly: the hint plays the bottom side and the computer the
 // top, so nearly every frame is part of a sowing or a capture; a new match follows the last.
@@ -75,27 +84,30 @@ void BM_FrameJeuDuringPlay(benchmark::State& state) {
 // The check the window makes every frame to know whether anything moved.
 void BM_SceneFingerprintDemoBoard(benchmark::State& state) {
     HeadlessDriver driver;
-    app::registerStartScene(driver.engine());
+    app::registerDemoBoardScene(driver.engine());
     driver.loadScene(app::demoBoardSceneName);
-    for (auto _ : state) benchmark::DoNotOptimize(sdl::sceneFingerprint(driver.engine()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sdl::sceneFingerprint(driver.engine()));
 }
 
 // Making a tune happens the first time it plays.
 void BM_SynthesizeMatchTune(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(synth::synthesizeClip("jeu1"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(synth::synthesizeClip("jeu1"));
 }
 
 // The effects are all made when the sound output opens.
 void BM_SynthesizeAllEffects(benchmark::State& state) {
     for (auto _ : state)
-        for (auto name : synth::effectClipNames()) benchmark::DoNotOptimize(synth::synthesizeClip(name));
+        for (auto name : synth::effectClipNames())
+            benchmark::DoNotOptimize(synth::synthesizeClip(name));
 }
 
 } // namespace
 
 BENCHMARK(BM_FrameDemoBoard)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameDemoControls)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameStart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameMainMenu)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameJeuDuringPlay)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneFingerprintDemoBoard)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SynthesizeMatchTune)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,6 @@
 #include "app/game/text_front_end.h"
 
 #include "app/game/demo_board_scene.h"
-#include "app/game/start_scene.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/input_field.h"
@@ -19,7 +18,7 @@ using namespace platform;
 
 // A screen with a label, a hidden label and two buttons, one out of use; each press counted.
 class TextFrontEndTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         driver.engine().registry().add("Ecran", [this](Scene& scene) {
             auto& root = scene.createObject("Racine");
@@ -85,14 +84,10 @@ TEST_F(TextFrontEndTest, ActsOnCommands) {
         const char* answer; // part of what is printed, or nullptr
     };
     const Case cases[] = {
-        {"1", {"Jouer"}, nullptr},
-        {"2", {}, nullptr}, // out of use: the touch is refused
-        {"4", {}, "no such command: 4"},
-        {"1x", {}, "no such command"},
-        {"1 hello", {}, "is a button"},
-        {"0", {}, "no such command"},
-        {"help", {}, "commands:"},
-        {"h 0 3", {}, "no hole TrouH03 on this screen"},
+        {"1", {"Jouer"}, nullptr},       {"2", {}, nullptr}, // out of use: the touch is refused
+        {"4", {}, "no such command: 4"}, {"1x", {}, "no such command"},
+        {"1 hello", {}, "is a button"},  {"0", {}, "no such command"},
+        {"help", {}, "commands:"},       {"h 0 3", {}, "no hole TrouH03 on this screen"},
     };
     for (const Case& c : cases) {
         presses.clear();
@@ -167,7 +162,7 @@ TEST_F(TextFrontEndTest, DoubleTapsWithoutTouchingAnything) {
 
 TEST(TextBoardTest, ShowsTheDemoBoardAndPlaysItsHoles) {
     HeadlessDriver driver;
-    registerStartScene(driver.engine());
+    registerDemoBoardScene(driver.engine());
     ASSERT_TRUE(driver.loadScene(demoBoardSceneName));
     std::ostringstream out;
     TextFrontEnd front(driver.engine(), out);
@@ -180,8 +175,10 @@ TEST(TextBoardTest, ShowsTheDemoBoardAndPlaysItsHoles) {
 
     std::vector<std::string> tapped;
     for (const char* name : {"TrouH03", "TrouIA17"})
-        driver.find(name)->getComponent<Button>()->onClickHandlers.addListener([&tapped, name] { tapped.push_back(name); });
-    for (const char* line : {"trouh03", "ia 1 7", "bot 1 7", "h 2 0"}) front.handleLine(line);
+        driver.find(name)->getComponent<Button>()->onClickHandlers.addListener(
+            [&tapped, name] { tapped.push_back(name); });
+    for (const char* line : {"trouh03", "ia 1 7", "bot 1 7", "h 2 0"})
+        front.handleLine(line);
     driver.frames(1);
     EXPECT_EQ(tapped, (std::vector<std::string>{"TrouH03", "TrouIA17", "TrouIA17"}));
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays a whole match against the computer in the terminal front end inside a private tmux
-# server, reading the screen as a player would: Start by its number, then on each "Your move"
-# a hole of the bottom side holding at least two seeds, read off the printed board, until the
-# replay panel asks "Play again?"; its "No" goes back to the start screen. Fast play is bought
+# server, reading the screen as a player would: through the main menu, the hub and the mode
+# menu by the buttons' numbers, then on each "Your move" a hole of the bottom side holding at
+# least two seeds, read off the printed board, until the replay panel asks "Play again?"; its
+# "No" goes back to the hub. Fast play is bought
 # beforehand and switched on with the "double" command, so the match takes about two minutes.
 set -euo pipefail
 # The game reads its screens in English whatever this machine's language.
@@ -18,11 +19,11 @@ cleanup() {
 trap cleanup EXIT
 deadline=$((SECONDS + 360))
 
-# A first run makes the settings file; fast play is then stored as bought.
+# A player who has launched the game before, seen the hub's introduction and its tips, and
+# bought fast play.
 mkdir -p "$work/data"
-printf 'quit\n' | SDL_AUDIODRIVER=dummy timeout 20 "$game" --text --data-dir "$work/data" >/dev/null 2>&1
-sqlite3 "$work/data/settings.sqlite3" \
-  "INSERT OR REPLACE INTO settings VALUES (CAST('tempsAcceleration' AS BLOB), 1, 1)"
+printf '%s\n' 'set tempsAcceleration text true' 'set hommage text done' 'set IsPersonnageBrief text ok' \
+  'set astuceFlottanBloque int 0' quit | timeout 20 "$game" --script - --data-dir "$work/data" >/dev/null
 
 # A tall pane, so that one whole screen is always on it; the pane stays once the game ends.
 tm -f /dev/null new-session -d -s match -x 120 -y 60 \
@@ -50,8 +51,17 @@ button_number() {
 }
 send() { tm send-keys -t match -l "$1"; tm send-keys -t match Enter; }
 
-wait_for '\] Start$'
-send "$(button_number Start)"
+# Chooses the button captioned $1 once it shows.
+choose() {
+  wait_for "\\] $1\$"
+  send "$(button_number "$1")"
+}
+choose Play
+choose Classic
+choose Offline
+choose '1 player'
+choose Standard
+choose 'Ndiri na mo'
 
 moves=0
 fast=0
@@ -85,6 +95,6 @@ result=$(grep -m1 -E 'You win|You lose' <<<"$(last_screen)" || true)
 no=$(button_number No)
 [ -n "$no" ] || fail "the replay panel has no No button"
 send "$no"
-wait_for '\] Start$'
+wait_for '\] Classic$'
 if grep -q 'ALSA lib' "$work/stderr"; then fail "the sound library wrote to the terminal"; fi
 echo "a whole match played in tmux: $moves moves, $result"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Plays a whole match against the computer in the game's window on a private virtual X server,
-# with real mouse events only: Start on the start screen, then on each turn a click on a hole
-# of the bottom side holding at least two seeds, until the replay panel shows; its "no" goes
-# back to the start screen. Fast play is bought beforehand and switched on by a double click on
+# with real mouse events only: through the main menu, the hub and the mode menu to the match,
+# then on each turn a click on a hole of the bottom side holding at least two seeds, until the
+# replay panel shows; its "no" goes back to the hub. Fast play is bought beforehand and switched on by a double click on
 # the board, so the match takes about two minutes. The game's --trace file says where the buttons are and when a hole may be
 # touched; the window is taller than 16:9, so clicks go through the letterbox.
 set -euo pipefail
@@ -13,11 +13,11 @@ source "$(dirname "$0")/private_xvfb.sh"
 deadline=$((SECONDS + 400))
 fail() { echo "$1"; echo "--- trace:"; grep -v '^button' "$work/trace" | tail -5; echo "--- game:"; tail -20 "$work/game.out"; exit 1; }
 
-# A first run makes the settings file; fast play is then stored as bought.
+# A player who has launched the game before, seen the hub's introduction and its tips, and
+# bought fast play.
 mkdir -p "$work/data"
-printf 'quit\n' | SDL_AUDIODRIVER=dummy timeout 20 "$game" --text --data-dir "$work/data" >/dev/null 2>&1
-sqlite3 "$work/data/settings.sqlite3" \
-  "INSERT OR REPLACE INTO settings VALUES (CAST('tempsAcceleration' AS BLOB), 1, 1)"
+printf '%s\n' 'set tempsAcceleration text true' 'set hommage text done' 'set IsPersonnageBrief text ok' \
+  'set astuceFlottanBloque int 0' quit | timeout 20 "$game" --script - --data-dir "$work/data" >/dev/null
 
 : >"$work/trace"
 SDL_AUDIODRIVER=dummy "$game" --data-dir "$work/data" --trace "$work/trace" >"$work/game.out" 2>&1 &
@@ -42,18 +42,35 @@ button_at() { awk -v n="$1" '$1 == "button" && $2 == n { print $3, $4 }' "$work/
 last_match() { grep '^match ' "$work/trace" | tail -1 || true; }
 field() { sed -n "s/.* $1=\([^ ]*\).*/\1/p" <<<"$2"; }
 
-# The start screen's Start button, clicked until the match scene is shown.
-until grep -q '^screen Map' "$work/trace"; do
-  [ $SECONDS -lt $deadline ] || fail "the start screen never showed"; sleep 0.2
+# Clicks a button (by the trace's positions) until the screen named shows.
+click_until_screen() {
+  local name=$1 screen=$2 bx by
+  until grep -q "^screen $screen\$" "$work/trace"; do
+    [ $SECONDS -lt $deadline ] || fail "$name did not open $screen"
+    alive || fail "the game ended"
+    read -r bx by < <(button_at "$name")
+    [ -n "$bx" ] && click_canvas "$bx" "$by"
+    sleep 1
+  done
+}
+click_button() {
+  local bx by
+  read -r bx by < <(button_at "$1")
+  [ -n "$bx" ] || fail "no button $1"
+  click_canvas "$bx" "$by"; sleep 0.5
+}
+until grep -q '^screen Main Menu$' "$work/trace"; do
+  [ $SECONDS -lt $deadline ] || fail "the main menu never showed"; sleep 0.2
 done
-read -r sx sy < <(button_at BtnJouer)
-[ -n "$sx" ] || fail "no Start button on the start screen"
 sleep 1
-until grep -q '^screen Jeu' "$work/trace"; do
-  [ $SECONDS -lt $deadline ] || fail "Start did not open the match"
-  alive || fail "the game ended"
-  click_canvas "$sx" "$sy"; sleep 1
-done
+click_until_screen BtnStart Map
+sleep 1
+click_until_screen BtnClassique Niveau
+sleep 1
+click_button BtnOffline
+click_button BtnUnJoueur
+click_button BtnPlanBase
+click_until_screen BtnNdiri Jeu
 
 fast=0
 moves=0
@@ -83,12 +100,12 @@ while :; do
     [ $SECONDS -lt $deadline ] || fail "the click on $hole changed nothing"; sleep 0.1
   done
 done
-# The replay panel's "no" goes back to the start screen.
+# The replay panel's "no" goes back to the hub.
 read -r nx ny < <(button_at BoutonNonRejouer)
 [ -n "$nx" ] || fail "no replay panel button"
 result=$(last_match)
 until [ "$(grep -c '^screen Map' "$work/trace")" -ge 2 ]; do
-  [ $SECONDS -lt $deadline ] || fail "the replay panel's no did not go back to the start screen"
+  [ $SECONDS -lt $deadline ] || fail "the replay panel's no did not go back to the hub"
   click_canvas "$nx" "$ny"; sleep 1
 done
 kill -TERM "$game_pid"

@@ -4,9 +4,9 @@
 
 #include <string>
 
-namespace semailles::app {
+namespace semailles::frontend {
 
-// Goes to another scene when the back key is pressed.
+// Goes to another scene, behind the loading screen, when the back key is pressed.
 class ReturnOnBack : public platform::Component {
 public:
     explicit ReturnOnBack(std::string scene) : scene_(std::move(scene)) {}
@@ -17,4 +17,4 @@ private:
     std::string scene_;
 };
 
-} // namespace semailles::app
+} // namespace semailles::frontend

@@ -1,0 +1,40 @@
+#include "app/game/game_wiring.h"
+
+#include "app/game/demo_board_scene.h"
+#include "app/game/demo_controls_scene.h"
+#include "app/game/match_wiring.h"
+#include "app/game/progress_wiring.h"
+#include "frontend/lang/lang_resources.h"
+#include "frontend/menus/menu_scenes.h"
+#include "frontend/menus/scene_names.h"
+#include "platform/engine/engine.h"
+#include "platform/headless/recording_device.h"
+#include "platform/services/device.h"
+#include "platform/system/drawn_popup.h"
+#include "platform/system/quiet_vibration.h"
+#include "platform/system/xdg_web_pages.h"
+
+namespace semailles::app {
+
+static_assert(std::string_view(firstScene) == frontend::kSceneLaunch);
+
+void wireGame(platform::Engine& engine, const std::filesystem::path& assets, Device device) {
+    engine.state<frontend::LangResources>().readFile = frontend::langFolderReader(assets / "lang");
+    auto& facilities = engine.state<platform::DeviceServices>();
+    facilities.popup = std::make_shared<platform::DrawnPopup>(engine);
+    if (device == Device::Desktop) {
+        facilities.webPages = std::make_shared<platform::XdgWebPages>();
+        facilities.vibration = std::make_shared<platform::QuietVibration>();
+    } else {
+        facilities.webPages = std::make_shared<platform::RecordingWebPages>();
+        facilities.vibration = std::make_shared<platform::RecordingVibration>();
+    }
+    wireMatch(engine);
+    wireProgress(engine, assets);
+    frontend::registerMenuScenes(engine);
+    // For developers: the board and the controls on their own (--scene DemoPlateau, DemoInterface).
+    registerDemoBoardScene(engine);
+    registerDemoControlsScene(engine);
+}
+
+} // namespace semailles::app

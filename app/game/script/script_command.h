@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace semailles::app {
+
+// One line of a play script, read. Names may hold spaces where nothing follows them.
+namespace command {
+struct Press {
+    std::string name;
+};
+struct Hole {
+    std::string name;
+}; // the hole's object name, "TrouH03"
+struct Type {
+    std::string name, text;
+};
+struct Back {};
+struct Wait {
+    double seconds;
+};
+struct UntilScreen {
+    std::string name;
+    double within;
+};
+struct UntilText {
+    std::string name, text;
+    double within;
+};
+struct Show {};
+struct Screen {};
+struct Setting {
+    std::string key;
+};
+enum class ValueType { Int, Float, Text };
+struct Set {
+    std::string key;
+    ValueType type;
+    std::string value;
+};
+struct Autoplay {
+    bool on;
+};
+struct Quit {};
+struct Screenshot {
+    std::string file;
+};
+} // namespace command
+
+using ScriptCommand =
+    std::variant<command::Press, command::Hole, command::Type, command::Back, command::Wait,
+                 command::UntilScreen, command::UntilText, command::Show, command::Screen, command::Setting,
+                 command::Set, command::Autoplay, command::Quit, command::Screenshot>;
+
+struct ParsedLine {
+    std::optional<ScriptCommand> command; // none for a blank line or a comment, or on error
+    std::string error;                    // why the line could not be read
+};
+
+// How long an `until` waits when the line does not say.
+inline constexpr double kDefaultWithin = 60;
+
+ParsedLine parseScriptLine(const std::string& line);
+
+} // namespace semailles::app

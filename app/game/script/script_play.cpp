@@ -1,0 +1,48 @@
+#include "app/game/script/script_play.h"
+
+#include "app/game/game_wiring.h"
+#include "app/game/hint_autoplay.h"
+#include "app/game/script/script_runner.h"
+#include "platform/headless/headless_driver.h"
+#include "platform/settings/data_folder.h"
+#include "platform/settings/folder_private_files.h"
+#include "platform/settings/open_settings_store.h"
+#include "platform/system/stderr_log.h"
+
+#include <fstream>
+#include <iostream>
+
+namespace semailles::app {
+
+int runScriptFile(const CommandLine& line, const std::filesystem::path& assets) {
+    std::ifstream file;
+    if (*line.script != "-") {
+        file.open(*line.script);
+        if (!file) {
+            std::cerr << "semailles: cannot read the script '" << *line.script << "'\n";
+            return 2;
+        }
+    }
+    std::istream& script = *line.script == "-" ? std::cin : file;
+
+    platform::StderrLog log; // the store reports its troubles here for as long as it is open
+    platform::HeadlessOptions options;
+    options.rngSeed = line.rngSeed;
+    if (line.dataDir) {
+        auto folder = platform::resolveDataFolder(line.dataDir, platform::processEnvironment());
+        if (!folder.folder) {
+            std::cerr << "semailles: no folder for the game's data: " << folder.error << "\n";
+            return 1;
+        }
+        options.settings = platform::openSettingsStore(*folder.folder, log);
+        options.files = std::make_unique<platform::FolderPrivateFiles>(*folder.folder);
+    }
+    platform::HeadlessDriver driver(std::move(options));
+    if (line.autoplay) startHintAutoplay(driver.engine());
+    ScriptRunner runner(driver, std::cout, assets / "pictures");
+    runner.open([&driver, &assets] { wireGame(driver.engine(), assets, Device::Recording); },
+                line.scene.value_or(firstScene));
+    return runner.run(script);
+}
+
+} // namespace semailles::app

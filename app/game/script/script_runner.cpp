@@ -1,0 +1,205 @@
+#include "app/game/script/script_runner.h"
+
+#include "app/game/hint_autoplay.h"
+#include "app/game/script/script_command.h"
+#include "app/game/script/setting_value.h"
+#include "app/game/text_front_end.h"
+#include "platform/engine/ui/input_field.h"
+#include "platform/engine/ui/markup.h"
+#include "platform/headless/headless_driver.h"
+#include "platform/headless/recording_device.h"
+#include "platform/sdl/screenshot.h"
+#include "platform/services/device.h"
+
+#include <cstdio>
+#include <istream>
+#include <ostream>
+#include <utility>
+
+namespace semailles::app {
+
+using namespace platform;
+
+namespace {
+
+std::string refusal(PressResult result) {
+    switch (result) {
+    case PressResult::Pressed:
+        return "pressed";
+    case PressResult::NotFound:
+        return "refused: no such object on this screen";
+    case PressResult::Hidden:
+        return "refused: hidden";
+    case PressResult::NotAControl:
+        return "refused: not a control";
+    case PressResult::NotInteractable:
+        return "refused: disabled";
+    case PressResult::Blocked:
+        return "refused: covered by another object";
+    }
+    return "refused";
+}
+
+std::string secondsText(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f s", seconds);
+    return text;
+}
+
+// Characters, not bytes, of a UTF-8 text.
+std::size_t characters(const std::string& utf8) {
+    std::size_t count = 0;
+    for (unsigned char c : utf8)
+        count += (c & 0xC0) != 0x80;
+    return count;
+}
+
+} // namespace
+
+bool ScriptRunner::loadFirstScene() {
+    if (!wire_) return true;
+    std::exchange(wire_, nullptr)();
+    const std::string scene = std::exchange(firstScene_, {});
+    if (!driver_.engine().registry().find(scene)) {
+        out_ << "scene " << scene << ": no such scene\n";
+        failed_ = true;
+        return false;
+    }
+    if (driver_.loadScene(scene, 60)) return true;
+    out_ << "scene " << scene << ": never loaded\n";
+    failed_ = true;
+    return false;
+}
+
+int ScriptRunner::run(std::istream& script) {
+    std::string line;
+    while (std::getline(script, line))
+        if (!execute(line)) break;
+    out_ << std::flush;
+    return failed_ ? 1 : 0;
+}
+
+bool ScriptRunner::execute(const std::string& line) {
+    using namespace command;
+    ParsedLine parsed = parseScriptLine(line);
+    if (!parsed.error.empty()) {
+        out_ << "error: " << parsed.error << "\n";
+        failed_ = true;
+        return true;
+    }
+    if (!parsed.command) return true;
+    const bool beforeTheGame = std::holds_alternative<command::Set>(*parsed.command) ||
+                               std::holds_alternative<command::Setting>(*parsed.command) ||
+                               std::holds_alternative<command::Autoplay>(*parsed.command) ||
+                               std::holds_alternative<command::Quit>(*parsed.command);
+    if (!beforeTheGame && !loadFirstScene()) return false;
+    Engine& engine = driver_.engine();
+    const double started = driver_.now();
+    auto timedOut = [&](const std::string& what, double within, const std::string& instead) {
+        out_ << what << ": timed out after " << secondsText(within) << " (" << instead << ")\n";
+        failed_ = true;
+    };
+    bool goOn = true;
+    std::visit(
+        [&](auto& c) {
+            using C = std::decay_t<decltype(c)>;
+            if constexpr (std::is_same_v<C, Press>) {
+                const PressResult result = driver_.press(c.name);
+                out_ << "press " << c.name << ": " << refusal(result) << "\n";
+                if (result != PressResult::Pressed) failed_ = true;
+            } else if constexpr (std::is_same_v<C, Hole>) {
+                // The hole's touch target when it has one: what a finger lands on.
+                GameObject* hole = engine.find(c.name + "V");
+                if (!hole) hole = engine.find(c.name);
+                if (!hole) {
+                    out_ << "hole " << c.name << ": refused: no such hole on this screen\n";
+                    failed_ = true;
+                } else {
+                    driver_.tap(hole->worldPosition());
+                    out_ << "hole " << c.name << ": touched\n";
+                }
+            } else if constexpr (std::is_same_v<C, Type>) {
+                GameObject* object = engine.find(c.name);
+                auto* field = object ? object->getComponent<InputField>() : nullptr;
+                if (!field) {
+                    out_ << "type " << c.name << ": refused: no such field on this screen\n";
+                    failed_ = true;
+                    return;
+                }
+                const PressResult result = driver_.press(c.name);
+                if (result != PressResult::Pressed) {
+                    out_ << "type " << c.name << ": " << refusal(result) << "\n";
+                    failed_ = true;
+                    return;
+                }
+                for (std::size_t i = characters(field->text); i > 0; --i)
+                    driver_.key(Key::Backspace);
+                driver_.type(c.text);
+                driver_.key(Key::Enter);
+                out_ << "type " << c.name << ": " << plainText(field->text) << "\n";
+            } else if constexpr (std::is_same_v<C, Back>) {
+                driver_.back();
+                out_ << "back: pressed\n";
+            } else if constexpr (std::is_same_v<C, Wait>) {
+                driver_.advance(c.seconds);
+                out_ << "wait " << secondsText(c.seconds) << ": now " << secondsText(driver_.now()) << "\n";
+            } else if constexpr (std::is_same_v<C, UntilScreen>) {
+                auto here = [&] { return engine.activeScene().name() == c.name; };
+                driver_.advanceUntil([&] { return engine.quitRequested() || here(); }, c.within);
+                if (here())
+                    out_ << "until screen " << c.name << ": shown after "
+                         << secondsText(driver_.now() - started) << "\n";
+                else if (!engine.quitRequested())
+                    timedOut("until screen " + c.name, c.within, "screen is " + engine.activeScene().name());
+                else
+                    failed_ = true; // said below
+            } else if constexpr (std::is_same_v<C, UntilText>) {
+                auto current = [&] { return plainText(driver_.text(c.name)); };
+                if (driver_.advanceUntil([&] { return current() == c.text; }, c.within))
+                    out_ << "until text " << c.name << ": shown after "
+                         << secondsText(driver_.now() - started) << "\n";
+                else
+                    timedOut("until text " + c.name, c.within,
+                             driver_.find(c.name) ? "text is '" + current() + "'" : "not on the screen");
+            } else if constexpr (std::is_same_v<C, Show>) {
+                TextFrontEnd text(engine, out_);
+                out_ << "show " << engine.activeScene().name() << "\n" << text.screen() << "end of screen\n";
+            } else if constexpr (std::is_same_v<C, Screen>) {
+                out_ << "screen " << engine.activeScene().name() << "\n";
+            } else if constexpr (std::is_same_v<C, Setting>) {
+                if (engine.settings().hasKey(c.key))
+                    out_ << c.key << " = " << settingValue(engine.settings(), c.key) << "\n";
+                else
+                    out_ << c.key << " absent\n";
+            } else if constexpr (std::is_same_v<C, Set>) {
+                storeSetting(engine.settings(), c.key, c.type, c.value);
+                out_ << "set " << c.key << " = " << settingValue(engine.settings(), c.key) << "\n";
+            } else if constexpr (std::is_same_v<C, Autoplay>) {
+                setHintAutoplay(engine, c.on);
+                out_ << "autoplay " << (c.on ? "on" : "off") << "\n";
+            } else if constexpr (std::is_same_v<C, Screenshot>) {
+                std::string error;
+                if (sdl::writeScreenshot(engine, pictures_, c.file, 0, error)) {
+                    out_ << "screenshot " << c.file << ": written\n";
+                } else {
+                    out_ << "screenshot " << c.file << ": not written: " << error << "\n";
+                    failed_ = true;
+                }
+            } else if constexpr (std::is_same_v<C, Quit>) {
+                out_ << "quit\n";
+                goOn = false;
+            }
+        },
+        *parsed.command);
+    // A page the game opened shows in the outcome: headless play opens none for real.
+    if (auto* pages = dynamic_cast<RecordingWebPages*>(engine.state<DeviceServices>().webPages.get()))
+        for (; pagesReported_ < pages->opened.size(); ++pagesReported_)
+            out_ << "web page " << pages->opened[pagesReported_] << "\n";
+    if (goOn && engine.quitRequested()) {
+        out_ << "the game quit\n";
+        goOn = false;
+    }
+    return goOn;
+}
+
+} // namespace semailles::app

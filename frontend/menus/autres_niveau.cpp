@@ -1,0 +1,87 @@
+#include "frontend/menus/autres_niveau.h"
+
+#include "frontend/menus/scene_names.h"
+#include "frontend/scenes/scene_loading.h"
+#include "frontend/widgets/screen_parts.h"
+#include "frontend/widgets/tints.h"
+#include "match/config/match_config.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/text.h"
+
+namespace semailles::frontend {
+
+using namespace platform;
+using board::Mode;
+using board::Plan;
+
+void tintRow(const std::vector<GameObject*>& row, int chosen) {
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const bool on = static_cast<int>(i) == chosen;
+        if (auto* image = row[i]->getComponent<Image>()) image->color = on ? kChosenTint : kOtherTint;
+        std::vector<Text*> captions;
+        row[i]->collectInChildren(captions, true);
+        for (Text* caption : captions)
+            caption->color = on ? kInk : kCream;
+    }
+}
+
+void AutresNiveau::start() {
+    gestionBtnBackPanel();
+}
+
+void AutresNiveau::update() {
+    if (engine().input().backPressed()) loadScene(engine(), kSceneMap);
+}
+
+void AutresNiveau::gestionBtnBackPanel() {
+    for (GameObject* panel : {panelOffline, panelPlan, panelMode, btnBackPanel})
+        if (panel) panel->setActive(false);
+    if (btnBackMenu) btnBackMenu->setActive(true);
+    tintRow(typeButtons, -1);
+    tintRow(offlineButtons, -1);
+    tintRow(planButtons, -1);
+}
+
+void AutresNiveau::activerPanelOffOnLine(int i) {
+    auto& config = state<match::MatchConfig>();
+    config.isModeMap = false;
+    if (i == 0) {
+        config.isOnline = false;
+        if (panelOffline) panelOffline->setActive(true);
+        if (btnBackMenu) btnBackMenu->setActive(false);
+        if (btnBackPanel) btnBackPanel->setActive(true);
+    } else {
+        // Online play comes with the online menus; its button stays disabled until then.
+        config.isOnline = true;
+        config.isSinglePlayer = false;
+    }
+    tintRow(typeButtons, i == 0 ? 0 : 1);
+}
+
+void AutresNiveau::gestionBouttonOffline(int i) {
+    state<match::MatchConfig>().isSinglePlayer = i == 0;
+    tintRow(offlineButtons, i == 0 ? 0 : 1);
+    if (panelPlan) panelPlan->setActive(true);
+}
+
+void AutresNiveau::ActiverPanelMode(int plan) {
+    auto& config = state<match::MatchConfig>();
+    if (panelMode) panelMode->setActive(true);
+    config.planChoisi = plan == 0 ? Plan::Base : plan == 1 ? Plan::P118 : plan == 2 ? Plan::P28 : Plan::Perso;
+    tintRow(planButtons, plan >= 0 && plan <= 2 ? plan : -1);
+    config.isTuto = false;
+}
+
+void AutresNiveau::ChoisirMode(int mode) {
+    auto& config = state<match::MatchConfig>();
+    config.modeChoisi = mode == 0 ? Mode::Avion : Mode::NdiriNaMo;
+    config.isTuto = false;
+    if (!config.isOnline) loadScene(engine(), kSceneJeu);
+}
+
+void AutresNiveau::reinitialiserVariables() {
+    state<match::MatchConfig>().reinitialiserVariables();
+}
+
+} // namespace semailles::frontend

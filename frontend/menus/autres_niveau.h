@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/engine/component.h"
+
+#include <vector>
+
+namespace semailles::platform {
+class GameObject;
+}
+
+namespace semailles::frontend {
+
+// The mode menu "Niveau": offline or online, then one or two players, the layout and the
+// variant, written into the match configuration before the match scene loads.
+class AutresNiveau : public platform::Component {
+  public:
+    platform::GameObject* panelOffline = nullptr;
+    platform::GameObject* panelPlan = nullptr;
+    platform::GameObject* panelMode = nullptr;
+    std::vector<platform::GameObject*> typeButtons;    // offline, online
+    std::vector<platform::GameObject*> offlineButtons; // one player, two players
+    std::vector<platform::GameObject*> planButtons;    // Base, 118, 28
+    platform::GameObject* btnBackMenu = nullptr;       // to the hub, while only the first row shows
+    platform::GameObject* btnBackPanel = nullptr;      // back to the first row
+
+    void start() override;
+    void update() override;
+
+    void activerPanelOffOnLine(int i);
+    void gestionBouttonOffline(int i);
+    void ActiverPanelMode(int plan);
+    void ChoisirMode(int mode);
+    void gestionBtnBackPanel();
+    void reinitialiserVariables();
+};
+
+// Marks the chosen button of a row (none when `chosen` is out of the row).
+void tintRow(const std::vector<platform::GameObject*>& row, int chosen);
+
+} // namespace semailles::frontend

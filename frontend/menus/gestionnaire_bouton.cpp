@@ -1,0 +1,159 @@
+#include "frontend/menus/gestionnaire_bouton.h"
+
+#include "frontend/lang/keyed_text.h"
+#include "frontend/menus/scene_names.h"
+#include "frontend/menus/short_date.h"
+#include "frontend/scenes/scene_loading.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/ui/text.h"
+#include "progress/settings_keys.h"
+
+#include <algorithm>
+
+namespace semailles::frontend {
+
+using namespace platform;
+namespace keys = progress::keys;
+
+namespace {
+
+constexpr int kStartingGold = 250;
+constexpr std::array<const char*, 7> kExplanations{
+    "game.map.explication.campagne", "game.map.explication.clasique", "game.map.explication.challenge",
+    "game.map.explication.shop",     "game.map.explication.stat",     "game.map.explication.ency",
+    "game.map.explication.map",
+};
+
+std::string count(int n) {
+    return "<b>" + std::to_string(n) + "</b>";
+}
+
+// Where the box stands to explain a button: beside it, towards the middle of the screen.
+Vec3 boxBeside(const GameObject& target) {
+    const Vec3 at = target.transform.position;
+    const float x = at.x < 0 ? at.x + target.transform.size.x / 2 + 290 : at.x;
+    return {x, std::clamp(at.y, -170.0f, 240.0f), 0};
+}
+
+void show(GameObject* object, bool on) {
+    if (object) object->setActive(on);
+}
+
+} // namespace
+
+void GestionnaireBouton::start() {
+    auto& settings = engine().settings();
+    const bool briefed = settings.hasKey(keys::IsPersonnageBrief);
+    show(fondSage, !briefed);
+    show(sage, !briefed);
+    show(btnSkipTuto, !briefed);
+    show(coucheTransparente, false);
+    show(panelExplication, false);
+    show(btnEncyclopedie, briefed);
+    step_ = 0;
+    running_ = !briefed;
+    showPoints();
+}
+
+void GestionnaireBouton::lancerClassique() {
+    loadScene(engine(), kSceneNiveau);
+}
+void GestionnaireBouton::lancerMagasin() {
+    loadScene(engine(), kSceneMagasin);
+}
+void GestionnaireBouton::lancerEncyclopedie() {
+    loadScene(engine(), kSceneMenuEncyclopedie);
+}
+void GestionnaireBouton::lancerChallenge() {
+    loadScene(engine(), kSceneChallengeMenu);
+}
+
+void GestionnaireBouton::lancerHistoire() {
+    auto& settings = engine().settings();
+    if (settings.hasKey(keys::HistoireDejaVu)) {
+        loadScene(engine(), kSceneTableauDeBordHistoire);
+        return;
+    }
+    settings.setInt(keys::HistoireDejaVu, 1);
+    loadScene(engine(), kSceneHistoire);
+}
+
+void GestionnaireBouton::presentationFaite() {
+    if (!running_) return;
+    auto& settings = engine().settings();
+    startRoutine(countGoldTo(kStartingGold));
+    settings.setInt(keys::nbGold, kStartingGold);
+    auto explain = [this](const char* key) {
+        if (!textExplication) return;
+        textExplication->key = key;
+        textExplication->apply();
+    };
+    if (step_ == 0) {
+        show(fondSage, false);
+        show(sage, false);
+        show(coucheTransparente, true);
+        show(panelExplication, true);
+        explain("game.map.explication.quete");
+        giveStartingPoints();
+    } else if (step_ <= 7) {
+        explain(kExplanations[static_cast<std::size_t>(step_ - 1)]);
+        if (GameObject* target = cibles[static_cast<std::size_t>(step_ - 1)]; target && panelExplication)
+            engine().tweens().move(*panelExplication, boxBeside(*target), 1);
+    } else if (step_ <= 9) {
+        explain(step_ == 8 ? "game.map.explication.map2" : "game.map.explication.map3");
+    } else {
+        endIntroduction();
+    }
+    ++step_;
+    settings.flush();
+}
+
+void GestionnaireBouton::giveStartingPoints() {
+    auto& settings = engine().settings();
+    settings.setInt(keys::kpa, 5);
+    settings.setInt(keys::videoparjour, 6);
+    settings.setString(keys::dateDuJourVideoPub, shortDate(engine().clock().today()));
+    showPoints();
+}
+
+void GestionnaireBouton::showPoints() {
+    auto& settings = engine().settings();
+    if (textGold) textGold->text = count(settings.getInt(keys::nbGold));
+    if (textKpa) textKpa->text = count(settings.getInt(keys::kpa));
+}
+
+void GestionnaireBouton::skipTuto() {
+    if (!running_) return;
+    auto& settings = engine().settings();
+    settings.setInt(keys::nbGold, kStartingGold);
+    giveStartingPoints();
+    show(fondSage, false);
+    show(sage, false);
+    endIntroduction();
+    settings.flush();
+}
+
+void GestionnaireBouton::endIntroduction() {
+    engine().settings().setString(keys::IsPersonnageBrief, "ok");
+    running_ = false;
+    // A skip in the middle must not leave the box or its blocking layer over the hub.
+    show(panelExplication, false);
+    show(coucheTransparente, false);
+    show(btnSkipTuto, false);
+    if (btnEncyclopedie) {
+        btnEncyclopedie->setActive(true);
+        engine().tweens().punchPosition(*btnEncyclopedie, {5, 5, 0}, 5, 3, 1);
+    }
+}
+
+Routine GestionnaireBouton::countGoldTo(int target) {
+    int shown = 0;
+    while (shown < target) {
+        shown = std::min(target, shown + 10);
+        if (textGold) textGold->text = count(shown);
+        co_await nextFrame();
+    }
+}
+
+} // namespace semailles::frontend

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace semailles::frontend {
+
+// The scenes' names: what loads them.
+inline constexpr const char* kSceneLaunch = "Lancement"; // the first scene: the launch's loading screen
+inline constexpr const char* kSceneSplashRca = "SplashRca";
+inline constexpr const char* kSceneAds = "ads";
+inline constexpr const char* kSceneMainMenu = "Main Menu";
+inline constexpr const char* kSceneMap = "Map";
+inline constexpr const char* kSceneNiveau = "Niveau";
+inline constexpr const char* kSceneJeu = "Jeu";
+inline constexpr const char* kSceneMagasin = "Magasin";
+inline constexpr const char* kSceneMenuEncyclopedie = "MenuEncyclopedie";
+inline constexpr const char* kSceneAstuces = "Astuces";
+inline constexpr const char* kSceneHistoire = "Histoire";
+inline constexpr const char* kSceneTableauDeBordHistoire = "TableauDeBordHistoire";
+inline constexpr const char* kSceneChallengeMenu = "ChallengeMenu";
+inline constexpr const char* kSceneTutorielDebut = "TutorielDebut";
+
+} // namespace semailles::frontend

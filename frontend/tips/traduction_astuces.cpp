@@ -1,0 +1,36 @@
+#include "frontend/tips/traduction_astuces.h"
+
+#include "frontend/lang/keyed_text.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/ui/text.h"
+#include "progress/settings_keys.h"
+
+namespace semailles::frontend {
+
+namespace keys = progress::keys;
+
+void TraductionAstuces::start() {
+    index_ = 0;
+    showTip();
+    auto& settings = engine().settings();
+    // The fifth visit earns the tips achievement, which comes with the achievements.
+    settings.setInt(keys::nbVisiteAstuce,
+                    settings.hasKey(keys::nbVisiteAstuce) ? settings.getInt(keys::nbVisiteAstuce) + 1 : 1);
+}
+
+void TraductionAstuces::gestionNext(int btnSens) {
+    const int next = index_ + btnSens;
+    if (next < 0 || next >= nbMax) return;
+    index_ = next;
+    showTip();
+}
+
+void TraductionAstuces::showTip() {
+    if (textAstuce) {
+        textAstuce->key = "game.astuce.astuce" + std::to_string(index_);
+        textAstuce->apply();
+    }
+    if (textCompteur) textCompteur->text = std::to_string(index_ + 1) + "/" + std::to_string(nbMax);
+}
+
+} // namespace semailles::frontend
