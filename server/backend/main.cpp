@@ -10,13 +10,13 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
-#include <fcntl.h>
-#include <unistd.h>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <iostream>
 #include <mutex>
 #include <thread>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace semailles::backend;
@@ -47,7 +47,8 @@ std::string utcNowText() {
 }
 
 std::unique_ptr<Store> openStore(const Options& o) {
-    if (o.postgresConninfo) return openPostgresStore(*o.postgresConninfo, o.storeConnections);
+    if (o.postgresConninfo)
+        return openPostgresStore(*o.postgresConninfo, o.storeConnections.value_or(o.threads));
     std::string path = o.sqlitePath.value_or(defaultDataDir() + "/backend.sqlite");
     fs::path parent = fs::path(path).parent_path();
     if (!parent.empty() && !fs::exists(parent)) {
@@ -102,10 +103,21 @@ int main(int argc, char** argv) {
     }
 
     // Argon2id is bound by memory bandwidth: past four at once, more hashes in parallel only wait longer.
-    Passwords passwords(static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u)));
+    int hashers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    Passwords passwords(hashers);
     Protocol protocol(*store, *zones, passwords, utcNowText);
+    HttpSettings settings;
+    settings.workers = options->threads;
+    settings.hashWorkers = hashers;
+    // Framing requests is light work: a few threads keep up with many connections, and leave the
+    // processors to the store workers.
+    settings.limits.ioThreads = options->ioThreads.value_or(
+        static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u)));
+    settings.limits.headerTimeout = std::chrono::milliseconds(options->headerTimeoutMs);
+    settings.limits.bodyTimeout = std::chrono::milliseconds(options->bodyTimeoutMs);
+    settings.limits.maxConnectionsPerAddress = options->maxConnectionsPerAddress;
     std::mutex logMutex;
-    HttpServer server(protocol, *store, options->threads, [&logMutex](std::string_view line) {
+    HttpServer server(protocol, *store, settings, [&logMutex](std::string_view line) {
         std::lock_guard lock(logMutex);
         std::clog << line << '\n';
     });

@@ -18,16 +18,21 @@ struct BadRequest {
     std::string message;
 };
 
-Reply word(bool yes) { return Reply{200, "text/plain; charset=utf-8", yes ? "True" : "False", {}}; }
+Reply word(bool yes) {
+    return Reply{200, "text/plain; charset=utf-8", yes ? "True" : "False", {}};
+}
 
 Reply json(const Json& value) {
-    return Reply{200, "application/json; charset=utf-8", value.dump(-1, ' ', false, Json::error_handler_t::replace), {}};
+    return Reply{200,
+                 "application/json; charset=utf-8",
+                 value.dump(-1, ' ', false, Json::error_handler_t::replace),
+                 {}};
 }
 
 } // namespace
 
 class Protocol::Request {
-public:
+  public:
     explicit Request(const Form& form) : form_(form) {}
 
     std::string text(std::string_view name, std::size_t maxBytes) const {
@@ -46,7 +51,8 @@ public:
         std::int64_t n = 0;
         const char* end = value.data() + value.size();
         auto [ptr, ec] = std::from_chars(value.data(), end, n);
-        if (value.empty() || ec != std::errc() || ptr != end) throw BadRequest{"field " + std::string(name) + " is not an integer"};
+        if (value.empty() || ec != std::errc() || ptr != end)
+            throw BadRequest{"field " + std::string(name) + " is not an integer"};
         if (n < min || n > max) throw BadRequest{"field " + std::string(name) + " is out of range"};
         return n;
     }
@@ -59,7 +65,8 @@ public:
         return *team;
     }
     std::size_t zone(const ZoneMap& zones) const {
-        auto index = zones.indexOf(integer("numero", std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        auto index = zones.indexOf(
+            integer("numero", std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
         if (!index) throw BadRequest{"no such zone"};
         return static_cast<std::size_t>(*index);
     }
@@ -72,14 +79,14 @@ public:
         return ids;
     }
 
-private:
+  private:
     const Form& form_;
 };
 
 const Protocol::Operation Protocol::kOperations[] = {
-    {"lirepseudo", &Protocol::lirepseudo},
+    {"lirepseudo", &Protocol::lirepseudo, true},
     {"ispseudoexiste", &Protocol::ispseudoexiste},
-    {"creer", &Protocol::creer},
+    {"creer", &Protocol::creer, true},
     {"lirepseudobyid", &Protocol::lirepseudobyid},
     {"creerJoueur", &Protocol::creerJoueur},
     {"majPush", &Protocol::majPush},
@@ -98,7 +105,8 @@ const Protocol::Operation Protocol::kOperations[] = {
     {"getAbonnesByZone", &Protocol::getAbonnesByZone},
 };
 
-Protocol::Protocol(Store& store, const ZoneMap& zones, Passwords& passwords, std::function<std::string()> utcNowText)
+Protocol::Protocol(Store& store, const ZoneMap& zones, Passwords& passwords,
+                   std::function<std::string()> utcNowText)
     : store_(store), zones_(zones), passwords_(passwords), utcNowText_(std::move(utcNowText)) {}
 
 Reply Protocol::handle(std::string_view body) {
@@ -125,6 +133,16 @@ Reply Protocol::handle(std::string_view body) {
     }
 }
 
+bool Protocol::hashesPassword(std::string_view body) const {
+    std::string error;
+    auto form = Form::decode(body, error);
+    const std::string* methode = form ? form->find("methode") : nullptr;
+    if (!methode) return false;
+    for (const Operation& op : kOperations)
+        if (op.name == *methode) return op.hashesPassword;
+    return false;
+}
+
 Reply Protocol::playerRecord(std::string_view pseudo) {
     auto account = store_.findAccount(pseudo);
     if (!account) return word(false);
@@ -143,7 +161,8 @@ Reply Protocol::lirepseudo(const Request& r) {
     std::string mdp = r.text("mdp", FieldLimits::mdp);
     auto account = store_.findAccount(pseudo);
     // An account made from a games-service name has no password and cannot be logged into with one.
-    if (!account || !account->passwordHash || !passwords_.verify(*account->passwordHash, mdp)) return word(false);
+    if (!account || !account->passwordHash || !passwords_.verify(*account->passwordHash, mdp))
+        return word(false);
     return playerRecord(pseudo);
 }
 
@@ -187,7 +206,8 @@ Reply Protocol::majPush(const Request& r) {
 Reply Protocol::majinfojoueur(const Request& r) {
     std::string os = r.text("os", FieldLimits::os);
     std::string pseudo = r.nonEmpty("pseudo", FieldLimits::pseudo);
-    Counters counters{r.counter("victoire"), r.counter("defaite"), r.counter("score"), r.counter("meilleurscore")};
+    Counters counters{r.counter("victoire"), r.counter("defaite"), r.counter("score"),
+                      r.counter("meilleurscore")};
     return word(store_.updateCounters(pseudo, os, counters));
 }
 
@@ -197,7 +217,9 @@ Reply Protocol::meilleurjoueurstat(const Request&) {
     return json(Json::array({Json{{"victoire", best->victoire}, {"defaite", best->defaite}}}));
 }
 
-Reply Protocol::lireami(const Request& r) { return playerRecord(r.nonEmpty("pseudo", FieldLimits::pseudo)); }
+Reply Protocol::lireami(const Request& r) {
+    return playerRecord(r.nonEmpty("pseudo", FieldLimits::pseudo));
+}
 
 Reply Protocol::majlisteamis(const Request& r) {
     std::string pseudo = r.nonEmpty("pseudo", FieldLimits::pseudo);
@@ -238,8 +260,12 @@ Reply Protocol::incScore(const Request& r, Team team) {
     return word(true);
 }
 
-Reply Protocol::incScoreRougeZone(const Request& r) { return incScore(r, Team::Rouge); }
-Reply Protocol::incScoreBleuZone(const Request& r) { return incScore(r, Team::Bleu); }
+Reply Protocol::incScoreRougeZone(const Request& r) {
+    return incScore(r, Team::Rouge);
+}
+Reply Protocol::incScoreBleuZone(const Request& r) {
+    return incScore(r, Team::Bleu);
+}
 
 Reply Protocol::subscribeTo(const Request& r, bool allZones) {
     std::size_t zone = r.zone(zones_);
@@ -247,15 +273,20 @@ Reply Protocol::subscribeTo(const Request& r, bool allZones) {
     Team team = r.team("equipe");
     std::vector<int> numeros;
     if (allZones)
-        for (const ZoneInfo& info : zones_.zones) numeros.push_back(info.numero);
+        for (const ZoneInfo& info : zones_.zones)
+            numeros.push_back(info.numero);
     else
         numeros.push_back(zones_.zones[zone].numero);
     store_.subscribe(id, numeros, team);
     return word(true);
 }
 
-Reply Protocol::sabonner(const Request& r) { return subscribeTo(r, false); }
-Reply Protocol::sabonnerAllZones(const Request& r) { return subscribeTo(r, true); }
+Reply Protocol::sabonner(const Request& r) {
+    return subscribeTo(r, false);
+}
+Reply Protocol::sabonnerAllZones(const Request& r) {
+    return subscribeTo(r, true);
+}
 
 Reply Protocol::retirerabonnement(const Request& r) {
     store_.unsubscribe(r.nonEmpty("idonesignal", FieldLimits::idonesignal));
@@ -275,7 +306,8 @@ Reply Protocol::getAbonnesByZone(const Request& r) {
     int numero = zones_.zones[zone].numero;
     Json list = Json::array();
     auto ids = store_.subscribers(numero, team);
-    for (const std::string& id : ids) list.push_back(Json{{"idonesignal", id}});
+    for (const std::string& id : ids)
+        list.push_back(Json{{"idonesignal", id}});
     // Asking for the subscribers is how an attack alert starts: the zone remembers when.
     if (!ids.empty()) store_.markZoneNotified(numero, utcNowText_());
     return json(list);

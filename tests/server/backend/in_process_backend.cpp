@@ -11,7 +11,7 @@ InProcessBackend::InProcessBackend(const TestStore& where) : store_(where.open()
     zones_ = std::move(*zones);
     store_->initZones(zones_);
     protocol_ = std::make_unique<Protocol>(*store_, zones_, passwords_, [] { return std::string("2026-01-02 03:04:05"); });
-    server_ = std::make_unique<HttpServer>(*protocol_, *store_, 32, [this](std::string_view line) {
+    server_ = std::make_unique<HttpServer>(*protocol_, *store_, HttpSettings{}, [this](std::string_view line) {
         std::lock_guard lock(logMutex_);
         log_.emplace_back(line);
     });
