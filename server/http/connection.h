@@ -24,13 +24,15 @@ struct ConnectionContext {
 
 // One client connection: reads a request under its deadlines, hands it to the handler, writes
 // the answer, then reads the next one (already buffered when pipelined). Every step runs on the
-// socket's strand; the connection lives as long as an operation or a pending answer holds it.
+// thread of the socket's io_context; the connection lives as long as an operation or a pending
+// answer holds it.
 class Connection : public std::enable_shared_from_this<Connection> {
   public:
     // `slot` is null when the peer's address has no room left: the connection is then refused.
     Connection(boost::asio::ip::tcp::socket socket, std::unique_ptr<AddressLimit::Slot> slot,
                ConnectionContext context);
     void start();
+    boost::asio::any_io_executor executor() { return socket_.get_executor(); }
 
   private:
     using Parser = boost::beast::http::request_parser<boost::beast::http::string_body>;

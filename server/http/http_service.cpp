@@ -3,11 +3,13 @@
 #include "server/http/address_limit.h"
 #include "server/http/connection.h"
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -17,12 +19,25 @@ namespace asio = boost::asio;
 using asio::ip::tcp;
 using boost::system::error_code;
 
+// One io_context per I/O thread, each run by its thread alone: connections are spread over them
+// as they come, and nothing they do needs a lock or a strand.
 struct HttpService::State {
     State(Limits l, Handler h, RefusalLog r)
-        : limits(l), handler(std::move(h)), refused(std::move(r)), addresses(l.maxConnectionsPerAddress) {}
+        : limits(l), handler(std::move(h)), refused(std::move(r)), addresses(l.maxConnectionsPerAddress),
+          contexts(makeContexts(l.ioThreads)) {}
+
+    static std::vector<std::unique_ptr<asio::io_context>> makeContexts(int count) {
+        std::vector<std::unique_ptr<asio::io_context>> made;
+        for (int i = 0; i < std::max(1, count); ++i)
+            made.push_back(std::make_unique<asio::io_context>(1));
+        return made;
+    }
+
+    asio::io_context& io() { return *contexts.front(); }
 
     void accept() {
-        acceptor.async_accept(asio::make_strand(io), [this](const error_code& ec, tcp::socket socket) {
+        auto& next = *contexts[nextContext++ % contexts.size()];
+        acceptor.async_accept(next, [this](const error_code& ec, tcp::socket socket) {
             if (ec == asio::error::operation_aborted || !acceptor.is_open()) return;
             if (ec) {
                 // Out of descriptors, most likely: wait for some to be given back instead of spinning.
@@ -37,9 +52,10 @@ struct HttpService::State {
             if (!peerError) {
                 socket.set_option(tcp::no_delay(true), peerError);
                 auto slot = addresses.acquire(peer.address().to_string());
-                std::make_shared<Connection>(std::move(socket), std::move(slot),
-                                             ConnectionContext{limits, handler, refused})
-                    ->start();
+                auto connection = std::make_shared<Connection>(std::move(socket), std::move(slot),
+                                                               ConnectionContext{limits, handler, refused});
+                // From here on the connection is touched only by the thread of its own context.
+                asio::post(connection->executor(), [connection] { connection->start(); });
             }
             accept();
         });
@@ -49,9 +65,10 @@ struct HttpService::State {
     Handler handler;
     RefusalLog refused;
     AddressLimit addresses;
-    asio::io_context io;
-    tcp::acceptor acceptor{io};
-    asio::steady_timer retry{io};
+    std::vector<std::unique_ptr<asio::io_context>> contexts;
+    std::size_t nextContext = 0;
+    tcp::acceptor acceptor{io()};
+    asio::steady_timer retry{io()};
     int port = 0;
     std::atomic<bool> running{false};
 };
@@ -63,7 +80,7 @@ HttpService::~HttpService() = default;
 
 bool HttpService::bind(const std::string& host, int port) {
     error_code ec;
-    tcp::resolver resolver(state_->io);
+    tcp::resolver resolver(state_->io());
     auto endpoints = resolver.resolve(host, std::to_string(port),
                                       tcp::resolver::passive | tcp::resolver::numeric_service, ec);
     if (ec || endpoints.empty()) return false;
@@ -89,21 +106,26 @@ void HttpService::run() {
     if (!state_->acceptor.is_open()) return;
     state_->accept();
     state_->running = true;
+    // A context with no connection yet must not return from run() at once.
+    std::vector<asio::executor_work_guard<asio::io_context::executor_type>> keepRunning;
     std::vector<std::thread> others;
-    for (int i = 1; i < state_->limits.ioThreads; ++i)
-        others.emplace_back([this] { state_->io.run(); });
-    state_->io.run();
+    for (std::size_t i = 1; i < state_->contexts.size(); ++i) {
+        keepRunning.push_back(asio::make_work_guard(*state_->contexts[i]));
+        others.emplace_back([this, i] { state_->contexts[i]->run(); });
+    }
+    state_->io().run();
     for (auto& t : others)
         t.join();
     state_->running = false;
 }
 
 void HttpService::stop() {
-    asio::post(state_->io, [this] {
+    asio::post(state_->io(), [this] {
         error_code ignored;
         state_->acceptor.close(ignored);
     });
-    state_->io.stop();
+    for (auto& context : state_->contexts)
+        context->stop();
 }
 
 bool HttpService::isRunning() const {
