@@ -18,21 +18,16 @@ struct BadRequest {
     std::string message;
 };
 
-Reply word(bool yes) {
-    return Reply{200, "text/plain; charset=utf-8", yes ? "True" : "False", {}};
-}
+Reply word(bool yes) { return Reply{200, "text/plain; charset=utf-8", yes ? "True" : "False", {}}; }
 
 Reply json(const Json& value) {
-    return Reply{200,
-                 "application/json; charset=utf-8",
-                 value.dump(-1, ' ', false, Json::error_handler_t::replace),
-                 {}};
+    return Reply{200, "application/json; charset=utf-8", value.dump(-1, ' ', false, Json::error_handler_t::replace), {}};
 }
 
 } // namespace
 
 class Protocol::Request {
-  public:
+public:
     explicit Request(const Form& form) : form_(form) {}
 
     std::string text(std::string_view name, std::size_t maxBytes) const {
@@ -51,8 +46,7 @@ class Protocol::Request {
         std::int64_t n = 0;
         const char* end = value.data() + value.size();
         auto [ptr, ec] = std::from_chars(value.data(), end, n);
-        if (value.empty() || ec != std::errc() || ptr != end)
-            throw BadRequest{"field " + std::string(name) + " is not an integer"};
+        if (value.empty() || ec != std::errc() || ptr != end) throw BadRequest{"field " + std::string(name) + " is not an integer"};
         if (n < min || n > max) throw BadRequest{"field " + std::string(name) + " is out of range"};
         return n;
     }
@@ -65,8 +59,7 @@ class Protocol::Request {
         return *team;
     }
     std::size_t zone(const ZoneMap& zones) const {
-        auto index = zones.indexOf(
-            integer("numero", std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        auto index = zones.indexOf(integer("numero", std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
         if (!index) throw BadRequest{"no such zone"};
         return static_cast<std::size_t>(*index);
     }
@@ -79,7 +72,7 @@ class Protocol::Request {
         return ids;
     }
 
-  private:
+private:
     const Form& form_;
 };
 
@@ -105,8 +98,7 @@ const Protocol::Operation Protocol::kOperations[] = {
     {"getAbonnesByZone", &Protocol::getAbonnesByZone},
 };
 
-Protocol::Protocol(Store& store, const ZoneMap& zones, Passwords& passwords,
-                   std::function<std::string()> utcNowText)
+Protocol::Protocol(Store& store, const ZoneMap& zones, Passwords& passwords, std::function<std::string()> utcNowText)
     : store_(store), zones_(zones), passwords_(passwords), utcNowText_(std::move(utcNowText)) {}
 
 Reply Protocol::handle(std::string_view body) {
@@ -161,8 +153,7 @@ Reply Protocol::lirepseudo(const Request& r) {
     std::string mdp = r.text("mdp", FieldLimits::mdp);
     auto account = store_.findAccount(pseudo);
     // An account made from a games-service name has no password and cannot be logged into with one.
-    if (!account || !account->passwordHash || !passwords_.verify(*account->passwordHash, mdp))
-        return word(false);
+    if (!account || !account->passwordHash || !passwords_.verify(*account->passwordHash, mdp)) return word(false);
     return playerRecord(pseudo);
 }
 
@@ -206,8 +197,7 @@ Reply Protocol::majPush(const Request& r) {
 Reply Protocol::majinfojoueur(const Request& r) {
     std::string os = r.text("os", FieldLimits::os);
     std::string pseudo = r.nonEmpty("pseudo", FieldLimits::pseudo);
-    Counters counters{r.counter("victoire"), r.counter("defaite"), r.counter("score"),
-                      r.counter("meilleurscore")};
+    Counters counters{r.counter("victoire"), r.counter("defaite"), r.counter("score"), r.counter("meilleurscore")};
     return word(store_.updateCounters(pseudo, os, counters));
 }
 
@@ -217,9 +207,7 @@ Reply Protocol::meilleurjoueurstat(const Request&) {
     return json(Json::array({Json{{"victoire", best->victoire}, {"defaite", best->defaite}}}));
 }
 
-Reply Protocol::lireami(const Request& r) {
-    return playerRecord(r.nonEmpty("pseudo", FieldLimits::pseudo));
-}
+Reply Protocol::lireami(const Request& r) { return playerRecord(r.nonEmpty("pseudo", FieldLimits::pseudo)); }
 
 Reply Protocol::majlisteamis(const Request& r) {
     std::string pseudo = r.nonEmpty("pseudo", FieldLimits::pseudo);
@@ -260,12 +248,8 @@ Reply Protocol::incScore(const Request& r, Team team) {
     return word(true);
 }
 
-Reply Protocol::incScoreRougeZone(const Request& r) {
-    return incScore(r, Team::Rouge);
-}
-Reply Protocol::incScoreBleuZone(const Request& r) {
-    return incScore(r, Team::Bleu);
-}
+Reply Protocol::incScoreRougeZone(const Request& r) { return incScore(r, Team::Rouge); }
+Reply Protocol::incScoreBleuZone(const Request& r) { return incScore(r, Team::Bleu); }
 
 Reply Protocol::subscribeTo(const Request& r, bool allZones) {
     std::size_t zone = r.zone(zones_);
@@ -273,20 +257,15 @@ Reply Protocol::subscribeTo(const Request& r, bool allZones) {
     Team team = r.team("equipe");
     std::vector<int> numeros;
     if (allZones)
-        for (const ZoneInfo& info : zones_.zones)
-            numeros.push_back(info.numero);
+        for (const ZoneInfo& info : zones_.zones) numeros.push_back(info.numero);
     else
         numeros.push_back(zones_.zones[zone].numero);
     store_.subscribe(id, numeros, team);
     return word(true);
 }
 
-Reply Protocol::sabonner(const Request& r) {
-    return subscribeTo(r, false);
-}
-Reply Protocol::sabonnerAllZones(const Request& r) {
-    return subscribeTo(r, true);
-}
+Reply Protocol::sabonner(const Request& r) { return subscribeTo(r, false); }
+Reply Protocol::sabonnerAllZones(const Request& r) { return subscribeTo(r, true); }
 
 Reply Protocol::retirerabonnement(const Request& r) {
     store_.unsubscribe(r.nonEmpty("idonesignal", FieldLimits::idonesignal));
@@ -306,8 +285,7 @@ Reply Protocol::getAbonnesByZone(const Request& r) {
     int numero = zones_.zones[zone].numero;
     Json list = Json::array();
     auto ids = store_.subscribers(numero, team);
-    for (const std::string& id : ids)
-        list.push_back(Json{{"idonesignal", id}});
+    for (const std::string& id : ids) list.push_back(Json{{"idonesignal", id}});
     // Asking for the subscribers is how an attack alert starts: the zone remembers when.
     if (!ids.empty()) store_.markZoneNotified(numero, utcNowText_());
     return json(list);

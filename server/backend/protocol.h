@@ -33,16 +33,15 @@ struct FieldLimits {
 // Answers one form post of the joueur.php protocol. Checks every field before the store sees it:
 // bad input is a 400 with one short line; a failing store is a 503.
 class Protocol {
-  public:
-    Protocol(Store& store, const ZoneMap& zones, Passwords& passwords,
-             std::function<std::string()> utcNowText);
+public:
+    Protocol(Store& store, const ZoneMap& zones, Passwords& passwords, std::function<std::string()> utcNowText);
 
     Reply handle(std::string_view body);
     // Whether handling this form hashes a password (about 30 ms of CPU and 64 MiB): the HTTP layer
     // runs those apart so that logins cannot hold up the other operations.
     bool hashesPassword(std::string_view body) const;
 
-  private:
+private:
     class Request;
     using Handler = Reply (Protocol::*)(const Request&);
     struct Operation {

@@ -5,7 +5,7 @@
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/string.hpp>
 #include <boost/beast/http/read.hpp>
-#include <boost/beast/http/write.hpp>
+#include <boost/beast/http/status.hpp>
 
 #include <algorithm>
 
@@ -38,6 +38,9 @@ Connection::Connection(asio::ip::tcp::socket socket, std::unique_ptr<AddressLimi
       context_(context) {}
 
 void Connection::start() {
+    error_code ec;
+    socket_.non_blocking(true, ec);
+    if (ec) return;
     if (!slot_) {
         refuse(Refusal::TooManyConnections);
         return;
@@ -117,26 +120,57 @@ void Connection::onBody(const error_code& ec) {
     Request request{std::string(std_view(message.method_string())),
                     std::string(target.substr(0, target.find('?'))), std::move(message.body())};
     bool close = !message.keep_alive();
+    version_ = message.version();
+    // The answer goes straight out from the thread that has it: see answer().
     context_.handler(std::move(request), [self = shared_from_this(), close](Response response) {
-        asio::post(self->socket_.get_executor(), [self, close, response = std::move(response)]() mutable {
-            self->answer(std::move(response), close);
-        });
+        self->answer(std::move(response), close);
     });
 }
 
 void Connection::answer(Response response, bool close) {
-    unsigned version = parser_ && parser_->is_header_done() ? parser_->get().version() : 11;
-    auto& res = response_.emplace(static_cast<http::status>(response.status), version);
-    res.set(http::field::content_type, response.contentType);
+    serialize(response, close);
+    // Nothing else touches the socket while a request is being answered, so the answer is written
+    // at once from whichever thread has it; it usually fits the socket's buffer whole, and the
+    // client need not wait for an I/O thread to wake. What does not fit goes on from the I/O thread.
+    error_code ec;
+    while (sent_ < out_.size() && !ec)
+        sent_ += socket_.write_some(asio::buffer(out_.data() + sent_, out_.size() - sent_), ec);
+    bool failed = ec && ec != asio::error::would_block;
+    asio::post(socket_.get_executor(),
+               [self = shared_from_this(), close, failed] { self->finishAnswer(close, failed); });
+}
+
+void Connection::serialize(const Response& response, bool close) {
+    auto status = static_cast<http::status>(response.status);
+    out_.clear();
+    sent_ = 0;
+    out_.append(version_ == 10 ? "HTTP/1.0 " : "HTTP/1.1 ")
+        .append(std::to_string(response.status))
+        .append(" ");
+    out_.append(std_view(http::obsolete_reason(status)))
+        .append("\r\nContent-Type: ")
+        .append(response.contentType);
     for (const auto& [name, value] : response.headers)
-        res.set(name, value);
-    res.body() = std::move(response.body);
-    res.keep_alive(!close);
-    res.prepare_payload();
+        out_.append("\r\n").append(name).append(": ").append(value);
+    out_.append("\r\nContent-Length: ").append(std::to_string(response.body.size()));
+    if (close)
+        out_.append("\r\nConnection: close");
+    else if (version_ == 10)
+        out_.append("\r\nConnection: keep-alive");
+    out_.append("\r\n\r\n").append(response.body);
+}
+
+void Connection::finishAnswer(bool close, bool failed) {
+    if (failed) return;
+    if (sent_ == out_.size()) {
+        onWritten({}, close);
+        return;
+    }
     armDeadline(context_.limits.bodyTimeout);
-    http::async_write(socket_, res, [self = shared_from_this(), close](const error_code& ec, std::size_t) {
-        self->onWritten(ec, close);
-    });
+    asio::async_write(socket_, asio::buffer(out_.data() + sent_, out_.size() - sent_),
+                      [self = shared_from_this(), close](const error_code& ec, std::size_t) {
+                          self->onWritten(ec, close);
+                      });
 }
 
 void Connection::onWritten(const error_code& ec, bool close) {

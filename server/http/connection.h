@@ -7,7 +7,6 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
-#include <boost/beast/http/message.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
 
@@ -23,9 +22,9 @@ struct ConnectionContext {
 };
 
 // One client connection: reads a request under its deadlines, hands it to the handler, writes
-// the answer, then reads the next one (already buffered when pipelined). Every step runs on the
-// thread of the socket's io_context; the connection lives as long as an operation or a pending
-// answer holds it.
+// the answer, then reads the next one (already buffered when pipelined). Every step but the first
+// try at writing an answer runs on the thread of the socket's io_context; the connection lives as
+// long as an operation or a pending answer holds it.
 class Connection : public std::enable_shared_from_this<Connection> {
   public:
     // `slot` is null when the peer's address has no room left: the connection is then refused.
@@ -41,7 +40,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
     void onHeader(const boost::system::error_code& ec);
     void readBody();
     void onBody(const boost::system::error_code& ec);
+    // Called once per request, from any thread, while no other operation is pending on the socket.
     void answer(Response response, bool close);
+    void serialize(const Response& response, bool close);
+    void finishAnswer(bool close, bool failed);
     void onWritten(const boost::system::error_code& ec, bool close);
     void refuse(Refusal refusal);
     // Sends FIN, then reads and drops what the peer still sends for a moment, so that the kernel
@@ -63,7 +65,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
     ConnectionContext context_;
     boost::beast::flat_buffer buffer_;
     std::optional<Parser> parser_;
-    std::optional<boost::beast::http::response<boost::beast::http::string_body>> response_;
+    unsigned version_ = 11; // of the request being answered
+    std::string out_;       // the answer, serialized
+    std::size_t sent_ = 0;
     char drainBuffer_[4096];
     std::size_t drained_ = 0;
 };
