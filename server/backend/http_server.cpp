@@ -59,14 +59,14 @@ void HttpServer::route(service::Request request, service::Respond respond) {
         return;
     }
     if (request.path == kHealth) {
-        if (request.method != "GET") {
+        if (request.method != "GET" && request.method != "HEAD") {
             auto response = text(405, "use GET\n");
-            response.headers.emplace_back("Allow", "GET");
+            response.headers.emplace_back("Allow", "GET, HEAD");
             return refuse(std::move(response));
         }
-        storeWorkers_.post([this, start, respond = std::move(respond)] {
+        storeWorkers_.post([this, start, method = std::move(request.method), respond = std::move(respond)] {
             bool up = store_.ping();
-            writeLog(log_, "GET", "health", up ? 200 : 503, start);
+            writeLog(log_, method, "health", up ? 200 : 503, start);
             respond(text(up ? 200 : 503, up ? "ok\n" : "store unreachable\n"));
         });
         return;

@@ -121,10 +121,17 @@ void Connection::onBody(const error_code& ec) {
                     std::string(target.substr(0, target.find('?'))), std::move(message.body())};
     bool close = !message.keep_alive();
     version_ = message.version();
+    headOnly_ = message.method() == http::verb::head;
     // The answer goes straight out from the thread that has it: see answer().
-    context_.handler(std::move(request), [self = shared_from_this(), close](Response response) {
-        self->answer(std::move(response), close);
-    });
+    try {
+        context_.handler(std::move(request), [self = shared_from_this(), close](Response response) {
+            self->answer(std::move(response), close);
+        });
+    } catch (const std::exception&) {
+        // A handler that fails to take a request must not take the I/O thread down with it.
+        error_code ignored;
+        socket_.close(ignored);
+    }
 }
 
 void Connection::answer(Response response, bool close) {
@@ -157,7 +164,8 @@ void Connection::serialize(const Response& response, bool close) {
         out_.append("\r\nConnection: close");
     else if (version_ == 10)
         out_.append("\r\nConnection: keep-alive");
-    out_.append("\r\n\r\n").append(response.body);
+    out_.append("\r\n\r\n");
+    if (!headOnly_) out_.append(response.body);
 }
 
 void Connection::finishAnswer(bool close, bool failed) {
@@ -183,6 +191,7 @@ void Connection::onWritten(const error_code& ec, bool close) {
 }
 
 void Connection::refuse(Refusal refusal) {
+    headOnly_ = false;
     Response response = refusalResponse(refusal);
     context_.refused(methodText(), response.status);
     answer(std::move(response), true);

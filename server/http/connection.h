@@ -66,6 +66,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
     boost::beast::flat_buffer buffer_;
     std::optional<Parser> parser_;
     unsigned version_ = 11; // of the request being answered
+    bool headOnly_ = false; // a HEAD request: the answer's headers only
     std::string out_;       // the answer, serialized
     std::size_t sent_ = 0;
     char drainBuffer_[4096];

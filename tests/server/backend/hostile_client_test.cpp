@@ -166,6 +166,21 @@ TEST_F(PromptAnswers, EveryOtherMethodOnTheEndpointIs405AndOtherPaths404) {
         EXPECT_EQ(answer->body, "use POST with a form\n") << method;
         EXPECT_NE(answer->head.find("Allow: POST"), std::string::npos) << method;
     }
+    // A HEAD answer has no body: the next answer on the connection starts right after its headers.
+    RawClient head(backend.port());
+    head.send(
+        "HEAD /connectunity/joueur.php HTTP/1.1\r\nHost: x\r\n\r\nHEAD /health HTTP/1.1\r\nHost: x\r\n\r\n" +
+        post("methode=ispseudoexiste&pseudo=nobody"));
+    auto refused = head.response(5s, true);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 405);
+    auto health = head.response(5s, true);
+    ASSERT_TRUE(health);
+    EXPECT_EQ(health->status, 200);
+    auto after = head.response();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->body, "False");
+
     for (const char* method : {"GET", "POST", "PUT"}) {
         RawClient c(backend.port());
         c.send(std::string(method) + " /autre.php HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n");

@@ -38,20 +38,24 @@ void RawClient::shutdownWrite() {
     ::shutdown(fd_, SHUT_WR);
 }
 
-bool RawClient::readMore(std::chrono::steady_clock::time_point until) {
+RawClient::Read RawClient::readSome(std::chrono::steady_clock::time_point until) {
     auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-    if (left.count() <= 0) return false;
+    if (left.count() <= 0) return Read::TimedOut;
     pollfd p{fd_, POLLIN, 0};
-    if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;
+    if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) return Read::TimedOut;
     char chunk[4096];
     ssize_t n = ::recv(fd_, chunk, sizeof chunk, 0);
-    if (n <= 0) return false;
+    if (n <= 0) return Read::Closed;
     pending_.append(chunk, static_cast<std::size_t>(n));
-    return true;
+    return Read::Data;
 }
 
-std::optional<RawResponse> RawClient::response(std::chrono::milliseconds wait) {
+bool RawClient::readMore(std::chrono::steady_clock::time_point until) {
+    return readSome(until) == Read::Data;
+}
+
+std::optional<RawResponse> RawClient::response(std::chrono::milliseconds wait, bool answersHead) {
     auto until = std::chrono::steady_clock::now() + wait;
     std::size_t end;
     while ((end = pending_.find("\r\n\r\n")) == std::string::npos)
@@ -61,7 +65,7 @@ std::optional<RawResponse> RawClient::response(std::chrono::milliseconds wait) {
     if (r.head.rfind("HTTP/1.", 0) != 0 || r.head.size() < 12) return std::nullopt;
     r.status = std::atoi(r.head.c_str() + 9);
     std::size_t length = 0;
-    if (auto at = r.head.find("Content-Length: "); at != std::string::npos)
+    if (auto at = r.head.find("Content-Length: "); at != std::string::npos && !answersHead)
         length = std::strtoul(r.head.c_str() + at + 16, nullptr, 10);
     while (pending_.size() < end + 4 + length)
         if (!readMore(until)) return std::nullopt;
@@ -72,17 +76,10 @@ std::optional<RawResponse> RawClient::response(std::chrono::milliseconds wait) {
 
 bool RawClient::closedByServer(std::chrono::milliseconds wait) {
     auto until = std::chrono::steady_clock::now() + wait;
-    for (;;) {
-        auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-        if (left.count() <= 0) return false;
-        pollfd p{fd_, POLLIN, 0};
-        if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;
-        char chunk[4096];
-        ssize_t n = ::recv(fd_, chunk, sizeof chunk, 0);
-        if (n <= 0) return true;
-        pending_.append(chunk, static_cast<std::size_t>(n));
+    Read r;
+    while ((r = readSome(until)) == Read::Data) {
     }
+    return r == Read::Closed;
 }
 
 } // namespace semailles::backend::testing

@@ -24,14 +24,17 @@ class RawClient {
 
     bool send(std::string_view bytes);
     void shutdownWrite();
-    // The next response (a Content-Length body), or nullopt when the connection closed or nothing
-    // complete came within `wait`.
-    std::optional<RawResponse> response(std::chrono::milliseconds wait = std::chrono::seconds(5));
+    // The next response (a Content-Length body, unless it answers a HEAD), or nullopt when the
+    // connection closed or nothing complete came within `wait`.
+    std::optional<RawResponse> response(std::chrono::milliseconds wait = std::chrono::seconds(5),
+                                        bool answersHead = false);
     // true when the server closed the connection within `wait` (after any bytes it still sent).
     bool closedByServer(std::chrono::milliseconds wait = std::chrono::seconds(5));
 
   private:
-    // Reads what is there within the deadline; false on close, error or timeout.
+    enum class Read { Data, Closed, TimedOut };
+    // Appends what comes within the deadline to pending_.
+    Read readSome(std::chrono::steady_clock::time_point until);
     bool readMore(std::chrono::steady_clock::time_point until);
 
     int fd_ = -1;
