@@ -1,24 +1,20 @@
 #include "server/backend/http_server.h"
 
-#include <httplib.h>
-
-#include <sys/socket.h>
-
 #include <chrono>
 #include <cstdio>
 
 namespace semailles::backend {
 namespace {
 
-constexpr const char* kEndpoint = "/connectunity/joueur.php";
-constexpr std::size_t kMaxBody = 16 * 1024;
+constexpr std::string_view kEndpoint = "/connectunity/joueur.php";
+constexpr std::string_view kHealth = "/health";
 
 using Clock = std::chrono::steady_clock;
 
-void writeLog(const HttpServer::LogLine& log, const httplib::Request& req, std::string_view what, int status,
-              Clock::time_point start) {
+void writeLog(const HttpServer::LogLine& log, std::string_view requestMethod, std::string_view what,
+              int status, Clock::time_point start) {
     double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    std::string_view method = req.method == "GET" || req.method == "POST" ? std::string_view(req.method) : "OTHER";
+    std::string_view method = requestMethod == "GET" || requestMethod == "POST" ? requestMethod : "OTHER";
     char line[160];
     // The operation name comes from our own table, never from the request, and no field is logged.
     std::snprintf(line, sizeof line, "%.*s %.*s status=%d duration_ms=%.3f", static_cast<int>(method.size()),
@@ -26,79 +22,68 @@ void writeLog(const HttpServer::LogLine& log, const httplib::Request& req, std::
     log(line);
 }
 
+service::Response text(int status, std::string body) {
+    return {status, "text/plain; charset=utf-8", std::move(body), {}};
+}
+
 } // namespace
 
-HttpServer::HttpServer(Protocol& protocol, Store& store, int threads, LogLine log)
-    : server_(std::make_unique<httplib::Server>()) {
-    auto& s = *server_;
-    // One worker serves one connection for its whole keep-alive life, so the pool must be at least
-    // as large as the number of clients expected at once.
-    s.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
-    s.set_keep_alive_max_count(10'000);
-    // An idle phone gives its worker back soon: workers, not sockets, are the scarce resource.
-    s.set_keep_alive_timeout(2);
-    // Headers and body go out in separate writes; without this, Nagle holds the body back ~40 ms.
-    s.set_tcp_nodelay(true);
-    s.set_payload_max_length(kMaxBody);
-    s.set_read_timeout(10, 0);
-    s.set_socket_options([this](socket_t fd) {
-        int yes = 1;
-        setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        listenFd_ = fd;
-    });
-    s.Post(kEndpoint, [&protocol, log](const httplib::Request& req, httplib::Response& res) {
-        auto start = Clock::now();
-        Reply reply = protocol.handle(req.body);
-        res.status = reply.status;
-        res.set_content(std::move(reply.body), reply.contentType.c_str());
-        writeLog(log, req, reply.operation.empty() ? "-" : reply.operation, res.status, start);
-    });
-    s.Get(kEndpoint, [log](const httplib::Request& req, httplib::Response& res) {
-        res.status = 405;
-        res.set_header("Allow", "POST");
-        res.set_content("use POST with a form\n", "text/plain; charset=utf-8");
-        writeLog(log, req, "-", res.status, Clock::now());
-    });
-    s.Get("/health", [&store, log](const httplib::Request& req, httplib::Response& res) {
-        auto start = Clock::now();
-        bool up = store.ping();
-        res.status = up ? 200 : 503;
-        res.set_content(up ? "ok\n" : "store unreachable\n", "text/plain; charset=utf-8");
-        writeLog(log, req, "health", res.status, start);
-    });
-    // Unknown paths and bodies over the limit: the library answers, we only log and word it.
-    s.set_error_handler([log](const httplib::Request& req, httplib::Response& res) {
-        if (res.body.empty())
-            res.set_content(res.status == 413 ? "form too large\n" : "not found\n", "text/plain; charset=utf-8");
-        writeLog(log, req, "other", res.status, Clock::now());
-    });
-    s.set_exception_handler([log](const httplib::Request& req, httplib::Response& res, std::exception_ptr) {
-        res.status = 500;
-        res.set_content("internal error\n", "text/plain; charset=utf-8");
-        writeLog(log, req, "error", res.status, Clock::now());
-    });
-}
+HttpServer::HttpServer(Protocol& protocol, Store& store, const HttpSettings& settings, LogLine log)
+    : protocol_(protocol), store_(store), log_(std::move(log)),
+      service_(
+          settings.limits,
+          [this](service::Request request, service::Respond respond) {
+              route(std::move(request), std::move(respond));
+          },
+          [this](std::string_view method, int status) {
+              writeLog(log_, method, "other", status, Clock::now());
+          }),
+      storeWorkers_(settings.workers), hashWorkers_(settings.hashWorkers) {}
 
-HttpServer::~HttpServer() = default;
-
-bool HttpServer::bind(const std::string& host, int port) {
-    if (port == 0) {
-        port_ = server_->bind_to_any_port(host);
-        if (port_ <= 0) return false;
-    } else {
-        if (!server_->bind_to_port(host, port)) return false;
-        port_ = port;
+void HttpServer::route(service::Request request, service::Respond respond) {
+    auto start = Clock::now();
+    auto refuse = [&](service::Response response) {
+        writeLog(log_, request.method, "other", response.status, start);
+        respond(std::move(response));
+    };
+    if (request.path == kEndpoint) {
+        if (request.method != "POST") {
+            auto response = text(405, "use POST with a form\n");
+            response.headers.emplace_back("Allow", "POST");
+            return refuse(std::move(response));
+        }
+        auto& pool = protocol_.hashesPassword(request.body) ? hashWorkers_ : storeWorkers_;
+        pool.post([this, start, request = std::move(request), respond = std::move(respond)] {
+            runOperation(request, respond, start);
+        });
+        return;
     }
-    // The library listens with a tiny backlog; a burst of new connections would be dropped and
-    // retried a second later. Listening again on the same socket only raises the backlog.
-    if (listenFd_ >= 0) ::listen(listenFd_, 1024);
-    return true;
+    if (request.path == kHealth) {
+        if (request.method != "GET" && request.method != "HEAD") {
+            auto response = text(405, "use GET\n");
+            response.headers.emplace_back("Allow", "GET, HEAD");
+            return refuse(std::move(response));
+        }
+        storeWorkers_.post([this, start, method = std::move(request.method), respond = std::move(respond)] {
+            bool up = store_.ping();
+            writeLog(log_, method, "health", up ? 200 : 503, start);
+            respond(text(up ? 200 : 503, up ? "ok\n" : "store unreachable\n"));
+        });
+        return;
+    }
+    refuse(text(404, "not found\n"));
 }
 
-void HttpServer::run() { server_->listen_after_bind(); }
-
-void HttpServer::stop() { server_->stop(); }
-
-bool HttpServer::isRunning() const { return server_->is_running(); }
+void HttpServer::runOperation(const service::Request& request, const service::Respond& respond,
+                              Clock::time_point start) {
+    try {
+        Reply reply = protocol_.handle(request.body);
+        writeLog(log_, request.method, reply.operation.empty() ? "-" : reply.operation, reply.status, start);
+        respond({reply.status, std::move(reply.contentType), std::move(reply.body), {}});
+    } catch (const std::exception&) {
+        writeLog(log_, request.method, "error", 500, start);
+        respond(text(500, "internal error\n"));
+    }
+}
 
 } // namespace semailles::backend

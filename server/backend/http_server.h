@@ -2,39 +2,51 @@
 
 #include "server/backend/protocol.h"
 #include "server/backend/store.h"
+#include "server/http/http_service.h"
+#include "server/http/worker_pool.h"
 
+#include <chrono>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 
-namespace httplib {
-class Server;
-}
-
 namespace semailles::backend {
 
-// The HTTP face of the backend: POST /connectunity/joueur.php and GET /health, one log line a request.
+struct HttpSettings {
+    int workers = 64;    // threads that run store operations; each holds at most one store connection
+    int hashWorkers = 4; // threads that run the operations that hash a password
+    service::Limits limits;
+};
+
+// The HTTP face of the backend: POST /connectunity/joueur.php and GET /health, one log line a
+// request. The I/O threads only frame requests; the operations run on the worker pools.
 class HttpServer {
-public:
+  public:
     using LogLine = std::function<void(std::string_view)>;
-    HttpServer(Protocol& protocol, Store& store, int threads, LogLine log);
-    ~HttpServer();
+    HttpServer(Protocol& protocol, Store& store, const HttpSettings& settings, LogLine log);
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
 
     // Port 0 picks a free port. false when the address cannot be bound.
-    bool bind(const std::string& host, int port);
-    int port() const { return port_; }
+    bool bind(const std::string& host, int port) { return service_.bind(host, port); }
+    int port() const { return service_.port(); }
     // Serves until stop() is called from any thread.
-    void run();
-    void stop();
-    bool isRunning() const;
+    void run() { service_.run(); }
+    void stop() { service_.stop(); }
+    bool isRunning() const { return service_.isRunning(); }
 
-private:
-    std::unique_ptr<httplib::Server> server_;
-    int port_ = 0;
-    int listenFd_ = -1;
+  private:
+    void route(service::Request request, service::Respond respond);
+    void runOperation(const service::Request& request, const service::Respond& respond,
+                      std::chrono::steady_clock::time_point start);
+
+    Protocol& protocol_;
+    Store& store_;
+    LogLine log_;
+    // Declared first so that it goes last: the pools finish their jobs, whose answers need it.
+    service::HttpService service_;
+    service::WorkerPool storeWorkers_;
+    service::WorkerPool hashWorkers_;
 };
 
 } // namespace semailles::backend

@@ -1,5 +1,6 @@
 #include "semailles/version.h"
 #include "server/backend/http_server.h"
+#include "server/backend/line_log.h"
 #include "server/backend/options.h"
 #include "server/backend/passwords.h"
 #include "server/backend/postgres_store.h"
@@ -11,13 +12,12 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
-#include <fcntl.h>
-#include <unistd.h>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <iostream>
-#include <mutex>
 #include <thread>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace semailles::backend;
@@ -48,7 +48,8 @@ std::string utcNowText() {
 }
 
 std::unique_ptr<Store> openStore(const Options& o) {
-    if (o.postgresConninfo) return openPostgresStore(*o.postgresConninfo, o.storeConnections);
+    if (o.postgresConninfo)
+        return openPostgresStore(*o.postgresConninfo, o.storeConnections.value_or(o.threads));
     std::string path = o.sqlitePath.value_or(defaultDataDir() + "/backend.sqlite");
     fs::path parent = fs::path(path).parent_path();
     if (!parent.empty() && !fs::exists(parent)) {
@@ -62,6 +63,36 @@ std::unique_ptr<Store> openStore(const Options& o) {
         if (fd >= 0) ::close(fd);
     }
     return openSqliteStore(path);
+}
+
+// Serves until a stop signal; false when the address cannot be listened on. Returns once every
+// request taken has been answered and logged.
+bool serve(const Options& options, const HttpSettings& settings, Protocol& protocol, Store& store,
+           LineLog& log, const sigset_t& stopSignals) {
+    HttpServer server(protocol, store, settings, [&log](std::string_view line) { log.write(line); });
+    if (!server.bind(options.host, options.port)) {
+        std::cerr << "semailles-backend: cannot listen on " << options.host << ":" << options.port << "\n";
+        return false;
+    }
+    log.write("semailles-backend listening on " + options.host + ":" + std::to_string(server.port()) + " (" +
+              (options.postgresConninfo ? "postgres" : "sqlite") + " store)");
+
+    std::atomic<bool> served{false};
+    std::thread stopper([&] {
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        // A signal that comes before the server has started listening must not be lost.
+        while (!served) {
+            server.stop();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    server.run();
+    served = true;
+    // run() also returns when listening fails: wake the stopper so that it can be joined.
+    pthread_kill(stopper.native_handle(), SIGTERM);
+    stopper.join();
+    return true;
 }
 
 } // namespace
@@ -107,35 +138,22 @@ int main(int argc, char** argv) {
     }
 
     // Argon2id is bound by memory bandwidth: past four at once, more hashes in parallel only wait longer.
-    Passwords passwords(static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u)));
+    int hashers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    Passwords passwords(hashers);
     Protocol protocol(*store, *zones, passwords, utcNowText);
-    std::mutex logMutex;
-    HttpServer server(protocol, *store, options->threads, [&logMutex](std::string_view line) {
-        std::lock_guard lock(logMutex);
-        std::clog << line << '\n';
-    });
-    if (!server.bind(options->host, options->port)) {
-        std::cerr << "semailles-backend: cannot listen on " << options->host << ":" << options->port << "\n";
-        return 1;
-    }
-    std::clog << "semailles-backend listening on " << options->host << ":" << server.port() << " ("
-              << (options->postgresConninfo ? "postgres" : "sqlite") << " store)" << std::endl;
-
-    std::atomic<bool> served{false};
-    std::thread stopper([&] {
-        int signal = 0;
-        sigwait(&stopSignals, &signal);
-        // A signal that comes before the server has started listening must not be lost.
-        while (!served) {
-            server.stop();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    });
-    server.run();
-    served = true;
-    // run() also returns when listening fails: wake the stopper so that it can be joined.
-    pthread_kill(stopper.native_handle(), SIGTERM);
-    stopper.join();
-    std::clog << "semailles-backend stopped" << std::endl;
+    HttpSettings settings;
+    settings.workers = options->threads;
+    settings.hashWorkers = hashers;
+    // Framing requests is light work: a few threads keep up with many connections, and leave the
+    // processors to the store workers.
+    settings.limits.ioThreads = options->ioThreads.value_or(
+        static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u)));
+    settings.limits.headerTimeout = std::chrono::milliseconds(options->headerTimeoutMs);
+    settings.limits.bodyTimeout = std::chrono::milliseconds(options->bodyTimeoutMs);
+    settings.limits.maxConnectionsPerAddress = options->maxConnectionsPerAddress;
+    // Every line goes through the log's thread, so that lines never interleave.
+    LineLog log(STDERR_FILENO);
+    if (!serve(*options, settings, protocol, *store, log, stopSignals)) return 1;
+    log.write("semailles-backend stopped");
     return 0;
 }

@@ -9,7 +9,8 @@ namespace {
 std::optional<int> parseInt(const std::string& text, int min, int max) {
     int value = 0;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || ptr != text.data() + text.size() || value < min || value > max) return std::nullopt;
+    if (ec != std::errc() || ptr != text.data() + text.size() || value < min || value > max)
+        return std::nullopt;
     return value;
 }
 
@@ -21,8 +22,14 @@ std::string usage() {
            "  --sqlite FILE          SQLite store (default: backend.sqlite in the user data folder)\n"
            "  --postgres CONNINFO    PostgreSQL store, a libpq connection string\n"
            "  --zones FILE           the map's zones (default: the installed zones.json)\n"
-           "  --threads N            HTTP workers, one per open connection (default 128)\n"
-           "  --store-connections N  PostgreSQL connections (default 16)\n"
+           "  --threads N            workers running store operations (default 64)\n"
+           "  --store-connections N  PostgreSQL connections (default: as many as --threads)\n"
+           "  --io-threads N         threads serving the connections (default: half the processors, 1 to 4)\n"
+           "  --header-timeout MS    time for a request's headers to arrive (default 10000)\n"
+           "  --body-timeout MS      time for a request's body to arrive, and for its answer to leave\n"
+           "                         (default 10000)\n"
+           "  --max-connections-per-address N\n"
+           "                         open connections one client address may hold (default 256)\n"
            "  --help                 show this text\n"
            "  --version              show the version\n"
            "The user data folder is $SEMAILLES_DATA_DIR, else $XDG_DATA_HOME/semailles,\n"
@@ -42,7 +49,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             continue;
         }
         if (a != "--listen" && a != "--sqlite" && a != "--postgres" && a != "--zones" && a != "--threads" &&
-            a != "--store-connections") {
+            a != "--store-connections" && a != "--io-threads" && a != "--header-timeout" &&
+            a != "--body-timeout" && a != "--max-connections-per-address") {
             error = "unknown option " + a;
             return std::nullopt;
         }
@@ -59,7 +67,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.host = v.substr(0, colon);
-            if (o.host.size() > 2 && o.host.front() == '[' && o.host.back() == ']') o.host = o.host.substr(1, o.host.size() - 2);
+            if (o.host.size() > 2 && o.host.front() == '[' && o.host.back() == ']')
+                o.host = o.host.substr(1, o.host.size() - 2);
             o.port = *port;
         } else if (a == "--sqlite") {
             o.sqlitePath = v;
@@ -67,13 +76,28 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.postgresConninfo = v;
         } else if (a == "--zones") {
             o.zonesPath = v;
-        } else {
-            auto n = parseInt(v, 1, 4096);
-            if (!n) {
-                error = a + " wants a number from 1 to 4096";
+        } else if (a == "--header-timeout" || a == "--body-timeout") {
+            auto ms = parseInt(v, 1, 3'600'000);
+            if (!ms) {
+                error = a + " wants milliseconds from 1 to 3600000";
                 return std::nullopt;
             }
-            (a == "--threads" ? o.threads : o.storeConnections) = *n;
+            (a == "--header-timeout" ? o.headerTimeoutMs : o.bodyTimeoutMs) = *ms;
+        } else {
+            auto n = parseInt(v, 1, a == "--max-connections-per-address" ? 65535 : 4096);
+            if (!n) {
+                error = a + (a == "--max-connections-per-address" ? " wants a number from 1 to 65535"
+                                                                  : " wants a number from 1 to 4096");
+                return std::nullopt;
+            }
+            if (a == "--threads")
+                o.threads = *n;
+            else if (a == "--store-connections")
+                o.storeConnections = *n;
+            else if (a == "--io-threads")
+                o.ioThreads = *n;
+            else
+                o.maxConnectionsPerAddress = *n;
         }
     }
     if (o.sqlitePath && o.postgresConninfo) {
@@ -86,7 +110,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
 std::string defaultDataDir() {
     if (const char* dir = std::getenv("SEMAILLES_DATA_DIR"); dir && *dir) return dir;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/semailles";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/semailles";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/semailles";
     return ".";
 }
 

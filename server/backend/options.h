@@ -12,8 +12,12 @@ struct Options {
     std::optional<std::string> sqlitePath; // the default store when neither is given
     std::optional<std::string> postgresConninfo;
     std::optional<std::string> zonesPath;
-    int threads = 128;
-    int storeConnections = 16;
+    int threads = 64;
+    std::optional<int> storeConnections; // as many as threads unless given
+    std::optional<int> ioThreads;        // from the processor count unless given
+    int headerTimeoutMs = 10'000;
+    int bodyTimeoutMs = 10'000;
+    int maxConnectionsPerAddress = 256;
     bool help = false;
     bool version = false;
 };

@@ -77,9 +77,9 @@ private:
 };
 
 const Protocol::Operation Protocol::kOperations[] = {
-    {"lirepseudo", &Protocol::lirepseudo},
+    {"lirepseudo", &Protocol::lirepseudo, true},
     {"ispseudoexiste", &Protocol::ispseudoexiste},
-    {"creer", &Protocol::creer},
+    {"creer", &Protocol::creer, true},
     {"lirepseudobyid", &Protocol::lirepseudobyid},
     {"creerJoueur", &Protocol::creerJoueur},
     {"majPush", &Protocol::majPush},
@@ -123,6 +123,16 @@ Reply Protocol::handle(std::string_view body) {
     } catch (const StoreError&) {
         return Reply{503, "text/plain; charset=utf-8", "store unavailable\n", op->name};
     }
+}
+
+bool Protocol::hashesPassword(std::string_view body) const {
+    std::string error;
+    auto form = Form::decode(body, error);
+    const std::string* methode = form ? form->find("methode") : nullptr;
+    if (!methode) return false;
+    for (const Operation& op : kOperations)
+        if (op.name == *methode) return op.hashesPassword;
+    return false;
 }
 
 Reply Protocol::playerRecord(std::string_view pseudo) {

@@ -37,6 +37,9 @@ public:
     Protocol(Store& store, const ZoneMap& zones, Passwords& passwords, std::function<std::string()> utcNowText);
 
     Reply handle(std::string_view body);
+    // Whether handling this form hashes a password (about 30 ms of CPU and 64 MiB): the HTTP layer
+    // runs those apart so that logins cannot hold up the other operations.
+    bool hashesPassword(std::string_view body) const;
 
 private:
     class Request;
@@ -44,6 +47,7 @@ private:
     struct Operation {
         std::string_view name;
         Handler handler;
+        bool hashesPassword = false;
     };
     static const Operation kOperations[];
 

@@ -4,21 +4,24 @@
 
 namespace semailles::backend::testing {
 
-InProcessBackend::InProcessBackend(const TestStore& where) : store_(where.open()) {
+InProcessBackend::InProcessBackend(const TestStore& where, const HttpSettings& settings)
+    : store_(where.open()) {
     std::string error;
     auto zones = loadZoneMap(sourceZonesPath(), error);
     if (!zones) throw std::runtime_error(error);
     zones_ = std::move(*zones);
     store_->initZones(zones_);
-    protocol_ = std::make_unique<Protocol>(*store_, zones_, passwords_, [] { return std::string("2026-01-02 03:04:05"); });
-    server_ = std::make_unique<HttpServer>(*protocol_, *store_, 32, [this](std::string_view line) {
+    protocol_ = std::make_unique<Protocol>(*store_, zones_, passwords_,
+                                           [] { return std::string("2026-01-02 03:04:05"); });
+    server_ = std::make_unique<HttpServer>(*protocol_, *store_, settings, [this](std::string_view line) {
         std::lock_guard lock(logMutex_);
         log_.emplace_back(line);
     });
     if (!server_->bind("127.0.0.1", 0)) throw std::runtime_error("cannot bind a loopback port");
     thread_ = std::thread([this] { server_->run(); });
     // stop() before the server listens would be lost; wait until it does.
-    while (!server_->isRunning()) std::this_thread::yield();
+    while (!server_->isRunning())
+        std::this_thread::yield();
 }
 
 InProcessBackend::~InProcessBackend() {

@@ -15,8 +15,8 @@ namespace semailles::backend::testing {
 
 // The whole backend, served on a free loopback port from a thread of the test.
 class InProcessBackend {
-public:
-    explicit InProcessBackend(const TestStore& where);
+  public:
+    explicit InProcessBackend(const TestStore& where, const HttpSettings& settings = {});
     ~InProcessBackend();
 
     std::string url() const;
@@ -25,7 +25,7 @@ public:
     const ZoneMap& zones() const { return zones_; }
     std::vector<std::string> logLines();
 
-private:
+  private:
     std::unique_ptr<Store> store_;
     ZoneMap zones_;
     Passwords passwords_{4};
