@@ -4,6 +4,8 @@
 #include "frontend/menus/gestionnaire_bouton.h"
 #include "frontend/menus/scene_names.h"
 #include "frontend/menus/sound_buttons.h"
+#include "frontend/quests/panneau_quetes.h"
+#include "frontend/quests/quest_names.h"
 #include "frontend/tips/gestionnaire_astuce.h"
 #include "frontend/widgets/return_on_back.h"
 #include "frontend/widgets/screen_parts.h"
@@ -68,7 +70,7 @@ void registerMapScene(Engine& engine) {
             const char* scene; // empty: a screen still to come
             void (GestionnaireBouton::*action)();
         };
-        constexpr std::array<Entry, 7> entries{{
+        constexpr std::array<Entry, 6> entries{{
             {"BtnHistoire", "game.map.histoire", kSceneHistoire, &GestionnaireBouton::lancerHistoire},
             {"BtnClassique", "game.map.classic", kSceneNiveau, &GestionnaireBouton::lancerClassique},
             {"BtnChallenge", "game.map.challenge", kSceneChallengeMenu, &GestionnaireBouton::lancerChallenge},
@@ -76,9 +78,8 @@ void registerMapScene(Engine& engine) {
             {"BtnStats", "game.map.stats", "", nullptr},
             {"BtnEncyclopedie", "game.map.tuto", kSceneMenuEncyclopedie,
              &GestionnaireBouton::lancerEncyclopedie},
-            {"BtnQuete", "game.map.quete", "", nullptr},
         }};
-        std::array<GameObject*, 7> buttons{};
+        std::array<GameObject*, 6> buttons{};
         float y = -225;
         for (std::size_t i = 0; i < entries.size(); ++i) {
             auto action = entries[i].action;
@@ -89,6 +90,11 @@ void registerMapScene(Engine& engine) {
             y += 78;
         }
         hub.btnEncyclopedie = buttons[5];
+        // The quests: their panel over the map (under the introduction), its button last in the column.
+        auto& quetes = construirePanneauQuetes(root);
+        GameObject& btnQuetes = *quetes.gameObject().child(quests::BoutonQuetes);
+        btnQuetes.transform.position = {-490, y, 0};
+        btnQuetes.transform.size = {270, 62};
         hub.cibles = {buttons[0], buttons[1], buttons[2], buttons[3], buttons[4], buttons[5], &carte};
         addSoundButtons(root, kSceneMap, 540, -322);
 
