@@ -84,6 +84,7 @@ void Engine::frame(Micros realDelta) {
     routines_.setClocks(scaledNow_, realNow_, frame_);
 
     services_.http->poll();
+    services_.rooms->poll();
     progressLoad();
     input_.beginFrame();
     for (const Touch& touch : input_.touches()) pointer_.handle(*this, touch);

@@ -29,6 +29,7 @@ HeadlessDriver::HeadlessDriver(HeadlessOptions options) : frameStep_(std::max<Mi
     services.files = std::move(files);
     services.audio = std::move(audio);
     services.http = options.http ? std::move(options.http) : std::make_unique<OfflineHttpClient>();
+    if (options.rooms) services.rooms = std::move(options.rooms);
     engine_ = std::make_unique<Engine>(std::move(services));
     audio_->setTimeSource([engine = engine_.get()] { return engine->realNow(); });
 }

@@ -23,6 +23,7 @@ struct HeadlessOptions {
     LocalDateTime now = {{2026, 12, 23}, 12, 0, 0};
     std::uint32_t rngSeed = 1;
     std::unique_ptr<HttpClient> http; // none: every request fails as offline
+    std::unique_ptr<Rooms> rooms;     // none: connecting fails as offline
 };
 
 // Drives an engine with headless services on virtual time: load a scene, press controls by

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "server/rooms/logic/service_limits.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace semailles::rooms {
+
+struct ServerOptions {
+    std::string host = "127.0.0.1";
+    int port = 9090; // 0: any free port, printed at start
+    int threads = 4;
+    std::optional<std::string> redisUrl; // none: this node alone, state in process
+    std::string publicUrl;               // how clients reach this node; empty: ws://HOST:PORT
+    // A peer silent this long is dead; it is pinged after half of it.
+    std::chrono::milliseconds heartbeat{10'000};
+    std::chrono::milliseconds drain{3'000}; // on SIGTERM, how long clients get to see the close
+    std::size_t maxMessageBytes = 16 * 1024;
+    double messagesPerSecond = 50;
+    double messageBurst = 100;
+    std::size_t maxQueuedFrames = 4096; // a client that reads slower than this is cut off
+    ServiceLimits limits;
+    bool help = false;
+};
+
+// nullopt with a message in `error` when the command line is wrong.
+std::optional<ServerOptions> parseServerOptions(const std::vector<std::string>& args, std::string& error);
+std::string serverUsage();
+
+} // namespace semailles::rooms
