@@ -4,6 +4,8 @@
 #include "server/rooms/room_server.h"
 #include "tests/server/rooms/room_client_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 
 namespace semailles::rooms_test {
@@ -28,10 +30,11 @@ class ServerFixture {
     std::string url() const { return "ws://127.0.0.1:" + std::to_string(port()) + "/"; }
     rooms::RoomServer& server() { return *server_; }
 
-    Player connect(const std::string& user, BeastRoomsClient::Options options = {}) {
-        if (options.url == BeastRoomsClient::Options{}.url) options.url = url();
+    Player connect(const std::string& user, const std::string& gameVersion = "0.1") {
+        BeastRoomsClient::Options options;
+        options.url = url();
         Player p(std::make_unique<BeastRoomsClient>(options));
-        p->connect("0.1", user, user);
+        p->connect(gameVersion, user, user);
         p->joinLobby();
         return p;
     }
@@ -41,5 +44,19 @@ class ServerFixture {
     rooms::LineLog log_;
     std::unique_ptr<rooms::RoomServer> server_;
 };
+
+inline bool inRoom(Player& p) {
+    return p->room() != nullptr;
+}
+
+// Joins a random room, or creates one when none matches, as the mode menu does.
+inline void seekRandom(Player& p, std::vector<Player*> everyone, std::int64_t mode, std::int64_t plan) {
+    p->joinRandomRoom(classicRoom(mode, plan, true), 2);
+    ASSERT_TRUE(pumpUntil(everyone, [&] { return inRoom(p) || p.probe->saw("randomJoinFailed"); }));
+    if (!inRoom(p)) {
+        p->createRoom(randomRoom(mode, plan));
+        ASSERT_TRUE(pumpUntil(everyone, [&] { return inRoom(p); }));
+    }
+}
 
 } // namespace semailles::rooms_test

@@ -13,20 +13,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-bool inRoom(Player& p) {
-    return p->room() != nullptr;
-}
-
-// Joins a random room, or creates one when none matches, as the mode menu does.
-void seekRandom(Player& p, std::vector<Player*> everyone, std::int64_t mode, std::int64_t plan) {
-    p->joinRandomRoom(classicRoom(mode, plan, true), 2);
-    ASSERT_TRUE(pumpUntil(everyone, [&] { return inRoom(p) || p.probe->saw("randomJoinFailed"); }));
-    if (!inRoom(p)) {
-        p->createRoom(randomRoom(mode, plan));
-        ASSERT_TRUE(pumpUntil(everyone, [&] { return inRoom(p); }));
-    }
-}
-
 TEST(SocketRooms, RandomPlayersMeetOnTheSamePropertiesAndNeverOnOthers) {
     ServerFixture server;
     Player a = server.connect("a"), b = server.connect("b"), c = server.connect("c"), d = server.connect("d"),
