@@ -1,5 +1,6 @@
 #include "server/rooms/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -41,8 +42,21 @@ std::optional<ServerOptions> parseServerOptions(const std::vector<std::string>& 
             o.help = true;
             continue;
         }
+        static constexpr std::string_view valued[] = {"--listen",
+                                                      "--threads",
+                                                      "--redis",
+                                                      "--public-url",
+                                                      "--heartbeat-seconds",
+                                                      "--drain-seconds",
+                                                      "--max-message-bytes",
+                                                      "--messages-per-second",
+                                                      "--buffered-per-room"};
+        if (std::find(std::begin(valued), std::end(valued), a) == std::end(valued)) {
+            error = (a.rfind("--", 0) == 0 ? "unknown option " : "unknown argument ") + a;
+            return std::nullopt;
+        }
         if (i + 1 >= args.size()) {
-            error = a.rfind("--", 0) == 0 ? a + " needs a value" : "unknown argument " + a;
+            error = a + " needs a value";
             return std::nullopt;
         }
         const std::string& v = args[++i];
@@ -51,25 +65,23 @@ std::optional<ServerOptions> parseServerOptions(const std::vector<std::string>& 
             ok = parseListen(v, o);
         else if (a == "--threads")
             ok = parseNumber(v, o.threads) && o.threads >= 1 && o.threads <= 256;
-        else if (a == "--redis")
-            ok = v.rfind("redis://", 0) == 0, o.redisUrl = v;
-        else if (a == "--public-url")
-            ok = v.rfind("ws://", 0) == 0 || v.rfind("wss://", 0) == 0, o.publicUrl = v;
-        else if (a == "--heartbeat-seconds")
+        else if (a == "--redis") {
+            ok = v.rfind("redis://", 0) == 0;
+            o.redisUrl = v;
+        } else if (a == "--public-url") {
+            ok = v.rfind("ws://", 0) == 0 || v.rfind("wss://", 0) == 0;
+            o.publicUrl = v;
+        } else if (a == "--heartbeat-seconds")
             ok = parseSeconds(v, o.heartbeat);
         else if (a == "--drain-seconds")
             ok = parseSeconds(v, o.drain);
         else if (a == "--max-message-bytes")
             ok = parseNumber(v, o.maxMessageBytes) && o.maxMessageBytes >= 256;
-        else if (a == "--messages-per-second")
-            ok = parseNumber(v, o.messagesPerSecond) && o.messagesPerSecond > 0,
+        else if (a == "--messages-per-second") {
+            ok = parseNumber(v, o.messagesPerSecond) && o.messagesPerSecond > 0;
             o.messageBurst = 2 * o.messagesPerSecond;
-        else if (a == "--buffered-per-room")
+        } else if (a == "--buffered-per-room")
             ok = parseNumber(v, o.limits.maxBufferedPerRoom);
-        else {
-            error = "unknown option " + a;
-            return std::nullopt;
-        }
         if (!ok) {
             error = "bad value for " + a + ": " + v;
             return std::nullopt;
