@@ -58,6 +58,14 @@ redis.call('HSET', KEYS[1], ARGV[1], ARGV[2])
 return false
 )";
 
+// Deletes a record only while this node holds it: a room taken over, or a player who moved to
+// another node, stays as the other node wrote it.
+const char* kForgetScript = R"(
+local current = redis.call('HGET', KEYS[1], ARGV[1])
+if current and cjson.decode(current).node == ARGV[2] then redis.call('HDEL', KEYS[1], ARGV[1]) end
+return false
+)";
+
 class RedisDirectory final : public Directory {
   public:
     RedisDirectory(Address address, std::string node) : address_(std::move(address)), node_(std::move(node)) {
@@ -80,7 +88,7 @@ class RedisDirectory final : public Directory {
     }
 
     void withdraw(const std::string& gameVersion, const std::string& name) override {
-        command({"HDEL", roomsKey(gameVersion), name});
+        command({"EVAL", kForgetScript, "1", roomsKey(gameVersion), name, node_});
     }
 
     std::optional<RoomSummary> claim(const RoomSummary& room) override {
@@ -120,7 +128,7 @@ class RedisDirectory final : public Directory {
     }
 
     void clearPresence(const std::string& userId) override {
-        command({"HDEL", kPrefix + "presence", userId});
+        command({"EVAL", kForgetScript, "1", kPrefix + "presence", userId, node_});
     }
 
     std::vector<std::optional<std::string>> presence(const std::vector<std::string>& userIds) override {

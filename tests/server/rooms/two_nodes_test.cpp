@@ -63,6 +63,14 @@ TEST_F(TwoNodes, PlayersConnectedToDifferentNodesMeetAtRandom) {
     b->callOthers(b.probe->objects[0].viewId, "quiCommenceAjouer", {std::int64_t{1}}, true);
     ASSERT_TRUE(pumpUntil(all, [&] { return !a.probe->calls.empty(); }));
     EXPECT_EQ(a.probe->calls[0].method, "quiCommenceAjouer");
+
+    // The node that pointed the player away does not make it look offline when that connection ends.
+    ASSERT_TRUE(pumpUntil(
+        all, [&] { return second->server().health().find("\"connections\":1") != std::string::npos; }));
+    c->findFriends({"b@" + version});
+    ASSERT_TRUE(pumpUntil(all, [&] { return !c.probe->friends.empty(); }));
+    EXPECT_TRUE(c.probe->friends[0][0].online);
+    EXPECT_EQ(c.probe->friends[0][0].room, a->room()->name);
 }
 
 TEST_F(TwoNodes, FriendsSeeEachOthersStatusAndRoomsAcrossNodes) {
