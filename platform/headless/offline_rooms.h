@@ -10,7 +10,7 @@ namespace semailles::platform {
 // No room service: connecting fails as a lost connection on the next poll, never at once,
 // since callers expect their answer on a later frame. Every other request is ignored.
 class OfflineRooms final : public Rooms {
-  public:
+public:
     void connect(const std::string&, const std::string&, const std::string&) override { failPending_ = true; }
     void disconnect() override {}
     void joinLobby() override {}
@@ -46,7 +46,7 @@ class OfflineRooms final : public Rooms {
     bool isMasterClient() const override { return false; }
     const std::vector<RoomListing>& roomList() const override { return noRooms_; }
 
-  private:
+private:
     bool failPending_ = false;
     std::vector<RoomsListener*> listeners_;
     std::vector<RoomListing> noRooms_;

@@ -57,7 +57,7 @@ using LinkEvent = std::variant<Opened, Text, Lost>;
 // One connection attempt and, once open, the connection. Its events go to `sink` tagged with its
 // generation, so that a replaced link's late events are ignored.
 class Link : public std::enable_shared_from_this<Link> {
-  public:
+public:
     Link(net::io_context& ioc, const BeastRoomsClient::Options& options,
          std::deque<std::pair<int, LinkEvent>>& sink, int generation)
         : options_(options), resolver_(ioc), ws_(ioc), sink_(sink), generation_(generation) {}
@@ -92,7 +92,7 @@ class Link : public std::enable_shared_from_this<Link> {
             ws_.async_close(websocket::close_code::normal, [self = shared_from_this()](beast::error_code) {});
     }
 
-  private:
+private:
     void onResolved(const tcp::resolver::results_type& results) {
         beast::get_lowest_layer(ws_).async_connect(
             results, [self = shared_from_this()](beast::error_code ec, auto) {

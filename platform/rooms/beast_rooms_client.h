@@ -12,7 +12,7 @@ namespace semailles::platform {
 // the main thread, moves the socket along and delivers what arrived there. A dropped connection
 // is reported and retried; a redirect to another node is followed without telling the game.
 class BeastRoomsClient final : public MessageRooms {
-  public:
+public:
     struct Options {
         std::string url = "ws://127.0.0.1:9090/";    // ws://HOST:PORT[/PATH]
         std::chrono::milliseconds heartbeat{10'000}; // a silent service is dead after this
@@ -27,7 +27,7 @@ class BeastRoomsClient final : public MessageRooms {
 
     void poll() override;
 
-  private:
+private:
     void openTransport() override;
     void closeTransport() override;
     void transmit(std::string text) override;

@@ -12,7 +12,7 @@ namespace semailles::platform {
 // requests into messages, and the service's messages into state and listener calls. A transport
 // derives from it, carries the text both ways and calls the hooks below on the main thread.
 class MessageRooms : public Rooms {
-  public:
+public:
     void connect(const std::string& gameVersion, const std::string& userId,
                  const std::string& nickname) override;
     void disconnect() override;
@@ -43,7 +43,7 @@ class MessageRooms : public Rooms {
     bool isMasterClient() const override { return room_ && room_->masterActor == actor_; }
     const std::vector<RoomListing>& roomList() const override { return roomList_; }
 
-  protected:
+protected:
     // Transport hooks.
     virtual void openTransport() = 0;  // start connecting; then call transportOpened() or transportLost()
     virtual void closeTransport() = 0; // asked by the game: no event follows
@@ -56,7 +56,7 @@ class MessageRooms : public Rooms {
     void transportLost(const std::string& reason, bool retrying);
     const std::string& lastClosingReason() const { return closingReason_; }
 
-  private:
+private:
     void send(std::string text);
     void dispatch(const std::string& text);
     template <class F> void notify(F&& call);

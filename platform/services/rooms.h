@@ -73,7 +73,7 @@ enum class RoomsState { Disconnected, Connecting, Connected, Reconnecting };
 
 // What the room service tells the game. Every call arrives on the main thread from poll().
 class RoomsListener {
-  public:
+public:
     virtual ~RoomsListener() = default;
     virtual void onConnected() {}
     virtual void onJoinedLobby() {}
@@ -100,7 +100,7 @@ class RoomsListener {
 // The room-based multiplayer service. Requests are queued at once and answered by listener calls
 // from poll(), which the engine calls once a frame on the main thread.
 class Rooms {
-  public:
+public:
     virtual ~Rooms() = default;
 
     virtual void connect(const std::string& gameVersion, const std::string& userId,

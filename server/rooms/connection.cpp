@@ -126,19 +126,36 @@ void Connection::handleMessage() {
         closeWith(websocket::close_code::policy_error, *reason);
 }
 
-void Connection::deliver(Frame frame) {
-    net::post(executor_, [self = shared_from_this(), frame = std::move(frame)]() mutable {
-        if (self->closing_ || self->finished_ || !self->ws_) return;
-        if (self->queue_.size() >= self->server_.options().maxQueuedFrames) {
-            // It reads slower than the others send: drop it rather than hold everyone's memory.
-            self->closing_.emplace(websocket::close_code::policy_error, "reading too slowly");
-            beast::error_code ignored;
-            beast::get_lowest_layer(*self->ws_).socket().close(ignored);
-            return;
-        }
-        self->queue_.push_back(std::move(frame));
-        if (!self->writing_) self->writeNext();
-    });
+bool Connection::enqueue(Frame frame) {
+    std::lock_guard lock(inboxMutex_);
+    inbox_.push_back(std::move(frame));
+    if (kicked_) return false;
+    kicked_ = true;
+    return true;
+}
+
+void Connection::kick() {
+    net::post(executor_, [self = shared_from_this()] { self->takeInbox(); });
+}
+
+void Connection::takeInbox() {
+    std::vector<Frame> frames;
+    {
+        std::lock_guard lock(inboxMutex_);
+        frames.swap(inbox_);
+        kicked_ = false;
+    }
+    if (closing_ || finished_ || !ws_) return;
+    if (queue_.size() + frames.size() > server_.options().maxQueuedFrames) {
+        // It reads slower than the others send: drop it rather than hold everyone's memory.
+        closing_.emplace(websocket::close_code::policy_error, "reading too slowly");
+        beast::error_code ignored;
+        beast::get_lowest_layer(*ws_).socket().close(ignored);
+        return;
+    }
+    for (auto& f : frames)
+        queue_.push_back(std::move(f));
+    if (!writing_) writeNext();
 }
 
 void Connection::writeNext() {

@@ -10,30 +10,36 @@
 
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace semailles::rooms {
 
 class RoomServer;
 
 // One client socket: the HTTP request that opens it (a WebSocket upgrade or GET /health), then
-// WebSocket messages in and out. Everything runs on the connection's own strand; deliver() and
+// WebSocket messages in and out. Everything runs on the connection's own strand; enqueue(), kick() and
 // closeWith() may be called from any thread.
 class Connection : public std::enable_shared_from_this<Connection> {
-  public:
+public:
     Connection(boost::asio::ip::tcp::socket socket, RoomServer& server);
     void start();
-    void deliver(Frame frame);
+    // Queues a frame in the order the service sent it; true when the connection must then be
+    // kicked (once the service's lock is released) to write it.
+    bool enqueue(Frame frame);
+    void kick();
     void closeWith(boost::beast::websocket::close_code code, std::string reason);
 
-  private:
+private:
     void onRequest(boost::beast::error_code ec);
     void answerHttp();
     void onAccept(boost::beast::error_code ec);
     void read();
     void onRead(boost::beast::error_code ec);
     void handleMessage();
+    void takeInbox();
     void writeNext();
     void startClose();
     void finish(const std::string& reason);
@@ -47,7 +53,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
     std::string remote_;
     SessionId id_ = 0;
     RateLimiter limiter_;
-    std::deque<Frame> queue_;
+    std::mutex inboxMutex_; // the inbox is filled under the service's lock, from any thread
+    std::vector<Frame> inbox_;
+    bool kicked_ = false;
+    std::deque<Frame> queue_; // on the strand: frames being written
     bool writing_ = false;
     std::optional<boost::beast::websocket::close_reason> closing_;
     bool closeStarted_ = false;

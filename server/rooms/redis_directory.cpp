@@ -67,7 +67,7 @@ return false
 )";
 
 class RedisDirectory final : public Directory {
-  public:
+public:
     RedisDirectory(Address address, std::string node) : address_(std::move(address)), node_(std::move(node)) {
         if (!connect())
             throw std::runtime_error("cannot reach Redis at " + address_.host + ":" +
@@ -155,7 +155,7 @@ class RedisDirectory final : public Directory {
         return result;
     }
 
-  private:
+private:
     static std::string roomsKey(const std::string& gameVersion) { return kPrefix + "list:" + gameVersion; }
     static std::string nodeKey(const std::string& node) { return kPrefix + "node:" + node; }
 

@@ -66,11 +66,14 @@ void RoomServer::scheduleRefresh() {
     refresh_.expires_after(std::chrono::seconds(1));
     refresh_.async_wait([this](boost::system::error_code ec) {
         if (ec) return;
+        Outgoing out;
         {
             std::lock_guard lock(mutex_);
             if (draining_) return;
             service_->refreshFromDirectory();
+            out = takeOutgoing();
         }
+        deliver(out);
         scheduleRefresh();
     });
 }
@@ -85,6 +88,7 @@ void RoomServer::drain() {
         acceptor_.close(ignored);
         refresh_.cancel();
         service_->announceClosing("the server is shutting down");
+        deliver(takeOutgoing()); // posted before the closes below, so it reaches the clients first
         for (auto& [id, weak] : connections_)
             if (auto c = weak.lock())
                 c->closeWith(boost::beast::websocket::close_code::going_away, "server shutting down");
@@ -111,24 +115,35 @@ SessionId RoomServer::opened(const std::shared_ptr<Connection>& connection, cons
 }
 
 std::optional<std::string> RoomServer::received(SessionId id, const nlohmann::json& message) {
-    std::lock_guard lock(mutex_);
-    bool hello = message.is_object() && message.value("op", "") == "hello";
-    auto refusal = service_->handle(id, message);
-    if (hello && !refusal)
-        log_.line("connection " + std::to_string(id) + " is user " + service_->userIdOf(id) + " (" +
-                  message.value("gameVersion", "") + ")");
+    std::optional<std::string> refusal;
+    Outgoing out;
+    {
+        std::lock_guard lock(mutex_);
+        bool hello = message.is_object() && message.value("op", "") == "hello";
+        refusal = service_->handle(id, message);
+        if (hello && !refusal)
+            log_.line("connection " + std::to_string(id) + " is user " + service_->userIdOf(id) + " (" +
+                      message.value("gameVersion", "") + ")");
+        out = takeOutgoing();
+    }
+    deliver(out);
     return refusal;
 }
 
 void RoomServer::closed(SessionId id, const std::string& reason) {
-    std::lock_guard lock(mutex_);
-    service_->close(id);
-    connections_.erase(id);
-    log_.line("connection " + std::to_string(id) + " closed: " + reason);
-    if (draining_ && connections_.empty()) {
-        drainTimer_.cancel();
-        ioc_.stop();
+    Outgoing out;
+    {
+        std::lock_guard lock(mutex_);
+        service_->close(id);
+        connections_.erase(id);
+        log_.line("connection " + std::to_string(id) + " closed: " + reason);
+        if (draining_ && connections_.empty()) {
+            drainTimer_.cancel();
+            ioc_.stop();
+        }
+        out = takeOutgoing();
     }
+    deliver(out);
 }
 
 std::string RoomServer::health() {
@@ -143,7 +158,19 @@ std::string RoomServer::health() {
 void RoomServer::send(SessionId to, Frame frame) {
     auto it = connections_.find(to);
     if (it == connections_.end()) return;
-    if (auto c = it->second.lock()) c->deliver(std::move(frame));
+    if (auto c = it->second.lock())
+        if (c->enqueue(std::move(frame))) outgoing_.push_back(std::move(c));
+}
+
+RoomServer::Outgoing RoomServer::takeOutgoing() {
+    Outgoing out;
+    out.swap(outgoing_);
+    return out;
+}
+
+void RoomServer::deliver(const Outgoing& outgoing) {
+    for (const auto& connection : outgoing)
+        connection->kick();
 }
 
 } // namespace semailles::rooms

@@ -22,7 +22,7 @@ class Connection;
 // The room service on WebSocket: accepts connections on a few threads and feeds their messages
 // to one RoomService, one message at a time.
 class RoomServer final : public Outbox {
-  public:
+public:
     RoomServer(ServerOptions options, LineLog& log);
     ~RoomServer() override;
     RoomServer(const RoomServer&) = delete;
@@ -45,11 +45,17 @@ class RoomServer final : public Outbox {
     std::string health();
     LineLog& log() { return log_; }
 
-    void send(SessionId to, Frame frame) override; // called with mutex_ held
+    // Called with mutex_ held: queues the frame on its connection, in the service's order, and
+    // leaves the wake-up of that connection's strand for after the lock.
+    void send(SessionId to, Frame frame) override;
 
-  private:
+private:
+    using Outgoing = std::vector<std::shared_ptr<Connection>>; // connections to kick
     void accept();
     void scheduleRefresh();
+    // The connections the service sent to; call with mutex_ held, then deliver() without it.
+    Outgoing takeOutgoing();
+    static void deliver(const Outgoing& outgoing);
 
     ServerOptions options_;
     LineLog& log_;
@@ -62,6 +68,7 @@ class RoomServer final : public Outbox {
     std::mutex mutex_;
     std::unique_ptr<RoomService> service_;
     std::map<SessionId, std::weak_ptr<Connection>> connections_;
+    Outgoing outgoing_;
     SessionId nextId_ = 1;
     bool draining_ = false;
     std::vector<std::thread> threads_;

@@ -15,7 +15,7 @@ class InProcessRoomsClient;
 // The room service inside the test process: the very rooms and matchmaking semailles-rooms runs,
 // without sockets. It must outlive its clients.
 class InProcessRoomService final : private rooms::Outbox {
-  public:
+public:
     explicit InProcessRoomService(rooms::ServiceLimits limits = {});
     std::unique_ptr<InProcessRoomsClient> client();
     // Cuts a client off as a network drop would: the others see it leave, it sees the loss.
@@ -23,7 +23,7 @@ class InProcessRoomService final : private rooms::Outbox {
 
     rooms::RoomService& service() { return service_; }
 
-  private:
+private:
     friend class InProcessRoomsClient;
     void send(rooms::SessionId to, rooms::Frame frame) override;
 
@@ -35,7 +35,7 @@ class InProcessRoomService final : private rooms::Outbox {
 // A client of an InProcessRoomService. Like the network client, what the service answers
 // arrives on the next poll(), never during the request.
 class InProcessRoomsClient final : public MessageRooms {
-  public:
+public:
     explicit InProcessRoomsClient(InProcessRoomService& service);
     ~InProcessRoomsClient() override;
     InProcessRoomsClient(const InProcessRoomsClient&) = delete;
@@ -43,7 +43,7 @@ class InProcessRoomsClient final : public MessageRooms {
 
     void poll() override;
 
-  private:
+private:
     friend class InProcessRoomService;
     void openTransport() override;
     void closeTransport() override;

@@ -11,7 +11,7 @@ namespace semailles::rooms {
 // The state several nodes share: which node holds which room, and who is online where. A node
 // alone has none; with one, rooms of other nodes can be listed, matched and pointed to.
 class Directory {
-  public:
+public:
     virtual ~Directory() = default;
     // This node's public address, as clients are pointed to it.
     virtual const std::string& node() const = 0;

@@ -12,7 +12,7 @@ using Frame = std::shared_ptr<const std::string>;
 
 // Where the room service sends its messages: a socket's write queue, or a headless client's inbox.
 class Outbox {
-  public:
+public:
     virtual ~Outbox() = default;
     virtual void send(SessionId to, Frame frame) = 0;
 };

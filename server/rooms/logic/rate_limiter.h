@@ -6,13 +6,13 @@ namespace semailles::rooms {
 
 // A token bucket: `perSecond` messages a second on average, bursts up to `burst`.
 class RateLimiter {
-  public:
+public:
     using Clock = std::chrono::steady_clock;
     RateLimiter(double perSecond, double burst, Clock::time_point now);
     // False when the message is over the rate.
     bool allow(Clock::time_point now);
 
-  private:
+private:
     double perSecond_;
     double burst_;
     double tokens_;

@@ -31,7 +31,7 @@ struct CachedEvent {
 // One room: its players in the order they came, actor numbers, the master, networked objects and
 // the buffered messages. No locking: the service that owns it serialises every call.
 class Room {
-  public:
+public:
     Room(std::string name, std::string gameVersion, RoomOptions options);
 
     const std::string& name() const { return name_; }
@@ -63,7 +63,7 @@ class Room {
     nlohmann::json describe() const; // the room as a player who joins it sees it
     RoomSummary summary(const std::string& node) const;
 
-  private:
+private:
     std::string name_;
     std::string gameVersion_;
     RoomOptions options_;

@@ -22,7 +22,7 @@ inline constexpr int kProtocolVersion = 1;
 // room properties, networked objects, buffered calls and friend status. The transport calls it
 // one message at a time (it does no locking); answers and events go out through the outbox.
 class RoomService {
-  public:
+public:
     // `directory` (not owned; may be null) shares the lobby and presence with other nodes.
     RoomService(Outbox& outbox, ServiceLimits limits, Directory* directory = nullptr);
 
@@ -42,7 +42,7 @@ class RoomService {
     // The user id a session said hello with, for log lines.
     std::string userIdOf(SessionId session) const;
 
-  private:
+private:
     struct Session {
         bool greeted = false;
         std::string gameVersion;

@@ -11,7 +11,7 @@ namespace semailles::rooms_test {
 
 // A program run by a test, its standard output read line by line. Killed when dropped.
 class ChildProcess {
-  public:
+public:
     explicit ChildProcess(const std::vector<std::string>& argv);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
@@ -24,7 +24,7 @@ class ChildProcess {
     std::optional<int> wait(std::chrono::milliseconds deadline);
     pid_t pid() const { return pid_; }
 
-  private:
+private:
     pid_t pid_ = -1;
     int out_ = -1;
     std::string buffered_;

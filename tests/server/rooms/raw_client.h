@@ -15,7 +15,7 @@ namespace semailles::rooms_test {
 
 // A WebSocket client that sends whatever it is told, for clients that misbehave on purpose.
 class RawClient {
-  public:
+public:
     explicit RawClient(unsigned short port) : ws_(ioc_) {
         namespace net = boost::asio;
         net::ip::tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), port);
@@ -56,7 +56,7 @@ class RawClient {
         return result;
     }
 
-  private:
+private:
     boost::asio::io_context ioc_;
     boost::beast::websocket::stream<boost::asio::ip::tcp::socket> ws_;
     boost::beast::flat_buffer buffer_;

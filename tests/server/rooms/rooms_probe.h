@@ -11,7 +11,7 @@ using namespace semailles::platform;
 
 // Records what a client is told, in order, as "event detail" lines and typed lists.
 class RoomsProbe final : public RoomsListener {
-  public:
+public:
     explicit RoomsProbe(Rooms& rooms) : rooms_(rooms) { rooms_.addListener(*this); }
     ~RoomsProbe() override { rooms_.removeListener(*this); }
     RoomsProbe(const RoomsProbe&) = delete;
@@ -73,7 +73,7 @@ class RoomsProbe final : public RoomsListener {
     std::vector<RemoteCall> calls;
     std::vector<std::vector<FriendStatus>> friends;
 
-  private:
+private:
     void log(std::string line) { events.push_back(std::move(line)); }
     Rooms& rooms_;
 };

@@ -12,7 +12,7 @@ namespace semailles::rooms_test {
 
 // A room server on a free loopback port inside the test process, and its clients.
 class ServerFixture {
-  public:
+public:
     explicit ServerFixture(rooms::ServerOptions options = {}) : log_(logText_) {
         options.host = "127.0.0.1";
         options.port = 0;
@@ -39,7 +39,7 @@ class ServerFixture {
         return p;
     }
 
-  private:
+private:
     std::ostringstream logText_;
     rooms::LineLog log_;
     std::unique_ptr<rooms::RoomServer> server_;
