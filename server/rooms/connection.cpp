@@ -15,6 +15,7 @@ namespace websocket = beast::websocket;
 
 Connection::Connection(net::ip::tcp::socket socket, RoomServer& server)
     : server_(server), executor_(socket.get_executor()), stream_(std::move(socket)),
+      helloDeadline_(executor_),
       limiter_(server.options().messagesPerSecond, server.options().messageBurst, RateLimiter::Clock::now()) {
     beast::error_code ec;
     auto endpoint = stream_.socket().remote_endpoint(ec);
@@ -77,6 +78,10 @@ void Connection::answerHttp() {
 void Connection::onAccept(beast::error_code ec) {
     if (ec) return;
     id_ = server_.opened(shared_from_this(), remote_);
+    helloDeadline_.expires_after(server_.options().heartbeat);
+    helloDeadline_.async_wait([self = shared_from_this()](beast::error_code e) {
+        if (!e) self->closeWith(websocket::close_code::policy_error, "no hello in time");
+    });
     read();
 }
 
@@ -124,6 +129,8 @@ void Connection::handleMessage() {
     }
     if (auto reason = server_.received(id_, *message))
         closeWith(websocket::close_code::policy_error, *reason);
+    else
+        helloDeadline_.cancel(); // the first message accepted is always the hello
 }
 
 bool Connection::enqueue(Frame frame) {
@@ -197,6 +204,7 @@ void Connection::finish(const std::string& reason) {
     if (finished_) return;
     finished_ = true;
     queue_.clear();
+    helloDeadline_.cancel();
     if (id_ != 0) server_.closed(id_, reason);
 }
 

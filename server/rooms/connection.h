@@ -4,6 +4,7 @@
 #include "server/rooms/logic/rate_limiter.h"
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
@@ -48,6 +49,7 @@ private:
     boost::asio::any_io_executor executor_; // the connection's strand
     boost::beast::tcp_stream stream_;
     std::optional<boost::beast::websocket::stream<boost::beast::tcp_stream>> ws_;
+    boost::asio::steady_timer helloDeadline_; // a client that never says hello holds no socket
     boost::beast::flat_buffer buffer_;
     std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser_;
     std::string remote_;

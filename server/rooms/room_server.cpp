@@ -12,7 +12,8 @@ namespace net = boost::asio;
 using tcp = net::ip::tcp;
 
 RoomServer::RoomServer(ServerOptions options, LineLog& log)
-    : options_(std::move(options)), log_(log), acceptor_(ioc_), refresh_(ioc_), drainTimer_(ioc_) {}
+    : options_(std::move(options)), log_(log), acceptor_(net::make_strand(ioc_)), refresh_(ioc_),
+      drainTimer_(ioc_) {}
 
 RoomServer::~RoomServer() {
     ioc_.stop();
@@ -72,9 +73,9 @@ void RoomServer::scheduleRefresh() {
             if (draining_) return;
             service_->refreshFromDirectory();
             out = takeOutgoing();
+            scheduleRefresh(); // under the lock, as a drain cancels the timer under it
         }
         deliver(out);
-        scheduleRefresh();
     });
 }
 
@@ -84,8 +85,11 @@ void RoomServer::drain() {
         if (draining_) return;
         draining_ = true;
         log_.line("draining " + std::to_string(connections_.size()) + " connections");
-        boost::system::error_code ignored;
-        acceptor_.close(ignored);
+        // The acceptor is used by its own strand only.
+        net::post(acceptor_.get_executor(), [this] {
+            boost::system::error_code ignored;
+            acceptor_.close(ignored);
+        });
         refresh_.cancel();
         service_->announceClosing("the server is shutting down");
         deliver(takeOutgoing()); // posted before the closes below, so it reaches the clients first

@@ -60,7 +60,7 @@ private:
     ServerOptions options_;
     LineLog& log_;
     boost::asio::io_context ioc_;
-    boost::asio::ip::tcp::acceptor acceptor_;
+    boost::asio::ip::tcp::acceptor acceptor_; // on a strand of its own: accepts and the close of a drain
     boost::asio::steady_timer refresh_;
     boost::asio::steady_timer drainTimer_;
     unsigned short port_ = 0;

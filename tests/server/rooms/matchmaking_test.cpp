@@ -11,7 +11,7 @@ namespace {
 // Plays the game's random matchmaking: join a random room with the expected properties, and
 // create one with them when none is open.
 class RandomSeeker final : public RoomsListener {
-public:
+  public:
     RandomSeeker(Rooms& rooms, RoomCreation created) : rooms_(rooms), created_(std::move(created)) {
         rooms_.addListener(*this);
     }
@@ -19,13 +19,13 @@ public:
     void seek(int maxPlayers = 2) { rooms_.joinRandomRoom(created_.properties, maxPlayers); }
     void onRandomJoinFailed(const std::string&) override { rooms_.createRoom(created_); }
 
-private:
+  private:
     Rooms& rooms_;
     RoomCreation created_;
 };
 
 class InProcessRooms : public ::testing::Test {
-protected:
+  protected:
     Player connect(const std::string& user, const std::string& version = "0.1") {
         Player p(service.client());
         p->connect(version, user, user);
@@ -113,6 +113,9 @@ TEST_F(InProcessRooms, RandomPlayersAreMatchedInPairsInTheOrderTheyCame) {
     EXPECT_EQ(players[1]->localActor(), 2);
     EXPECT_TRUE(players[0]->isMasterClient());
     EXPECT_FALSE(players[1]->isMasterClient());
+    // A random room does not publish user ids: each player knows only its own.
+    EXPECT_EQ(players[1]->room()->players[0].userId, "");
+    EXPECT_EQ(players[1]->room()->players[1].userId, "p1");
 }
 
 TEST_F(InProcessRooms, AClosedOrHiddenRoomIsNotFoundAtRandom) {

@@ -25,10 +25,10 @@ TEST(SocketRooms, RandomPlayersMeetOnTheSamePropertiesAndNeverOnOthers) {
     }));
     d->joinOrCreateRoom(namedRoom("d57", 0, 0)); // a friend room of the same variant and layout
     ASSERT_TRUE(pumpUntil(all, [&] { return inRoom(d); }));
-    seekRandom(a, all, 0, 0);
-    seekRandom(b, all, 1, 0);
-    seekRandom(c, all, 0, 0);
-    seekRandom(e, all, 0, 0);
+    ASSERT_NO_FATAL_FAILURE(seekRandom(a, all, 0, 0));
+    ASSERT_NO_FATAL_FAILURE(seekRandom(b, all, 1, 0));
+    ASSERT_NO_FATAL_FAILURE(seekRandom(c, all, 0, 0));
+    ASSERT_NO_FATAL_FAILURE(seekRandom(e, all, 0, 0));
     EXPECT_EQ(c->room()->name, a->room()->name);
     EXPECT_NE(b->room()->name, a->room()->name);
     EXPECT_NE(e->room()->name, d->room()->name);
@@ -188,6 +188,17 @@ TEST(SocketRooms, MalformedOversizedAndFloodingClientsAreCutOffWhileAMatchGoesOn
     EXPECT_EQ(red->room()->players.size(), 2u);
     EXPECT_FALSE(red.probe->saw("connectionLost"));
     EXPECT_FALSE(blue.probe->saw("connectionLost"));
+}
+
+TEST(SocketRooms, AClientThatNeverSaysHelloIsClosedAfterTheHeartbeat) {
+    rooms::ServerOptions options;
+    options.heartbeat = 300ms;
+    ServerFixture server(options);
+    RawClient silent(server.port());
+    auto closed = silent.closeReason(3s);
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(closed->first, 1008);
+    EXPECT_EQ(closed->second, "no hello in time");
 }
 
 std::unique_ptr<ChildProcess> startPeer(const std::string& url, const std::string& room) {

@@ -22,7 +22,7 @@ std::string redisUrl() {
 }
 
 class TwoNodes : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string url = redisUrl();
         ASSERT_FALSE(url.empty()) << "no Redis server: run through ctest, which starts one";
@@ -46,9 +46,9 @@ protected:
 TEST_F(TwoNodes, PlayersConnectedToDifferentNodesMeetAtRandom) {
     Player a = on(*first, "a"), b = on(*second, "b"), c = on(*second, "c");
     std::vector<Player*> all{&a, &b, &c};
-    seekRandom(a, all, 0, 2);
-    seekRandom(b, all, 0, 2);
-    seekRandom(c, all, 1, 2);
+    ASSERT_NO_FATAL_FAILURE(seekRandom(a, all, 0, 2));
+    ASSERT_NO_FATAL_FAILURE(seekRandom(b, all, 0, 2));
+    ASSERT_NO_FATAL_FAILURE(seekRandom(c, all, 1, 2));
     EXPECT_EQ(b->room()->name, a->room()->name);
     EXPECT_EQ(b->localActor(), 2);
     EXPECT_NE(c->room()->name, a->room()->name);
