@@ -94,7 +94,7 @@ std::string serverUsage() {
     return "usage: semailles-rooms [options]\n"
            "  --listen HOST:PORT           where to listen (default 127.0.0.1:9090; port 0 picks a free "
            "one)\n"
-           "  --threads N                  network threads (default 4)\n"
+           "  --threads N                  network threads (default 2)\n"
            "  --redis redis://HOST:PORT    share the lobby, matchmaking and presence with other nodes\n"
            "  --public-url ws://HOST:PORT  how clients reach this node (default ws://LISTEN)\n"
            "  --heartbeat-seconds S        a silent peer is dropped after S seconds (default 10)\n"

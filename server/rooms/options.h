@@ -12,7 +12,7 @@ namespace semailles::rooms {
 struct ServerOptions {
     std::string host = "127.0.0.1";
     int port = 9090; // 0: any free port, printed at start
-    int threads = 4;
+    int threads = 2; // one lock serialises the rooms: more threads mostly add contention
     std::optional<std::string> redisUrl; // none: this node alone, state in process
     std::string publicUrl;               // how clients reach this node; empty: ws://HOST:PORT
     // A peer silent this long is dead; it is pinged after half of it.

@@ -2,7 +2,7 @@
 // and forth (one move every INTERVAL ms, the other player answering), for SECONDS seconds. Reports
 // the relay latency (sender to receiver through the server) and the CPU the server used.
 //
-//   rooms_load [--rooms 1000] [--seconds 10] [--interval-ms 50] [--threads 2] [--server-threads 4]
+//   rooms_load [--rooms 1000] [--seconds 10] [--interval-ms 50] [--threads 2] [--server-threads 2]
 //              [--server PATH]
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
@@ -48,7 +48,7 @@ struct Settings {
     int seconds = 10;
     int intervalMs = 50;
     int threads = 2;
-    int serverThreads = 4;
+    int serverThreads = 2;
     std::string server = SEMAILLES_ROOMS_EXE;
 };
 
@@ -71,7 +71,7 @@ struct Results {
 };
 
 class Player : public std::enable_shared_from_this<Player> {
-public:
+  public:
     Player(net::io_context& ioc, Results& results, int room, bool red, int intervalMs)
         : ws_(net::make_strand(ioc)), timer_(ws_.get_executor()), results_(results), room_(room), red_(red),
           interval_(intervalMs) {}
@@ -105,7 +105,7 @@ public:
         });
     }
 
-private:
+  private:
     void read() {
         ws_.async_read(buffer_, [self = shared_from_this()](beast::error_code ec, std::size_t) {
             if (ec) return;
@@ -212,7 +212,7 @@ double ownCpuSeconds() {
            (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-bool parse(int argc, char** argv, Settings& s) {
+bool parse(int argc, char** argv, Settings& s) try {
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string a = argv[i], v = argv[i + 1];
         if (a == "--rooms")
@@ -232,6 +232,8 @@ bool parse(int argc, char** argv, Settings& s) {
     }
     return argc % 2 == 1 && s.rooms > 0 && s.seconds > 0 && s.seconds <= 600 && s.intervalMs > 0 &&
            s.threads > 0;
+} catch (const std::exception&) {
+    return false; // not a number
 }
 
 } // namespace
