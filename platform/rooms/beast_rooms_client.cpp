@@ -2,9 +2,12 @@
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
+#include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
 
 #include <algorithm>
 #include <deque>
@@ -20,21 +23,29 @@ using tcp = net::ip::tcp;
 namespace {
 
 struct Endpoint {
+    bool tls = false;
     std::string host, port, path;
 };
 
 std::optional<Endpoint> parseUrl(const std::string& url) {
-    const std::string scheme = "ws://";
-    if (url.rfind(scheme, 0) != 0) return std::nullopt;
-    std::string rest = url.substr(scheme.size());
     Endpoint e;
+    std::string rest;
+    if (url.rfind("ws://", 0) == 0) {
+        rest = url.substr(5);
+    } else if (url.rfind("wss://", 0) == 0) {
+        e.tls = true;
+        rest = url.substr(6);
+    } else {
+        return std::nullopt;
+    }
     auto slash = rest.find('/');
     e.path = slash == std::string::npos ? "/" : rest.substr(slash);
     rest = rest.substr(0, slash);
+    if (rest.empty()) return std::nullopt;
     auto colon = rest.rfind(':');
     if (colon == std::string::npos || (rest.front() == '[' && rest.back() == ']')) {
         e.host = rest;
-        e.port = "80";
+        e.port = e.tls ? "443" : "80";
     } else {
         e.host = rest.substr(0, colon);
         e.port = rest.substr(colon + 1);
@@ -54,33 +65,50 @@ struct Lost {
 };
 using LinkEvent = std::variant<Opened, Text, Lost>;
 
+using Sink = std::deque<std::pair<int, LinkEvent>>;
+
 // One connection attempt and, once open, the connection. Its events go to `sink` tagged with its
 // generation, so that a replaced link's late events are ignored.
-class Link : public std::enable_shared_from_this<Link> {
+class Link {
 public:
-    Link(net::io_context& ioc, const BeastRoomsClient::Options& options,
-         std::deque<std::pair<int, LinkEvent>>& sink, int generation)
-        : options_(options), resolver_(ioc), ws_(ioc), sink_(sink), generation_(generation) {}
+    virtual ~Link() = default;
+    virtual void open(const Endpoint& endpoint) = 0;
+    virtual void send(std::string text) = 0;
+    // Asked by the game: close politely and report nothing.
+    virtual void close() = 0;
+};
 
-    void open(const Endpoint& endpoint) {
+// A link over plain TCP (ws://) or over TLS (wss://), which checks the service's certificate
+// and name before the WebSocket handshake.
+template <class Stream>
+class StreamLink final : public Link, public std::enable_shared_from_this<StreamLink<Stream>> {
+    static constexpr bool kTls = !std::is_same_v<Stream, beast::tcp_stream>;
+
+public:
+    template <class... StreamArgs>
+    StreamLink(net::io_context& ioc, const BeastRoomsClient::Options& options, Sink& sink, int generation,
+               StreamArgs&&... streamArgs)
+        : options_(options), resolver_(ioc), ws_(std::forward<StreamArgs>(streamArgs)...), sink_(sink),
+          generation_(generation) {}
+
+    void open(const Endpoint& endpoint) override {
         endpoint_ = endpoint;
         beast::get_lowest_layer(ws_).expires_after(options_.handshakeTimeout);
         resolver_.async_resolve(
             endpoint.host, endpoint.port,
-            [self = shared_from_this()](beast::error_code ec, tcp::resolver::results_type r) {
+            [self = this->shared_from_this()](beast::error_code ec, tcp::resolver::results_type r) {
                 if (ec) return self->lose("cannot resolve " + self->endpoint_.host + ": " + ec.message());
                 self->onResolved(r);
             });
     }
 
-    void send(std::string text) {
+    void send(std::string text) override {
         if (!open_ || closing_) return;
         queue_.push_back(std::move(text));
         if (!writing_) writeNext();
     }
 
-    // Asked by the game: close politely and report nothing.
-    void close() {
+    void close() override {
         silenced_ = true;
         if (!open_) {
             beast::error_code ignored;
@@ -89,31 +117,51 @@ public:
         }
         closing_ = true;
         if (!writing_)
-            ws_.async_close(websocket::close_code::normal, [self = shared_from_this()](beast::error_code) {});
+            ws_.async_close(websocket::close_code::normal,
+                            [self = this->shared_from_this()](beast::error_code) {});
     }
 
 private:
     void onResolved(const tcp::resolver::results_type& results) {
         beast::get_lowest_layer(ws_).async_connect(
-            results, [self = shared_from_this()](beast::error_code ec, auto) {
+            results, [self = this->shared_from_this()](beast::error_code ec, auto) {
                 if (ec) return self->lose("cannot connect: " + ec.message());
                 beast::error_code ignored;
                 beast::get_lowest_layer(self->ws_).socket().set_option(tcp::no_delay(true), ignored);
-                beast::get_lowest_layer(self->ws_).expires_never();
-                self->ws_.set_option(websocket::stream_base::timeout{self->options_.handshakeTimeout,
-                                                                     self->options_.heartbeat, true});
-                std::string host = self->endpoint_.host + ":" + self->endpoint_.port;
-                self->ws_.async_handshake(host, self->endpoint_.path, [self](beast::error_code e) {
-                    if (e) return self->lose("handshake failed: " + e.message());
-                    self->open_ = true;
-                    self->emit(Opened{});
-                    self->read();
-                });
+                if constexpr (kTls)
+                    self->secure();
+                else
+                    self->handshake();
             });
     }
 
+    void secure() {
+        auto& tls = ws_.next_layer();
+        // The name the certificate must carry, also sent for servers that host several names.
+        if (!SSL_set_tlsext_host_name(tls.native_handle(), endpoint_.host.c_str()))
+            return lose("cannot ask TLS for " + endpoint_.host);
+        tls.set_verify_callback(net::ssl::host_name_verification(endpoint_.host));
+        tls.async_handshake(net::ssl::stream_base::client,
+                            [self = this->shared_from_this()](beast::error_code ec) {
+                                if (ec) return self->lose("TLS handshake failed: " + ec.message());
+                                self->handshake();
+                            });
+    }
+
+    void handshake() {
+        beast::get_lowest_layer(ws_).expires_never(); // the WebSocket's own timeouts from here on
+        ws_.set_option(websocket::stream_base::timeout{options_.handshakeTimeout, options_.heartbeat, true});
+        std::string host = endpoint_.host + ":" + endpoint_.port;
+        ws_.async_handshake(host, endpoint_.path, [self = this->shared_from_this()](beast::error_code e) {
+            if (e) return self->lose("handshake failed: " + e.message());
+            self->open_ = true;
+            self->emit(Opened{});
+            self->read();
+        });
+    }
+
     void read() {
-        ws_.async_read(buffer_, [self = shared_from_this()](beast::error_code ec, std::size_t) {
+        ws_.async_read(buffer_, [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
             if (ec) {
                 std::string reason = ec.message();
                 if (ec == websocket::error::closed) {
@@ -136,13 +184,13 @@ private:
             writing_ = false;
             if (closing_)
                 ws_.async_close(websocket::close_code::normal,
-                                [self = shared_from_this()](beast::error_code) {});
+                                [self = this->shared_from_this()](beast::error_code) {});
             return;
         }
         writing_ = true;
         ws_.text(true);
         ws_.async_write(net::buffer(queue_.front()),
-                        [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                        [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
                             if (ec) {
                                 self->writing_ = false;
                                 return; // the read side reports the loss
@@ -164,10 +212,10 @@ private:
 
     const BeastRoomsClient::Options& options_;
     tcp::resolver resolver_;
-    websocket::stream<beast::tcp_stream> ws_;
+    websocket::stream<Stream> ws_;
     beast::flat_buffer buffer_;
     std::deque<std::string> queue_;
-    std::deque<std::pair<int, LinkEvent>>& sink_;
+    Sink& sink_;
     Endpoint endpoint_;
     int generation_;
     bool open_ = false, writing_ = false, closing_ = false, silenced_ = false, lost_ = false;
@@ -176,23 +224,49 @@ private:
 } // namespace
 
 struct BeastRoomsClient::Impl {
-    explicit Impl(Options o) : options(std::move(o)), retry(ioc) {}
+    explicit Impl(Options o) : options(std::move(o)), tls(net::ssl::context::tls_client), retry(ioc) {
+        tls.set_verify_mode(net::ssl::verify_peer);
+        beast::error_code ec;
+        tls.set_default_verify_paths(ec);
+        if (!options.caFile.empty()) tls.load_verify_file(options.caFile, ec);
+        if (ec) tlsError = "cannot load the certificate authorities: " + ec.message();
+    }
     Options options;
     net::io_context ioc;
+    net::ssl::context tls;
+    std::string tlsError;
     net::steady_timer retry;
     std::shared_ptr<Link> link;
     int generation = 0;
-    std::deque<std::pair<int, LinkEvent>> events;
+    Sink events;
     int attempts = 0;        // reconnection attempts since the last drop
     bool everOpened = false; // since connect(): a drop is retried only after a first success
 
     void openLink(const std::string& url) {
         if (link) link->close();
-        link = std::make_shared<Link>(ioc, options, events, ++generation);
-        if (auto endpoint = parseUrl(url))
-            link->open(*endpoint);
-        else
-            events.emplace_back(generation, Lost{"not a ws:// address: " + url});
+        ++generation;
+        auto endpoint = parseUrl(url);
+        if (!endpoint) {
+            link.reset();
+            events.emplace_back(generation, Lost{"not a ws:// or wss:// address: " + url});
+            return;
+        }
+        if (endpoint->tls && !tlsError.empty()) {
+            link.reset();
+            events.emplace_back(generation, Lost{tlsError});
+            return;
+        }
+        if (endpoint->tls) {
+            auto tlsLink = std::make_shared<StreamLink<beast::ssl_stream<beast::tcp_stream>>>(
+                ioc, options, events, generation, ioc, tls);
+            tlsLink->open(*endpoint);
+            link = tlsLink;
+        } else {
+            auto plainLink =
+                std::make_shared<StreamLink<beast::tcp_stream>>(ioc, options, events, generation, ioc);
+            plainLink->open(*endpoint);
+            link = plainLink;
+        }
     }
     void closeLink() {
         retry.cancel();

@@ -14,7 +14,8 @@ namespace semailles::platform {
 class BeastRoomsClient final : public MessageRooms {
 public:
     struct Options {
-        std::string url = "ws://127.0.0.1:9090/";    // ws://HOST:PORT[/PATH]
+        std::string url = "ws://127.0.0.1:9090/"; // ws://HOST:PORT[/PATH], or wss:// through a TLS proxy
+        std::string caFile; // for wss://, a certificate authority trusted besides the system's
         std::chrono::milliseconds heartbeat{10'000}; // a silent service is dead after this
         std::chrono::milliseconds handshakeTimeout{5'000};
         int reconnectAttempts = 5;                      // after a drop; 0: report it and stop

@@ -25,7 +25,7 @@ json msg(json body) {
 }
 
 class Protocol : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         limits.maxBufferedPerRoom = 3;
         service = std::make_unique<RoomService>(outbox, limits);

@@ -3,10 +3,12 @@
 #include "tests/server/rooms/child_process.h"
 #include "tests/server/rooms/raw_client.h"
 #include "tests/server/rooms/server_fixture.h"
+#include "tests/server/rooms/tls_proxy.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 
 namespace semailles::rooms_test {
 namespace {
@@ -300,6 +302,47 @@ TEST(SocketRooms, TheClientNoticesAFrozenServiceAndReconnectsToItsLobby) {
     EXPECT_EQ(me.probe->count("connectionLost"), 1);
     EXPECT_EQ(me.probe->count("connected"), 2);
     EXPECT_TRUE(me->inLobby());
+}
+
+// Behind a TLS proxy, the game's client speaks wss:// and trusts only a certificate of the right name.
+TEST(SocketRooms, TheClientReachesTheServiceThroughATlsProxy) {
+    ServerFixture server;
+    char folder[] = "/tmp/semailles-tls.XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    TlsProxy proxy(folder, server.port());
+
+    BeastRoomsClient::Options secure;
+    secure.url = "wss://localhost:" + std::to_string(proxy.port()) + "/";
+    secure.caFile = proxy.certificate();
+    Player red(std::make_unique<BeastRoomsClient>(secure));
+    red->connect("0.1", "rouge", "rouge");
+    red->joinOrCreateRoom(namedRoom("tls", 0, 0));
+    Player blue = server.connect("bleu");
+    ASSERT_TRUE(pumpUntil({&red, &blue}, [&] { return inRoom(red); }));
+    red->instantiate("GameManagerReseau", {});
+    blue->joinRoom("tls");
+    ASSERT_TRUE(pumpUntil({&red, &blue}, [&] { return !blue.probe->objects.empty(); }));
+    blue->callOthers(blue.probe->objects[0].viewId, "majNomTrouTouche", {}, false);
+    ASSERT_TRUE(pumpUntil({&red, &blue}, [&] { return !red.probe->calls.empty(); }));
+
+    BeastRoomsClient::Options unknownAuthority = secure;
+    unknownAuthority.caFile.clear();
+    BeastRoomsClient::Options anotherName = secure;
+    anotherName.url = "wss://127.0.0.1:" + std::to_string(proxy.port()) + "/";
+    const std::vector<std::pair<const char*, BeastRoomsClient::Options>> refused = {
+        {"an unknown authority", unknownAuthority},
+        {"another name", anotherName},
+    };
+    for (const auto& [what, options] : refused) {
+        SCOPED_TRACE(what);
+        Player doubtful(std::make_unique<BeastRoomsClient>(options));
+        doubtful->connect("0.1", "x", "x");
+        ASSERT_TRUE(pumpUntil({&doubtful}, [&] { return doubtful.probe->saw("connectionLost"); }));
+        EXPECT_NE(doubtful.probe->lastStartingWith("connectionLost").find("TLS handshake failed"),
+                  std::string::npos);
+        EXPECT_FALSE(doubtful.probe->saw("connected"));
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(SocketRooms, AServiceThatCannotBeReachedIsReportedOnce) {

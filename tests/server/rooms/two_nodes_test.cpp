@@ -22,7 +22,7 @@ std::string redisUrl() {
 }
 
 class TwoNodes : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string url = redisUrl();
         ASSERT_FALSE(url.empty()) << "no Redis server: run through ctest, which starts one";
