@@ -72,6 +72,8 @@ void MessageRooms::disconnect() {
     pending_.clear();
     redirecting_ = false;
     afterRedirect_.reset();
+    friendsInFlight_ = false;
+    friendsWaiting_.reset();
 }
 
 void MessageRooms::send(std::string text) {
@@ -175,6 +177,12 @@ void MessageRooms::callOthers(int viewId, const std::string& method, const std::
 void MessageRooms::findFriends(const std::vector<std::string>& userIds) {
     json m = request("findFriends");
     m["userIds"] = userIds;
+    // Screens ask every frame: one lookup at a time, the latest waiting for the answer.
+    if (friendsInFlight_) {
+        friendsWaiting_ = m.dump();
+        return;
+    }
+    friendsInFlight_ = state_ != RoomsState::Disconnected;
     send(m.dump());
 }
 
@@ -220,6 +228,8 @@ void MessageRooms::transportLost(const std::string& reason, bool retrying) {
     pending_.clear();
     redirecting_ = false;
     afterRedirect_.reset();
+    friendsInFlight_ = false;
+    friendsWaiting_.reset();
     state_ = retrying ? RoomsState::Reconnecting : RoomsState::Disconnected;
     if (!retrying) lobbyJoined_ = false;
     std::string shown = closingReason_.empty() ? reason : closingReason_;
@@ -302,6 +312,9 @@ void MessageRooms::dispatch(const std::string& text) {
         actor_ = 0;
         notify([](RoomsListener& l) { l.onLeftRoom(); });
     } else if (op == "friendStatus") {
+        friendsInFlight_ = friendsWaiting_.has_value();
+        if (friendsWaiting_) send(std::move(*friendsWaiting_));
+        friendsWaiting_.reset();
         std::vector<FriendStatus> statuses;
         for (const auto& s : m.value("statuses", json::array()))
             statuses.push_back({s.value("userId", ""), s.value("online", false), s.value("room", "")});

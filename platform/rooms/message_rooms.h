@@ -74,6 +74,8 @@ private:
     std::vector<std::string> pending_; // requests made while the connection was being set up
     std::vector<RoomsListener*> listeners_;
     std::string closingReason_;
+    bool friendsInFlight_ = false;
+    std::optional<std::string> friendsWaiting_; // the latest lookup asked while one was in flight
 };
 
 } // namespace semailles::platform

@@ -100,7 +100,7 @@ std::string serverUsage() {
            "  --heartbeat-seconds S        a silent peer is dropped after S seconds (default 10)\n"
            "  --drain-seconds S            on SIGTERM, time given to clients to see the close (default 3)\n"
            "  --max-message-bytes N        largest client message (default 16384)\n"
-           "  --messages-per-second N      a client's message rate, bursts of twice that (default 50)\n"
+           "  --messages-per-second N      a client's message rate, bursts of twice that (default 120)\n"
            "  --buffered-per-room N        buffered calls and objects a room keeps (default 1000)\n"
            "  --help                       this text\n"
            "GET /health answers on the same port.\n";

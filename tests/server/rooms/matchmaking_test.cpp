@@ -11,7 +11,7 @@ namespace {
 // Plays the game's random matchmaking: join a random room with the expected properties, and
 // create one with them when none is open.
 class RandomSeeker final : public RoomsListener {
-public:
+  public:
     RandomSeeker(Rooms& rooms, RoomCreation created) : rooms_(rooms), created_(std::move(created)) {
         rooms_.addListener(*this);
     }
@@ -19,13 +19,13 @@ public:
     void seek(int maxPlayers = 2) { rooms_.joinRandomRoom(created_.properties, maxPlayers); }
     void onRandomJoinFailed(const std::string&) override { rooms_.createRoom(created_); }
 
-private:
+  private:
     Rooms& rooms_;
     RoomCreation created_;
 };
 
 class InProcessRooms : public ::testing::Test {
-protected:
+  protected:
     Player connect(const std::string& user, const std::string& version = "0.1") {
         Player p(service.client());
         p->connect(version, user, user);
@@ -263,6 +263,20 @@ TEST_F(InProcessRooms, FriendStatusSaysWhoIsOnlineAndInWhichRoom) {
     me->findFriends({"ami2"});
     ASSERT_TRUE(pump({&me}, [&] { return me.probe->friends.size() == 2; }));
     EXPECT_FALSE(me.probe->friends[1][0].online);
+}
+
+// The friends screen asks every frame; the service sees one lookup at a time, the latest one next.
+TEST_F(InProcessRooms, FriendLookupsAskedWhileOneIsAnsweredAreFoldedIntoTheLatest) {
+    Player me = connect("moi"), ami = connect("ami");
+    ASSERT_TRUE(pump({&me, &ami}, [&] { return me->inLobby() && ami->inLobby(); }));
+    for (const char* who : {"x", "y", "ami"})
+        me->findFriends({who});
+    ASSERT_TRUE(pump({&me}, [&] { return me.probe->friends.size() == 2; }));
+    me.rooms->poll();
+    ASSERT_EQ(me.probe->friends.size(), 2u);
+    EXPECT_EQ(me.probe->friends[0][0].userId, "x");
+    EXPECT_EQ(me.probe->friends[1][0].userId, "ami");
+    EXPECT_TRUE(me.probe->friends[1][0].online);
 }
 
 TEST_F(InProcessRooms, TheLobbyListsVisibleRoomsWithTheirLobbyProperties) {
