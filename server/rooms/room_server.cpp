@@ -35,9 +35,9 @@ void RoomServer::start() {
     }
     if (options_.redisUrl) directory_ = connectRedisDirectory(*options_.redisUrl, options_.publicUrl);
     service_ = std::make_unique<RoomService>(*this, options_.limits, directory_.get());
-    if (directory_) {
+    {
         std::lock_guard lock(mutex_);
-        directory_->keepAlive();
+        if (directory_) directory_->keepAlive();
         scheduleRefresh();
     }
     accept();
@@ -63,15 +63,17 @@ void RoomServer::accept() {
     });
 }
 
+// Room lists go out five times a second; the directory is refreshed once a second.
 void RoomServer::scheduleRefresh() {
-    refresh_.expires_after(std::chrono::seconds(1));
+    refresh_.expires_after(std::chrono::milliseconds(200));
     refresh_.async_wait([this](boost::system::error_code ec) {
         if (ec) return;
         Outgoing out;
         {
             std::lock_guard lock(mutex_);
             if (draining_) return;
-            service_->refreshFromDirectory();
+            service_->flushRoomLists();
+            if (++refreshTicks_ % 5 == 0) service_->refreshFromDirectory();
             out = takeOutgoing();
             scheduleRefresh(); // under the lock, as a drain cancels the timer under it
         }

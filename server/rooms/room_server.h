@@ -71,6 +71,7 @@ private:
     Outgoing outgoing_;
     SessionId nextId_ = 1;
     bool draining_ = false;
+    unsigned refreshTicks_ = 0;
     std::vector<std::thread> threads_;
 };
 

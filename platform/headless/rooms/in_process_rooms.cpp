@@ -61,6 +61,7 @@ void InProcessRoomsClient::cut(const std::string& reason) {
 }
 
 void InProcessRoomsClient::poll() {
+    service_.service_.flushRoomLists(); // the server does this on a timer
     auto due = std::move(inbox_);
     inbox_.clear();
     for (auto& in : due) {

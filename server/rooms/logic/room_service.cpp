@@ -633,12 +633,19 @@ void RoomService::updatePresence(const Session& session) {
 
 void RoomService::roomChanged(const Room& room) {
     if (directory_) directory_->publish(room.summary(directory_->node()));
-    pushRoomLists(room.gameVersion());
+    changedLists_.insert(room.gameVersion());
 }
 
 void RoomService::roomGone(const std::string& gameVersion, const std::string& name) {
     if (directory_) directory_->withdraw(gameVersion, name);
-    pushRoomLists(gameVersion);
+    changedLists_.insert(gameVersion);
+}
+
+void RoomService::flushRoomLists() {
+    auto changed = std::move(changedLists_);
+    changedLists_.clear();
+    for (const auto& version : changed)
+        pushRoomLists(version);
 }
 
 void RoomService::pushRoomLists(const std::string& gameVersion) {

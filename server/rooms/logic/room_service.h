@@ -34,6 +34,9 @@ public:
     void close(SessionId session);
     // Tells every client the node is going away.
     void announceClosing(const std::string& reason);
+    // Sends the lobby's clients the room lists that changed since the last call. The transport
+    // calls it a few times a second, so that a burst of changes costs one list per client.
+    void flushRoomLists();
     // With a directory: keeps this node alive and re-sends room lists that changed elsewhere.
     void refreshFromDirectory();
 
@@ -101,6 +104,7 @@ private:
     std::map<std::string, std::uint64_t> roomOrder_;     // creation order, oldest first for matchmaking
     std::uint64_t nextRoomOrder_ = 0;
     std::multimap<std::string, SessionId> byUserId_;
+    std::set<std::string> changedLists_; // game versions whose room list changed
     std::mt19937_64 names_;
     const std::map<std::string, Handler> handlers_;
 };

@@ -299,6 +299,21 @@ TEST_F(InProcessRooms, TheLobbyListsVisibleRoomsWithTheirLobbyProperties) {
     EXPECT_TRUE(watcher->inLobby());
 }
 
+// A client that makes and leaves rooms quickly costs each lobby client one list per flush, not one per
+// change.
+TEST_F(InProcessRooms, ABurstOfRoomChangesReachesTheLobbyAsOneList) {
+    Player watcher = connect("w"), a = connect("a"), b = connect("b"), c = connect("c");
+    ASSERT_TRUE(pump({&watcher, &a, &b, &c},
+                     [&] { return watcher->inLobby() && a->inLobby() && b->inLobby() && c->inLobby(); }));
+    std::size_t before = watcher.probe->lists.size();
+    a->createRoom(randomRoom(0, 0));
+    b->createRoom(randomRoom(1, 0));
+    c->createRoom(randomRoom(0, 1));
+    watcher.rooms->poll();
+    ASSERT_EQ(watcher.probe->lists.size(), before + 1);
+    EXPECT_EQ(watcher.probe->lists.back().size(), 3u);
+}
+
 TEST_F(InProcessRooms, JoiningAFullClosedOrMissingRoomFailsWithAReason) {
     Player a = connect("a"), b = connect("b"), c = connect("c");
     a->joinOrCreateRoom(namedRoom("duo", 0, 0));
