@@ -24,16 +24,14 @@ RoomPlayer* Room::player(int actor) {
     return it == players_.end() ? nullptr : &*it;
 }
 
-bool Room::remove(int actor) {
+void Room::remove(int actor) {
     std::erase_if(players_, [&](const RoomPlayer& p) { return p.actor == actor; });
     if (options_.cleanupCacheOnLeave) {
         std::erase_if(cache_, [&](const CachedEvent& e) { return e.actor == actor; });
         std::erase_if(objects_, [&](const auto& entry) { return entry.second == actor; });
     }
-    if (master_ != actor) return false;
     // The player who has been there longest takes over.
-    master_ = players_.empty() ? 0 : players_.front().actor;
-    return master_ != 0;
+    if (master_ == actor) master_ = players_.empty() ? 0 : players_.front().actor;
 }
 
 void Room::mergeProperties(const nlohmann::json& properties) {

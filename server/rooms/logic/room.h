@@ -45,8 +45,8 @@ public:
     // The new player's actor number.
     int add(SessionId session, std::string userId, std::string nickname);
     // Removes the player, clears its cached messages and objects when the room says so, and passes
-    // the master role on. Returns true when the master changed.
-    bool remove(int actor);
+    // the master role on.
+    void remove(int actor);
     RoomPlayer* player(int actor);
 
     void setOpen(bool open) { options_.open = open; }

@@ -106,7 +106,7 @@ void RoomService::close(SessionId id) {
     auto found = sessions_.find(id);
     if (found == sessions_.end()) return;
     Session& session = found->second;
-    leave(id, session);
+    leave(session);
     if (session.greeted) {
         auto [first, last] = byUserId_.equal_range(session.userId);
         for (auto it = first; it != last; ++it)
@@ -386,13 +386,13 @@ std::optional<std::string> RoomService::leaveRoom(SessionId id, Session& session
         send(id, refusal("error", "not in a room"));
         return std::nullopt;
     }
-    leave(id, session);
+    leave(session);
     send(id, event("roomLeft"));
     if (session.inLobby) sendRoomList(id, session, roomList(session.gameVersion), true);
     return std::nullopt;
 }
 
-void RoomService::leave(SessionId, Session& session) {
+void RoomService::leave(Session& session) {
     Room* room = roomOf(session);
     int actor = session.actor;
     session.roomKey.clear();
@@ -451,7 +451,7 @@ std::optional<std::string> RoomService::setPlayerProperties(SessionId id, Sessio
     return std::nullopt;
 }
 
-std::optional<std::string> RoomService::setNickname(SessionId id, Session& session, const json& m) {
+std::optional<std::string> RoomService::setNickname(SessionId, Session& session, const json& m) {
     std::string nickname;
     if (auto bad = readText(m, "nickname", limits_.maxNameBytes, nickname, false)) return bad;
     session.nickname = nickname;
@@ -462,7 +462,6 @@ std::optional<std::string> RoomService::setNickname(SessionId id, Session& sessi
     e["actor"] = session.actor;
     e["nickname"] = nickname;
     sendToRoom(*room, e);
-    (void)id;
     return std::nullopt;
 }
 

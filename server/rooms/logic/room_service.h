@@ -81,7 +81,7 @@ private:
     std::optional<RoomSummary> remoteRoom(const std::string& gameVersion, const std::string& name);
     void createAndEnter(SessionId id, Session& session, std::string name, RoomOptions options);
     void enter(SessionId id, Session& session, Room& room);
-    void leave(SessionId id, Session& session);
+    void leave(Session& session);
     void redirect(SessionId id, const std::string& node, nlohmann::json then);
     std::string generatedName();
 
