@@ -71,7 +71,7 @@ struct Results {
 };
 
 class Player : public std::enable_shared_from_this<Player> {
-  public:
+public:
     Player(net::io_context& ioc, Results& results, int room, bool red, int intervalMs)
         : ws_(net::make_strand(ioc)), timer_(ws_.get_executor()), results_(results), room_(room), red_(red),
           interval_(intervalMs) {}
@@ -105,7 +105,7 @@ class Player : public std::enable_shared_from_this<Player> {
         });
     }
 
-  private:
+private:
     void read() {
         ws_.async_read(buffer_, [self = shared_from_this()](beast::error_code ec, std::size_t) {
             if (ec) return;

@@ -11,7 +11,7 @@ namespace {
 // Plays the game's random matchmaking: join a random room with the expected properties, and
 // create one with them when none is open.
 class RandomSeeker final : public RoomsListener {
-  public:
+public:
     RandomSeeker(Rooms& rooms, RoomCreation created) : rooms_(rooms), created_(std::move(created)) {
         rooms_.addListener(*this);
     }
@@ -19,13 +19,13 @@ class RandomSeeker final : public RoomsListener {
     void seek(int maxPlayers = 2) { rooms_.joinRandomRoom(created_.properties, maxPlayers); }
     void onRandomJoinFailed(const std::string&) override { rooms_.createRoom(created_); }
 
-  private:
+private:
     Rooms& rooms_;
     RoomCreation created_;
 };
 
 class InProcessRooms : public ::testing::Test {
-  protected:
+protected:
     Player connect(const std::string& user, const std::string& version = "0.1") {
         Player p(service.client());
         p->connect(version, user, user);
