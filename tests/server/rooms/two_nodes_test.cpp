@@ -1,8 +1,10 @@
 // Two nodes sharing a real Redis server: the lobby, matchmaking and presence span both.
+#include "tests/server/rooms/child_process.h"
 #include "tests/server/rooms/server_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 
@@ -22,7 +24,7 @@ std::string redisUrl() {
 }
 
 class TwoNodes : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string url = redisUrl();
         ASSERT_FALSE(url.empty()) << "no Redis server: run through ctest, which starts one";
@@ -110,6 +112,32 @@ TEST_F(TwoNodes, ARoomNameIsTakenByOneNodeOnly) {
     ASSERT_TRUE(pumpUntil({&a, &b}, [&] { return a.probe->saw("roomLeft"); }));
     b->createRoom(namedRoom("unique", 0, 0));
     ASSERT_TRUE(pumpUntil({&a, &b}, [&] { return inRoom(b); }));
+}
+
+// A node killed outright withdraws nothing; the others stop listing its rooms once its key lapses.
+TEST_F(TwoNodes, TheRoomsOfANodeThatDiedLeaveTheLobby) {
+    ChildProcess node({SEMAILLES_ROOMS_EXE, "--listen", "127.0.0.1:0", "--redis", redisUrl()});
+    auto line = node.readLine(5s);
+    ASSERT_TRUE(line && line->rfind("listening on 127.0.0.1:", 0) == 0);
+    BeastRoomsClient::Options options;
+    options.url = "ws://127.0.0.1:" + line->substr(line->rfind(':') + 1) + "/";
+    options.reconnectAttempts = 0;
+    Player orphan(std::make_unique<BeastRoomsClient>(options));
+    orphan->connect(version, "orphelin@" + version, "orphelin");
+    orphan->joinOrCreateRoom(namedRoom("orphelin", 0, 0));
+    Player watcher = on(*second, "guetteur");
+    ASSERT_TRUE(pumpUntil(
+        {&orphan, &watcher}, [&] { return watcher->roomList().size() == 1; }, 3s));
+
+    node.signal(SIGKILL);
+    ASSERT_TRUE(pumpUntil(
+        {&orphan, &watcher}, [&] { return watcher->roomList().empty(); }, 9s));
+    watcher->joinRoom("orphelin");
+    ASSERT_TRUE(pumpUntil({&watcher}, [&] { return watcher.probe->saw("joinFailed"); }));
+    EXPECT_EQ(watcher.probe->lastStartingWith("joinFailed"), "joinFailed no room of that name");
+    watcher->findFriends({"orphelin@" + version});
+    ASSERT_TRUE(pumpUntil({&watcher}, [&] { return !watcher.probe->friends.empty(); }));
+    EXPECT_FALSE(watcher.probe->friends[0][0].online);
 }
 
 } // namespace
