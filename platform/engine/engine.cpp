@@ -86,6 +86,7 @@ void Engine::frame(Micros realDelta) {
     routines_.setClocks(scaledNow_, realNow_, frame_);
 
     services_.http->poll();
+    services_.rooms->poll();
     progressLoad();
     input_.beginFrame();
     for (const Touch& touch : input_.touches()) pointer_.handle(*this, touch);
@@ -207,6 +208,7 @@ Agenda Engine::agenda() const {
     agenda.animating = tweens_.moving();
     if (agenda.animating) return agenda;
     agenda.polling = input_.pending() || (load_ && !load_->isDone) || services_.http->awaitingAnswers() ||
+                     services_.rooms->awaitingEvents() ||
                      routines_.pollsEveryFrame();
     agenda.nextDue = kNever;
     for (const Scene* scene : {active_.get(), persistent_.get()})

@@ -47,6 +47,7 @@ public:
     HttpClient& http() const { return *services_.http; }
     Log& log() const { return *services_.log; }
     AudioService& audio() const { return *services_.audio; }
+    Rooms& rooms() const { return *services_.rooms; }
     template <class T> T& state() { return state_.get<T>(); }
 
     SceneRegistry& registry() { return registry_; }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/audio/recording_audio.h"
+#include "platform/headless/offline_rooms.h"
 #include "platform/services/audio.h"
 #include "platform/services/clock.h"
 #include "platform/services/http_client.h"
 #include "platform/services/log.h"
 #include "platform/services/private_files.h"
 #include "platform/services/random.h"
+#include "platform/services/rooms.h"
 #include "platform/services/settings_store.h"
 
 #include <memory>
@@ -24,6 +26,8 @@ struct Services {
     std::unique_ptr<Log> log;
     // Silent unless the application gives a real output.
     std::unique_ptr<AudioService> audio = std::make_unique<RecordingAudio>();
+    // No room service unless the application or a test gives one.
+    std::unique_ptr<Rooms> rooms = std::make_unique<OfflineRooms>();
 };
 
 } // namespace semailles::platform

@@ -30,6 +30,7 @@ HeadlessDriver::HeadlessDriver(HeadlessOptions options)
     services.files = options.files ? std::move(options.files) : std::move(files);
     services.audio = std::move(audio);
     services.http = options.http ? std::move(options.http) : std::make_unique<OfflineHttpClient>();
+    if (options.rooms) services.rooms = std::move(options.rooms);
     engine_ = std::make_unique<Engine>(std::move(services));
     audio_->setTimeSource([engine = engine_.get()] { return engine->realNow(); });
 }

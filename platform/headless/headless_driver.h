@@ -29,6 +29,7 @@ struct HeadlessOptions {
     // A store and a folder of the caller's (scripted play on a real data folder); none: in memory.
     std::unique_ptr<SettingsStore> settings;
     std::unique_ptr<PrivateFiles> files;
+    std::unique_ptr<Rooms> rooms;     // none: connecting fails as offline
 };
 
 // Drives an engine with headless services on virtual time: load a scene, press controls by

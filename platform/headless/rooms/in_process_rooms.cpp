@@ -1,0 +1,82 @@
+#include "platform/headless/rooms/in_process_rooms.h"
+
+#include "server/rooms/logic/message_reader.h"
+
+namespace semailles::platform {
+
+InProcessRoomService::InProcessRoomService(rooms::ServiceLimits limits) : service_(*this, limits) {}
+
+std::unique_ptr<InProcessRoomsClient> InProcessRoomService::client() {
+    return std::make_unique<InProcessRoomsClient>(*this);
+}
+
+void InProcessRoomService::send(rooms::SessionId to, rooms::Frame frame) {
+    auto it = clients_.find(to);
+    if (it != clients_.end()) it->second->inbox_.push_back({InProcessRoomsClient::Incoming::Text, *frame});
+}
+
+void InProcessRoomService::drop(InProcessRoomsClient& client) {
+    client.cut("connection dropped");
+}
+
+InProcessRoomsClient::InProcessRoomsClient(InProcessRoomService& service) : service_(service) {}
+
+InProcessRoomsClient::~InProcessRoomsClient() {
+    closeTransport();
+}
+
+void InProcessRoomsClient::openTransport() {
+    session_ = service_.nextSession_++;
+    service_.clients_[session_] = this;
+    service_.service_.open(session_);
+    inbox_.push_back({Incoming::Opened, {}});
+}
+
+void InProcessRoomsClient::closeTransport() {
+    if (session_ == 0) return;
+    service_.clients_.erase(session_);
+    service_.service_.close(session_);
+    session_ = 0;
+    inbox_.clear();
+}
+
+void InProcessRoomsClient::transmit(std::string text) {
+    if (session_ == 0) return;
+    std::string error;
+    auto message = rooms::readMessage(text, error);
+    auto refusal = message ? service_.service_.handle(session_, *message) : std::optional<std::string>(error);
+    if (refusal) cut(*refusal);
+}
+
+void InProcessRoomsClient::redirect(const std::string&) {
+    cut("an in-process service has no other node");
+}
+
+void InProcessRoomsClient::cut(const std::string& reason) {
+    if (session_ == 0) return;
+    service_.clients_.erase(session_);
+    service_.service_.close(session_);
+    session_ = 0;
+    inbox_.push_back({Incoming::Lost, reason});
+}
+
+void InProcessRoomsClient::poll() {
+    service_.service_.flushRoomLists(); // the server does this on a timer
+    auto due = std::move(inbox_);
+    inbox_.clear();
+    for (auto& in : due) {
+        switch (in.kind) {
+        case Incoming::Opened:
+            transportOpened();
+            break;
+        case Incoming::Text:
+            received(in.text);
+            break;
+        case Incoming::Lost:
+            transportLost(in.text, false);
+            break;
+        }
+    }
+}
+
+} // namespace semailles::platform

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/rooms/message_rooms.h"
+#include "server/rooms/logic/room_service.h"
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace semailles::platform {
+
+class InProcessRoomsClient;
+
+// The room service inside the test process: the very rooms and matchmaking semailles-rooms runs,
+// without sockets. It must outlive its clients.
+class InProcessRoomService final : private rooms::Outbox {
+public:
+    explicit InProcessRoomService(rooms::ServiceLimits limits = {});
+    std::unique_ptr<InProcessRoomsClient> client();
+    // Cuts a client off as a network drop would: the others see it leave, it sees the loss.
+    void drop(InProcessRoomsClient& client);
+
+    rooms::RoomService& service() { return service_; }
+
+private:
+    friend class InProcessRoomsClient;
+    void send(rooms::SessionId to, rooms::Frame frame) override;
+
+    rooms::RoomService service_;
+    std::map<rooms::SessionId, InProcessRoomsClient*> clients_;
+    rooms::SessionId nextSession_ = 1;
+};
+
+// A client of an InProcessRoomService. Like the network client, what the service answers
+// arrives on the next poll(), never during the request.
+class InProcessRoomsClient final : public MessageRooms {
+public:
+    explicit InProcessRoomsClient(InProcessRoomService& service);
+    ~InProcessRoomsClient() override;
+    InProcessRoomsClient(const InProcessRoomsClient&) = delete;
+    InProcessRoomsClient& operator=(const InProcessRoomsClient&) = delete;
+
+    void poll() override;
+
+private:
+    friend class InProcessRoomService;
+    void openTransport() override;
+    void closeTransport() override;
+    void transmit(std::string text) override;
+    void redirect(const std::string& node) override;
+    void cut(const std::string& reason);
+
+    struct Incoming {
+        enum Kind { Opened, Text, Lost } kind;
+        std::string text;
+    };
+    InProcessRoomService& service_;
+    rooms::SessionId session_ = 0; // 0: not connected
+    std::deque<Incoming> inbox_;
+};
+
+} // namespace semailles::platform

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace semailles::platform {
+
+// A room, player or call value as it travels: nothing, a flag, a whole number, a decimal or a text.
+using RoomValue = std::variant<std::monostate, bool, std::int64_t, double, std::string>;
+using RoomProperties = std::map<std::string, RoomValue>;
+
+struct RoomCreation {
+    std::string name;   // empty: the service names the room
+    int maxPlayers = 0; // 0: the service's limit
+    bool visible = true;
+    bool open = true;
+    bool publishUserIds = false;
+    bool cleanupCacheOnLeave = true; // a leaving player's buffered calls and objects are dropped
+    RoomProperties properties;
+    std::vector<std::string> lobbyProperties; // properties shown in the room list, in this order
+};
+
+struct RoomListing {
+    std::string name;
+    int players = 0;
+    int maxPlayers = 0;
+    bool open = true;
+    RoomProperties properties; // the lobby-visible ones
+};
+
+struct RoomPlayer {
+    int actor = 0;
+    std::string nickname;
+    std::string userId; // empty unless the room publishes user ids (or it is this client)
+    RoomProperties properties;
+};
+
+struct CurrentRoom {
+    std::string name;
+    int maxPlayers = 0;
+    bool open = true;
+    bool visible = true;
+    RoomProperties properties;
+    int masterActor = 0;
+    std::vector<RoomPlayer> players; // in the order they came
+};
+
+struct NetworkObject {
+    int viewId = 0;
+    int ownerActor = 0;
+    std::string prefab;
+    std::vector<RoomValue> data;
+};
+
+struct RemoteCall {
+    int senderActor = 0;
+    int viewId = 0;
+    std::string method;
+    std::vector<RoomValue> args;
+};
+
+struct FriendStatus {
+    std::string userId;
+    bool online = false;
+    std::string room; // empty when in no room
+};
+
+enum class RoomsState { Disconnected, Connecting, Connected, Reconnecting };
+
+// What the room service tells the game. Every call arrives on the main thread from poll().
+class RoomsListener {
+public:
+    virtual ~RoomsListener() = default;
+    virtual void onConnected() {}
+    virtual void onJoinedLobby() {}
+    virtual void onRoomListUpdated(const std::vector<RoomListing>&) {}
+    virtual void onRandomJoinFailed(const std::string& /*reason*/) {}
+    virtual void onCreateRoomFailed(const std::string& /*reason*/) {}
+    virtual void onJoinRoomFailed(const std::string& /*reason*/) {}
+    virtual void onJoinedRoom() {}
+    virtual void onLeftRoom() {}
+    virtual void onPlayerEntered(const RoomPlayer&) {}
+    virtual void onPlayerLeft(const RoomPlayer&) {}
+    virtual void onMasterClientSwitched(int /*newMasterActor*/) {}
+    virtual void onPlayerPropertiesChanged(const RoomPlayer&, const RoomProperties& /*changed*/) {}
+    virtual void onRoomPropertiesChanged(const RoomProperties& /*changed*/) {}
+    virtual void onObjectCreated(const NetworkObject&) {}
+    virtual void onRemoteCall(const RemoteCall&) {}
+    virtual void onFriendStatus(const std::vector<FriendStatus>&) {}
+    // The service could not be reached or dropped the connection; the client tries again by itself
+    // when it was connected, and reports onConnected once it is back (in no room).
+    virtual void onConnectionLost(const std::string& /*reason*/) {}
+    virtual void onServiceError(const std::string& /*reason*/) {}
+};
+
+// The room-based multiplayer service. Requests are queued at once and answered by listener calls
+// from poll(), which the engine calls once a frame on the main thread.
+class Rooms {
+public:
+    virtual ~Rooms() = default;
+
+    virtual void connect(const std::string& gameVersion, const std::string& userId,
+                         const std::string& nickname) = 0;
+    virtual void disconnect() = 0;
+    virtual void joinLobby() = 0;
+    virtual void requestRoomList() = 0;
+    virtual void joinRandomRoom(const RoomProperties& expected, int maxPlayers) = 0;
+    virtual void createRoom(const RoomCreation& room) = 0;
+    virtual void joinOrCreateRoom(const RoomCreation& room) = 0; // by room.name
+    virtual void joinRoom(const std::string& name) = 0;
+    virtual void leaveRoom() = 0;
+    virtual void setPlayerProperties(const RoomProperties& changed) = 0;
+    virtual void setNickname(const std::string& nickname) = 0;
+    virtual void setRoomProperties(const RoomProperties& changed) = 0;
+    virtual void setRoomOpen(bool open) = 0;
+    virtual void setRoomVisible(bool visible) = 0;
+    // The object, with its view id, comes back through onObjectCreated on every client of the room.
+    virtual void instantiate(const std::string& prefab, const std::vector<RoomValue>& data) = 0;
+    // To the other players of the room; a buffered call is replayed, in order, to later arrivals.
+    virtual void callOthers(int viewId, const std::string& method, const std::vector<RoomValue>& args,
+                            bool buffered) = 0;
+    virtual void findFriends(const std::vector<std::string>& userIds) = 0;
+    virtual void poll() = 0;
+    // Something may come from poll(): a connection is open or being made, or an answer is due. While it
+    // is so, the engine runs every frame (a headless run skips none, a window does not rest).
+    virtual bool awaitingEvents() const = 0;
+
+    virtual void addListener(RoomsListener& listener) = 0;
+    virtual void removeListener(RoomsListener& listener) = 0;
+
+    virtual RoomsState state() const = 0;
+    virtual bool inLobby() const = 0;
+    // The room this client is in, nullptr in none.
+    virtual const CurrentRoom* room() const = 0;
+    virtual int localActor() const = 0;
+    virtual bool isMasterClient() const = 0;
+    virtual const std::vector<RoomListing>& roomList() const = 0;
+};
+
+} // namespace semailles::platform

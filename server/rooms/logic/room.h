@@ -1,0 +1,78 @@
+#pragma once
+
+#include "server/rooms/logic/outbox.h"
+#include "server/rooms/logic/room_options.h"
+#include "server/rooms/logic/room_summary.h"
+
+#include <nlohmann/json.hpp>
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace semailles::rooms {
+
+struct RoomPlayer {
+    int actor = 0;
+    SessionId session = 0;
+    std::string userId;
+    std::string nickname;
+    nlohmann::json properties = nlohmann::json::object();
+};
+
+// A message the room keeps for players who arrive later, with the actor who sent it.
+struct CachedEvent {
+    int actor = 0;
+    Frame frame;
+};
+
+// One room: its players in the order they came, actor numbers, the master, networked objects and
+// the buffered messages. No locking: the service that owns it serialises every call.
+class Room {
+public:
+    Room(std::string name, std::string gameVersion, RoomOptions options);
+
+    const std::string& name() const { return name_; }
+    const std::string& gameVersion() const { return gameVersion_; }
+    const RoomOptions& options() const { return options_; }
+    const std::vector<RoomPlayer>& players() const { return players_; }
+    int master() const { return master_; }
+    bool full() const;
+    bool empty() const { return players_.empty(); }
+
+    // The new player's actor number.
+    int add(SessionId session, std::string userId, std::string nickname);
+    // Removes the player, clears its cached messages and objects when the room says so, and passes
+    // the master role on.
+    void remove(int actor);
+    RoomPlayer* player(int actor);
+
+    void setOpen(bool open) { options_.open = open; }
+    void setVisible(bool visible) { options_.visible = visible; }
+    void mergeProperties(const nlohmann::json& properties);
+
+    int createObject(int owner);
+    bool hasObject(int viewId) const { return objects_.count(viewId) > 0; }
+    std::size_t cacheSize() const { return cache_.size(); }
+    void cache(int actor, Frame frame) { cache_.push_back({actor, std::move(frame)}); }
+    const std::deque<CachedEvent>& cached() const { return cache_; }
+
+    nlohmann::json playerJson(const RoomPlayer& player) const;
+    nlohmann::json describe() const; // the room as a player who joins it sees it
+    RoomSummary summary(const std::string& node) const;
+
+private:
+    std::string name_;
+    std::string gameVersion_;
+    RoomOptions options_;
+    std::vector<RoomPlayer> players_;
+    int nextActor_ = 1;
+    int master_ = 0;
+    int nextViewId_ = 1;
+    std::map<int, int> objects_; // view id -> owner actor
+    std::deque<CachedEvent> cache_;
+};
+
+} // namespace semailles::rooms

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "server/rooms/logic/directory.h"
+#include "server/rooms/logic/outbox.h"
+#include "server/rooms/logic/room.h"
+#include "server/rooms/logic/service_limits.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+
+namespace semailles::rooms {
+
+inline constexpr int kProtocolVersion = 1;
+
+// The rooms of one node and what its clients ask of them: the lobby, matchmaking, player and
+// room properties, networked objects, buffered calls and friend status. The transport calls it
+// one message at a time (it does no locking); answers and events go out through the outbox.
+class RoomService {
+public:
+    // `directory` (not owned; may be null) shares the lobby and presence with other nodes.
+    RoomService(Outbox& outbox, ServiceLimits limits, Directory* directory = nullptr);
+
+    void open(SessionId session);
+    // Handles one client message. A reason when the message breaks the protocol: the transport
+    // then closes that connection with it, and nothing else has changed.
+    std::optional<std::string> handle(SessionId session, const nlohmann::json& message);
+    // The connection is gone: its player leaves its room.
+    void close(SessionId session);
+    // Tells every client the node is going away.
+    void announceClosing(const std::string& reason);
+    // Sends the lobby's clients the room lists that changed since the last call. The transport
+    // calls it a few times a second, so that a burst of changes costs one list per client.
+    void flushRoomLists();
+    // With a directory: keeps this node alive and re-sends room lists that changed elsewhere.
+    void refreshFromDirectory();
+
+    std::size_t sessionCount() const { return sessions_.size(); }
+    std::size_t roomCount() const { return rooms_.size(); }
+    // The user id a session said hello with, for log lines.
+    std::string userIdOf(SessionId session) const;
+
+private:
+    struct Session {
+        bool greeted = false;
+        std::string gameVersion;
+        std::string userId;
+        std::string nickname;
+        bool inLobby = false;
+        std::string roomKey; // empty when in no room
+        int actor = 0;
+        std::string lastRoomList; // the last list sent, to send only changes
+    };
+    using Handler = std::optional<std::string> (RoomService::*)(SessionId, Session&, const nlohmann::json&);
+
+    std::optional<std::string> hello(SessionId, Session&, const nlohmann::json&);
+    std::optional<std::string> joinLobby(SessionId, Session&, const nlohmann::json&);
+    std::optional<std::string> getRoomList(SessionId, Session&, const nlohmann::json&);
+    std::optional<std::string> joinRandom(SessionId, Session&, const nlohmann::json&);
+    std::optional<std::string> createRoom(SessionId, Session&, const nlohmann::json&);
+    std::optional<std::string> joinOrCreate(SessionId, Session&, const nlohmann::json&);
+    std::optional<std::string> joinRoom(SessionId, Session&, const nlohmann::json&);
+    std::optional<std::string> leaveRoom(SessionId, Session&, const nlohmann::json&);
+    std::optional<std::string> setPlayerProperties(SessionId, Session&, const nlohmann::json&);
+    std::optional<std::string> setNickname(SessionId, Session&, const nlohmann::json&);
+    std::optional<std::string> setRoomProperties(SessionId, Session&, const nlohmann::json&);
+    std::optional<std::string> instantiate(SessionId, Session&, const nlohmann::json&);
+    std::optional<std::string> rpc(SessionId, Session&, const nlohmann::json&);
+    std::optional<std::string> findFriends(SessionId, Session&, const nlohmann::json&);
+
+    static std::string key(const std::string& gameVersion, const std::string& name);
+    Room* roomOf(const Session& session);
+    bool refuseWhenInRoom(SessionId id, const Session& session, const char* failedOp);
+    std::optional<std::string> checkOptions(const nlohmann::json& message, RoomOptions& options);
+    // Outcome of looking a name up: a room here, a room elsewhere, or nothing.
+    std::optional<RoomSummary> remoteRoom(const std::string& gameVersion, const std::string& name);
+    void createAndEnter(SessionId id, Session& session, std::string name, RoomOptions options);
+    void enter(SessionId id, Session& session, Room& room);
+    void leave(Session& session);
+    void redirect(SessionId id, const std::string& node, nlohmann::json then);
+    std::string generatedName();
+
+    void send(SessionId to, const nlohmann::json& message);
+    void sendFrame(SessionId to, const Frame& frame) { outbox_.send(to, frame); }
+    void sendToRoom(const Room& room, const nlohmann::json& message, int exceptActor = 0);
+    Frame frame(nlohmann::json message) const;
+    void roomChanged(const Room& room);
+    void roomGone(const std::string& gameVersion, const std::string& name);
+    void sendRoomList(SessionId id, Session& session, const nlohmann::json& rooms, bool always);
+    void pushRoomLists(const std::string& gameVersion);
+    nlohmann::json roomList(const std::string& gameVersion);
+    void updatePresence(const Session& session);
+
+    Outbox& outbox_;
+    ServiceLimits limits_;
+    Directory* directory_;
+    std::map<SessionId, Session> sessions_;
+    std::map<std::string, std::unique_ptr<Room>> rooms_; // by key(gameVersion, name)
+    std::map<std::string, std::uint64_t> roomOrder_;     // creation order, oldest first for matchmaking
+    std::uint64_t nextRoomOrder_ = 0;
+    std::multimap<std::string, SessionId> byUserId_;
+    std::set<std::string> changedLists_; // game versions whose room list changed
+    std::mt19937_64 names_;
+    const std::map<std::string, Handler> handlers_;
+};
+
+} // namespace semailles::rooms

@@ -1,0 +1,71 @@
+#include "semailles/version.h"
+#include "server/rooms/options.h"
+#include "server/rooms/room_server.h"
+
+#include <csignal>
+#include <iostream>
+#include <pthread.h>
+#include <sys/resource.h>
+#include <thread>
+
+using namespace semailles::rooms;
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = parseServerOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::cerr << "semailles-rooms: " << error << "\n" << serverUsage();
+        return 2;
+    }
+    if (options->help) {
+        std::cout << serverUsage();
+        return 0;
+    }
+    if (options->version) {
+        std::cout << "semailles-rooms " << semailles::version << "\n";
+        return 0;
+    }
+
+    // The signals are taken by one thread with sigwait, so draining is ordinary code, not a handler.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    // A socket a player: take every file the system allows this process.
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
+
+    LineLog log(std::cerr);
+    RoomServer server(*options, log);
+    try {
+        server.start();
+    } catch (const std::exception& e) {
+        std::cerr << "semailles-rooms: cannot start: " << e.what() << "\n";
+        return 1;
+    }
+    // Scripts and tests read the port from this line when they asked for any free one.
+    std::cout << "listening on " << options->host << ":" << server.port() << std::endl;
+    log.line(std::string("serving on port ") + std::to_string(server.port()) +
+             (options->redisUrl ? " with the directory at " + *options->redisUrl : " alone"));
+
+    std::thread signalWaiter([&] {
+        int received = 0;
+        sigwait(&signals, &received);
+        log.line(received == SIGTERM ? "SIGTERM: draining" : "SIGINT: draining");
+        server.drain();
+    });
+    server.wait();
+    // The server stopped by itself only through a signal; wake the waiter if it did not.
+    if (signalWaiter.joinable()) {
+        pthread_kill(signalWaiter.native_handle(), SIGTERM);
+        signalWaiter.join();
+    }
+    log.line("stopped");
+    return 0;
+}

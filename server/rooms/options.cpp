@@ -1,0 +1,114 @@
+#include "server/rooms/options.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace semailles::rooms {
+
+namespace {
+
+template <class T> bool parseNumber(const std::string& text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool parseSeconds(const std::string& text, std::chrono::milliseconds& out) {
+    double seconds = 0;
+    if (!parseNumber(text, seconds) || !(seconds > 0) || seconds > 3600) return false;
+    out = std::chrono::milliseconds(static_cast<long long>(std::llround(seconds * 1000)));
+    return out.count() > 0;
+}
+
+bool parseListen(const std::string& text, ServerOptions& o) {
+    auto colon = text.rfind(':');
+    if (colon == std::string::npos || colon == 0) return false;
+    std::string host = text.substr(0, colon);
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+    int port = 0;
+    if (!parseNumber(text.substr(colon + 1), port) || port < 0 || port > 65535) return false;
+    o.host = host;
+    o.port = port;
+    return true;
+}
+
+} // namespace
+
+std::optional<ServerOptions> parseServerOptions(const std::vector<std::string>& args, std::string& error) {
+    ServerOptions o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+            continue;
+        }
+        if (a == "--version") {
+            o.version = true;
+            continue;
+        }
+        static constexpr std::string_view valued[] = {"--listen",
+                                                      "--threads",
+                                                      "--redis",
+                                                      "--public-url",
+                                                      "--heartbeat-seconds",
+                                                      "--drain-seconds",
+                                                      "--max-message-bytes",
+                                                      "--messages-per-second",
+                                                      "--buffered-per-room"};
+        if (std::find(std::begin(valued), std::end(valued), a) == std::end(valued)) {
+            error = (a.rfind("--", 0) == 0 ? "unknown option " : "unknown argument ") + a;
+            return std::nullopt;
+        }
+        if (i + 1 >= args.size()) {
+            error = a + " needs a value";
+            return std::nullopt;
+        }
+        const std::string& v = args[++i];
+        bool ok = true;
+        if (a == "--listen")
+            ok = parseListen(v, o);
+        else if (a == "--threads")
+            ok = parseNumber(v, o.threads) && o.threads >= 1 && o.threads <= 256;
+        else if (a == "--redis") {
+            ok = v.rfind("redis://", 0) == 0;
+            o.redisUrl = v;
+        } else if (a == "--public-url") {
+            ok = v.rfind("ws://", 0) == 0 || v.rfind("wss://", 0) == 0;
+            o.publicUrl = v;
+        } else if (a == "--heartbeat-seconds")
+            ok = parseSeconds(v, o.heartbeat);
+        else if (a == "--drain-seconds")
+            ok = parseSeconds(v, o.drain);
+        else if (a == "--max-message-bytes")
+            ok = parseNumber(v, o.maxMessageBytes) && o.maxMessageBytes >= 256;
+        else if (a == "--messages-per-second") {
+            ok = parseNumber(v, o.messagesPerSecond) && o.messagesPerSecond > 0;
+            o.messageBurst = 2 * o.messagesPerSecond;
+        } else if (a == "--buffered-per-room")
+            ok = parseNumber(v, o.limits.maxBufferedPerRoom);
+        if (!ok) {
+            error = "bad value for " + a + ": " + v;
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+std::string serverUsage() {
+    return "usage: semailles-rooms [options]\n"
+           "  --listen HOST:PORT           where to listen (default 127.0.0.1:9090; port 0 picks a free "
+           "one)\n"
+           "  --threads N                  network threads (default 2)\n"
+           "  --redis redis://HOST:PORT    share the lobby, matchmaking and presence with other nodes\n"
+           "  --public-url ws://HOST:PORT  how clients reach this node (default ws://LISTEN)\n"
+           "  --heartbeat-seconds S        a silent peer is dropped after S seconds (default 10)\n"
+           "  --drain-seconds S            on SIGTERM, time given to clients to see the close (default 3)\n"
+           "  --max-message-bytes N        largest client message (default 16384)\n"
+           "  --messages-per-second N      a client's message rate, bursts of twice that (default 120)\n"
+           "  --buffered-per-room N        buffered calls and objects a room keeps (default 1000)\n"
+           "  --help                       this text\n"
+           "  --version                    show the version\n"
+           "GET /health answers on the same port.\n";
+}
+
+} // namespace semailles::rooms

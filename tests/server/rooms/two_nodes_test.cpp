@@ -1,0 +1,144 @@
+// Two nodes sharing a real Redis server: the lobby, matchmaking and presence span both.
+#include "tests/server/rooms/child_process.h"
+#include "tests/server/rooms/server_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+
+namespace semailles::rooms_test {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The server started for this run by scripts/redis-test-server (see CMakeLists.txt).
+std::string redisUrl() {
+    const char* state = std::getenv("SEMAILLES_TEST_REDIS_STATE");
+    if (!state) return {};
+    std::ifstream in(std::string(state) + "/url");
+    std::string url;
+    std::getline(in, url);
+    return url;
+}
+
+class TwoNodes : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string url = redisUrl();
+        ASSERT_FALSE(url.empty()) << "no Redis server: run through ctest, which starts one";
+        rooms::ServerOptions options;
+        options.redisUrl = url;
+        first = std::make_unique<ServerFixture>(options);
+        second = std::make_unique<ServerFixture>(options);
+        // Tests of one run share the server: each keeps to its own game version and users.
+        version = std::string("0.1-") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    }
+    Player on(ServerFixture& node, const std::string& user) {
+        Player p = node.connect(user + "@" + version, version);
+        EXPECT_TRUE(pumpUntil({&p}, [&] { return p->inLobby(); }));
+        return p;
+    }
+
+    std::unique_ptr<ServerFixture> first, second;
+    std::string version;
+};
+
+TEST_F(TwoNodes, PlayersConnectedToDifferentNodesMeetAtRandom) {
+    Player a = on(*first, "a"), b = on(*second, "b"), c = on(*second, "c");
+    std::vector<Player*> all{&a, &b, &c};
+    ASSERT_NO_FATAL_FAILURE(seekRandom(a, all, 0, 2));
+    ASSERT_NO_FATAL_FAILURE(seekRandom(b, all, 0, 2));
+    ASSERT_NO_FATAL_FAILURE(seekRandom(c, all, 1, 2));
+    EXPECT_EQ(b->room()->name, a->room()->name);
+    EXPECT_EQ(b->localActor(), 2);
+    EXPECT_NE(c->room()->name, a->room()->name);
+    EXPECT_EQ(c->room()->players.size(), 1u);
+    ASSERT_TRUE(pumpUntil(all, [&] { return a.probe->saw("playerEntered 2"); }));
+    // The redirect was followed without the game hearing of a new connection.
+    EXPECT_EQ(b.probe->count("connected"), 1);
+    EXPECT_EQ(b.probe->count("randomJoinFailed"), 0);
+
+    a->instantiate("GameManagerReseau", {});
+    ASSERT_TRUE(pumpUntil(all, [&] { return !b.probe->objects.empty(); }));
+    b->callOthers(b.probe->objects[0].viewId, "quiCommenceAjouer", {std::int64_t{1}}, true);
+    ASSERT_TRUE(pumpUntil(all, [&] { return !a.probe->calls.empty(); }));
+    EXPECT_EQ(a.probe->calls[0].method, "quiCommenceAjouer");
+
+    // The node that pointed the player away does not make it look offline when that connection ends.
+    ASSERT_TRUE(pumpUntil(
+        all, [&] { return second->server().health().find("\"connections\":1") != std::string::npos; }));
+    c->findFriends({"b@" + version});
+    ASSERT_TRUE(pumpUntil(all, [&] { return !c.probe->friends.empty(); }));
+    EXPECT_TRUE(c.probe->friends[0][0].online);
+    EXPECT_EQ(c.probe->friends[0][0].room, a->room()->name);
+}
+
+TEST_F(TwoNodes, FriendsSeeEachOthersStatusAndRoomsAcrossNodes) {
+    Player host = on(*first, "hote"), seeker = on(*second, "cherche"), guest = on(*second, "invite");
+    std::vector<Player*> all{&host, &seeker, &guest};
+    host->joinOrCreateRoom(namedRoom("hote17", 1, 0));
+    ASSERT_TRUE(pumpUntil(all, [&] { return inRoom(host); }));
+
+    seeker->findFriends({host->room()->players[0].userId, "nobody@" + version});
+    ASSERT_TRUE(pumpUntil(all, [&] { return !seeker.probe->friends.empty(); }));
+    const auto& status = seeker.probe->friends[0];
+    ASSERT_EQ(status.size(), 2u);
+    EXPECT_TRUE(status[0].online);
+    EXPECT_EQ(status[0].room, "hote17");
+    EXPECT_FALSE(status[1].online);
+
+    // The other node's room shows in this node's lobby, then the guest joins it by name.
+    ASSERT_TRUE(pumpUntil(
+        all, [&] { return seeker->roomList().size() == 1; }, 3s));
+    EXPECT_EQ(seeker->roomList()[0].name, "hote17");
+    guest->joinOrCreateRoom(namedRoom("hote17", 1, 0));
+    ASSERT_TRUE(pumpUntil(all, [&] { return inRoom(guest) && host->room()->players.size() == 2; }));
+    EXPECT_EQ(guest->room()->masterActor, 1);
+    // A friend room is never found at random, even from another node.
+    Player stranger = on(*second, "inconnu");
+    stranger->joinRandomRoom(classicRoom(1, 0, true), 2);
+    ASSERT_TRUE(pumpUntil({&stranger}, [&] { return stranger.probe->saw("randomJoinFailed"); }));
+}
+
+TEST_F(TwoNodes, ARoomNameIsTakenByOneNodeOnly) {
+    Player a = on(*first, "a"), b = on(*second, "b");
+    a->createRoom(namedRoom("unique", 0, 0));
+    ASSERT_TRUE(pumpUntil({&a, &b}, [&] { return inRoom(a); }));
+    b->createRoom(namedRoom("unique", 0, 0));
+    ASSERT_TRUE(pumpUntil({&a, &b}, [&] { return b.probe->saw("createFailed"); }));
+    a->leaveRoom();
+    ASSERT_TRUE(pumpUntil({&a, &b}, [&] { return a.probe->saw("roomLeft"); }));
+    b->createRoom(namedRoom("unique", 0, 0));
+    ASSERT_TRUE(pumpUntil({&a, &b}, [&] { return inRoom(b); }));
+}
+
+// A node killed outright withdraws nothing; the others stop listing its rooms once its key lapses.
+TEST_F(TwoNodes, TheRoomsOfANodeThatDiedLeaveTheLobby) {
+    ChildProcess node({SEMAILLES_ROOMS_EXE, "--listen", "127.0.0.1:0", "--redis", redisUrl()});
+    auto line = node.readLine(5s);
+    ASSERT_TRUE(line && line->rfind("listening on 127.0.0.1:", 0) == 0);
+    BeastRoomsClient::Options options;
+    options.url = "ws://127.0.0.1:" + line->substr(line->rfind(':') + 1) + "/";
+    options.reconnectAttempts = 0;
+    Player orphan(std::make_unique<BeastRoomsClient>(options));
+    orphan->connect(version, "orphelin@" + version, "orphelin");
+    orphan->joinOrCreateRoom(namedRoom("orphelin", 0, 0));
+    Player watcher = on(*second, "guetteur");
+    ASSERT_TRUE(pumpUntil(
+        {&orphan, &watcher}, [&] { return watcher->roomList().size() == 1; }, 3s));
+
+    node.signal(SIGKILL);
+    ASSERT_TRUE(pumpUntil(
+        {&orphan, &watcher}, [&] { return watcher->roomList().empty(); }, 9s));
+    watcher->joinRoom("orphelin");
+    ASSERT_TRUE(pumpUntil({&watcher}, [&] { return watcher.probe->saw("joinFailed"); }));
+    EXPECT_EQ(watcher.probe->lastStartingWith("joinFailed"), "joinFailed no room of that name");
+    watcher->findFriends({"orphelin@" + version});
+    ASSERT_TRUE(pumpUntil({&watcher}, [&] { return !watcher.probe->friends.empty(); }));
+    EXPECT_FALSE(watcher.probe->friends[0][0].online);
+}
+
+} // namespace
+} // namespace semailles::rooms_test
