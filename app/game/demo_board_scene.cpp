@@ -1,7 +1,7 @@
 #include "app/game/demo_board_scene.h"
 
 #include "app/game/demo_sowing.h"
-#include "app/game/hole_names.h"
+#include "app/game/terminal/hole_names.h"
 #include "frontend/menus/scene_names.h"
 #include "frontend/widgets/return_on_back.h"
 #include "frontend/widgets/screen_parts.h"

@@ -1,7 +1,7 @@
 #include "app/game/demo_sowing.h"
 
 #include "app/game/demo_board_scene.h"
-#include "app/game/hole_names.h"
+#include "app/game/terminal/hole_names.h"
 #include "frontend/audio/audio_clip_names.h"
 #include "frontend/audio/audio_flags.h"
 #include "frontend/audio/audio_source.h"

@@ -3,10 +3,10 @@
 #include "app/game/game_wiring.h"
 #include "app/game/hint_autoplay.h"
 #include "app/game/match_trace.h"
-#include "app/game/text_loop.h"
+#include "app/game/terminal/text_loop.h"
 #include "platform/engine/engine.h"
 #include "platform/sdl/screenshot.h"
-#include "platform/sdl/window_front_end.h"
+#include "app/game/window/window_front_end.h"
 #include "platform/settings/data_folder.h"
 
 #include <iostream>

@@ -1,6 +1,6 @@
 #include "app/game/script/script_command.h"
 
-#include "app/game/board_view.h"
+#include "app/game/terminal/board_view.h"
 
 #include <charconv>
 #include <cmath>

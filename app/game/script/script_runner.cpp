@@ -3,7 +3,7 @@
 #include "app/game/hint_autoplay.h"
 #include "app/game/script/script_command.h"
 #include "app/game/script/setting_value.h"
-#include "app/game/text_front_end.h"
+#include "app/game/terminal/text_front_end.h"
 #include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/markup.h"
 #include "platform/headless/headless_driver.h"

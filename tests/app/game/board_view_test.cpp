@@ -1,4 +1,4 @@
-#include "app/game/board_view.h"
+#include "app/game/terminal/board_view.h"
 
 #include "english_texts.h"
 

@@ -1,6 +1,6 @@
 // The menu scenes driven as a player would, on virtual time, with the game wired as it ships.
 #include "app/game/game_wiring.h"
-#include "app/game/text_front_end.h"
+#include "app/game/terminal/text_front_end.h"
 #include "english_texts.h"
 #include "frontend/lang/lang.h"
 #include "match/config/match_config.h"

@@ -1,6 +1,6 @@
 // The quest panel read and used in the terminal front end.
 #include "app/game/progress_wiring.h"
-#include "app/game/text_front_end.h"
+#include "app/game/terminal/text_front_end.h"
 #include "frontend/lang/lang_resources.h"
 #include "frontend/quests/panneau_quetes.h"
 #include "platform/headless/headless_driver.h"

@@ -1,4 +1,4 @@
-#include "app/game/text_front_end.h"
+#include "app/game/terminal/text_front_end.h"
 
 #include "app/game/demo_board_scene.h"
 #include "platform/engine/ui/button.h"

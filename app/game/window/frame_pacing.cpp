@@ -1,4 +1,4 @@
-#include "platform/sdl/frame_pacing.h"
+#include "app/game/window/frame_pacing.h"
 
 #include "platform/engine/engine.h"
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/frame_pacing.h"
+#include "app/game/window/frame_pacing.h"
 
 #include "platform/engine/ui/image.h"
 #include "platform/headless/headless_driver.h"

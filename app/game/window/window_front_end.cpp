@@ -1,7 +1,7 @@
-#include "platform/sdl/window_front_end.h"
+#include "app/game/window/window_front_end.h"
 
 #include "platform/engine/engine.h"
-#include "platform/sdl/frame_pacing.h"
+#include "app/game/window/frame_pacing.h"
 #include "platform/sdl/scene_fingerprint.h"
 #include "platform/sdl/software_gl.h"
 

@@ -1,4 +1,4 @@
-#include "app/game/hole_names.h"
+#include "app/game/terminal/hole_names.h"
 
 namespace semailles::app {
 

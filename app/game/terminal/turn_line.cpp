@@ -1,4 +1,4 @@
-#include "app/game/turn_line.h"
+#include "app/game/terminal/turn_line.h"
 
 #include "app/game/human_turn.h"
 #include "frontend/lang/lang.h"

@@ -1,6 +1,6 @@
-#include "app/game/text_loop.h"
+#include "app/game/terminal/text_loop.h"
 
-#include "app/game/text_front_end.h"
+#include "app/game/terminal/text_front_end.h"
 #include "platform/engine/engine.h"
 
 #include <poll.h>

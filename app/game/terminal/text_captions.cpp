@@ -1,4 +1,4 @@
-#include "app/game/text_captions.h"
+#include "app/game/terminal/text_captions.h"
 
 #include "frontend/lang/lang.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/sdl/canvas_painter.h"
-#include "platform/sdl/pointer_input.h"
+#include "app/game/window/pointer_input.h"
 #include "platform/sdl/sdl_handles.h"
 
 #include <filesystem>

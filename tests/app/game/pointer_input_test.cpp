@@ -1,4 +1,4 @@
-#include "platform/sdl/pointer_input.h"
+#include "app/game/window/pointer_input.h"
 
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"

@@ -1,6 +1,6 @@
-#include "app/game/board_view.h"
+#include "app/game/terminal/board_view.h"
 
-#include "app/game/hole_names.h"
+#include "app/game/terminal/hole_names.h"
 #include "frontend/lang/lang.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/ui/markup.h"

@@ -1,8 +1,8 @@
-#include "app/game/text_front_end.h"
+#include "app/game/terminal/text_front_end.h"
 
-#include "app/game/board_view.h"
-#include "app/game/text_captions.h"
-#include "app/game/turn_line.h"
+#include "app/game/terminal/board_view.h"
+#include "app/game/terminal/text_captions.h"
+#include "app/game/terminal/turn_line.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/input_field.h"
