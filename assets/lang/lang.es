@@ -333,5 +333,15 @@
 ["game.terminal.musique", "Música"],
 ["game.terminal.effets", "Efectos de sonido"],
 ["game.terminal.precedent", "Consejo anterior"],
-["game.terminal.suivant", "Siguiente consejo"]
+["game.terminal.suivant", "Siguiente consejo"],
+["game.terminal.inactif", "(inactivo)"],
+["game.terminal.aide", "Órdenes: el número de un botón; el número de un campo y luego su texto; un hoyo (TrouH03, o h 0 3 / ia 1 7: lado, fila, columna); double (un doble toque: juego rápido en partida, una vez comprado); back; quit; help."],
+["game.terminal.commandeinconnue", "Orden desconocida (escriba help):"],
+["game.terminal.bouton", "es un botón: escriba solo su número."],
+["game.terminal.pasdetrou", "No hay ese hoyo en esta pantalla:"],
+["game.terminal.couvert", "Un panel cubre el tablero: ciérrelo primero (su botón, o back)."],
+["game.terminal.trouadverse", "Ese hoyo es de su rival: juegue uno de los suyos (h fila columna)."],
+["game.terminal.pastontour", "Ahora no: espere su turno."],
+["game.terminal.rangee", "fila"],
+["game.terminal.colonne", "col"]
 ]

@@ -333,5 +333,15 @@
 ["game.terminal.musique", "Музыка"],
 ["game.terminal.effets", "Звуковые эффекты"],
 ["game.terminal.precedent", "Предыдущий совет"],
-["game.terminal.suivant", "Следующий совет"]
+["game.terminal.suivant", "Следующий совет"],
+["game.terminal.inactif", "(недоступно)"],
+["game.terminal.aide", "Команды: номер кнопки; номер поля и ваш текст; лунка (TrouH03 или h 0 3 / ia 1 7: сторона, ряд, столбец); double (двойное касание: быстрая игра в партии, если куплена); back; quit; help."],
+["game.terminal.commandeinconnue", "Неизвестная команда (введите help):"],
+["game.terminal.bouton", "— это кнопка: введите только её номер."],
+["game.terminal.pasdetrou", "На этом экране нет такой лунки:"],
+["game.terminal.couvert", "Доску закрывает панель: сначала закройте её (её кнопкой или back)."],
+["game.terminal.trouadverse", "Это лунка соперника: играйте своей (h ряд столбец)."],
+["game.terminal.pastontour", "Не сейчас: дождитесь своего хода."],
+["game.terminal.rangee", "ряд"],
+["game.terminal.colonne", "стб"]
 ]

@@ -74,7 +74,8 @@ void PanneauQuetes::montrer(int slot, const CarteQuete& affichee) {
     carte.nbOr->text = std::to_string(quete.nbOrGagne);
     std::string description = Lang::Get(engine(), quete.cleTexte);
     if (affichee.avecProgression)
-        description += "\n" + std::to_string(quete.nbFait) + "/" + std::to_string(quete.nbMax);
+        // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + std::string.
+        description.append("\n").append(std::to_string(quete.nbFait)).append("/").append(std::to_string(quete.nbMax));
     carte.description->text = description;
     carte.decoration->setActive(true);
     carte.decorationEnCours->setActive(!attente);

@@ -68,6 +68,24 @@ std::string totalLine(Engine& engine, bool humain) {
     return "  " + name + " — " + frontend::Lang::Get(engine, "game.terminal.graines") + ": " + total + "\n";
 }
 
+// Terminal columns a text takes: East Asian wide characters take two.
+std::size_t displayWidth(const std::string& utf8) {
+    std::size_t width = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k)
+            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
+                          (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+                          (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6);
+        width += wide ? 2 : 1;
+        i += length;
+    }
+    return width;
+}
+
 std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
@@ -78,13 +96,20 @@ std::string lower(std::string s) {
 std::string renderBoard(Engine& engine) {
     if (!anyHole(engine)) return {};
     std::ostringstream out;
+    // The side marks are the command's own ("h 0 3", "ia 1 7"); the words are the player's language.
+    const std::string rowWord = frontend::Lang::Get(engine, "game.terminal.rangee");
+    const std::string columnWord = frontend::Lang::Get(engine, "game.terminal.colonne");
+    const std::size_t wordWidth = std::max<std::size_t>({3, displayWidth(rowWord), displayWidth(columnWord)});
+    auto prefix = [&](bool humain, const std::string& word) {
+        return std::string("  ") + (humain ? "H  " : "IA ") + word + std::string(wordWidth - displayWidth(word), ' ');
+    };
     auto row = [&](bool humain, int r) {
-        out << (humain ? "  H  row " : "  IA row ") << r << " ";
+        out << prefix(humain, rowWord) << " " << r << " ";
         for (int i = 0; i < 8; ++i) out << " " << cell(countOf(engine, humain, r, humain ? i : 7 - i));
         out << "\n";
     };
     auto columns = [&](bool humain) {
-        out << (humain ? "  H  col   " : "  IA col   ");
+        out << prefix(humain, columnWord) << "   ";
         for (int i = 0; i < 8; ++i) out << "     " << (humain ? i : 7 - i);
         out << "\n";
     };

@@ -3,12 +3,16 @@
 #include "app/game/terminal/board_view.h"
 #include "app/game/terminal/text_captions.h"
 #include "app/game/terminal/turn_line.h"
+#include "frontend/lang/lang.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/pointer_dispatch.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/text.h"
 #include "platform/engine/ui/markup.h"
 
+#include <algorithm>
 #include <charconv>
 #include <ostream>
 #include <sstream>
@@ -36,34 +40,60 @@ std::size_t characters(const std::string& utf8) {
     return count;
 }
 
-void collect(GameObject& object, std::ostream& screen, std::vector<GameObject*>& buttons, bool insideButton) {
+} // namespace
+
+// Where a screen is listed, and the word that marks a control that cannot be used now.
+struct TextFrontEnd::Listing {
+    std::ostream& screen;
+    std::string off;
+};
+
+void TextFrontEnd::collect(GameObject& object, Listing& listing, bool insideButton) {
     if (!object.activeSelf() || belongsToBoard(object) || isSideTotal(object)) return;
     auto* button = object.getComponent<Button>();
+    std::ostream& screen = listing.screen;
+    auto shown = [&] {
+        const std::size_t number = numberOf(object);
+        if (buttons_.size() < number) buttons_.resize(number, nullptr);
+        buttons_[number - 1] = &object;
+        return number;
+    };
     if (auto* field = object.getComponent<InputField>(); field && field->enabled()) {
-        buttons.push_back(&object);
-        screen << "  [" << buttons.size() << "] " << (field->placeholder.empty() ? object.name() : field->placeholder)
-               << ": " << field->displayText() << (field->interactable ? "" : " (off)") << "   (type: "
-               << buttons.size() << " your text)\n";
+        const std::size_t number = shown();
+        screen << "  [" << number << "] " << (field->placeholder.empty() ? object.name() : field->placeholder)
+               << ": " << field->displayText() << (field->interactable ? "" : " " + listing.off) << "   (type: "
+               << number << " ...)\n";
         insideButton = true;
     } else if (button && button->enabled()) {
-        buttons.push_back(&object);
-        screen << "  [" << buttons.size() << "] " << buttonCaption(object) << (button->interactable ? "" : " (off)")
+        const std::size_t number = shown();
+        screen << "  [" << number << "] " << buttonCaption(object) << (button->interactable ? "" : " " + listing.off)
                << "\n";
         insideButton = true;
     } else if (auto* label = object.getComponent<Text>(); label && !insideButton && label->color.a > 0 &&
                                                           !label->text.empty()) {
         screen << numberWithMeaning(object.engine(), object.name(), plainText(label->text)) << "\n";
     }
-    for (const auto& child : object.children()) collect(*child, screen, buttons, insideButton);
+    for (const auto& child : object.children()) collect(*child, listing, insideButton);
 }
 
-} // namespace
+std::size_t TextFrontEnd::numberOf(const GameObject& control) {
+    const auto found = std::find(numbered_.begin(), numbered_.end(), &control);
+    if (found != numbered_.end()) return static_cast<std::size_t>(found - numbered_.begin()) + 1;
+    numbered_.push_back(&control);
+    return numbered_.size();
+}
+
 
 std::string TextFrontEnd::render() {
     std::ostringstream screen;
-    buttons_.clear();
+    if (numberedScene_ != &engine_.activeScene()) {
+        numberedScene_ = &engine_.activeScene();
+        numbered_.clear();
+    }
+    buttons_.assign(buttons_.size(), nullptr);
     screen << renderBoard(engine_) << turnLine(engine_);
-    for (GameObject* root : engine_.rootsInDrawOrder()) collect(*root, screen, buttons_, false);
+    Listing listing{screen, text("game.terminal.inactif")};
+    for (GameObject* root : engine_.rootsInDrawOrder()) collect(*root, listing, false);
     return screen.str();
 }
 
@@ -101,9 +131,7 @@ void TextFrontEnd::handleLine(const std::string& line) {
         return;
     }
     if (line == "help" || line.empty()) {
-        out_ << "commands: a button's number, a field's number and text, a hole (TrouH03, or h 0 3 / ia 1 7: side, row, column), "
-                "double (a double tap: fast play in a match, once bought), back, quit, help\n> "
-             << std::flush;
+        say(text("game.terminal.aide"));
         return;
     }
     if (line == "double") {
@@ -114,25 +142,22 @@ void TextFrontEnd::handleLine(const std::string& line) {
         return;
     }
     if (auto hole = holeInCommand(line)) {
-        if (GameObject* object = engine_.find(*hole)) {
-            tap(object->worldPosition());
-        } else {
-            out_ << "no hole " << *hole << " on this screen\n> " << std::flush;
-        }
+        touchHole(*hole);
         return;
     }
     std::size_t number = 0;
     auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), number);
     bool withText = end != line.data() + line.size() && *end == ' ';
     if (error != std::errc{} || (end != line.data() + line.size() && !withText) || number == 0 ||
-        number > buttons_.size()) {
-        out_ << "no such command: " << line << " (type help)\n> " << std::flush;
+        number > buttons_.size() || !buttons_[number - 1]) {
+        say(text("game.terminal.commandeinconnue") + " " + line);
         return;
     }
     GameObject& control = *buttons_[number - 1];
     auto* field = control.getComponent<InputField>();
     if (withText && !field) {
-        out_ << "[" << number << "] is a button: type its number alone\n> " << std::flush;
+        // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + std::string.
+        say(std::string("[").append(std::to_string(number)).append("] ").append(text("game.terminal.bouton")));
         return;
     }
     tap(control.worldPosition());
@@ -143,6 +168,30 @@ void TextFrontEnd::handleLine(const std::string& line) {
         textToType_ = std::string(end + 1, line.data() + line.size());
     }
 }
+
+void TextFrontEnd::touchHole(const std::string& hole) {
+    GameObject* shown = engine_.find(hole);
+    if (!shown) {
+        say(text("game.terminal.pasdetrou") + " " + hole);
+        return;
+    }
+    if (const char* why = whyNotPlayable(engine_, hole)) {
+        say(text(why));
+        return;
+    }
+    // A match's hole is touched through its touch target, the hole's name and one more character.
+    GameObject* target = engine_.findIncludingInactive(hole + "V");
+    const Vec2 at = (target ? target : shown)->worldPosition();
+    if (!target || (target->activeInHierarchy() && selectableAt(raycast(engine_, at)) == target->getComponent<Selectable>())) {
+        tap(at);
+        return;
+    }
+    say(text(target->activeInHierarchy() ? "game.terminal.couvert" : "game.terminal.pastontour"));
+}
+
+void TextFrontEnd::say(const std::string& line) { out_ << line << "\n> " << std::flush; }
+
+std::string TextFrontEnd::text(const char* key) const { return frontend::Lang::Get(engine_, key); }
 
 void TextFrontEnd::tap(Vec2 at) {
     engine_.input().queueTouch({0, TouchPhase::Began, at, 1});

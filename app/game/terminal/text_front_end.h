@@ -11,6 +11,7 @@
 namespace semailles::platform {
 class Engine;
 class GameObject;
+class Scene;
 } // namespace semailles::platform
 
 namespace semailles::app {
@@ -33,14 +34,25 @@ class TextFrontEnd {
     std::string screen() { return render(); }
 
   private:
+    struct Listing;
+    void collect(platform::GameObject& object, Listing& listing, bool insideButton);
     std::string render();
     void tap(platform::Vec2 at);
+    // Touches the hole when a finger could; otherwise says why not.
+    void touchHole(const std::string& hole);
+    // A control's number on this screen: the same for as long as the screen lasts, however the
+    // controls around it come and go.
+    std::size_t numberOf(const platform::GameObject& control);
+    void say(const std::string& line);
+    std::string text(const char* key) const;
 
     platform::Engine& engine_;
     std::ostream& out_;
     std::string shown_;
     std::optional<platform::Micros> changedAt_;  // when the screen began to differ from shown_
-    std::vector<platform::GameObject*> buttons_; // buttons and fields, by their number less one
+    std::vector<platform::GameObject*> buttons_; // shown buttons and fields by their number less one; null: hidden
+    std::vector<const platform::GameObject*> numbered_; // every control numbered on this screen, in order
+    const platform::Scene* numberedScene_ = nullptr;
     std::optional<std::string> textToType_;      // for the field tapped on the last frame
     bool typingQueued_ = false;                  // handed to the game, not yet through a frame
 };

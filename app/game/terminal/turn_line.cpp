@@ -1,7 +1,10 @@
 #include "app/game/terminal/turn_line.h"
 
 #include "app/game/human_turn.h"
+#include "board/hole_names.h"
 #include "frontend/lang/lang.h"
+#include "match/config/match_config.h"
+#include "match/seams/online_match.h"
 #include "match/scene/jeu_scene.h"
 #include "match/turn/partie_state.h"
 #include "match/model/match_board.h"
@@ -22,6 +25,19 @@ std::string turnLine(platform::Engine& engine) {
     const std::string who = text ? platform::plainText(text->text) : std::string();
     const std::string mover = who.empty() ? frontend::Lang::Get(engine, "game.terminal.joueurduhaut") : who;
     return mover + " " + frontend::Lang::Get(engine, "game.terminal.ajouer") + "\n";
+}
+
+const char* whyNotPlayable(platform::Engine& engine, const std::string& hole) {
+    const auto named = board::parseHoleName(hole);
+    if (!named || engine.activeScene().name() != match::kSceneJeu) return nullptr;
+    const auto& config = engine.state<match::MatchConfig>();
+    const bool opponent =
+        config.isOnline ? named->side != (engine.state<match::OnlineState>().isRouge ? board::Side::Humain
+                                                                                      : board::Side::Bot)
+                        : config.isSinglePlayer && named->side == board::Side::Bot;
+    if (opponent) return "game.terminal.trouadverse";
+    if (!engine.state<match::MatchBoard>().isToMove(named->side)) return "game.terminal.pastontour";
+    return nullptr;
 }
 
 } // namespace semailles::app

@@ -13,4 +13,9 @@ namespace semailles::app {
 // nothing while a move is being sown or outside a match.
 std::string turnLine(platform::Engine& engine);
 
+// In a match, why the hole named cannot be played now: the language key saying it belongs to the
+// opponent (the computer's side, the other device's side online), or that it is not its side's turn;
+// nothing when it may be played, or outside a match.
+const char* whyNotPlayable(platform::Engine& engine, const std::string& hole);
+
 } // namespace semailles::app

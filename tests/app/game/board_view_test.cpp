@@ -1,7 +1,8 @@
 #include "app/game/terminal/board_view.h"
 
 #include "english_texts.h"
-
+#include "frontend/lang/lang.h"
+#include "frontend/lang/lang_state.h"
 #include "platform/engine/ui/text.h"
 #include "platform/headless/headless_driver.h"
 
@@ -44,6 +45,7 @@ TEST(HoleCommandTest, BoardObjectsAreKnownByName) {
 // one hole hidden.
 TEST(BoardViewTest, ShowsEachHoleWithItsCount) {
     HeadlessDriver driver;
+    useEnglishTexts(driver.engine());
     driver.engine().registry().add("Jeu", [](Scene& scene) {
         auto& root = scene.createObject("Plateau");
         for (const char* side : {"H", "IA"})
@@ -69,6 +71,13 @@ TEST(BoardViewTest, ShowsEachHoleWithItsCount) {
     EXPECT_NE(board.find("IA row 0  [  7] [  6] [  5] [  4] [  3] [  2] [  1] [  .]"), std::string::npos) << board;
     EXPECT_NE(board.find("H  row 0  [  0] [  1] [  2] [  3] [  4] [ 42] [  6] [  7]"), std::string::npos) << board;
     EXPECT_LT(board.find("IA row 0"), board.find("H  row 0"));
+
+    // In the player's language, the grid still lines up: a wide character takes two columns.
+    driver.engine().state<frontend::LangState>().langueChoisie = "Japanese";
+    frontend::Lang::reload(driver.engine());
+    board = renderBoard(driver.engine());
+    EXPECT_NE(board.find("  IA 段  1  [ 15]"), std::string::npos) << board;
+    EXPECT_NE(board.find("  H  列         0     1"), std::string::npos) << board;
 }
 
 // Each side's name and total beside its half: the top side's above the board, the bottom's

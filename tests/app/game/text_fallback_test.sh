@@ -3,6 +3,8 @@
 # the terminal, reading piped commands.
 set -euo pipefail
 game=$1
+# The game reads its screens in English whatever this machine's language.
+export LC_ALL=C.UTF-8
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for display in unset ":no-such-display"; do
@@ -16,7 +18,7 @@ for display in unset ":no-such-display"; do
     "No window ("*"): playing in this terminal.") ;;
     *) echo "display $display: first line was: $first"; exit 1 ;;
   esac
-  printf '%s\n' "$out" | grep -q 'commands: ' || { echo "display $display: help did not answer"; exit 1; }
+  printf '%s\n' "$out" | grep -q 'Commands: ' || { echo "display $display: help did not answer"; exit 1; }
   printf '%s\n' "$out" | grep -q 'Semailles' || { echo "display $display: no start screen"; exit 1; }
 done
 echo "no display: the game played in the terminal"

@@ -1,6 +1,10 @@
 #include "app/game/terminal/text_front_end.h"
 
 #include "app/game/demo_board_scene.h"
+#include "app/game/game_wiring.h"
+#include "english_texts.h"
+#include "match/config/match_config.h"
+#include "match/scene/jeu_scene.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/input_field.h"
@@ -20,6 +24,7 @@ using namespace platform;
 class TextFrontEndTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        useEnglishTexts(driver.engine());
         driver.engine().registry().add("Ecran", [this](Scene& scene) {
             auto& root = scene.createObject("Racine");
             root.transform.position = {640, 360, 0};
@@ -85,9 +90,9 @@ TEST_F(TextFrontEndTest, ActsOnCommands) {
     };
     const Case cases[] = {
         {"1", {"Jouer"}, nullptr},       {"2", {}, nullptr}, // out of use: the touch is refused
-        {"4", {}, "no such command: 4"}, {"1x", {}, "no such command"},
-        {"1 hello", {}, "is a button"},  {"0", {}, "no such command"},
-        {"help", {}, "commands:"},       {"h 0 3", {}, "no hole TrouH03 on this screen"},
+        {"4", {}, "Unknown command (type help): 4"}, {"1x", {}, "Unknown command"},
+        {"1 hello", {}, "[1] is a button"},         {"0", {}, "Unknown command"},
+        {"help", {}, "Commands:"},                  {"h 0 3", {}, "No such hole on this screen: TrouH03"},
     };
     for (const Case& c : cases) {
         presses.clear();
@@ -97,6 +102,18 @@ TEST_F(TextFrontEndTest, ActsOnCommands) {
             EXPECT_NE(answer.find(c.answer), std::string::npos) << c.line << ": " << answer;
         }
     }
+}
+
+TEST_F(TextFrontEndTest, AButtonKeepsItsNumberWhileOthersComeAndGo) {
+    driver.find("Jouer")->setActive(false);
+    driver.frames(1);
+    std::string screen = front.screen();
+    EXPECT_EQ(screen.find("Jouer"), std::string::npos);
+    EXPECT_NE(screen.find("[2] Boutique (off)\n"), std::string::npos) << screen;
+    EXPECT_NE(command("1").find("Unknown command (type help): 1"), std::string::npos) << "a hidden button's number presses nothing";
+    driver.engine().findIncludingInactive("Jouer")->setActive(true);
+    driver.frames(1);
+    EXPECT_NE(front.screen().find("[1] Jouer\n"), std::string::npos);
 }
 
 TEST_F(TextFrontEndTest, FillsFieldsByNumberAndMasksPasswords) {
@@ -162,6 +179,7 @@ TEST_F(TextFrontEndTest, DoubleTapsWithoutTouchingAnything) {
 
 TEST(TextBoardTest, ShowsTheDemoBoardAndPlaysItsHoles) {
     HeadlessDriver driver;
+    useEnglishTexts(driver.engine());
     registerDemoBoardScene(driver.engine());
     ASSERT_TRUE(driver.loadScene(demoBoardSceneName));
     std::ostringstream out;
@@ -181,6 +199,31 @@ TEST(TextBoardTest, ShowsTheDemoBoardAndPlaysItsHoles) {
         front.handleLine(line);
     driver.frames(1);
     EXPECT_EQ(tapped, (std::vector<std::string>{"TrouH03", "TrouIA17", "TrouIA17"}));
+}
+
+// A hole typed when a finger could not touch it is answered, never met with silence.
+TEST(TextMatchCommands, AHoleThatCannotBeTouchedNowSaysWhy) {
+    HeadlessDriver driver;
+    wireGame(driver.engine(), SEMAILLES_SOURCE_ASSETS, Device::Recording);
+    useEnglishTexts(driver.engine());
+    driver.random().queueInt(0);
+    driver.random().queueInt(1); // the computer starts
+    ASSERT_TRUE(driver.loadScene(match::kSceneJeu));
+    std::ostringstream out;
+    TextFrontEnd front{driver.engine(), out};
+    auto answer = [&](const std::string& line) {
+        out.str("");
+        front.handleLine(line);
+        return out.str();
+    };
+    driver.advance(1);
+    EXPECT_NE(answer("ia 1 7").find("That hole is your opponent's"), std::string::npos);
+    EXPECT_NE(answer("h 1 7").find("Not now: wait for your turn."), std::string::npos);
+    ASSERT_TRUE(driver.advanceUntil([&] { return front.screen().find("Your move") != std::string::npos; }, 30));
+    ASSERT_EQ(driver.press("BoutonPause"), PressResult::Pressed);
+    EXPECT_NE(answer("h 1 7").find("A panel covers the board"), std::string::npos);
+    ASSERT_EQ(driver.press("BoutonResume"), PressResult::Pressed);
+    EXPECT_EQ(answer("h 1 7"), "") << "touched";
 }
 
 } // namespace
