@@ -21,7 +21,7 @@ namespace {
 // Version v of both files: big enough that a write takes several system calls.
 online::Joueur profilVersion(int v) {
     online::Joueur j;
-    j.pseudo = "v" + std::to_string(v);
+    j.pseudo = std::string("v").append(std::to_string(v)); // GCC 12 -O3 warns falsely on "v" + std::string
     j.listeAmi = std::string(3000 + v % 50, 'a');
     j.victoire = v;
     return j;

@@ -98,7 +98,7 @@ TEST_F(InProcessRooms, RandomPlayersAreMatchedInPairsInTheOrderTheyCame) {
     std::vector<std::unique_ptr<RandomSeeker>> seekers;
     std::vector<Player*> all;
     for (int i = 0; i < 5; ++i)
-        players.push_back(connect("p" + std::to_string(i)));
+        players.push_back(connect(std::string("p").append(std::to_string(i)))); // GCC 12 -O3 warns falsely on "p" + std::string
     for (auto& p : players)
         all.push_back(&p);
     for (auto& p : players) {

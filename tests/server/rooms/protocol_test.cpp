@@ -32,7 +32,7 @@ protected:
         for (SessionId id : {1, 2}) {
             service->open(id);
             ASSERT_FALSE(service->handle(
-                id, msg({{"op", "hello"}, {"gameVersion", "0.1"}, {"userId", "u" + std::to_string(id)}})));
+                id, msg({{"op", "hello"}, {"gameVersion", "0.1"}, {"userId", std::string("u").append(std::to_string(id))}})));
             ASSERT_FALSE(service->handle(
                 id, msg({{"op", "joinOrCreate"}, {"name", "match"}, {"options", {{"maxPlayers", 2}}}})));
         }
