@@ -134,15 +134,56 @@ LabelPainter::Label LabelPainter::label(SDL_Renderer* renderer, const std::strin
     return {it->second.texture.get(), it->second.width, it->second.height};
 }
 
-void LabelPainter::endFrame() {
-    for (auto it = labels_.begin(); it != labels_.end();) {
+bool LabelPainter::fits(const std::string& text, int px, int wrapWidth, int maxHeight) {
+    SurfacePtr surface = paint(text, px, wrapWidth, LineAlign::Left);
+    return !surface || ((wrapWidth <= 0 || surface->w <= wrapWidth) && surface->h <= maxHeight);
+}
+
+int LabelPainter::fittingSize(const std::string& text, int px, int wrapWidth, int maxHeight) {
+    if (text.empty() || px <= 1 || maxHeight <= 0) return px;
+    auto key = std::make_tuple(text, px, wrapWidth, maxHeight);
+    auto it = fits_.find(key);
+    if (it == fits_.end()) {
+        int size = px;
+        if (!fits(text, px, wrapWidth, maxHeight)) {
+            // The largest size that fits, found by halving between the smallest allowed and the asked.
+            int low = std::max(1, static_cast<int>(static_cast<float>(px) * kSmallestFit)), high = px - 1;
+            size = low;
+            while (low <= high) {
+                const int mid = (low + high) / 2;
+                if (fits(text, mid, wrapWidth, maxHeight)) {
+                    size = mid;
+                    low = mid + 1;
+                } else {
+                    high = mid - 1;
+                }
+            }
+        }
+        it = fits_.emplace(key, Fit{size}).first;
+    }
+    it->second.used = true;
+    return it->second.size;
+}
+
+namespace {
+
+// Drops what was not used since the last call, and marks the rest unused for the next.
+template <class Map> void dropUnused(Map& map) {
+    for (auto it = map.begin(); it != map.end();) {
         if (!it->second.used) {
-            it = labels_.erase(it);
+            it = map.erase(it);
         } else {
             it->second.used = false;
             ++it;
         }
     }
+}
+
+} // namespace
+
+void LabelPainter::endFrame() {
+    dropUnused(labels_);
+    dropUnused(fits_);
 }
 
 } // namespace semailles::platform::sdl

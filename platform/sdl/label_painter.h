@@ -23,6 +23,12 @@ public:
         int width = 0, height = 0;
     };
     Label label(SDL_Renderer* renderer, const std::string& text, int pixelSize, int wrapWidth, LineAlign align);
+    // The largest size, from pixelSize down to kSmallestFit of it, at which the text wrapped at
+    // wrapWidth fits a box of that width and maxHeight; the smallest when none does.
+    int fittingSize(const std::string& text, int pixelSize, int wrapWidth, int maxHeight);
+    // Whether the text, wrapped at wrapWidth, fits that width and maxHeight at that size.
+    bool fits(const std::string& text, int pixelSize, int wrapWidth, int maxHeight);
+    static constexpr float kSmallestFit = 0.6f;
     // Drops what was not drawn since the last call.
     void endFrame();
 
@@ -38,6 +44,11 @@ private:
     FontFiles files_;
     std::map<std::tuple<bool, bool, int>, FontPtr> fonts_;
     std::map<std::tuple<std::string, int, int, LineAlign>, Entry> labels_;
+    struct Fit {
+        int size = 0;
+        bool used = true;
+    };
+    std::map<std::tuple<std::string, int, int, int>, Fit> fits_; // (text, size, width, height): the size that fits
 };
 
 } // namespace semailles::platform::sdl

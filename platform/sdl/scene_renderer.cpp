@@ -130,7 +130,10 @@ void SceneRenderer::drawObject(SDL_Renderer* renderer, const Engine& engine, con
         LineAlign align = lineAlign(text->align);
         // Drawn at the target's resolution, so that text stays sharp in a large window.
         int px = std::max(1, static_cast<int>(std::lround(text->fontSize * k)));
-        auto label = labels_.label(renderer, text->text, px, static_cast<int>(size.x * k), align);
+        const int width = static_cast<int>(size.x * k);
+        // A text too long for its box is drawn smaller (down to a limit) rather than cut or spilling.
+        px = labels_.fittingSize(text->text, px, width, static_cast<int>(std::lround(size.y * k)));
+        auto label = labels_.label(renderer, text->text, px, width, align);
         if (label.texture)
             drawRect(renderer, label.texture, m, labelRect(size, label.width, label.height, k, align, 0), text->color);
     }
