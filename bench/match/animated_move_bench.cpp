@@ -1,4 +1,4 @@
-// One animated move from the touch to the next turn's announcement: the step machine, the board model, the seed
+// One animated move from the touch to the next turn's announcement: the step machine, the board model, seed
 // flights and every frame of virtual time the move's waits take.
 #include "match/scene/jeu_scene.h"
 #include "platform/headless/headless_driver.h"

@@ -24,7 +24,7 @@ public:
     virtual void showToMove(board::Side side) = 0;
 };
 
-// The one board of a match: both half-boards, whose move it is, and the seed objects lying in each hole or in
+// The one board of a match: both half-boards, whose move it is, and the objects of the seeds lying in each hole or in
 // the mover's hand. Counts change only here, and the view is told of each change, so what the holes show is
 // always what the rules hold.
 class MatchBoard {
@@ -49,7 +49,7 @@ public:
     // Every seed object of the holes and the hand, handed back to the caller; all counts 0.
     Seeds takeAllSeeds();
 
-    // A step of the rules, already applied to `move`'s boards: the counts follow them and the seed object the
+    // A step of the rules, already applied to `move`'s boards: the counts follow them and the one seed object the
     // step carries changes place. Returns that seed, to be flown, or nullptr when the step carries none.
     platform::GameObject* apply(board::Side mover, const board::LiveMove& move, const board::Step& step);
 

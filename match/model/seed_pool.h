@@ -34,7 +34,7 @@ inline constexpr SeedFlight kPlacement{3.0, 0.7, 1.0};    // laid out by a layou
 platform::GameObject* AnimationPion(platform::Engine& engine, platform::GameObject& seed,
                                     platform::GameObject& marker, const SeedFlight& flight);
 
-// Moves the marker to a random point of the hole and flies the seed there; the board model has already put it
+// Moves the marker to a random point of the hole and flies it there; the board model has already put it
 // in that hole.
 platform::GameObject* envoyerPion(platform::Engine& engine, platform::GameObject& seed, const UnTrou& hole,
                                   const SeedFlight& flight);

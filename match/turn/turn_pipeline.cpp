@@ -124,7 +124,7 @@ void TraitementsPartages::commencerTour(UnTrou& origine, Side side) {
     registry(engine(), side).desactiverColliders();
 }
 
-// Each step of the rules is applied to the board model, which the holes show; the seed it carries flies.
+// Each step of the rules is applied to the board model, which the holes show; the step's seed flies.
 platform::Routine TraitementsPartages::tour(board::HoleCoord origin, Side side) {
     auto& e = engine();
     auto& plateau = state<MatchBoard>();

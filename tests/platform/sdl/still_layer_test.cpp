@@ -77,7 +77,7 @@ TEST(StillLayerTest, TheKeptPictureEqualsAWholeRedrawThroughEveryChange) {
         {"the button is hovered", [&] { feedback.hovered = &control; }},
         {"the button cannot be used", [&] { control.interactable = false; }},
         {"the popup fills by half", [&] { popup.getComponent<Image>()->fillAmount = 0.5f; }},
-        {"the seed shows again", [&] { seeds[6]->setActive(true); }},
+        {"seed 6 shows again", [&] { seeds[6]->setActive(true); }},
         {"a seed is added", [&] { image(board.createChild("Pion12"), {0, 100, 0}, {40, 40}, {1, 0, 0, 1}); }},
         {"the board goes", [&] { board.destroy(); }},
         {"after it", [] {}},

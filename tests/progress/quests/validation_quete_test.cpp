@@ -31,7 +31,7 @@ TEST_F(Validation, EachRoutineFinishesItsQuestAtItsThreshold) {
     struct Case {
         int routine;
         int events;    // calls that finish the quest
-        int seeds = 0; // seeds per call, for the seed quests
+        int seeds = 0; // seeds per call, for the quests that count seeds
         const char* flag = nullptr;
     };
     const Case cases[] = {
