@@ -65,9 +65,12 @@ void TextFrontEnd::collect(GameObject& object, Listing& listing, bool insideButt
                << number << " ...)\n";
         insideButton = true;
     } else if (button && button->enabled()) {
-        const std::size_t number = shown();
-        screen << "  [" << number << "] " << buttonCaption(object) << (button->interactable ? "" : " " + listing.off)
-               << "\n";
+        // A button under a panel cannot be touched: it is not offered until the panel goes.
+        if (selectableAt(raycast(engine_, object.worldPosition())) == button) {
+            const std::size_t number = shown();
+            screen << "  [" << number << "] " << buttonCaption(object)
+                   << (button->interactable ? "" : " " + listing.off) << "\n";
+        }
         insideButton = true;
     } else if (auto* label = object.getComponent<Text>(); label && !insideButton && label->color.a > 0 &&
                                                           !label->text.empty()) {

@@ -116,6 +116,21 @@ TEST_F(TextFrontEndTest, AButtonKeepsItsNumberWhileOthersComeAndGo) {
     EXPECT_NE(front.screen().find("[1] Jouer\n"), std::string::npos);
 }
 
+TEST_F(TextFrontEndTest, AButtonUnderAPanelIsNotOffered) {
+    auto& cover = driver.engine().activeScene().createObject("Voile");
+    cover.sortOrder = 5;
+    cover.transform.position = {640, 360, 0};
+    cover.transform.size = {1280, 300}; // over "Jouer", not over "Boutique"
+    cover.addComponent<Image>().color = {0, 0, 0, 0.5f};
+    driver.frames(1);
+    std::string screen = front.screen();
+    EXPECT_EQ(screen.find("Jouer"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("[2] Boutique (off)"), std::string::npos) << screen;
+    cover.destroy();
+    driver.frames(1);
+    EXPECT_NE(front.screen().find("[1] Jouer"), std::string::npos);
+}
+
 TEST_F(TextFrontEndTest, FillsFieldsByNumberAndMasksPasswords) {
     EXPECT_NE(out.str().find("[3] Mot de passe: "), std::string::npos) << out.str();
     command("3 sésame");
