@@ -149,6 +149,7 @@ platform::Routine TraitementsPartages::tour(board::HoleCoord origin, Side side) 
             break;
         case StepKind::Sow: {
             GameObject* ombre = seed ? envoyerPion(e, *seed, *mover.trou(step.to), kSemis) : nullptr;
+            regles().apresSemis(side, step);
             if (!step.last) {
                 if (!isAccelerationEnabled_) co_await seconds(kSowPause);
             } else if (!step.skipped) {

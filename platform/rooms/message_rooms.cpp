@@ -67,6 +67,10 @@ void MessageRooms::disconnect() {
     closeTransport();
     state_ = RoomsState::Disconnected;
     lobbyJoined_ = false;
+    forgetSession();
+}
+
+void MessageRooms::forgetSession() {
     room_.reset();
     actor_ = 0;
     pending_.clear();
@@ -223,13 +227,7 @@ void MessageRooms::transportLost(const std::string& reason, bool retrying) {
     if (state_ == RoomsState::Disconnected) return;
     // A failed attempt to reconnect is not news: the game heard of the drop already.
     bool alreadyTold = state_ == RoomsState::Reconnecting;
-    room_.reset();
-    actor_ = 0;
-    pending_.clear();
-    redirecting_ = false;
-    afterRedirect_.reset();
-    friendsInFlight_ = false;
-    friendsWaiting_.reset();
+    forgetSession();
     state_ = retrying ? RoomsState::Reconnecting : RoomsState::Disconnected;
     if (!retrying) lobbyJoined_ = false;
     std::string shown = closingReason_.empty() ? reason : closingReason_;

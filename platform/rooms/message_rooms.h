@@ -58,6 +58,8 @@ protected:
     const std::string& lastClosingReason() const { return closingReason_; }
 
 private:
+    // What a connection held: its room, actor, queued requests, redirect and friend lookups.
+    void forgetSession();
     void send(std::string text);
     void dispatch(const std::string& text);
     template <class F> void notify(F&& call);

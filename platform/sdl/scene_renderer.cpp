@@ -1,5 +1,7 @@
 #include "platform/sdl/scene_renderer.h"
 
+#include "platform/sdl/look_hash.h"
+
 #include "platform/engine/engine.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/input_field.h"
@@ -34,21 +36,6 @@ LocalRect labelRect(Vec2 size, int width, int height, float pixelsPerUnit, LineA
 
 // The caret blinks at the end of the typed text, twice a second.
 bool caretOn(const Engine& engine) { return (engine.realNow() / 500'000) % 2 == 0; }
-
-// FNV-1a over the bytes of what an object's drawing reads.
-struct LookHash {
-    std::uint64_t value = 1469598103934665603ull;
-    void bytes(const void* data, std::size_t size) {
-        auto* p = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) value = (value ^ p[i]) * 1099511628211ull;
-    }
-    template <class T> void add(const T& v) { bytes(&v, sizeof v); }
-    void add(std::string_view s) {
-        add(s.size());
-        bytes(s.data(), s.size());
-    }
-    void add(Color c) { add(c.r), add(c.g), add(c.b), add(c.a); }
-};
 
 Color times(Color c, float k) { return {std::min(1.0f, c.r * k), std::min(1.0f, c.g * k), std::min(1.0f, c.b * k), c.a}; }
 
