@@ -16,6 +16,8 @@ public:
     virtual void valider(int validation, int slot, int amount) = 0;
 };
 
+// The games service's achievements. Each operation reports its achievement when its condition holds;
+// those with a stored flag report once.
 class Achievements {
 public:
     virtual ~Achievements() = default;
@@ -24,6 +26,24 @@ public:
     virtual void premierePartieAvecAmi() = 0;
     virtual void premiereDefenseZone() = 0;
     virtual void premierePartieEnLigne() = 0;
+    virtual void deblocageTutoriel() = 0;
+    virtual void victoireFaceAuGeneral() = 0;
+    virtual void victoireFaceAloukouza() = 0;
+    virtual void victoireFaceAMakoko() = 0;
+    virtual void victoireFaceAVeyzo() = 0;
+    virtual void bestOfTheBest() = 0;
+    virtual void letsconquerTheWorld() = 0;
+    virtual void trackerTips() = 0;
+};
+
+// The games service's leaderboards, by role; the build's configuration maps each role to the service's id.
+enum class Classement { ScorePartie, ScoreTotal, Victoires, Defaites, Parties, Pions, Kibozo, Loukouza, Makoko, Veyzo };
+
+class Leaderboards {
+public:
+    virtual ~Leaderboards() = default;
+    // Records the integer on that board; the outcome is not reported back.
+    virtual void posterScore(Classement classement, long long score) = 0;
 };
 
 // Saves the profile file and sends the score to the backend at the end of a match.
@@ -66,6 +86,7 @@ public:
 struct MatchHooks {
     std::shared_ptr<QuestHooks> quests;
     std::shared_ptr<Achievements> achievements;
+    std::shared_ptr<Leaderboards> leaderboards;
     std::shared_ptr<ProfileSync> profile;
     std::shared_ptr<MatchStatistics> statistics;
     std::shared_ptr<SoundEffects> sounds;

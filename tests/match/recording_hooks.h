@@ -5,6 +5,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace semailles::match::testing {
@@ -21,6 +22,19 @@ struct RecordingAchievements final : Achievements {
     void premierePartieAvecAmi() override { calls.push_back("premierePartieAvecAmi"); }
     void premiereDefenseZone() override { calls.push_back("premiereDefenseZone"); }
     void premierePartieEnLigne() override { calls.push_back("premierePartieEnLigne"); }
+    void deblocageTutoriel() override { calls.push_back("deblocageTutoriel"); }
+    void victoireFaceAuGeneral() override { calls.push_back("victoireFaceAuGeneral"); }
+    void victoireFaceAloukouza() override { calls.push_back("victoireFaceAloukouza"); }
+    void victoireFaceAMakoko() override { calls.push_back("victoireFaceAMakoko"); }
+    void victoireFaceAVeyzo() override { calls.push_back("victoireFaceAVeyzo"); }
+    void bestOfTheBest() override { calls.push_back("bestOfTheBest"); }
+    void letsconquerTheWorld() override { calls.push_back("letsconquerTheWorld"); }
+    void trackerTips() override { calls.push_back("trackerTips"); }
+};
+
+struct RecordingLeaderboards final : Leaderboards {
+    std::vector<std::pair<Classement, long long>> posts;
+    void posterScore(Classement classement, long long score) override { posts.emplace_back(classement, score); }
 };
 
 struct Counting final : ProfileSync, MatchStatistics {
