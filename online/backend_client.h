@@ -14,7 +14,8 @@ std::string defaultUrlJoueur();
 
 // Posts forms to the backend endpoint `urlJoueur` and hands each outcome back on the main thread
 // (through the HttpClient's poll). A transport error or an HTTP error status is AnswerError::Transport;
-// the body is then not read. No timeout and no retry of its own.
+// the body is then not read. No timeout and no retry of its own. The operations that read private
+// data or change something carry the device's credential, from the source given to setJetonSource.
 class BackendClient {
 public:
     template <class T> using Done = std::function<void(Answer<T>)>;
@@ -22,11 +23,14 @@ public:
     explicit BackendClient(platform::HttpClient& http, std::string urlJoueur = defaultUrlJoueur());
 
     const std::string& urlJoueur() const { return urlJoueur_; }
+    // Where the device's credential is read when a request is built: the profile's, usually.
+    void setJetonSource(std::function<std::string()> source) { jeton_ = std::move(source); }
 
     // The raw step: the body text of a successful post.
     void post(std::string encodedForm, Done<std::string> onDone);
 
     void lirepseudo(std::string_view pseudo, std::string_view mdp, Done<PlayerRecord> onDone);
+    void lirepseudoParJeton(std::string_view pseudo, std::string_view jeton, Done<PlayerRecord> onDone);
     void ispseudoexiste(std::string_view pseudo, Done<std::string> onDone);
     void creer(std::string_view pseudo, std::string_view email, std::string_view mdp, std::string_view nompays,
                const std::optional<requests::PushFields>& push, Done<std::string> onDone);
@@ -49,9 +53,11 @@ public:
 
 private:
     template <class T> void read(std::string encodedForm, Done<T> onDone, Answer<T> (*reader)(std::string_view));
+    std::string proven(std::string form) const;
 
     platform::HttpClient& http_;
     std::string urlJoueur_;
+    std::function<std::string()> jeton_;
 };
 
 } // namespace semailles::online

@@ -42,6 +42,17 @@ std::string lirepseudo(std::string_view pseudo, std::string_view mdp) {
     return form("lirepseudo").add("pseudo", pseudo).add("mdp", mdp).body();
 }
 
+std::string lirepseudoParJeton(std::string_view pseudo, std::string_view jeton) {
+    return form("lirepseudo").add("pseudo", pseudo).add("mdp", "").add("jeton", jeton).body();
+}
+
+std::string withJeton(std::string form, std::string_view jeton) {
+    if (jeton.empty()) return form;
+    FormBuilder field;
+    field.add("jeton", jeton);
+    return form + "&" + field.body();
+}
+
 std::string ispseudoexiste(std::string_view pseudo) { return form("ispseudoexiste").add("pseudo", pseudo).body(); }
 
 std::string creer(std::string_view pseudo, std::string_view email, std::string_view mdp, std::string_view nompays,

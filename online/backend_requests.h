@@ -31,6 +31,10 @@ struct CounterFields {
 CounterFields storedCounters(const platform::SettingsStore& settings);
 
 std::string lirepseudo(std::string_view pseudo, std::string_view mdp);
+// The login of a device that keeps a credential instead of the password: an empty "mdp", then "jeton".
+std::string lirepseudoParJeton(std::string_view pseudo, std::string_view jeton);
+// The form with the sender's credential added as a last field "jeton"; unchanged when there is none.
+std::string withJeton(std::string form, std::string_view jeton);
 std::string ispseudoexiste(std::string_view pseudo);
 std::string creer(std::string_view pseudo, std::string_view email, std::string_view mdp, std::string_view nompays,
                   const std::optional<PushFields>& push);

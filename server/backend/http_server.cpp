@@ -77,9 +77,12 @@ void HttpServer::route(service::Request request, service::Respond respond) {
 void HttpServer::runOperation(const service::Request& request, const service::Respond& respond,
                               Clock::time_point start) {
     try {
-        Reply reply = protocol_.handle(request.body);
+        Reply reply = protocol_.handle(request.body, request.peer);
         writeLog(log_, request.method, reply.operation.empty() ? "-" : reply.operation, reply.status, start);
-        respond({reply.status, std::move(reply.contentType), std::move(reply.body), {}});
+        service::Response response{reply.status, std::move(reply.contentType), std::move(reply.body), {}};
+        if (reply.retryAfterSeconds > 0)
+            response.headers.emplace_back("Retry-After", std::to_string(reply.retryAfterSeconds));
+        respond(std::move(response));
     } catch (const std::exception&) {
         writeLog(log_, request.method, "error", 500, start);
         respond(text(500, "internal error\n"));

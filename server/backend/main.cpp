@@ -140,7 +140,16 @@ int main(int argc, char** argv) {
     // Argon2id is bound by memory bandwidth: past four at once, more hashes in parallel only wait longer.
     int hashers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
     Passwords passwords(hashers);
-    Protocol protocol(*store, *zones, passwords, utcNowText);
+    std::unique_ptr<Protocol> protocol;
+    try {
+        protocol = std::make_unique<Protocol>(
+            *store, *zones, passwords, utcNowText,
+            LoginLimits{options->loginsPerMinutePerAddress, options->loginsPerMinutePerName});
+        protocol->keyStoredNames();
+    } catch (const std::exception& e) {
+        std::cerr << "semailles-backend: " << e.what() << "\n";
+        return 1;
+    }
     HttpSettings settings;
     settings.workers = options->threads;
     settings.hashWorkers = hashers;
@@ -153,7 +162,7 @@ int main(int argc, char** argv) {
     settings.limits.maxConnectionsPerAddress = options->maxConnectionsPerAddress;
     // Every line goes through the log's thread, so that lines never interleave.
     LineLog log(STDERR_FILENO);
-    if (!serve(*options, settings, protocol, *store, log, stopSignals)) return 1;
+    if (!serve(*options, settings, *protocol, *store, log, stopSignals)) return 1;
     log.write("semailles-backend stopped");
     return 0;
 }

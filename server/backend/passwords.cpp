@@ -5,6 +5,12 @@
 #include <stdexcept>
 
 namespace semailles::backend {
+namespace {
+
+constexpr unsigned long long kPasses = 2;
+constexpr std::size_t kMemoryBytes = 19u * 1024 * 1024;
+
+} // namespace
 
 class Passwords::Pass {
 public:
@@ -34,8 +40,8 @@ Passwords::Passwords(int parallelHashes) : available_(parallelHashes > 0 ? paral
 std::optional<std::string> Passwords::hash(std::string_view password) {
     Pass pass(*this);
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    if (crypto_pwhash_str_alg(out, password.data(), password.size(), kPasses, kMemoryBytes,
+                              crypto_pwhash_ALG_ARGON2ID13) != 0)
         return std::nullopt;
     return std::string(out);
 }
@@ -43,6 +49,10 @@ std::optional<std::string> Passwords::hash(std::string_view password) {
 bool Passwords::verify(const std::string& storedHash, std::string_view password) {
     Pass pass(*this);
     return crypto_pwhash_str_verify(storedHash.c_str(), password.data(), password.size()) == 0;
+}
+
+bool Passwords::needsRehash(const std::string& storedHash) {
+    return crypto_pwhash_str_needs_rehash(storedHash.c_str(), kPasses, kMemoryBytes) != 0;
 }
 
 } // namespace semailles::backend

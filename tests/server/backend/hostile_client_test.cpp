@@ -111,24 +111,24 @@ TEST_F(PromptAnswers, APostWithoutALengthHasNoBody) {
 
 TEST_F(PromptAnswers, PipelinedRequestsAreAllRunAndAnsweredInOrder) {
     RawClient c(backend.port());
-    c.send(post("methode=creerJoueur&pseudo=first&os=android") + post("methode=ispseudoexiste&pseudo=first") +
+    c.send(post("methode=creer&pseudo=first&email=&mdp=m&nompays=p") + post("methode=ispseudoexiste&pseudo=first") +
            post("methode=ispseudoexiste&pseudo=nobody", "Connection: close\r\n"));
-    for (const char* expected : {"True", "True", "False"}) {
+    for (const char* expected : {"True\n", "True", "False"}) {
         auto answer = c.response();
         ASSERT_TRUE(answer) << expected;
         EXPECT_EQ(answer->status, 200);
-        EXPECT_EQ(answer->body, expected);
+        EXPECT_EQ(answer->body.substr(0, std::string_view(expected).size()), expected);
     }
     EXPECT_TRUE(c.closedByServer());
 }
 
 TEST_F(PromptAnswers, ARequestFollowedByAHalfCloseIsAnswered) {
     RawClient c(backend.port());
-    c.send(post("methode=creerJoueur&pseudo=halfclosed&os=android"));
+    c.send(post("methode=creer&pseudo=halfclosed&email=&mdp=m&nompays=p"));
     c.shutdownWrite();
     auto answer = c.response();
     ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->body, "True");
+    EXPECT_EQ(answer->body.rfind("True\n", 0), 0u) << answer->body;
     EXPECT_TRUE(c.closedByServer());
     EXPECT_TRUE(backend.store().findAccount("halfclosed"));
 }
@@ -136,10 +136,10 @@ TEST_F(PromptAnswers, ARequestFollowedByAHalfCloseIsAnswered) {
 TEST_F(PromptAnswers, ChunkedBodiesAndExpectContinueAreServed) {
     RawClient chunked(backend.port());
     chunked.send("POST /connectunity/joueur.php HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n"
-                 "10\r\nmethode=creerJou\r\n1c\r\neur&pseudo=chunky&os=android\r\n0\r\n\r\n");
+                 "10\r\nmethode=creer&ps\r\n22\r\neudo=chunky&email=&mdp=m&nompays=p\r\n0\r\n\r\n");
     auto answer = chunked.response();
     ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->body, "True");
+    EXPECT_EQ(answer->body.rfind("True\n", 0), 0u) << answer->body;
 
     RawClient expecting(backend.port());
     std::string form = "methode=ispseudoexiste&pseudo=chunky";

@@ -4,7 +4,7 @@
 
 namespace semailles::backend::testing {
 
-InProcessBackend::InProcessBackend(const TestStore& where, const HttpSettings& settings)
+InProcessBackend::InProcessBackend(const TestStore& where, const HttpSettings& settings, LoginLimits loginLimits)
     : store_(where.open()) {
     std::string error;
     auto zones = loadZoneMap(sourceZonesPath(), error);
@@ -12,7 +12,8 @@ InProcessBackend::InProcessBackend(const TestStore& where, const HttpSettings& s
     zones_ = std::move(*zones);
     store_->initZones(zones_);
     protocol_ = std::make_unique<Protocol>(*store_, zones_, passwords_,
-                                           [] { return std::string("2026-01-02 03:04:05"); });
+                                           [] { return std::string("2026-01-02 03:04:05"); }, loginLimits);
+    protocol_->keyStoredNames();
     server_ = std::make_unique<HttpServer>(*protocol_, *store_, settings, [this](std::string_view line) {
         std::lock_guard lock(logMutex_);
         log_.emplace_back(line);

@@ -16,7 +16,9 @@ namespace semailles::backend::testing {
 // The whole backend, served on a free loopback port from a thread of the test.
 class InProcessBackend {
   public:
-    explicit InProcessBackend(const TestStore& where, const HttpSettings& settings = {});
+    // The tests' default login limits are wide: most tests log in more often than a player would.
+    explicit InProcessBackend(const TestStore& where, const HttpSettings& settings = {},
+                              LoginLimits loginLimits = {0, 0});
     ~InProcessBackend();
 
     std::string url() const;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "online/backend_client.h"
+#include "progress/files/utils_sauvegarde.h"
+
+#include <string>
+
+namespace semailles::progress {
+
+// The backend credential kept in the profile in place of the password; empty when the profile is
+// absent or still holds a typed password from before credentials.
+std::string jetonDuProfil(UtilsSauvegarde& sauvegarde);
+
+// Makes the client read the credential from the profile each time it builds a request that needs it.
+void signerAvecLeProfil(online::BackendClient& client, UtilsSauvegarde& sauvegarde);
+
+} // namespace semailles::progress
