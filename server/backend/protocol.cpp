@@ -244,7 +244,9 @@ Reply Protocol::lirepseudo(const Request& r) {
         return playerRecord(*account, View::Owner);
     }
     auto account = findByName(pseudo);
-    limitLogin(r, account ? account->pseudo : pseudo);
+    // Limited by the name it designates, so that " Awa" and "Awa" share one limit.
+    auto name = names_.normalise(pseudo);
+    limitLogin(r, account ? account->pseudo : name ? name->text : pseudo);
     // An account made from a games-service name has no password and cannot be logged into with one.
     if (!account || !account->passwordHash || !passwords_.verify(*account->passwordHash, mdp)) return word(false);
     if (Passwords::needsRehash(*account->passwordHash))

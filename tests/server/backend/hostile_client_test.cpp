@@ -275,5 +275,60 @@ TEST_F(AddressBound, OneAddressHoldsABoundedNumberOfConnections) {
     EXPECT_EQ(served->status, 200);
 }
 
+TEST_F(PromptAnswers, AFloodOfLoginsWaitsForItselfNotForTheOtherOperations) {
+    RawClient creation(backend.port());
+    creation.send(post("methode=creer&pseudo=flood&email=&mdp=juste_1&nompays=p"));
+    ASSERT_TRUE(creation.response());
+    // One hashing thread and sixteen wrong passwords: the last of them is answered long after...
+    std::vector<std::unique_ptr<RawClient>> logins;
+    for (int i = 0; i < 16; ++i) {
+        logins.push_back(std::make_unique<RawClient>(backend.port()));
+        logins.back()->send(post("methode=lirepseudo&pseudo=flood&mdp=faux_" + std::to_string(i)));
+    }
+    // ...the map, read meanwhile on the other workers.
+    RawClient map(backend.port());
+    map.send(post("methode=getAllInfoZone"));
+    auto zones = map.response();
+    ASSERT_TRUE(zones);
+    EXPECT_EQ(zones->status, 200);
+    int answeredBeforeTheMap = 0;
+    for (auto& login : logins) answeredBeforeTheMap += login->response(0ms) ? 1 : 0;
+    EXPECT_LT(answeredBeforeTheMap, 16);
+}
+
+// Three password attempts a minute per name, none per address: the limit is reached at once.
+class LoginLimited : public ::testing::Test {
+  protected:
+    TestStore where;
+    InProcessBackend backend{where, withDeadlines(30s, 30s), LoginLimits{0, 3}};
+};
+
+TEST_F(LoginLimited, PasswordAttemptsPastTheLimitAre429AndRunNothing) {
+    for (int i = 0; i < 3; ++i) {
+        RawClient c(backend.port());
+        c.send(post("methode=lirepseudo&pseudo=Awa&mdp=faux"));
+        auto answer = c.response();
+        ASSERT_TRUE(answer) << i;
+        EXPECT_EQ(answer->body, "False") << i;
+    }
+    for (std::string form : {"methode=lirepseudo&pseudo=Awa&mdp=faux", "methode=lirepseudo&pseudo=%20Awa&mdp=faux",
+                             "methode=creer&pseudo=Awa&email=&mdp=m&nompays=p"}) {
+        RawClient c(backend.port());
+        c.send(post(form));
+        auto answer = c.response();
+        ASSERT_TRUE(answer) << form;
+        EXPECT_EQ(answer->status, 429) << form;
+        EXPECT_EQ(answer->body, "too many attempts, try again in a minute\n");
+        EXPECT_NE(answer->head.find("Retry-After: 60"), std::string::npos) << answer->head;
+    }
+    EXPECT_FALSE(backend.store().findAccount("Awa"));
+    // Another name is not held back.
+    RawClient other(backend.port());
+    other.send(post("methode=lirepseudo&pseudo=Kofi&mdp=faux"));
+    auto answer = other.response();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
+}
+
 } // namespace
 } // namespace semailles::backend::testing
