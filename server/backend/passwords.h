@@ -8,7 +8,7 @@
 
 namespace semailles::backend {
 
-// Argon2id through libsodium at OWASP's minimum (19 MiB, 2 passes, one lane). At most
+// Argon2id (libargon2) at OWASP's minimum (19 MiB, 2 passes, one lane). At most
 // `parallelHashes` hashes run at once, so a burst of logins cannot exhaust memory; the others queue.
 class Passwords {
 public:
