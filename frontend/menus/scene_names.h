@@ -18,4 +18,9 @@ inline constexpr const char* kSceneTableauDeBordHistoire = "TableauDeBordHistoir
 inline constexpr const char* kSceneChallengeMenu = "ChallengeMenu";
 inline constexpr const char* kSceneTutorielDebut = "TutorielDebut";
 
+// The account screen and the friend screens.
+inline constexpr const char* kSceneCompte = "Compte";
+inline constexpr const char* kSceneListeAmis = "ListeAmis";
+inline constexpr const char* kSceneInstruction = "Instruction";
+
 } // namespace semailles::frontend
