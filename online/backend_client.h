@@ -12,6 +12,11 @@ namespace semailles::online {
 // Where the backend is when nothing else is configured: the build's SEMAILLES_URL_JOUEUR.
 std::string defaultUrlJoueur();
 
+// The process-wide endpoint `urlJoueur` the account and friend screens post to.
+struct UrlJoueur {
+    std::string valeur = defaultUrlJoueur();
+};
+
 // Posts forms to the backend endpoint `urlJoueur` and hands each outcome back on the main thread
 // (through the HttpClient's poll). A transport error or an HTTP error status is AnswerError::Transport;
 // the body is then not read. No timeout and no retry of its own. The operations that read private

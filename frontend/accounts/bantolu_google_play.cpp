@@ -17,7 +17,7 @@ GamesService* bantoluGooglePlay::service() const { return state<AccesServiceDeJe
 
 void bantoluGooglePlay::start() {
     sauvegarde_ = std::make_unique<progress::UtilsSauvegarde>(engine().files(), engine().log(), engine().clock());
-    backend_ = std::make_unique<online::BackendClient>(engine().http());
+    backend_ = std::make_unique<online::BackendClient>(engine().http(), state<online::UrlJoueur>().valeur);
     progress::signerAvecLeProfil(*backend_, *sauvegarde_);
     etat().IsconnectedToGoogleService = false;
     GamesService* games = service();

@@ -48,7 +48,7 @@ GestionFriendListEtat& GestionFriendList::etat() const { return state<GestionFri
 
 void GestionFriendList::start() {
     sauvegarde_ = std::make_unique<progress::UtilsSauvegarde>(engine().files(), engine().log(), engine().clock());
-    backend_ = std::make_unique<online::BackendClient>(engine().http());
+    backend_ = std::make_unique<online::BackendClient>(engine().http(), state<online::UrlJoueur>().valeur);
     progress::signerAvecLeProfil(*backend_, *sauvegarde_);
     etat().j = sauvegarde_->ReadJoueur(progress::UtilsSauvegarde::cheminsauvegardeprofil).value_or(online::Joueur{});
     pseudo_ = etat().j.pseudo;

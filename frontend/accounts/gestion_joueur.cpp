@@ -41,7 +41,7 @@ template <class T> struct Reponse {
 
 void GestionJoueur::awake() {
     sauvegarde_ = std::make_unique<progress::UtilsSauvegarde>(engine().files(), engine().log(), engine().clock());
-    backend_ = std::make_unique<online::BackendClient>(engine().http());
+    backend_ = std::make_unique<online::BackendClient>(engine().http(), state<online::UrlJoueur>().valeur);
     progress::signerAvecLeProfil(*backend_, *sauvegarde_);
 }
 
