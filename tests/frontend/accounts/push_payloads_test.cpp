@@ -1,4 +1,7 @@
+#include "frontend/accounts/init_notification.h"
 #include "online/push_payloads.h"
+#include "platform/settings/memory_settings_store.h"
+#include "progress/settings_keys.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -50,6 +53,20 @@ TEST(PushPayloads, UniversalFullDateTimePattern) {
     EXPECT_EQ(universalFullDateTime(sys_days{year{2027} / January / 3} + hours{23} + minutes{59} + seconds{59}),
               "Sunday, January 03, 2027 23:59:59");
     EXPECT_EQ(universalFullDateTime(sys_days{year{2024} / February / 29}), "Thursday, February 29, 2024 00:00:00");
+}
+
+TEST(PushIds, IdsReportedTwiceDoNotReplaceTheStoredOnes) {
+    platform::MemorySettingsStore settings;
+    frontend::IdsAvailable(settings, "id-1", "token-1");
+    frontend::IdsAvailable(settings, "id-2", "token-2");
+    EXPECT_EQ(settings.getString(progress::keys::idOneSignalJoueur), "id-1");
+    EXPECT_EQ(settings.getString(progress::keys::pushTokenOneSignalJoueur), "token-1");
+    // Each id on its own: a token that came without an id is still kept once.
+    platform::MemorySettingsStore partial;
+    partial.setString(progress::keys::idOneSignalJoueur, "id-0");
+    frontend::IdsAvailable(partial, "id-3", "token-3");
+    EXPECT_EQ(partial.getString(progress::keys::idOneSignalJoueur), "id-0");
+    EXPECT_EQ(partial.getString(progress::keys::pushTokenOneSignalJoueur), "token-3");
 }
 
 } // namespace
