@@ -31,9 +31,9 @@ std::string finish(Json p, std::chrono::system_clock::time_point now, std::chron
 std::string universalFullDateTime(std::chrono::system_clock::time_point utc) {
     static constexpr std::array<const char*, 7> kDays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                          "Thursday", "Friday", "Saturday"};
-    static constexpr std::array<const char*, 12> kMonths = {"January", "February", "March",     "April",
-                                                            "May",     "June",     "July",      "August",
-                                                            "September", "October", "November", "December"};
+    static constexpr std::array<const char*, 12> kMonths = {"January",   "February", "March",    "April",
+                                                            "May",       "June",     "July",     "August",
+                                                            "September", "October",  "November", "December"};
     auto days = std::chrono::floor<std::chrono::days>(utc);
     std::chrono::year_month_day date{days};
     std::chrono::hh_mm_ss time{std::chrono::floor<std::chrono::seconds>(utc - days)};
@@ -47,12 +47,14 @@ std::string universalFullDateTime(std::chrono::system_clock::time_point utc) {
 }
 
 std::string envoyerNotificationAjoutEtPartie(std::string_view type, std::string_view userId,
-                                             std::string_view pseudoJoueur, std::chrono::system_clock::time_point now) {
+                                             std::string_view pseudoJoueur,
+                                             std::chrono::system_clock::time_point now) {
     std::string n(pseudoJoueur);
     Json contents;
     if (type == "ajout") {
         contents["en"] = n + " just add you to his list of players. Add him to be able to play with him.";
-        contents["fr"] = n + " vient de vous rajouter dans sa liste de joueurs. Rajouter le pour pouvoir jouer avec lui.";
+        contents["fr"] =
+            n + " vient de vous rajouter dans sa liste de joueurs. Rajouter le pour pouvoir jouer avec lui.";
     } else {
         contents["en"] = n + " challenges you in a game. He's waiting for you.";
         contents["fr"] = n + " vous défie dans une partie. Il vous attend.";
@@ -67,7 +69,8 @@ std::string alerteAttaque(const std::vector<std::string>& ids, int numZone, std:
     contents["en"] = a + " is attacking an area you're defending. Be the first to confront him";
     contents["fr"] = a + " attaque une zone que tu défends. Soit le premier à l'affronter";
     Json p = payload(std::move(contents), ids);
-    p["data"] = Json{{"numZone", std::to_string(numZone)}, {"nomRoom", std::to_string(numZone) + std::string(attaquant)}};
+    p["data"] = Json{{"numZone", std::to_string(numZone)},
+                     {"nomRoom", std::to_string(numZone) + std::string(attaquant)}};
     return finish(std::move(p), now, std::chrono::seconds(1));
 }
 

@@ -13,7 +13,8 @@ namespace semailles::online {
 
 // "ajout" after a friend addition; any other type is the game invitation ("jouer").
 std::string envoyerNotificationAjoutEtPartie(std::string_view type, std::string_view userId,
-                                             std::string_view pseudoJoueur, std::chrono::system_clock::time_point now);
+                                             std::string_view pseudoJoueur,
+                                             std::chrono::system_clock::time_point now);
 
 // The attack alert to every defending subscriber; `attaquant` is the stored games-service name,
 // `nomJoueurParDefaut` the text of "game.player1" that names an attacker without one.

@@ -1,5 +1,6 @@
 #include "frontend/accounts/bantolu_google_play.h"
 
+#include "frontend/accounts/reponse_backend.h"
 #include "online/joueur.h"
 #include "platform/engine/engine.h"
 #include "progress/files/jeton_du_profil.h"
@@ -11,12 +12,17 @@ namespace semailles::frontend {
 using namespace platform;
 namespace keys = progress::keys;
 
-ConnexionServiceDeJeux& bantoluGooglePlay::etat() const { return state<ConnexionServiceDeJeux>(); }
+ConnexionServiceDeJeux& bantoluGooglePlay::etat() const {
+    return state<ConnexionServiceDeJeux>();
+}
 
-GamesService* bantoluGooglePlay::service() const { return state<AccesServiceDeJeux>().service.get(); }
+GamesService* bantoluGooglePlay::service() const {
+    return state<AccesServiceDeJeux>().service.get();
+}
 
 void bantoluGooglePlay::start() {
-    sauvegarde_ = std::make_unique<progress::UtilsSauvegarde>(engine().files(), engine().log(), engine().clock());
+    sauvegarde_ =
+        std::make_unique<progress::UtilsSauvegarde>(engine().files(), engine().log(), engine().clock());
     backend_ = std::make_unique<online::BackendClient>(engine().http(), state<online::UrlJoueur>().valeur);
     progress::signerAvecLeProfil(*backend_, *sauvegarde_);
     etat().IsconnectedToGoogleService = false;
@@ -59,39 +65,41 @@ void bantoluGooglePlay::LoadScoresFromGooglePlayGames() {
     for (Lecture lecture : {Lecture{match::Classement::Victoires, keys::nombreVictoire},
                             Lecture{match::Classement::Defaites, keys::nombreDefaite},
                             Lecture{match::Classement::ScoreTotal, keys::scoreTotalR}})
-        acces.service->loadBoard(acces.idClassement(lecture.classement), 1, [this, cle = lecture.cle](GamesService::Board b) {
-            if (b.mine) engine().settings().setInt(cle, static_cast<int>(b.mine->value));
+        acces.service->loadBoard(acces.idClassement(lecture.classement), 1,
+                                 [this, cle = lecture.cle](GamesService::Board b) {
+                                     if (b.mine)
+                                         engine().settings().setInt(cle, static_cast<int>(b.mine->value));
+                                 });
+    acces.service->loadBoard(
+        acces.idClassement(match::Classement::ScorePartie), 1, [this](GamesService::Board b) {
+            if (b.mine) engine().settings().setInt(keys::meilleurScoreR, static_cast<int>(b.mine->value));
+            engine().settings().flush();
+            startRoutine(SyncCompte(etat().pseudoJoueurFromGoogle));
         });
-    acces.service->loadBoard(acces.idClassement(match::Classement::ScorePartie), 1, [this](GamesService::Board b) {
-        if (b.mine) engine().settings().setInt(keys::meilleurScoreR, static_cast<int>(b.mine->value));
-        engine().settings().flush();
-        startRoutine(SyncCompte(etat().pseudoJoueurFromGoogle));
-    });
 }
 
 Routine bantoluGooglePlay::SyncCompte(std::string pseudo) {
-    Future<online::Answer<online::PlayerRecord>> reponse;
-    backend_->lirepseudobyid(pseudo, [reponse](online::Answer<online::PlayerRecord> a) { reponse.set(std::move(a)); });
-    online::Answer<online::PlayerRecord> record = co_await reponse;
+    ReponseBackend<online::PlayerRecord> reponse;
+    backend_->lirepseudobyid(pseudo, reponse.done());
+    online::Answer<online::PlayerRecord> record = co_await reponse.future;
     auto& settings = engine().settings();
     if (record.ok()) {
         // The profile keeps the credential the games-service proof brought, else the one it had.
         std::string jeton = !record->jeton.empty() ? record->jeton : progress::jetonDuProfil(*sauvegarde_);
-        sauvegarde_->ecrireJoueur(online::construireJoueur(settings, record->pseudo, jeton, record->adressemail,
-                                                           record->victoire, record->defaite,
-                                                           record->amis.value_or(""), record->score,
-                                                           record->meilleurscore));
+        sauvegarde_->ecrireJoueur(online::construireJoueur(
+            settings, record->pseudo, jeton, record->adressemail, record->victoire, record->defaite,
+            record->amis.value_or(""), record->score, record->meilleurscore));
         backend_->majPush(pseudo, online::requests::pushFieldsOnceBothStored(settings), {});
         progress::synchroniserScoreAvecBase(*sauvegarde_, settings, *backend_);
         co_return;
     }
     if (record.error() != online::AnswerError::NoRecord) co_return;
     // The creation's answer brings the account's credential: the device keeps it in a new profile.
-    Future<online::Answer<std::string>> cree;
-    backend_->creerJoueur(pseudo, online::requests::pushFieldsOnceBothStored(settings),
-                          [cree](online::Answer<std::string> a) { cree.set(std::move(a)); });
-    online::Answer<std::string> reponseCreation = co_await cree;
-    std::string jeton = reponseCreation.ok() ? online::readIssuedJeton(reponseCreation.value()) : std::string();
+    ReponseBackend<std::string> cree;
+    backend_->creerJoueur(pseudo, online::requests::pushFieldsOnceBothStored(settings), cree.done());
+    online::Answer<std::string> reponseCreation = co_await cree.future;
+    std::string jeton =
+        reponseCreation.ok() ? online::readIssuedJeton(reponseCreation.value()) : std::string();
     if (jeton.empty()) co_return;
     sauvegarde_->ecrireJoueur(online::construireJoueur(settings, pseudo, jeton, "", 0, 0, "", 0, 0));
 }

@@ -18,10 +18,10 @@ using namespace platform;
 namespace {
 
 // The countries of the picker, by the name the account keeps.
-constexpr const char* kPays[] = {"Senegal",  "Mali",    "Cote d'Ivoire", "Cameroun", "Congo",   "Gabon",
-                                 "Benin",    "Togo",    "Burkina Faso",  "Niger",    "Guinee",  "Ghana",
-                                 "Maroc",    "France",  "Belgique",      "Suisse",   "Canada",  "Espagne",
-                                 "Mexique",  "Japon",   "Russie",        "Royaume-Uni", "Etats-Unis", "Bresil"};
+constexpr const char* kPays[] = {"Senegal", "Mali",   "Cote d'Ivoire", "Cameroun",    "Congo",      "Gabon",
+                                 "Benin",   "Togo",   "Burkina Faso",  "Niger",       "Guinee",     "Ghana",
+                                 "Maroc",   "France", "Belgique",      "Suisse",      "Canada",     "Espagne",
+                                 "Mexique", "Japon",  "Russie",        "Royaume-Uni", "Etats-Unis", "Bresil"};
 
 GameObject& field(GameObject& parent, const std::string& name, Vec3 at, ContentType type, int limit) {
     auto& object = picture(parent, name, "ui/field", at, {420, 56});
@@ -59,17 +59,20 @@ void registerCompteScene(Engine& engine) {
                                             {0, 50, 0}, {320, 64}, [j] { j->connecterJoueur(); });
         joueur.message = &message(login, "TextResultat", {0, 115, 0});
         keyedLabel(login, "NouveauMessage", "game.compte.new.message", {-150, 200, 0}, 22, {400, 40}, kInk);
-        joueur.buttonNewCompte = &keyedButton(login, "ButtonNewCompte", "game.compte.nouveau.compte",
-                                              {180, 200, 0}, {340, 60}, [f] { f->afficherFormNouveauCompte(); });
+        joueur.buttonNewCompte =
+            &keyedButton(login, "ButtonNewCompte", "game.compte.nouveau.compte", {180, 200, 0}, {340, 60},
+                         [f] { f->afficherFormNouveauCompte(); });
 
         auto& creation = picture(root, "InputFieldCreationCompte", "ui/panel", {0, 10, 0}, {900, 620});
-        joueur.titre = &keyedLabel(creation, "Titre", "game.compte.nouveau.compte", {0, -265, 0}, 34, {800, 50}, kInk);
+        joueur.titre =
+            &keyedLabel(creation, "Titre", "game.compte.nouveau.compte", {0, -265, 0}, 34, {800, 50}, kInk);
         joueur.infoTitre =
             &keyedLabel(creation, "InfoTitre", "game.compte.nouveau.info", {0, -210, 0}, 20, {820, 56}, kInk);
-        joueur.pseudoDejaPris =
-            &keyedLabel(creation, "PseudoDejaPris", "game.compte.pseudopris", {0, -235, 0}, 24, {820, 56}, kInk);
+        joueur.pseudoDejaPris = &keyedLabel(creation, "PseudoDejaPris", "game.compte.pseudopris",
+                                            {0, -235, 0}, 24, {820, 56}, kInk);
         joueur.pseudoDejaPris->setActive(false);
-        joueur.pseudoNewAccountText = &field(creation, "PseudoNewAccountText", {0, -140, 0}, ContentType::Standard, 64);
+        joueur.pseudoNewAccountText =
+            &field(creation, "PseudoNewAccountText", {0, -140, 0}, ContentType::Standard, 64);
         joueur.passwordText = &field(creation, "PasswordText", {0, -75, 0}, ContentType::Password, 128);
         joueur.emailText = &field(creation, "EmailText", {0, -10, 0}, ContentType::Standard, 254);
         keyedButton(creation, "ButtonPays", "game.compte.nouveau.pays", {-110, 60, 0}, {200, 56},
@@ -78,8 +81,8 @@ void registerCompteScene(Engine& engine) {
         joueur.textConuntry->transform.size = {260, 56};
         joueur.buttonSubmit = &keyedButton(creation, "ButtonSubmit", "game.submit", {-150, 140, 0}, {260, 60},
                                            [j] { j->getInfoFormEtCreerJoueur(); });
-        joueur.backToLogin = &keyedButton(creation, "BackToLogin", "game.compte.nouveau.backtologin", {150, 140, 0},
-                                          {300, 60}, [f] { f->afficherLogin(); });
+        joueur.backToLogin = &keyedButton(creation, "BackToLogin", "game.compte.nouveau.backtologin",
+                                          {150, 140, 0}, {300, 60}, [f] { f->afficherLogin(); });
         joueur.messageCreation = &message(creation, "TextResultatCreation", {0, 220, 0});
         creation.setActive(false);
 

@@ -40,7 +40,8 @@ void buildListeAmis(Scene& scene) {
     keyedButton(root, "ButtonAjouter", "game.submit", {420, -50, 0}, {240, 60}, [l] { l->AddFriend(); });
     liste.statut = &label(root, "TextStatut", "", {420, 40, 0}, 22, {380, 120});
 
-    keyedButton(root, "BoutonRetour", "game.back", {-470, 320, 0}, {240, 60}, [e] { loadScene(*e, kSceneMap); });
+    keyedButton(root, "BoutonRetour", "game.back", {-470, 320, 0}, {240, 60},
+                [e] { loadScene(*e, kSceneMap); });
     addSoundButtons(root, kSceneListeAmis, 520, 320);
 }
 

@@ -1,6 +1,7 @@
 #include "frontend/accounts/gestion_friend_list.h"
 
 #include "frontend/accounts/liste_amis.h"
+#include "frontend/accounts/reponse_backend.h"
 #include "frontend/lang/lang.h"
 #include "frontend/menus/scene_names.h"
 #include "frontend/scenes/scene_loading.h"
@@ -35,22 +36,19 @@ void texteEnfant(GameObject& slot, const std::string& child, const std::string& 
         if (auto* label = object->getComponent<Text>()) label->text = text;
 }
 
-template <class T> struct Reponse {
-    Future<online::Answer<T>> future;
-    std::function<void(online::Answer<T>)> done() const {
-        return [future = future](online::Answer<T> a) { future.set(std::move(a)); };
-    }
-};
-
 } // namespace
 
-GestionFriendListEtat& GestionFriendList::etat() const { return state<GestionFriendListEtat>(); }
+GestionFriendListEtat& GestionFriendList::etat() const {
+    return state<GestionFriendListEtat>();
+}
 
 void GestionFriendList::start() {
-    sauvegarde_ = std::make_unique<progress::UtilsSauvegarde>(engine().files(), engine().log(), engine().clock());
+    sauvegarde_ =
+        std::make_unique<progress::UtilsSauvegarde>(engine().files(), engine().log(), engine().clock());
     backend_ = std::make_unique<online::BackendClient>(engine().http(), state<online::UrlJoueur>().valeur);
     progress::signerAvecLeProfil(*backend_, *sauvegarde_);
-    etat().j = sauvegarde_->ReadJoueur(progress::UtilsSauvegarde::cheminsauvegardeprofil).value_or(online::Joueur{});
+    etat().j =
+        sauvegarde_->ReadJoueur(progress::UtilsSauvegarde::cheminsauvegardeprofil).value_or(online::Joueur{});
     pseudo_ = etat().j.pseudo;
     if (auto* input = nomAmi ? nomAmi->getComponent<InputField>() : nullptr)
         input->placeholder = Lang::Get(engine(), "game.friendadd");
@@ -64,9 +62,13 @@ void GestionFriendList::start() {
     startRoutine(getListeAmi(pseudo_));
 }
 
-void GestionFriendList::onDestroy() { engine().rooms().removeListener(*this); }
+void GestionFriendList::onDestroy() {
+    engine().rooms().removeListener(*this);
+}
 
-void GestionFriendList::onConnected() { engine().rooms().joinLobby(); }
+void GestionFriendList::onConnected() {
+    engine().rooms().joinLobby();
+}
 
 void GestionFriendList::update() {
     if (engine().rooms().inLobby() && !etat().listeAmi.empty()) engine().rooms().findFriends(etat().listeAmi);
@@ -83,7 +85,8 @@ void GestionFriendList::onFriendStatus(const std::vector<FriendStatus>& statuses
 }
 
 void GestionFriendList::majListeAmiVue() {
-    for (auto* slot : listeAmisTotale) slot->setActive(false);
+    for (auto* slot : listeAmisTotale)
+        slot->setActive(false);
     const auto& liste = etat().listeAmi;
     for (std::size_t i = 0; i < liste.size() && i < listeAmisTotale.size(); ++i) {
         listeAmisTotale[i]->setActive(true);
@@ -104,7 +107,7 @@ Routine GestionFriendList::effacerStatut(int numero) {
 }
 
 Routine GestionFriendList::getListeAmi(std::string pseudo) {
-    Reponse<online::PlayerRecord> reponse;
+    ReponseBackend<online::PlayerRecord> reponse;
     backend_->lireami(pseudo, reponse.done());
     online::Answer<online::PlayerRecord> record = co_await reponse.future;
     if (!record.ok()) {
@@ -113,9 +116,9 @@ Routine GestionFriendList::getListeAmi(std::string pseudo) {
     }
     // The profile keeps its credential and the device's counters; the friends come from the backend.
     online::Joueur& j = etat().j;
-    j = online::construireJoueur(engine().settings(), record->pseudo, j.mdp, record->adressemail, record->victoire,
-                                 record->defaite, record->amis.value_or(j.listeAmi), record->score,
-                                 record->meilleurscore);
+    j = online::construireJoueur(engine().settings(), record->pseudo, j.mdp, record->adressemail,
+                                 record->victoire, record->defaite, record->amis.value_or(j.listeAmi),
+                                 record->score, record->meilleurscore);
     sauvegarde_->ecrireJoueur(j);
     if (record->amis) {
         etat().listeAmi = lireListeAmis(*record->amis);
@@ -138,7 +141,7 @@ void GestionFriendList::AddFriend() {
 }
 
 Routine GestionFriendList::VerificationEtAjout(std::string listeami, std::string nomAmi) {
-    Reponse<std::string> existe;
+    ReponseBackend<std::string> existe;
     backend_->ispseudoexiste(nomAmi, existe.done());
     online::Answer<std::string> a = co_await existe.future;
     if (!a.ok()) {
@@ -149,7 +152,7 @@ Routine GestionFriendList::VerificationEtAjout(std::string listeami, std::string
         montrerStatut("game.joueurinconnu");
         co_return;
     }
-    Reponse<std::string> maj;
+    ReponseBackend<std::string> maj;
     backend_->majlisteamis(etat().j.pseudo, listeami, maj.done());
     online::Answer<std::string> m = co_await maj.future;
     if (!m.ok() && m.error() == online::AnswerError::Transport) {
@@ -161,7 +164,9 @@ Routine GestionFriendList::VerificationEtAjout(std::string listeami, std::string
     montrerStatut("game.friendaddconfirm");
 }
 
-void GestionFriendList::supprimerUnAmi(std::size_t slot) { startRoutine(supprimerAmi(slot)); }
+void GestionFriendList::supprimerUnAmi(std::size_t slot) {
+    startRoutine(supprimerAmi(slot));
+}
 
 Routine GestionFriendList::supprimerAmi(std::size_t slot) {
     auto& liste = etat().listeAmi;
@@ -170,7 +175,7 @@ Routine GestionFriendList::supprimerAmi(std::size_t slot) {
     liste.erase(std::find(liste.begin(), liste.end(), nom));
     std::string texte = joindreListeAmis(liste);
     etat().j = sauvegarde_->ReadJoueur(progress::UtilsSauvegarde::cheminsauvegardeprofil).value_or(etat().j);
-    Reponse<std::string> maj;
+    ReponseBackend<std::string> maj;
     backend_->majlisteamis(etat().j.pseudo, texte, maj.done());
     online::Answer<std::string> m = co_await maj.future;
     if (!m.ok() && m.error() == online::AnswerError::Transport) {
@@ -182,7 +187,7 @@ Routine GestionFriendList::supprimerAmi(std::size_t slot) {
 }
 
 Routine GestionFriendList::envoieNotif(std::string pseudoAmi, std::string pseudoJoueur, std::string type) {
-    Reponse<online::PlayerRecord> reponse;
+    ReponseBackend<online::PlayerRecord> reponse;
     backend_->lireami(pseudoAmi, reponse.done());
     online::Answer<online::PlayerRecord> ami = co_await reponse.future;
     if (!ami.ok()) co_return;

@@ -1,6 +1,7 @@
 #include "frontend/accounts/gestion_joueur.h"
 
 #include "frontend/accounts/regles_saisie.h"
+#include "frontend/accounts/reponse_backend.h"
 #include "frontend/lang/lang.h"
 #include "frontend/menus/scene_names.h"
 #include "frontend/scenes/scene_loading.h"
@@ -30,24 +31,22 @@ void montrer(GameObject* object, bool shown) {
     if (object) object->setActive(shown);
 }
 
-template <class T> struct Reponse {
-    Future<online::Answer<T>> future;
-    std::function<void(online::Answer<T>)> done() const {
-        return [future = future](online::Answer<T> a) { future.set(std::move(a)); };
-    }
-};
-
 } // namespace
 
 void GestionJoueur::awake() {
-    sauvegarde_ = std::make_unique<progress::UtilsSauvegarde>(engine().files(), engine().log(), engine().clock());
+    sauvegarde_ =
+        std::make_unique<progress::UtilsSauvegarde>(engine().files(), engine().log(), engine().clock());
     backend_ = std::make_unique<online::BackendClient>(engine().http(), state<online::UrlJoueur>().valeur);
     progress::signerAvecLeProfil(*backend_, *sauvegarde_);
 }
 
-void GestionJoueur::update() { montrer(chargement, etat().isChargementEnabled); }
+void GestionJoueur::update() {
+    montrer(chargement, etat().isChargementEnabled);
+}
 
-GestionJoueurEtat& GestionJoueur::etat() const { return state<GestionJoueurEtat>(); }
+GestionJoueurEtat& GestionJoueur::etat() const {
+    return state<GestionJoueurEtat>();
+}
 
 void GestionJoueur::montrerMessage(GameObject* label, const char* key) {
     if (!label) return;
@@ -75,7 +74,7 @@ void GestionJoueur::connecterJoueur() {
 }
 
 Routine GestionJoueur::connexionJoueur(std::string pseudo, std::string mdp) {
-    Reponse<online::PlayerRecord> reponse;
+    ReponseBackend<online::PlayerRecord> reponse;
     // A pre-filled profile holds the credential; a profile from before credentials, the password.
     if (online::isCredential(mdp))
         backend_->lirepseudoParJeton(pseudo, mdp, reponse.done());
@@ -88,14 +87,17 @@ Routine GestionJoueur::connexionJoueur(std::string pseudo, std::string mdp) {
         co_return;
     }
     // The new credential replaces the password; a login with the credential keeps it.
-    std::string jeton = !record->jeton.empty() ? record->jeton : online::isCredential(mdp) ? mdp : std::string();
+    std::string jeton = !record->jeton.empty()      ? record->jeton
+                        : online::isCredential(mdp) ? mdp
+                                                    : std::string();
     auto ancien = sauvegarde_->ReadJoueur(progress::UtilsSauvegarde::cheminsauvegardeprofil);
     std::string amis = record->amis.value_or(ancien ? ancien->listeAmi : std::string());
-    sauvegarde_->ecrireJoueur(online::construireJoueur(engine().settings(), record->pseudo, jeton, record->adressemail,
-                                                       record->victoire, record->defaite, amis, record->score,
-                                                       record->meilleurscore));
+    sauvegarde_->ecrireJoueur(online::construireJoueur(engine().settings(), record->pseudo, jeton,
+                                                       record->adressemail, record->victoire, record->defaite,
+                                                       amis, record->score, record->meilleurscore));
     montrer(buttonNewCompte, false);
-    if (auto* connect = buttonConnect ? buttonConnect->getComponent<Button>() : nullptr) connect->interactable = false;
+    if (auto* connect = buttonConnect ? buttonConnect->getComponent<Button>() : nullptr)
+        connect->interactable = false;
     montrerMessage(message, "game.compte.connexionok");
     montrer(boutonRetour, false);
     etat().isChargementEnabled = true;
@@ -114,7 +116,8 @@ void GestionJoueur::continuerEnLigne(GameObject* label) {
         return;
     }
     engine().rooms().disconnect();
-    loadScene(engine(), engine().settings().hasKey(progress::keys::isIgotIt) ? kSceneListeAmis : kSceneInstruction);
+    loadScene(engine(),
+              engine().settings().hasKey(progress::keys::isIgotIt) ? kSceneListeAmis : kSceneInstruction);
 }
 
 void GestionJoueur::setPaysSelectionne(const std::string& pays) {
@@ -134,7 +137,7 @@ void GestionJoueur::getInfoFormEtCreerJoueur() {
 }
 
 Routine GestionJoueur::VerificationPseudoEtCreation(std::string pseudo) {
-    Reponse<std::string> reponse;
+    ReponseBackend<std::string> reponse;
     backend_->ispseudoexiste(pseudo, reponse.done());
     online::Answer<std::string> existe = co_await reponse.future;
     if (!existe.ok()) {
@@ -153,10 +156,11 @@ Routine GestionJoueur::VerificationPseudoEtCreation(std::string pseudo) {
     co_await creerJoueur(pseudo, etat().mdpJoueur, etat().emailJoueur, etat().paysJoueur);
 }
 
-Routine GestionJoueur::creerJoueur(std::string pseudo, std::string mdp, std::string email, std::string nompays) {
-    Reponse<std::string> reponse;
-    backend_->creer(pseudo, email, mdp, nompays, online::requests::pushFieldsOnceIdStored(engine().settings()),
-                    reponse.done());
+Routine GestionJoueur::creerJoueur(std::string pseudo, std::string mdp, std::string email,
+                                   std::string nompays) {
+    ReponseBackend<std::string> reponse;
+    backend_->creer(pseudo, email, mdp, nompays,
+                    online::requests::pushFieldsOnceIdStored(engine().settings()), reponse.done());
     online::Answer<std::string> cree = co_await reponse.future;
     if (!cree.ok()) {
         if (cree.error() != online::AnswerError::Transport) co_return;
@@ -172,8 +176,8 @@ Routine GestionJoueur::creerJoueur(std::string pseudo, std::string mdp, std::str
     montrer(buttonSubmit, false);
     montrer(backToLogin, false);
     montrerMessage(messageCreation, "game.comptecree");
-    sauvegarde_->ecrireJoueur(online::construireJoueur(engine().settings(), pseudo, online::readIssuedJeton(cree.value()),
-                                                       email, 0, 0, "", 0, 0));
+    sauvegarde_->ecrireJoueur(online::construireJoueur(
+        engine().settings(), pseudo, online::readIssuedJeton(cree.value()), email, 0, 0, "", 0, 0));
     montrer(boutonRetour, false);
     continuerEnLigne(messageCreation);
 }

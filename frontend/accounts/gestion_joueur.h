@@ -34,7 +34,7 @@ struct SuiteEnLigne {
 // backend's credential in the profile in place of the password, which never stays on the device.
 class GestionJoueur : public platform::Component {
   public:
-    platform::GameObject* textPseudo = nullptr;   // login inputs
+    platform::GameObject* textPseudo = nullptr; // login inputs
     platform::GameObject* textPassword = nullptr;
     platform::GameObject* pseudoNewAccountText = nullptr; // creation inputs
     platform::GameObject* passwordText = nullptr;
@@ -47,8 +47,8 @@ class GestionJoueur : public platform::Component {
     platform::GameObject* backToLogin = nullptr;
     platform::GameObject* titre = nullptr;
     platform::GameObject* infoTitre = nullptr;
-    platform::GameObject* message = nullptr;          // the login's result
-    platform::GameObject* messageCreation = nullptr;  // the creation's result
+    platform::GameObject* message = nullptr;         // the login's result
+    platform::GameObject* messageCreation = nullptr; // the creation's result
     platform::GameObject* pseudoDejaPris = nullptr;
     platform::GameObject* boutonRetour = nullptr;
     platform::GameObject* chargement = nullptr;
@@ -63,7 +63,8 @@ class GestionJoueur : public platform::Component {
 
     platform::Routine connexionJoueur(std::string pseudo, std::string mdp);
     platform::Routine VerificationPseudoEtCreation(std::string pseudo);
-    platform::Routine creerJoueur(std::string pseudo, std::string mdp, std::string email, std::string nompays);
+    platform::Routine creerJoueur(std::string pseudo, std::string mdp, std::string email,
+                                  std::string nompays);
 
   private:
     GestionJoueurEtat& etat() const;

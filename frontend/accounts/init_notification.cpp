@@ -8,9 +8,11 @@ namespace semailles::frontend {
 
 namespace keys = progress::keys;
 
-void IdsAvailable(platform::SettingsStore& settings, const std::string& userID, const std::string& pushToken) {
+void IdsAvailable(platform::SettingsStore& settings, const std::string& userID,
+                  const std::string& pushToken) {
     if (!settings.hasKey(keys::idOneSignalJoueur)) settings.setString(keys::idOneSignalJoueur, userID);
-    if (!settings.hasKey(keys::pushTokenOneSignalJoueur)) settings.setString(keys::pushTokenOneSignalJoueur, pushToken);
+    if (!settings.hasKey(keys::pushTokenOneSignalJoueur))
+        settings.setString(keys::pushTokenOneSignalJoueur, pushToken);
 }
 
 void InitNotification::awake() {
@@ -21,8 +23,9 @@ void InitNotification::start() {
     auto& push = state<platform::PushAccess>();
     if (!push.service) return;
     platform::SettingsStore* settings = &engine().settings();
-    push.service->requestIds(
-        [settings](std::string userID, std::string pushToken) { IdsAvailable(*settings, userID, pushToken); });
+    push.service->requestIds([settings](std::string userID, std::string pushToken) {
+        IdsAvailable(*settings, userID, pushToken);
+    });
 }
 
 } // namespace semailles::frontend

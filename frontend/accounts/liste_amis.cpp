@@ -27,7 +27,8 @@ std::string joindreListeAmis(const std::vector<std::string>& noms) {
     return text;
 }
 
-const char* refusAjout(const std::vector<std::string>& liste, const std::string& nom, const std::string& pseudo) {
+const char* refusAjout(const std::vector<std::string>& liste, const std::string& nom,
+                       const std::string& pseudo) {
     if (liste.size() >= kMaxAmis) return "game.limitfriends";
     if (std::find(liste.begin(), liste.end(), nom) != liste.end()) return "game.alreadyadded";
     if (nom == pseudo) return "game.smartypaints";

@@ -15,6 +15,7 @@ std::vector<std::string> lireListeAmis(std::string_view amis);
 std::string joindreListeAmis(const std::vector<std::string>& noms);
 // Why a name cannot be added ("game.limitfriends", "game.alreadyadded", "game.smartypaints"), in
 // that order of checks; nullptr when it can. Names compare exactly.
-const char* refusAjout(const std::vector<std::string>& liste, const std::string& nom, const std::string& pseudo);
+const char* refusAjout(const std::vector<std::string>& liste, const std::string& nom,
+                       const std::string& pseudo);
 
 } // namespace semailles::frontend

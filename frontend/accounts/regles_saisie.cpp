@@ -5,9 +5,15 @@
 namespace semailles::frontend {
 namespace {
 
-bool letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool alnum(char c) { return letter(c) || (c >= '0' && c <= '9'); }
-bool word(char c) { return alnum(c) || c == '_'; }
+bool letter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool alnum(char c) {
+    return letter(c) || (c >= '0' && c <= '9');
+}
+bool word(char c) {
+    return alnum(c) || c == '_';
+}
 
 // An alphanumeric first and last character around any of `inner`; at least `minLength` characters.
 template <class Inner> bool framed(std::string_view s, std::size_t minLength, Inner inner) {
@@ -17,7 +23,9 @@ template <class Inner> bool framed(std::string_view s, std::size_t minLength, In
 
 } // namespace
 
-bool motDePasseValide(std::string_view mdp) { return !mdp.empty() && std::all_of(mdp.begin(), mdp.end(), word); }
+bool motDePasseValide(std::string_view mdp) {
+    return !mdp.empty() && std::all_of(mdp.begin(), mdp.end(), word);
+}
 
 bool emailValide(std::string_view email) {
     auto at = email.find('@');

@@ -10,7 +10,7 @@ namespace semailles::platform {
 // the vocabulary of the service's notification-creation request), and the notifications the player
 // opens, with their "data" (JSON object text, "{}" when none).
 class PushService {
-public:
+  public:
     virtual ~PushService() = default;
     // Reports this device's ids once the service has them (perhaps at once, perhaps never).
     virtual void requestIds(std::function<void(std::string userId, std::string pushToken)> available) = 0;

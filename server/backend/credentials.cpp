@@ -30,14 +30,14 @@ IssuedCredential issueCredential() {
 }
 
 std::string credentialHash(std::string_view text) {
-    bool wellFormed = text.size() == kPrefix.size() + 2 * kRandomBytes && text.substr(0, kPrefix.size()) == kPrefix &&
-                      std::all_of(text.begin() + kPrefix.size(), text.end(), [](char c) {
-                          return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-                      });
+    bool wellFormed = text.size() == kPrefix.size() + 2 * kRandomBytes &&
+                      text.substr(0, kPrefix.size()) == kPrefix &&
+                      std::all_of(text.begin() + kPrefix.size(), text.end(),
+                                  [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
     if (!wellFormed) return {};
     std::array<unsigned char, crypto_generichash_BYTES> digest{};
-    crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(text.data()), text.size(),
-                       nullptr, 0);
+    crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(text.data()),
+                       text.size(), nullptr, 0);
     return hex(digest.data(), digest.size());
 }
 

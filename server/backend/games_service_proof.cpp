@@ -2,6 +2,8 @@
 
 namespace semailles::backend {
 
-bool gamesServiceProvesName(std::string_view, const Form&) { return false; }
+bool gamesServiceProvesName(std::string_view, const Form&) {
+    return false;
+}
 
 } // namespace semailles::backend

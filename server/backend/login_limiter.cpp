@@ -39,7 +39,8 @@ void LoginLimiter::forgetFull(Buckets& buckets, int perMinute, Clock::time_point
 bool LoginLimiter::allow(std::string_view address, std::string_view name) {
     std::lock_guard lock(mutex_);
     Clock::time_point now = now_();
-    Bucket* byAddress = limits_.perAddress > 0 ? &refreshed(addresses_, address, limits_.perAddress, now) : nullptr;
+    Bucket* byAddress =
+        limits_.perAddress > 0 ? &refreshed(addresses_, address, limits_.perAddress, now) : nullptr;
     Bucket* byName = limits_.perName > 0 ? &refreshed(names_, name, limits_.perName, now) : nullptr;
     if ((byAddress && byAddress->tokens < 1) || (byName && byName->tokens < 1)) return false;
     if (byAddress) byAddress->tokens -= 1;

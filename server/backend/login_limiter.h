@@ -18,7 +18,7 @@ struct LoginLimits {
 // Token buckets per client address and per player name. An attempt needs a token from both and
 // takes one from each only when both have one, so a refused attempt costs nothing.
 class LoginLimiter {
-public:
+  public:
     using Clock = std::chrono::steady_clock;
     using Now = std::function<Clock::time_point()>;
 
@@ -26,7 +26,7 @@ public:
 
     bool allow(std::string_view address, std::string_view name);
 
-private:
+  private:
     struct Bucket {
         double tokens = 0;
         Clock::time_point at;

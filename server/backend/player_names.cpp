@@ -24,7 +24,9 @@ PlayerNames::PlayerNames() {
     if (U_FAILURE(status)) throw std::runtime_error(std::string("ICU spoof checker: ") + u_errorName(status));
 }
 
-PlayerNames::~PlayerNames() { uspoof_close(checker_); }
+PlayerNames::~PlayerNames() {
+    uspoof_close(checker_);
+}
 
 std::optional<PlayerName> PlayerNames::normalise(std::string_view raw) const {
     UErrorCode status = U_ZERO_ERROR;
@@ -43,8 +45,10 @@ std::optional<PlayerName> PlayerNames::normalise(std::string_view raw) const {
     kept = nfkc->normalize(kept, status);
     if (U_FAILURE(status)) return std::nullopt;
     int32_t start = 0, end = kept.length();
-    while (start < end && u_isUWhiteSpace(kept.char32At(start))) start = kept.moveIndex32(start, 1);
-    while (end > start && u_isUWhiteSpace(kept.char32At(kept.moveIndex32(end, -1)))) end = kept.moveIndex32(end, -1);
+    while (start < end && u_isUWhiteSpace(kept.char32At(start)))
+        start = kept.moveIndex32(start, 1);
+    while (end > start && u_isUWhiteSpace(kept.char32At(kept.moveIndex32(end, -1))))
+        end = kept.moveIndex32(end, -1);
     if (start == end) return std::nullopt;
 
     icu::UnicodeString trimmed = kept.tempSubStringBetween(start, end);

@@ -18,7 +18,7 @@ struct PlayerName {
 };
 
 class PlayerNames {
-public:
+  public:
     PlayerNames();
     ~PlayerNames();
     PlayerNames(const PlayerNames&) = delete;
@@ -27,7 +27,7 @@ public:
     // nullopt when nothing usable is left, or the name holds a "+".
     std::optional<PlayerName> normalise(std::string_view raw) const;
 
-private:
+  private:
     USpoofChecker* checker_ = nullptr;
 };
 

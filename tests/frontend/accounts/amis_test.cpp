@@ -29,14 +29,16 @@ TEST(ListeAmis, TheListTextAndItsNullPieces) {
         {"null", {}},
         {"Awa++Kofi", {"Awa", "Kofi"}},
     };
-    for (const auto& [text, names] : cases) EXPECT_EQ(lireListeAmis(text), names) << text;
+    for (const auto& [text, names] : cases)
+        EXPECT_EQ(lireListeAmis(text), names) << text;
     EXPECT_EQ(joindreListeAmis({"Awa", "Kofi", "Zoé"}), "Awa+Kofi+Zoé");
     EXPECT_EQ(joindreListeAmis({}), "");
 }
 
 TEST(ListeAmis, RefusalsInTheirOrder) {
     std::vector<std::string> onze;
-    for (int i = 0; i < 11; ++i) onze.push_back("ami" + std::to_string(i));
+    for (int i = 0; i < 11; ++i)
+        onze.push_back("ami" + std::to_string(i));
     EXPECT_STREQ(refusAjout(onze, "Moi", "Moi"), "game.limitfriends");
     EXPECT_STREQ(refusAjout(onze, "nouveau", "Moi"), "game.limitfriends");
     EXPECT_STREQ(refusAjout({"Awa"}, "Awa", "Moi"), "game.alreadyadded");
@@ -104,7 +106,9 @@ class Amis : public ::testing::Test {
         driver.type(name);
         driver.press("ButtonAjouter");
     }
-    std::string post(std::size_t fromEnd = 0) { return http->posts()[http->posts().size() - 1 - fromEnd].body; }
+    std::string post(std::size_t fromEnd = 0) {
+        return http->posts()[http->posts().size() - 1 - fromEnd].body;
+    }
     bool shown(const std::string& name) { return driver.find(name) != nullptr; }
 };
 
@@ -133,14 +137,16 @@ TEST_F(Amis, AddingAFriendChecksTheNameSavesTheListAndNotifiesThem) {
     ASSERT_EQ(push->sent.size(), 1u);
     auto payload = nlohmann::json::parse(push->sent[0]);
     EXPECT_EQ(payload["include_player_ids"], nlohmann::json::array({"id-zoe"}));
-    EXPECT_EQ(payload["contents"]["en"], "Moi just add you to his list of players. Add him to be able to play with him.");
+    EXPECT_EQ(payload["contents"]["en"],
+              "Moi just add you to his list of players. Add him to be able to play with him.");
     driver.advance(3);
     EXPECT_EQ(driver.text("TextStatut"), "");
 }
 
 TEST_F(Amis, RefusalsBeforeAnyRequest) {
     std::string onze;
-    for (int i = 0; i < 11; ++i) onze += (i ? "+ami" : "ami") + std::to_string(i);
+    for (int i = 0; i < 11; ++i)
+        onze += (i ? "+ami" : "ami") + std::to_string(i);
     open(onze);
     std::size_t posts = http->posts().size();
     add("nouveau");
@@ -177,7 +183,8 @@ TEST_F(Amis, DeletingTheOnlyFriendSendsAnEmptyList) {
 
 TEST_F(Amis, StatusesColourTheSlotsAndOnlyElevenAreShown) {
     std::string treize = "ami1";
-    for (int i = 2; i <= 13; ++i) treize += "+ami" + std::to_string(i);
+    for (int i = 2; i <= 13; ++i)
+        treize += "+ami" + std::to_string(i);
     auto inRoom = service.client();
     inRoom->connect("0.1", "ami1", "ami1");
     auto idle = service.client();

@@ -20,9 +20,10 @@ namespace {
 namespace keys = progress::keys;
 
 const std::string kJeton = "j-" + std::string(64, 'c');
-const std::string kRecord = R"([{"pseudo":"Awa","adressemail":"awa@exemple.fr","victoire":4,"defaite":1,"amis":"Kofi",)"
-                            R"("score":300,"meilleurscore":90,"idonesignal":"","jeton":")" +
-                            kJeton + R"("}])";
+const std::string kRecord =
+    R"([{"pseudo":"Awa","adressemail":"awa@exemple.fr","victoire":4,"defaite":1,"amis":"Kofi",)"
+    R"("score":300,"meilleurscore":90,"idonesignal":"","jeton":")" +
+    kJeton + R"("}])";
 
 class Compte : public ::testing::Test {
   protected:
@@ -43,7 +44,8 @@ class Compte : public ::testing::Test {
         engine.state<LangResources>().deviceLanguage = [] { return std::string("English"); };
         registerCompteScene(engine);
         for (const char* next : {kSceneInstruction, kSceneListeAmis, kSceneNiveau})
-            engine.registry().add(next, [next](platform::Scene& scene) { scene.createObject(std::string("Ecran") + next); });
+            engine.registry().add(
+                next, [next](platform::Scene& scene) { scene.createObject(std::string("Ecran") + next); });
     }
 
     void open() { ASSERT_TRUE(driver.loadScene(kSceneCompte)); }
@@ -220,7 +222,8 @@ TEST_F(Creation, FailuresOfTheCheckOrTheCreation) {
     driver.press("ButtonSubmit");
     http->answerTransportFailure();
     driver.frames(2);
-    EXPECT_EQ(driver.text("TextResultatCreation"), "Connection error. Check your internet connection and try again.");
+    EXPECT_EQ(driver.text("TextResultatCreation"),
+              "Connection error. Check your internet connection and try again.");
     EXPECT_FALSE(shown("ButtonSubmit"));
     EXPECT_FALSE(shown("BackToLogin"));
 
@@ -228,7 +231,8 @@ TEST_F(Creation, FailuresOfTheCheckOrTheCreation) {
     driver.press("ButtonSubmit");
     answer("False");
     answer("False"); // refused by the backend
-    EXPECT_EQ(driver.text("TextResultatCreation"), "Connection error. Check your internet connection and try again.");
+    EXPECT_EQ(driver.text("TextResultatCreation"),
+              "Connection error. Check your internet connection and try again.");
     EXPECT_TRUE(shown("ButtonSubmit"));
     EXPECT_FALSE(profil());
 }
@@ -244,7 +248,9 @@ TEST_F(Creation, WithTheRandomOpponentChosenAndNoMatchmakingTheServerIsUnavailab
 
     // With matchmaking, it is asked to join a random room.
     int joins = 0;
-    driver.engine().state<SuiteEnLigne>().rejoindreSalleAleatoire = [&](platform::Engine&) { return ++joins > 0; };
+    driver.engine().state<SuiteEnLigne>().rejoindreSalleAleatoire = [&](platform::Engine&) {
+        return ++joins > 0;
+    };
     driver.engine().state<GestionJoueurEtat>() = {};
     driver.files().remove("infoprofil.json");
     remplir();

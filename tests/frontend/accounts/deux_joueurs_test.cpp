@@ -4,12 +4,12 @@
 #include "frontend/accounts/friend_scenes.h"
 #include "frontend/lang/lang_resources.h"
 #include "frontend/menus/scene_names.h"
-#include "tests/server/backend/in_process_backend.h"
 #include "online/backend_client.h"
 #include "platform/engine/ui/image.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/headless/rooms/in_process_rooms.h"
 #include "platform/http/curl_http_client.h"
+#include "tests/server/backend/in_process_backend.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +75,8 @@ class DeuxJoueurs : public ::testing::Test {
         joueur.driver.press("ButtonSubmit");
         ASSERT_TRUE(pump([&] { return joueur.shown("ButtonIgotIt"); })) << pseudo;
         joueur.driver.press("ButtonIgotIt");
-        ASSERT_TRUE(pump([&] { return joueur.shown("PanelAmis") && joueur.driver.text("TextStatut").empty(); }));
+        ASSERT_TRUE(
+            pump([&] { return joueur.shown("PanelAmis") && joueur.driver.text("TextStatut").empty(); }));
     }
     void ajouter(Instance& joueur, const std::string& ami) {
         joueur.saisir("NomAmi", ami);
@@ -99,7 +100,9 @@ TEST_F(DeuxJoueurs, CreateAccountsBecomeFriendsAndSeeEachOtherOnline) {
     EXPECT_EQ(backend.store().findAccount("Kofi")->amis, "Awa");
 
     const platform::Color enLigne{1, 237.0f / 255, 0, 1};
-    auto couleur = [](Instance& joueur) { return joueur.driver.find("Ami0")->getComponent<platform::Image>()->color; };
+    auto couleur = [](Instance& joueur) {
+        return joueur.driver.find("Ami0")->getComponent<platform::Image>()->color;
+    };
     EXPECT_TRUE(pump([&] { return couleur(awa) == enLigne && couleur(kofi) == enLigne; }));
 }
 

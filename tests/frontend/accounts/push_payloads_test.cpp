@@ -16,11 +16,12 @@ const system_clock::time_point kNow = sys_days{year{2026} / December / 24} + hou
 
 TEST(PushPayloads, FriendAddedAndInvitationInOrderWithTheirDelay) {
     std::string ajout = envoyerNotificationAjoutEtPartie("ajout", "id-1", "Awa", kNow);
-    EXPECT_EQ(ajout,
-              R"({"contents":{"en":"Awa just add you to his list of players. Add him to be able to play with him.",)"
-              R"("fr":"Awa vient de vous rajouter dans sa liste de joueurs. Rajouter le pour pouvoir jouer avec lui."},)"
-              R"("include_player_ids":["id-1"],"small_icon":"ic_launcher","large_icon":"ic_launcher",)"
-              R"("android_sound":"percu_zen","ios_sound":"percu_zen","send_after":"Thursday, December 24, 2026 02:00:10"})");
+    EXPECT_EQ(
+        ajout,
+        R"({"contents":{"en":"Awa just add you to his list of players. Add him to be able to play with him.",)"
+        R"("fr":"Awa vient de vous rajouter dans sa liste de joueurs. Rajouter le pour pouvoir jouer avec lui."},)"
+        R"("include_player_ids":["id-1"],"small_icon":"ic_launcher","large_icon":"ic_launcher",)"
+        R"("android_sound":"percu_zen","ios_sound":"percu_zen","send_after":"Thursday, December 24, 2026 02:00:10"})");
     for (const char* type : {"jouer", "autre"}) {
         auto invitation = nlohmann::json::parse(envoyerNotificationAjoutEtPartie(type, "id-2", "Awa", kNow));
         EXPECT_EQ(invitation["contents"]["en"], "Awa challenges you in a game. He's waiting for you.");
@@ -32,27 +33,32 @@ TEST(PushPayloads, FriendAddedAndInvitationInOrderWithTheirDelay) {
 TEST(PushPayloads, AttackAlerts) {
     auto alert = nlohmann::ordered_json::parse(alerteAttaque({"a", "b"}, 12, "Kofi", "Player 1", kNow));
     EXPECT_EQ(alert["include_player_ids"], nlohmann::json::array({"a", "b"}));
-    EXPECT_EQ(alert["contents"]["en"], "Kofi is attacking an area you're defending. Be the first to confront him");
+    EXPECT_EQ(alert["contents"]["en"],
+              "Kofi is attacking an area you're defending. Be the first to confront him");
     EXPECT_EQ(alert["contents"]["fr"], "Kofi attaque une zone que tu défends. Soit le premier à l'affronter");
     EXPECT_EQ(alert["data"]["numZone"], "12");
     EXPECT_EQ(alert["data"]["nomRoom"], "12Kofi");
     EXPECT_EQ(alert["send_after"], "Thursday, December 24, 2026 02:00:01");
     std::vector<std::string> keys;
-    for (auto& [key, value] : alert.items()) keys.push_back(key);
+    for (auto& [key, value] : alert.items())
+        keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"contents", "include_player_ids", "small_icon", "large_icon",
-                                               "android_sound", "ios_sound", "data", "send_after"}));
+                                              "android_sound", "ios_sound", "data", "send_after"}));
 
     // No subscribers: nobody to send to. No games-service name: the default name, and the room is the zone.
     auto empty = nlohmann::json::parse(alerteAttaque({}, 3, "", "Player 1", kNow));
     EXPECT_EQ(empty["include_player_ids"], nlohmann::json::array());
-    EXPECT_EQ(empty["contents"]["en"], "Player 1 is attacking an area you're defending. Be the first to confront him");
+    EXPECT_EQ(empty["contents"]["en"],
+              "Player 1 is attacking an area you're defending. Be the first to confront him");
     EXPECT_EQ(empty["data"]["nomRoom"], "3");
 }
 
 TEST(PushPayloads, UniversalFullDateTimePattern) {
-    EXPECT_EQ(universalFullDateTime(sys_days{year{2027} / January / 3} + hours{23} + minutes{59} + seconds{59}),
-              "Sunday, January 03, 2027 23:59:59");
-    EXPECT_EQ(universalFullDateTime(sys_days{year{2024} / February / 29}), "Thursday, February 29, 2024 00:00:00");
+    EXPECT_EQ(
+        universalFullDateTime(sys_days{year{2027} / January / 3} + hours{23} + minutes{59} + seconds{59}),
+        "Sunday, January 03, 2027 23:59:59");
+    EXPECT_EQ(universalFullDateTime(sys_days{year{2024} / February / 29}),
+              "Thursday, February 29, 2024 00:00:00");
 }
 
 TEST(PushIds, IdsReportedTwiceDoNotReplaceTheStoredOnes) {

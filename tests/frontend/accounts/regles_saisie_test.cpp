@@ -9,7 +9,8 @@ namespace {
 
 // The rules as the account form states them, to check the hand-written ones against on short input.
 const std::regex kPassword("^[a-zA-Z0-9\\_]+$");
-const std::regex kEmail("^([0-9a-zA-Z]([-\\.\\w]*[0-9a-zA-Z])*@([0-9a-zA-Z][-\\w]*[0-9a-zA-Z]\\.)+[a-zA-Z]{2,9})$");
+const std::regex
+    kEmail("^([0-9a-zA-Z]([-\\.\\w]*[0-9a-zA-Z])*@([0-9a-zA-Z][-\\w]*[0-9a-zA-Z]\\.)+[a-zA-Z]{2,9})$");
 
 TEST(ReglesSaisie, PasswordAndEmailRules) {
     struct Case {

@@ -29,8 +29,12 @@ class FakeGames final : public GamesService {
     std::string userName() const override { return name; }
     void signOut() override {}
     void reportProgress(const std::string&, double, std::function<void(bool)>) override {}
-    void postScore(const std::string& board, std::int64_t score) override { posted.emplace_back(board, score); }
-    void loadBoard(const std::string& board, int, std::function<void(Board)> done) override { loading[board] = std::move(done); }
+    void postScore(const std::string& board, std::int64_t score) override {
+        posted.emplace_back(board, score);
+    }
+    void loadBoard(const std::string& board, int, std::function<void(Board)> done) override {
+        loading[board] = std::move(done);
+    }
     void loadAchievements(std::function<void(std::vector<Achievement>)>) override {}
 
     void answer(const std::string& board, std::optional<std::int64_t> mine) {
@@ -58,7 +62,9 @@ class ServiceDeJeux : public ::testing::Test {
     void start() {
         auto& acces = driver.engine().state<AccesServiceDeJeux>();
         acces.service = games;
-        acces.idClassement = [](match::Classement c) { return "board" + std::to_string(static_cast<int>(c)); };
+        acces.idClassement = [](match::Classement c) {
+            return "board" + std::to_string(static_cast<int>(c));
+        };
         driver.engine().registry().add("Demarrage", [](platform::Scene& scene) {
             scene.createObject("ServiceDeJeux").addComponent<bantoluGooglePlay>();
         });
@@ -73,9 +79,19 @@ class ServiceDeJeux : public ::testing::Test {
         return progress::UtilsSauvegarde(driver.files(), driver.log(), driver.clock())
             .ReadJoueur(progress::UtilsSauvegarde::cheminsauvegardeprofil);
     }
+    // Signs in on boards without the player's entries, and the backend knows no such account.
+    void signInWithoutAccount() {
+        games->signingIn(true);
+        for (auto c : {match::Classement::Victoires, match::Classement::Defaites,
+                       match::Classement::ScoreTotal, match::Classement::ScorePartie})
+            games->answer(board(c), std::nullopt);
+        driver.frames(1);
+        answer("False");
+    }
     std::vector<std::string> posts() {
         std::vector<std::string> bodies;
-        for (const auto& p : http->posts()) bodies.push_back(p.body);
+        for (const auto& p : http->posts())
+            bodies.push_back(p.body);
         return bodies;
     }
 };
@@ -84,7 +100,8 @@ TEST_F(ServiceDeJeux, TheFirstSignInRestoresTheCountersThenSyncsTheAccount) {
     driver.settings().setInt(keys::nombreVictoire, 2);
     driver.settings().setInt(keys::nombreDefaite, 1);
     start();
-    EXPECT_EQ(games->posted, (std::vector<std::pair<std::string, std::int64_t>>{{board(match::Classement::Parties), 3}}));
+    EXPECT_EQ(games->posted,
+              (std::vector<std::pair<std::string, std::int64_t>>{{board(match::Classement::Parties), 3}}));
     games->signingIn(true);
     EXPECT_EQ(driver.settings().getString(keys::pseudoJoueurFromGoogle), "Gplay");
     games->answer(board(match::Classement::Victoires), 12);
@@ -100,7 +117,8 @@ TEST_F(ServiceDeJeux, TheFirstSignInRestoresTheCountersThenSyncsTheAccount) {
     ASSERT_EQ(posts(), (std::vector<std::string>{"methode=lirepseudobyid&os=android&pseudo=Gplay"}));
 
     answer(R"([{"pseudo":"Gplay","adressemail":"","victoire":5,"defaite":5,"amis":"Awa","score":10,)"
-           R"("meilleurscore":10,"jeton":")" + kJeton + R"("}])");
+           R"("meilleurscore":10,"jeton":")" +
+           kJeton + R"("}])");
     auto j = profil();
     ASSERT_TRUE(j);
     EXPECT_EQ(j->pseudo, "Gplay");
@@ -109,8 +127,9 @@ TEST_F(ServiceDeJeux, TheFirstSignInRestoresTheCountersThenSyncsTheAccount) {
     EXPECT_EQ(j->listeAmi, "Awa");
     ASSERT_EQ(posts().size(), 3u);
     EXPECT_EQ(posts()[1], "methode=majPush&os=android&pseudo=Gplay&jeton=" + kJeton);
-    EXPECT_EQ(posts()[2],
-              "methode=majinfojoueur&os=android&pseudo=Gplay&victoire=12&defaite=1&score=900&meilleurscore=150&jeton=" + kJeton);
+    EXPECT_EQ(posts()[2], "methode=majinfojoueur&os=android&pseudo=Gplay&victoire=12&defaite=1&score=900&"
+                          "meilleurscore=150&jeton=" +
+                              kJeton);
 }
 
 TEST_F(ServiceDeJeux, ADeviceThatSyncedOnceNeverReloadsOrSyncs) {
@@ -132,12 +151,7 @@ TEST_F(ServiceDeJeux, NoPlayerSignedInStopsThere) {
 
 TEST_F(ServiceDeJeux, WithoutAnAccountOneIsCreatedAndItsCredentialKept) {
     start();
-    games->signingIn(true);
-    for (auto c : {match::Classement::Victoires, match::Classement::Defaites, match::Classement::ScoreTotal,
-                   match::Classement::ScorePartie})
-        games->answer(board(c), std::nullopt);
-    driver.frames(1);
-    answer("False");
+    signInWithoutAccount();
     EXPECT_EQ(posts().back(), "methode=creerJoueur&pseudo=Gplay&os=android");
     answer("True\n" + kJeton);
     ASSERT_TRUE(profil());
@@ -146,12 +160,7 @@ TEST_F(ServiceDeJeux, WithoutAnAccountOneIsCreatedAndItsCredentialKept) {
 
 TEST_F(ServiceDeJeux, ARefusedCreationStoresNothing) {
     start();
-    games->signingIn(true);
-    for (auto c : {match::Classement::Victoires, match::Classement::Defaites, match::Classement::ScoreTotal,
-                   match::Classement::ScorePartie})
-        games->answer(board(c), std::nullopt);
-    driver.frames(1);
-    answer("False");
+    signInWithoutAccount();
     http->answerBody("games-service sign-in required\n", 403);
     driver.frames(2);
     EXPECT_FALSE(profil());

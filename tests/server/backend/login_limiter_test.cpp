@@ -8,14 +8,15 @@ namespace {
 using namespace std::chrono_literals;
 
 class Limiter : public ::testing::Test {
-protected:
+  protected:
     LoginLimiter::Clock::time_point now{};
     LoginLimiter::Now clock = [this] { return now; };
 };
 
 TEST_F(Limiter, ABurstOfTheLimitThenOneAttemptPerShareOfAMinute) {
     LoginLimiter limiter({0, 3}, clock);
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(limiter.allow("1.2.3.4", "Awa")) << i;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(limiter.allow("1.2.3.4", "Awa")) << i;
     EXPECT_FALSE(limiter.allow("1.2.3.4", "Awa"));
     EXPECT_FALSE(limiter.allow("5.6.7.8", "Awa")); // the name is limited whatever the address
     EXPECT_TRUE(limiter.allow("1.2.3.4", "Kofi"));
@@ -25,7 +26,8 @@ TEST_F(Limiter, ABurstOfTheLimitThenOneAttemptPerShareOfAMinute) {
     EXPECT_TRUE(limiter.allow("1.2.3.4", "Awa"));
     EXPECT_FALSE(limiter.allow("1.2.3.4", "Awa"));
     now += 1h; // never more than the burst
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(limiter.allow("1.2.3.4", "Awa")) << i;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(limiter.allow("1.2.3.4", "Awa")) << i;
     EXPECT_FALSE(limiter.allow("1.2.3.4", "Awa"));
 }
 
@@ -40,13 +42,15 @@ TEST_F(Limiter, AnAddressIsLimitedOverEveryName) {
 TEST_F(Limiter, ARefusedAttemptCostsNeitherBucket) {
     LoginLimiter limiter({2, 1}, clock);
     EXPECT_TRUE(limiter.allow("10.0.0.1", "Awa"));
-    for (int i = 0; i < 5; ++i) EXPECT_FALSE(limiter.allow("10.0.0.1", "Awa")); // refused by the name
-    EXPECT_TRUE(limiter.allow("10.0.0.1", "Kofi")); // the address still has its second attempt
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(limiter.allow("10.0.0.1", "Awa")); // refused by the name
+    EXPECT_TRUE(limiter.allow("10.0.0.1", "Kofi"));     // the address still has its second attempt
 }
 
 TEST_F(Limiter, ZeroMeansNoLimit) {
     LoginLimiter limiter({0, 0}, clock);
-    for (int i = 0; i < 1000; ++i) ASSERT_TRUE(limiter.allow("::1", "Awa"));
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_TRUE(limiter.allow("::1", "Awa"));
 }
 
 } // namespace

@@ -15,31 +15,35 @@ TEST(PlayerNames, NormalFormIsNfkcTrimmedWithoutInvisibleCharacters) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"Kofi", "Kofi"},
         {"  Kofi\t", "Kofi"},
-        {"Ko\u200bfi", "Kofi"},          // zero-width space
-        {"\u202eKofi", "Kofi"},          // right-to-left override
-        {"Ko\u0007fi", "Kofi"},          // control character
+        {"Ko\u200bfi", "Kofi"},               // zero-width space
+        {"\u202eKofi", "Kofi"},               // right-to-left override
+        {"Ko\u0007fi", "Kofi"},               // control character
         {"\uff2b\uff4f\uff46\uff49", "Kofi"}, // full-width letters
-        {"Zoe\u0301", "Zo\u00e9"},       // decomposed accent composes
-        {"Awa Diallo", "Awa Diallo"},    // inner spaces stay
+        {"Zoe\u0301", "Zo\u00e9"},            // decomposed accent composes
+        {"Awa Diallo", "Awa Diallo"},         // inner spaces stay
     };
     for (const auto& [raw, expected] : cases) {
         auto name = names.normalise(raw);
         ASSERT_TRUE(name) << raw;
         EXPECT_EQ(name->text, expected) << raw;
     }
-    for (std::string unusable : {"", "   ", "\u200b", "Awa+Kofi", "Awa\uff0bKofi"}) EXPECT_FALSE(names.normalise(unusable)) << unusable;
-    EXPECT_EQ(names.normalise("K\u043efi")->lookalikeKey, names.normalise("Kofi")->lookalikeKey); // Cyrillic o
+    for (std::string unusable : {"", "   ", "\u200b", "Awa+Kofi", "Awa\uff0bKofi"})
+        EXPECT_FALSE(names.normalise(unusable)) << unusable;
+    EXPECT_EQ(names.normalise("K\u043efi")->lookalikeKey,
+              names.normalise("Kofi")->lookalikeKey); // Cyrillic o
     EXPECT_NE(names.normalise("kofi")->lookalikeKey, names.normalise("Kofi")->lookalikeKey);
 }
 
 class Names : public BackendTest {
-protected:
+  protected:
     std::string ispseudoexiste(const std::string& pseudo) {
         auto a = call([&](auto d) { client.ispseudoexiste(pseudo, std::move(d)); });
         return a.ok() ? a.value() : "no answer";
     }
     std::string creer(const std::string& pseudo) {
-        auto a = call([&](auto d) { client.creer(pseudo, "x@exemple.fr", "mdp_2", "Mali", std::nullopt, std::move(d)); });
+        auto a = call([&](auto d) {
+            client.creer(pseudo, "x@exemple.fr", "mdp_2", "Mali", std::nullopt, std::move(d));
+        });
         return a.ok() ? a.value().substr(0, a.value().find('\n')) : "no answer";
     }
     online::Answer<PlayerRecord> login(const std::string& pseudo, const std::string& mdp) {
@@ -58,7 +62,7 @@ TEST_F(Names, LookAlikesOfATakenNameAreTakenAndMakeNoSecondAccount) {
         {"Kofi", "True", "False"},
         {"Kofi ", "True", "False"},
         {"\u200bKofi", "True", "False"},
-        {"K\u043efi", "True", "False"},               // a Cyrillic o
+        {"K\u043efi", "True", "False"},                // a Cyrillic o
         {"\uff2b\uff4f\uff46\uff49", "True", "False"}, // full-width
         {"Kofi+Awa", "False", "False"},                // no account can hold a "+"
         {"kofi", "False", "True"},                     // another name: case counts

@@ -14,13 +14,18 @@ using online::PlayerRecord;
 // A victim with everything a hostile client could want: e-mail, friends, push id, counters and a
 // subscription; and a hostile client that knows the victim's name and push id.
 class SenderProof : public BackendTest {
-protected:
+  protected:
     void SetUp() override {
         victim = open("Victime", requests::PushFields{"id-victime", "tk-victime"});
         jeton = victim;
-        ASSERT_EQ(call([&](auto d) { client.majlisteamis("Victime", "Awa+Kofi", std::move(d)); }).value(), "True");
-        ASSERT_EQ(call([&](auto d) { client.majinfojoueur("Victime", {7, 3, 900, 150}, std::move(d)); }).value(), "True");
-        ASSERT_EQ(call([&](auto d) { client.sabonner(9, "id-victime", "Bleu", std::move(d)); }).value(), "True");
+        ASSERT_EQ(call([&](auto d) { client.majlisteamis("Victime", "Awa+Kofi", std::move(d)); }).value(),
+                  "True");
+        ASSERT_EQ(call([&](auto d) {
+                      client.majinfojoueur("Victime", {7, 3, 900, 150}, std::move(d));
+                  }).value(),
+                  "True");
+        ASSERT_EQ(call([&](auto d) { client.sabonner(9, "id-victime", "Bleu", std::move(d)); }).value(),
+                  "True");
         intruder = open("Intrus", requests::PushFields{"id-intrus", "tk-intrus"});
         before = backend.store().findAccount("Victime");
         zonesBefore = backend.store().zoneStates(backend.zones());
@@ -102,9 +107,11 @@ TEST_F(SenderProof, AnotherAccountsCredentialDoesNotActForTheVictim) {
         {"subscribe the victim elsewhere", requests::sabonner(3, "id-victime", "Rouge")},
         {"subscribe the victim everywhere", requests::sabonnerAllZones(3, "id-victime", "Rouge")},
         {"read the victim's subscriptions", requests::getAllZonesSuscribed("id-victime")},
-        {"claim the victim's push id for itself", requests::majPush("Intrus", requests::PushFields{"id-victime", "t"})},
+        {"claim the victim's push id for itself",
+         requests::majPush("Intrus", requests::PushFields{"id-victime", "t"})},
     };
-    for (const Attempt& a : attempts) EXPECT_EQ(status(requests::withJeton(a.form, intruder)), 403) << a.what;
+    for (const Attempt& a : attempts)
+        EXPECT_EQ(status(requests::withJeton(a.form, intruder)), 403) << a.what;
     expectVictimUntouched();
     EXPECT_EQ(backend.store().findAccount("Intrus")->idonesignal, "id-intrus");
 
