@@ -14,4 +14,12 @@ void signerAvecLeProfil(online::BackendClient& client, UtilsSauvegarde& sauvegar
     client.setJetonSource([&sauvegarde] { return jetonDuProfil(sauvegarde); });
 }
 
+void signerAvecLeProfil(online::BackendClient& client, platform::PrivateFiles& files, platform::Log& log,
+                        const platform::Clock& clock) {
+    client.setJetonSource([&files, &log, &clock] {
+        UtilsSauvegarde sauvegarde(files, log, clock);
+        return jetonDuProfil(sauvegarde);
+    });
+}
+
 } // namespace semailles::progress

@@ -12,6 +12,10 @@ namespace semailles::progress {
 std::string jetonDuProfil(UtilsSauvegarde& sauvegarde);
 
 // Makes the client read the credential from the profile each time it builds a request that needs it.
+// Every BackendClient of the game is given it, or the backend refuses its private operations.
 void signerAvecLeProfil(online::BackendClient& client, UtilsSauvegarde& sauvegarde);
+// The same for a client that outlives any one component: reads the profile through the services.
+void signerAvecLeProfil(online::BackendClient& client, platform::PrivateFiles& files, platform::Log& log,
+                        const platform::Clock& clock);
 
 } // namespace semailles::progress
