@@ -17,6 +17,17 @@ IssuedCredential issueCredential();
 // The stored form of a credential the device sent; empty when the text cannot be a credential.
 std::string credentialHash(std::string_view text);
 
+// A device's push id and the token that proves it, issued by the backend for its own delivery.
+struct IssuedPushIds {
+    std::string idonesignal; // "p-" and 32 hex digits
+    std::string pushtoken;   // "t-" and 64 hex digits
+    std::string tokenHash;   // what the store keeps
+};
+
+IssuedPushIds issuePushIds();
+// The stored form of a push token; empty when the text cannot be one.
+std::string pushTokenHash(std::string_view text);
+
 // Credentials an account keeps at once (one per device it was opened on); older ones lapse.
 inline constexpr int kCredentialsPerAccount = 8;
 

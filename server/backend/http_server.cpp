@@ -40,6 +40,9 @@ HttpServer::HttpServer(Protocol& protocol, Store& store, const HttpSettings& set
           }),
       storeWorkers_(settings.workers), hashWorkers_(settings.hashWorkers) {}
 
+// The long-polls it parked answer through this server: they end before it does.
+HttpServer::~HttpServer() { protocol_.mailbox().answerAllWaits(); }
+
 void HttpServer::route(service::Request request, service::Respond respond) {
     auto start = Clock::now();
     auto refuse = [&](service::Response response) {
@@ -78,6 +81,15 @@ void HttpServer::runOperation(const service::Request& request, const service::Re
                               Clock::time_point start) {
     try {
         Reply reply = protocol_.handle(request.body, request.peer);
+        if (!reply.waitForPush.empty()) {
+            // A long-poll: answered by the mailbox, from whichever thread delivers or times it out.
+            protocol_.mailbox().wait(reply.waitForPush, [this, respond, start, method = request.method,
+                                                         operation = reply.operation](std::string body) {
+                writeLog(log_, method, operation, 200, start);
+                respond({200, "application/json; charset=utf-8", std::move(body), {}});
+            });
+            return;
+        }
         writeLog(log_, request.method, reply.operation.empty() ? "-" : reply.operation, reply.status, start);
         service::Response response{reply.status, std::move(reply.contentType), std::move(reply.body), {}};
         if (reply.retryAfterSeconds > 0)

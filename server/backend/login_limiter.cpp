@@ -48,4 +48,13 @@ bool LoginLimiter::allow(std::string_view address, std::string_view name) {
     return true;
 }
 
+bool LoginLimiter::allowAddress(std::string_view address) {
+    std::lock_guard lock(mutex_);
+    if (limits_.perAddress <= 0) return true;
+    Bucket& bucket = refreshed(addresses_, address, limits_.perAddress, now_());
+    if (bucket.tokens < 1) return false;
+    bucket.tokens -= 1;
+    return true;
+}
+
 } // namespace semailles::backend

@@ -25,6 +25,8 @@ class LoginLimiter {
     explicit LoginLimiter(LoginLimits limits, Now now = Clock::now);
 
     bool allow(std::string_view address, std::string_view name);
+    // An attempt that names no player (a device's registration): the address's bucket only.
+    bool allowAddress(std::string_view address);
 
   private:
     struct Bucket {

@@ -62,6 +62,9 @@ const char* const kMigrations[] = {
     );
     CREATE INDEX credentials_by_account ON credentials (account_id, id);
     )sql",
+    R"sql(
+    CREATE TABLE push_devices (idonesignal TEXT COLLATE "C" PRIMARY KEY, token_hash TEXT NOT NULL);
+    )sql",
 };
 
 // Any key for the advisory lock that keeps two starting backends from migrating at once.
@@ -249,6 +252,19 @@ public:
         auto lease = acquire();
         auto r = lease->query(
             "SELECT a.pseudo FROM credentials c JOIN accounts a ON a.id = c.account_id WHERE c.hash = $1", {text(hash)});
+        if (r.rows() == 0) return std::nullopt;
+        return r.text(0, 0);
+    }
+
+    void addPushDevice(std::string_view idonesignal, std::string_view tokenHash) override {
+        auto lease = acquire();
+        lease->query("INSERT INTO push_devices (idonesignal, token_hash) VALUES ($1, $2)",
+                     {text(idonesignal), text(tokenHash)});
+    }
+
+    std::optional<std::string> pushDeviceTokenHash(std::string_view idonesignal) override {
+        auto lease = acquire();
+        auto r = lease->query("SELECT token_hash FROM push_devices WHERE idonesignal = $1", {text(idonesignal)});
         if (r.rows() == 0) return std::nullopt;
         return r.text(0, 0);
     }

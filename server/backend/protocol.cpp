@@ -117,12 +117,15 @@ const Protocol::Operation Protocol::kOperations[] = {
     {"retirerabonnement", &Protocol::retirerabonnement},
     {"getAllZonesSuscribed", &Protocol::getAllZonesSuscribed},
     {"getAbonnesByZone", &Protocol::getAbonnesByZone},
+    {"inscrirePush", &Protocol::inscrirePush},
+    {"envoyerNotif", &Protocol::envoyerNotif},
+    {"attendreNotif", &Protocol::attendreNotif},
 };
 
 Protocol::Protocol(Store& store, const ZoneMap& zones, Passwords& passwords, std::function<std::string()> utcNowText,
-                   LoginLimits loginLimits)
+                   LoginLimits loginLimits, std::chrono::milliseconds pushWait)
     : store_(store), zones_(zones), passwords_(passwords), utcNowText_(std::move(utcNowText)),
-      loginLimiter_(loginLimits) {}
+      loginLimiter_(loginLimits), mailbox_(pushWait) {}
 
 void Protocol::keyStoredNames() {
     store_.fillLookalikeKeys([this](std::string_view pseudo) {
@@ -429,6 +432,41 @@ Reply Protocol::getAbonnesByZone(const Request& r) {
     // Asking for the subscribers is how an attack alert starts: the zone remembers when.
     if (!ids.empty()) store_.markZoneNotified(numero, utcNowText_());
     return json(list);
+}
+
+Reply Protocol::inscrirePush(const Request& r) {
+    if (!loginLimiter_.allowAddress(r.peer())) throw TooManyAttempts{};
+    IssuedPushIds ids = issuePushIds();
+    store_.addPushDevice(ids.idonesignal, ids.tokenHash);
+    return json(Json::array({Json{{"idonesignal", ids.idonesignal}, {"pushtoken", ids.pushtoken}}}));
+}
+
+Reply Protocol::envoyerNotif(const Request& r) {
+    std::string text = r.nonEmpty("notification", FieldLimits::notification);
+    Json payload = Json::parse(text, nullptr, false);
+    if (!payload.is_object()) throw BadRequest{"field notification is not a JSON object"};
+    const Json* ids = payload.contains("include_player_ids") ? &payload["include_player_ids"] : nullptr;
+    if (!ids || !ids->is_array() || ids->size() > FieldLimits::recipients)
+        throw BadRequest{"field notification needs include_player_ids, at most 100"};
+    for (const Json& id : *ids)
+        if (!id.is_string()) throw BadRequest{"include_player_ids holds push ids"};
+    sender(r);
+    // Delivered to the devices the backend registered; other ids belong to other push services.
+    std::string compact = payload.dump(-1, ' ', false, Json::error_handler_t::replace);
+    for (const Json& id : *ids)
+        if (store_.pushDeviceTokenHash(id.get<std::string>())) mailbox_.deliver(id.get<std::string>(), compact);
+    return word(true);
+}
+
+Reply Protocol::attendreNotif(const Request& r) {
+    std::string id = r.nonEmpty("idonesignal", FieldLimits::idonesignal);
+    std::string token = r.nonEmpty("pushtoken", FieldLimits::pushtoken);
+    auto stored = store_.pushDeviceTokenHash(id);
+    std::string hash = pushTokenHash(token);
+    if (!stored || hash.empty() || *stored != hash) throw Forbidden{"push token refused"};
+    Reply reply = json(Json::array());
+    reply.waitForPush = id;
+    return reply;
 }
 
 } // namespace semailles::backend

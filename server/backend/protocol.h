@@ -3,6 +3,7 @@
 #include "server/backend/login_limiter.h"
 #include "server/backend/passwords.h"
 #include "server/backend/player_names.h"
+#include "server/backend/push_mailbox.h"
 #include "server/backend/store.h"
 #include "server/backend/zones.h"
 
@@ -18,6 +19,8 @@ struct Reply {
     std::string body;
     std::string_view operation; // the "methode" when it names an operation, for the log; else empty
     int retryAfterSeconds = 0;  // sent as Retry-After when not 0
+    // Not empty: the answer is the notifications of this push id, once the mailbox has them.
+    std::string waitForPush = {};
 };
 
 // Longest accepted value of each text field, in bytes.
@@ -31,6 +34,8 @@ struct FieldLimits {
     static constexpr std::size_t pushtoken = 512;
     static constexpr std::size_t listeami = 1024;
     static constexpr std::size_t jeton = 80;
+    static constexpr std::size_t notification = 4096;
+    static constexpr std::size_t recipients = 100;
     static constexpr int maxIncrement = 1000;
 };
 
@@ -42,7 +47,9 @@ struct FieldLimits {
 class Protocol {
 public:
     Protocol(Store& store, const ZoneMap& zones, Passwords& passwords, std::function<std::string()> utcNowText,
-             LoginLimits loginLimits = {});
+             LoginLimits loginLimits = {}, std::chrono::milliseconds pushWait = std::chrono::seconds(25));
+
+    PushMailbox& mailbox() { return mailbox_; }
 
     // Gives the names stored before look-alike keys their key, so that no new name can mimic them.
     // Once at start, before serving.
@@ -83,6 +90,10 @@ private:
     Reply retirerabonnement(const Request& r);
     Reply getAllZonesSuscribed(const Request& r);
     Reply getAbonnesByZone(const Request& r);
+    // The backend's own push delivery, beside the game's operations.
+    Reply inscrirePush(const Request& r);
+    Reply envoyerNotif(const Request& r);
+    Reply attendreNotif(const Request& r);
 
     enum class View { Owner, Other };
     Reply playerRecord(const Account& account, View view, const std::string& newCredential = {});
@@ -108,6 +119,7 @@ private:
     std::function<std::string()> utcNowText_;
     PlayerNames names_;
     LoginLimiter loginLimiter_;
+    PushMailbox mailbox_;
 };
 
 } // namespace semailles::backend

@@ -67,6 +67,9 @@ const char* const kMigrations[] = {
     );
     CREATE INDEX credentials_by_account ON credentials (account_id, id);
     )sql",
+    R"sql(
+    CREATE TABLE push_devices (idonesignal TEXT PRIMARY KEY, token_hash TEXT NOT NULL);
+    )sql",
 };
 
 using Value = std::variant<std::monostate, std::int64_t, std::string_view>;
@@ -264,6 +267,19 @@ public:
         auto lease = acquire();
         auto stmt = lease->query(
             "SELECT a.pseudo FROM credentials c JOIN accounts a ON a.id = c.account_id WHERE c.hash = ?", {hash});
+        if (!stmt.step()) return std::nullopt;
+        return stmt.text(0);
+    }
+
+    void addPushDevice(std::string_view idonesignal, std::string_view tokenHash) override {
+        write([&](Connection& db) {
+            db.run("INSERT INTO push_devices (idonesignal, token_hash) VALUES (?, ?)", {idonesignal, tokenHash});
+        });
+    }
+
+    std::optional<std::string> pushDeviceTokenHash(std::string_view idonesignal) override {
+        auto lease = acquire();
+        auto stmt = lease->query("SELECT token_hash FROM push_devices WHERE idonesignal = ?", {idonesignal});
         if (!stmt.step()) return std::nullopt;
         return stmt.text(0);
     }

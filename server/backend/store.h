@@ -73,6 +73,9 @@ public:
     virtual void addCredential(std::string_view pseudo, std::string_view credentialHash) = 0;
     // The name of the account that holds the credential.
     virtual std::optional<std::string> credentialOwner(std::string_view credentialHash) = 0;
+    // The devices registered for the backend's own delivery: a push id and its token's hash.
+    virtual void addPushDevice(std::string_view idonesignal, std::string_view tokenHash) = 0;
+    virtual std::optional<std::string> pushDeviceTokenHash(std::string_view idonesignal) = 0;
     // The name of the account that holds the push id, if any does.
     virtual std::optional<std::string> pushIdOwner(std::string_view idonesignal) = 0;
     // The update operations return false when there is no such account.

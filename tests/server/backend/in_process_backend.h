@@ -18,7 +18,8 @@ class InProcessBackend {
   public:
     // The tests' default login limits are wide: most tests log in more often than a player would.
     explicit InProcessBackend(const TestStore& where, const HttpSettings& settings = {},
-                              LoginLimits loginLimits = {0, 0});
+                              LoginLimits loginLimits = {0, 0},
+                              std::chrono::milliseconds pushWait = std::chrono::seconds(25));
     ~InProcessBackend();
 
     std::string url() const;

@@ -35,6 +35,8 @@ public:
     void addCredential(std::string_view, std::string_view) override { fail(); }
     std::optional<std::string> credentialOwner(std::string_view) override { fail(); }
     std::optional<std::string> pushIdOwner(std::string_view) override { fail(); }
+    void addPushDevice(std::string_view, std::string_view) override { fail(); }
+    std::optional<std::string> pushDeviceTokenHash(std::string_view) override { fail(); }
 
 private:
     [[noreturn]] static void fail() { throw StoreError("connection lost"); }
