@@ -113,4 +113,14 @@ void BackendClient::getAbonnesByZone(std::int64_t numero, std::string_view blaso
     read(proven(requests::getAbonnesByZone(numero, blason)), std::move(onDone), readIdList);
 }
 
+void BackendClient::inscrirePush(Done<std::string> onDone) { post(requests::inscrirePush(), std::move(onDone)); }
+
+void BackendClient::envoyerNotif(std::string_view notification, Done<std::string> onDone) {
+    post(proven(requests::envoyerNotif(notification)), std::move(onDone));
+}
+
+void BackendClient::attendreNotif(std::string_view idonesignal, std::string_view pushtoken, Done<std::string> onDone) {
+    post(requests::attendreNotif(idonesignal, pushtoken), std::move(onDone));
+}
+
 } // namespace semailles::online

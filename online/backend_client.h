@@ -56,6 +56,12 @@ public:
     void getAllZonesSuscribed(std::string_view idonesignal, Done<std::vector<std::int64_t>> onDone);
     void getAbonnesByZone(std::int64_t numero, std::string_view blason, Done<std::vector<std::string>> onDone);
 
+    // The backend's own push delivery: this device's ids, a notification sent as the signed-in
+    // player, and the long-poll for this device's notifications (a JSON array, maybe empty).
+    void inscrirePush(Done<std::string> onDone);
+    void envoyerNotif(std::string_view notification, Done<std::string> onDone);
+    void attendreNotif(std::string_view idonesignal, std::string_view pushtoken, Done<std::string> onDone);
+
 private:
     template <class T> void read(std::string encodedForm, Done<T> onDone, Answer<T> (*reader)(std::string_view));
     std::string proven(std::string form) const;

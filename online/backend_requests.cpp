@@ -128,4 +128,14 @@ std::string getAbonnesByZone(std::int64_t numero, std::string_view blason) {
     return form("getAbonnesByZone").add("numero", numero).add("equipe", blason == "Rouge" ? "Bleu" : "Rouge").body();
 }
 
+std::string inscrirePush() { return form("inscrirePush").body(); }
+
+std::string envoyerNotif(std::string_view notification) {
+    return form("envoyerNotif").add("notification", notification).body();
+}
+
+std::string attendreNotif(std::string_view idonesignal, std::string_view pushtoken) {
+    return form("attendreNotif").add("idonesignal", idonesignal).add("pushtoken", pushtoken).body();
+}
+
 } // namespace semailles::online::requests

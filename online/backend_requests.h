@@ -56,4 +56,9 @@ std::string getAllZonesSuscribed(std::string_view idonesignal);
 // Asks for the subscribers of the team opposed to `blason` ("Bleu" for "Rouge", else "Rouge").
 std::string getAbonnesByZone(std::int64_t numero, std::string_view blason);
 
+// The backend's own push delivery, beside the game's operations.
+std::string inscrirePush();
+std::string envoyerNotif(std::string_view notification);
+std::string attendreNotif(std::string_view idonesignal, std::string_view pushtoken);
+
 } // namespace semailles::online::requests

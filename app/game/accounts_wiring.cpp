@@ -3,16 +3,36 @@
 #include "frontend/accounts/compte_scene.h"
 #include "frontend/accounts/friend_scenes.h"
 #include "online/backend_client.h"
+#include "online/backend_push_service.h"
 #include "platform/engine/engine.h"
+#include "platform/services/push.h"
+#include "progress/files/jeton_du_profil.h"
 
 #include <cstdlib>
 
 namespace semailles::app {
 
+namespace {
+
+// The desktop game's push service and the backend client it posts with, kept alive together.
+struct BackendPush {
+    explicit BackendPush(platform::Engine& engine)
+        : client(engine.http(), engine.state<online::UrlJoueur>().valeur) {
+        progress::signerAvecLeProfil(client, engine.files(), engine.log(), engine.clock());
+    }
+    online::BackendClient client;
+    online::BackendPushService service{client};
+};
+
+} // namespace
+
 void wireAccounts(platform::Engine& engine) {
     // A backend other than the build's, for a test server or a second deployment.
     if (const char* url = std::getenv("SEMAILLES_URL_JOUEUR"); url && *url)
         engine.state<online::UrlJoueur>().valeur = url;
+    auto push = std::make_shared<BackendPush>(engine);
+    engine.state<platform::PushAccess>().service =
+        std::shared_ptr<platform::PushService>(push, &push->service);
     frontend::registerCompteScene(engine);
     frontend::registerFriendScenes(engine);
 }

@@ -2,13 +2,17 @@
 // and one room service: they create their accounts and become friends by scripted play.
 #include "frontend/accounts/compte_scene.h"
 #include "frontend/accounts/friend_scenes.h"
+#include "frontend/accounts/init_notification.h"
 #include "frontend/lang/lang_resources.h"
 #include "frontend/menus/scene_names.h"
 #include "online/backend_client.h"
+#include "online/backend_push_service.h"
 #include "platform/engine/ui/image.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/headless/rooms/in_process_rooms.h"
 #include "platform/http/curl_http_client.h"
+#include "progress/files/jeton_du_profil.h"
+#include "progress/settings_keys.h"
 #include "tests/server/backend/in_process_backend.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +32,13 @@ class Instance {
         engine.state<online::UrlJoueur>().valeur = url;
         registerCompteScene(engine);
         registerFriendScenes(engine);
+        pushClient = std::make_unique<online::BackendClient>(engine.http(), url);
+        progress::signerAvecLeProfil(*pushClient, engine.files(), engine.log(), engine.clock());
+        push = std::make_shared<online::BackendPushService>(*pushClient);
+        engine.state<platform::PushAccess>().service = push;
+        platform::SettingsStore* settings = &engine.settings();
+        push->requestIds(
+            [settings](std::string id, std::string token) { IdsAvailable(*settings, id, token); });
     }
     static platform::HeadlessOptions options(platform::InProcessRoomService& rooms) {
         platform::HeadlessOptions o;
@@ -40,8 +51,11 @@ class Instance {
         driver.type(text);
     }
     bool shown(const char* name) const { return driver.find(name) != nullptr; }
+    std::string setting(std::string_view key) { return driver.engine().settings().getString(key); }
 
     platform::HeadlessDriver driver;
+    std::unique_ptr<online::BackendClient> pushClient;
+    std::shared_ptr<online::BackendPushService> push;
 };
 
 class DeuxJoueurs : public ::testing::Test {
@@ -86,6 +100,10 @@ class DeuxJoueurs : public ::testing::Test {
 };
 
 TEST_F(DeuxJoueurs, CreateAccountsBecomeFriendsAndSeeEachOtherOnline) {
+    ASSERT_TRUE(pump([&] {
+        return !awa.setting(progress::keys::idOneSignalJoueur).empty() &&
+               !kofi.setting(progress::keys::idOneSignalJoueur).empty();
+    }));
     creerCompte(awa, "Awa");
     creerCompte(kofi, "Kofi");
     // Each profile keeps the backend's credential, never the password.
@@ -95,6 +113,15 @@ TEST_F(DeuxJoueurs, CreateAccountsBecomeFriendsAndSeeEachOtherOnline) {
         EXPECT_EQ(file->find("mdp_"), std::string::npos);
     }
     ajouter(awa, "Kofi");
+    // Kofi's device has Awa's notification waiting at the backend.
+    std::optional<online::Answer<std::string>> received;
+    kofi.pushClient->attendreNotif(kofi.setting(progress::keys::idOneSignalJoueur),
+                                   kofi.setting(progress::keys::pushTokenOneSignalJoueur),
+                                   [&](online::Answer<std::string> a) { received = std::move(a); });
+    ASSERT_TRUE(pump([&] { return received.has_value(); }));
+    ASSERT_TRUE(received->ok());
+    EXPECT_NE(received->value().find("Awa just add you to his list of players."), std::string::npos)
+        << received->value();
     ajouter(kofi, "Awa");
     EXPECT_EQ(backend.store().findAccount("Awa")->amis, "Kofi");
     EXPECT_EQ(backend.store().findAccount("Kofi")->amis, "Awa");

@@ -1,5 +1,7 @@
 #include "frontend/accounts/init_notification.h"
+#include "online/backend_push_service.h"
 #include "online/push_payloads.h"
+#include "platform/headless/http/scripted_http_client.h"
 #include "platform/settings/memory_settings_store.h"
 #include "progress/settings_keys.h"
 
@@ -59,6 +61,26 @@ TEST(PushPayloads, UniversalFullDateTimePattern) {
         "Sunday, January 03, 2027 23:59:59");
     EXPECT_EQ(universalFullDateTime(sys_days{year{2024} / February / 29}),
               "Thursday, February 29, 2024 00:00:00");
+}
+
+TEST(BackendPushService, IdsFromTheBackendAndTheDataOfAnOpenedNotification) {
+    platform::ScriptedHttpClient http;
+    BackendClient client(http, "http://x/connectunity/joueur.php");
+    BackendPushService push(client);
+    std::vector<std::string> ids;
+    push.requestIds([&](std::string id, std::string token) { ids = {id, token}; });
+    push.requestIds([&](std::string, std::string) { ids = {"answer no ids"}; });
+    http.answerBody(R"([{"idonesignal":"p-1","pushtoken":"t-1"}])");
+    http.answerBody("[]");
+    http.poll();
+    EXPECT_EQ(ids, (std::vector<std::string>{"p-1", "t-1"}));
+    EXPECT_EQ(http.posts()[0].body, "methode=inscrirePush");
+
+    std::vector<std::string> opened;
+    push.onOpened([&](const std::string& data) { opened.push_back(data); });
+    push.opened(alerteAttaque({"p-1"}, 7, "Kofi", "Player 1", kNow));
+    push.opened(envoyerNotificationAjoutEtPartie("jouer", "p-1", "Awa", kNow));
+    EXPECT_EQ(opened, (std::vector<std::string>{R"({"nomRoom":"7Kofi","numZone":"7"})", "{}"}));
 }
 
 TEST(PushIds, IdsReportedTwiceDoNotReplaceTheStoredOnes) {
