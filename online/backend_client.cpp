@@ -119,8 +119,9 @@ void BackendClient::envoyerNotif(std::string_view notification, Done<std::string
     post(proven(requests::envoyerNotif(notification)), std::move(onDone));
 }
 
-void BackendClient::attendreNotif(std::string_view idonesignal, std::string_view pushtoken, Done<std::string> onDone) {
-    post(requests::attendreNotif(idonesignal, pushtoken), std::move(onDone));
+void BackendClient::attendreNotif(std::string_view idonesignal, std::string_view pushtoken, bool immediat,
+                                  Done<std::string> onDone) {
+    post(requests::attendreNotif(idonesignal, pushtoken, immediat), std::move(onDone));
 }
 
 } // namespace semailles::online

@@ -60,7 +60,8 @@ public:
     // player, and the long-poll for this device's notifications (a JSON array, maybe empty).
     void inscrirePush(Done<std::string> onDone);
     void envoyerNotif(std::string_view notification, Done<std::string> onDone);
-    void attendreNotif(std::string_view idonesignal, std::string_view pushtoken, Done<std::string> onDone);
+    void attendreNotif(std::string_view idonesignal, std::string_view pushtoken, bool immediat,
+                       Done<std::string> onDone);
 
 private:
     template <class T> void read(std::string encodedForm, Done<T> onDone, Answer<T> (*reader)(std::string_view));

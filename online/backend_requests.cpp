@@ -134,8 +134,11 @@ std::string envoyerNotif(std::string_view notification) {
     return form("envoyerNotif").add("notification", notification).body();
 }
 
-std::string attendreNotif(std::string_view idonesignal, std::string_view pushtoken) {
-    return form("attendreNotif").add("idonesignal", idonesignal).add("pushtoken", pushtoken).body();
+std::string attendreNotif(std::string_view idonesignal, std::string_view pushtoken, bool immediat) {
+    FormBuilder f = form("attendreNotif");
+    f.add("idonesignal", idonesignal).add("pushtoken", pushtoken);
+    if (immediat) f.add("attente", 0);
+    return f.body();
 }
 
 } // namespace semailles::online::requests

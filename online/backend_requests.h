@@ -59,6 +59,7 @@ std::string getAbonnesByZone(std::int64_t numero, std::string_view blason);
 // The backend's own push delivery, beside the game's operations.
 std::string inscrirePush();
 std::string envoyerNotif(std::string_view notification);
-std::string attendreNotif(std::string_view idonesignal, std::string_view pushtoken);
+// `immediat`: the notifications there are now ("attente=0"); else the backend waits for one.
+std::string attendreNotif(std::string_view idonesignal, std::string_view pushtoken, bool immediat = false);
 
 } // namespace semailles::online::requests

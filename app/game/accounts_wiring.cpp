@@ -2,6 +2,7 @@
 
 #include "frontend/accounts/compte_scene.h"
 #include "frontend/accounts/friend_scenes.h"
+#include "frontend/accounts/reception_notifications.h"
 #include "online/backend_client.h"
 #include "online/backend_push_service.h"
 #include "platform/engine/engine.h"
@@ -35,6 +36,7 @@ void wireAccounts(platform::Engine& engine) {
         std::shared_ptr<platform::PushService>(push, &push->service);
     frontend::registerCompteScene(engine);
     frontend::registerFriendScenes(engine);
+    frontend::ajouterReceptionNotifications(engine);
 }
 
 } // namespace semailles::app

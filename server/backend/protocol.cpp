@@ -70,6 +70,10 @@ public:
         if (n < min || n > max) throw BadRequest{"field " + std::string(name) + " is out of range"};
         return n;
     }
+    // -1 when the field is absent.
+    std::int64_t optionalInteger(std::string_view name, std::int64_t min, std::int64_t max) const {
+        return form_.find(name) ? integer(name, min, max) : -1;
+    }
     std::int32_t counter(std::string_view name) const {
         return static_cast<std::int32_t>(integer(name, 0, std::numeric_limits<std::int32_t>::max()));
     }
@@ -463,7 +467,10 @@ Reply Protocol::attendreNotif(const Request& r) {
     std::string token = r.nonEmpty("pushtoken", FieldLimits::pushtoken);
     auto stored = store_.pushDeviceTokenHash(id);
     std::string hash = pushTokenHash(token);
+    // "attente=0": what is there now, for a device that asks from time to time instead of waiting.
+    bool wait = r.optionalInteger("attente", 0, 0) != 0;
     if (!stored || hash.empty() || *stored != hash) throw Forbidden{"push token refused"};
+    if (!wait) return Reply{200, "application/json; charset=utf-8", mailbox_.take(id), {}};
     Reply reply = json(Json::array());
     reply.waitForPush = id;
     return reply;

@@ -78,6 +78,16 @@ void PushMailbox::wait(const std::string& id, Answer answer) {
     if (!text.empty()) answer(std::move(text));
 }
 
+std::string PushMailbox::take(const std::string& id) {
+    std::lock_guard lock(mutex_);
+    auto queued = queued_.find(id);
+    if (queued == queued_.end()) return "[]";
+    queuedInAll_ -= queued->second.size();
+    std::string text = body(queued->second);
+    queued_.erase(queued);
+    return text;
+}
+
 void PushMailbox::expireWaits() {
     std::unique_lock lock(mutex_);
     while (!stopping_) {

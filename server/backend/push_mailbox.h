@@ -30,6 +30,8 @@ class PushMailbox {
     bool deliver(const std::string& id, std::string payload);
     // A device waits at most once at a time: a new wait answers the one before with none.
     void wait(const std::string& id, Answer answer);
+    // The device's notifications now, as wait would answer them, but without waiting: "[]" for none.
+    std::string take(const std::string& id);
     // Answers every open wait with none now: for the server that parked them, before it goes.
     void answerAllWaits();
 

@@ -116,7 +116,7 @@ TEST_F(DeuxJoueurs, CreateAccountsBecomeFriendsAndSeeEachOtherOnline) {
     // Kofi's device has Awa's notification waiting at the backend.
     std::optional<online::Answer<std::string>> received;
     kofi.pushClient->attendreNotif(kofi.setting(progress::keys::idOneSignalJoueur),
-                                   kofi.setting(progress::keys::pushTokenOneSignalJoueur),
+                                   kofi.setting(progress::keys::pushTokenOneSignalJoueur), false,
                                    [&](online::Answer<std::string> a) { received = std::move(a); });
     ASSERT_TRUE(pump([&] { return received.has_value(); }));
     ASSERT_TRUE(received->ok());

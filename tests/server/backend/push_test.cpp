@@ -104,6 +104,28 @@ TEST_F(Push, OnlyTheDeviceTokenOpensTheMailboxAndOnlyASignedInPlayerSends) {
         EXPECT_EQ(envoyer(bad, sender), 400) << bad.substr(0, 40);
 }
 
+TEST_F(Push, ADeviceThatAsksFromTimeToTimeGetsWhatIsThereAtOnce) {
+    Device kofi = inscrire();
+    std::string sender = open("Awa");
+    auto ask = [&](const char* attente) {
+        online::FormBuilder f;
+        f.add("methode", "attendreNotif")
+            .add("idonesignal", kofi.id)
+            .add("pushtoken", kofi.token)
+            .add("attente", attente);
+        httplib::Client c("127.0.0.1", backend.port());
+        auto res = c.Post("/connectunity/joueur.php", f.body(), "application/x-www-form-urlencoded");
+        return res ? std::to_string(res->status) + " " + res->body : "no answer";
+    };
+    EXPECT_EQ(ask("0"), "200 []");
+    ASSERT_EQ(envoyer(R"({"n":1,"include_player_ids":[")" + kofi.id + R"("]})", sender), 200);
+    ASSERT_EQ(envoyer(R"({"n":2,"include_player_ids":[")" + kofi.id + R"("]})", sender), 200);
+    EXPECT_EQ(ask("0"), R"(200 [{"n":1,"include_player_ids":[")" + kofi.id +
+                            R"("]},{"n":2,"include_player_ids":[")" + kofi.id + R"("]}])");
+    EXPECT_EQ(ask("0"), "200 []");
+    EXPECT_EQ(ask("5").substr(0, 4), "400 ");
+}
+
 TEST(PushLongPoll, AWaitWithNothingToDeliverEndsEmptyAtItsTime) {
     TestStore where;
     InProcessBackend backend(where, {}, {0, 0}, 50ms);
