@@ -6,7 +6,9 @@
 #include "online/backend_client.h"
 #include "online/backend_push_service.h"
 #include "platform/engine/engine.h"
+#include "platform/services/desktop_notifications.h"
 #include "platform/services/push.h"
+#include "platform/system/libnotify_notifications.h"
 #include "progress/files/jeton_du_profil.h"
 
 #include <cstdlib>
@@ -36,6 +38,8 @@ void wireAccounts(platform::Engine& engine) {
         std::shared_ptr<platform::PushService>(push, &push->service);
     frontend::registerCompteScene(engine);
     frontend::registerFriendScenes(engine);
+    engine.state<platform::DesktopAccess>().notifications =
+        std::make_shared<platform::LibnotifyNotifications>();
     frontend::ajouterReceptionNotifications(engine);
 }
 

@@ -7,6 +7,7 @@
 #include "frontend/widgets/screen_parts.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/ui/text.h"
+#include "platform/services/desktop_notifications.h"
 #include "progress/files/jeton_du_profil.h"
 #include "progress/settings_keys.h"
 
@@ -69,6 +70,8 @@ Routine ReceptionNotifications::montrer(std::string payload) {
     std::string text = texte(nlohmann::json::parse(payload), state<LangState>());
     if (text.empty()) co_return;
     affichee_ = std::move(payload);
+    auto& desktop = state<DesktopAccess>();
+    if (!desktop.windowInFront && desktop.notifications) desktop.notifications->show("Semailles", text);
     bandeau_->setActive(true);
     if (auto* label = bandeau_->child("NotificationText"))
         if (auto* t = label->getComponent<Text>()) t->text = text;

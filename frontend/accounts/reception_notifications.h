@@ -24,7 +24,8 @@ struct OuvertureAlerte {
 void ajouterReceptionNotifications(platform::Engine& engine);
 
 // On a persistent object: every few seconds asks the backend for this device's notifications and
-// shows each in the game for a while, in the player's language. Opening one (a tap) goes where it
+// shows each in the game for a while, in the player's language, and on the desktop too while the
+// window is not in front. Opening one (a tap) goes where it
 // says: an attack alert to its attack room, a friend's to the friend screen.
 class ReceptionNotifications : public platform::Component {
   public:

@@ -6,6 +6,7 @@
 #include "online/push_payloads.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/headless/http/scripted_http_client.h"
+#include "platform/services/desktop_notifications.h"
 #include "progress/settings_keys.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,35 @@ TEST_F(Reception, AFriendsNotificationOpensTheFriendScreenInFrench) {
         "Awa vient de vous rajouter dans sa liste de joueurs. Rajouter le pour pouvoir jouer avec lui.");
     driver.press("Notification");
     EXPECT_TRUE(driver.advanceUntil([&] { return driver.find("EcranListeAmis") != nullptr; }, 5));
+}
+
+class RecordingDesktop final : public platform::DesktopNotifications {
+  public:
+    void show(const std::string& title, const std::string& body) override {
+        shown.push_back(title + ": " + body);
+    }
+    std::vector<std::string> shown;
+};
+
+TEST_F(Reception, OnTheDesktopTooWhileTheWindowIsNotInFront) {
+    auto desktop = std::make_shared<RecordingDesktop>();
+    auto& access = driver.engine().state<platform::DesktopAccess>();
+    access.notifications = desktop;
+    ids();
+    auto invitation =
+        "[" + online::envoyerNotificationAjoutEtPartie("jouer", "p-1", "Awa", driver.clock().utcNow()) + "]";
+    driver.advance(10);
+    http->answerBody(invitation);
+    driver.frames(2);
+    EXPECT_TRUE(desktop->shown.empty());
+    access.windowInFront = false;
+    driver.advance(ReceptionNotifications::kDuree +
+                   ReceptionNotifications::kIntervalle); // shown, then the next ask
+    http->answerBody(invitation);
+    driver.frames(2);
+    EXPECT_EQ(desktop->shown,
+              (std::vector<std::string>{"Semailles: Awa challenges you in a game. He's waiting for you."}));
+    EXPECT_EQ(banner(), "Awa challenges you in a game. He's waiting for you.");
 }
 
 TEST_F(Reception, FailuresAndOddAnswersAreAskedAgainLater) {
