@@ -13,8 +13,8 @@ using Json = nlohmann::json;
 std::string encoded(std::string_view text) {
     std::string out;
     for (unsigned char c : text) {
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '*' || c == '-' ||
-            c == '.' || c == '_') {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '*' ||
+            c == '-' || c == '.' || c == '_') {
             out += static_cast<char>(c);
         } else {
             char hex[4];
@@ -43,7 +43,9 @@ bool BackendGamesService::signedIn() const {
     return !signedOut_ && !settings_.getString(kNameKey).empty() && files_.exists(kTokenFile);
 }
 
-std::string BackendGamesService::userName() const { return signedIn() ? settings_.getString(kNameKey) : std::string(); }
+std::string BackendGamesService::userName() const {
+    return signedIn() ? settings_.getString(kNameKey) : std::string();
+}
 
 void BackendGamesService::authenticate(std::function<void(bool)> done) {
     // A name claimed before signs in again without asking: it is this player's for good.
@@ -77,22 +79,24 @@ void BackendGamesService::ask(SignInPrompt::Problem problem, std::function<void(
 }
 
 void BackendGamesService::claim(const std::string& name, std::function<void(bool)> done) {
-    http_.postForm(url_ + "/signin", "name=" + encoded(name), [this, done = std::move(done)](HttpResult r) mutable {
-        if (!r.transportOk || r.status >= 500) return ask(SignInPrompt::Problem::Unreachable, std::move(done));
-        if (r.status == 409) return ask(SignInPrompt::Problem::NameTaken, std::move(done));
-        Json answer = r.status == 200 ? Json::parse(r.body, nullptr, false) : Json();
-        if (!answer.is_object() || !answer.contains("token") || !answer["token"].is_string() ||
-            !answer.contains("name") || !answer["name"].is_string())
-            return ask(SignInPrompt::Problem::NameRefused, std::move(done));
-        // The token first: a name without its token would sign in as nobody.
-        if (!files_.write(kTokenFile, answer["token"].get<std::string>()))
-            return ask(SignInPrompt::Problem::Unreachable, std::move(done));
-        settings_.setString(kNameKey, answer["name"].get<std::string>());
-        settings_.flush();
-        signedOut_ = false;
-        flushWanted_ = true;
-        if (done) done(true);
-    });
+    http_.postForm(url_ + "/signin", "name=" + encoded(name),
+                   [this, done = std::move(done)](HttpResult r) mutable {
+                       if (!r.transportOk || r.status >= 500)
+                           return ask(SignInPrompt::Problem::Unreachable, std::move(done));
+                       if (r.status == 409) return ask(SignInPrompt::Problem::NameTaken, std::move(done));
+                       Json answer = r.status == 200 ? Json::parse(r.body, nullptr, false) : Json();
+                       if (!answer.is_object() || !answer.contains("token") || !answer["token"].is_string() ||
+                           !answer.contains("name") || !answer["name"].is_string())
+                           return ask(SignInPrompt::Problem::NameRefused, std::move(done));
+                       // The token first: a name without its token would sign in as nobody.
+                       if (!files_.write(kTokenFile, answer["token"].get<std::string>()))
+                           return ask(SignInPrompt::Problem::Unreachable, std::move(done));
+                       settings_.setString(kNameKey, answer["name"].get<std::string>());
+                       settings_.flush();
+                       signedOut_ = false;
+                       flushWanted_ = true;
+                       if (done) done(true);
+                   });
 }
 
 void BackendGamesService::reportProgress(const std::string& achievementId, double percent,
@@ -113,27 +117,36 @@ void BackendGamesService::loadBoard(const std::string& boardId, int count, std::
     // After the posts before it, so that the list shows them.
     if (flushing_ || canFlush()) {
         deferredReads_.push_back([this, boardId, count, done = std::move(done)]() mutable {
-            read(boardId, count, std::move(done));
+            read(boardId, count, std::move(done), false);
         });
         return;
     }
-    read(boardId, count, std::move(done));
+    read(boardId, count, std::move(done), false);
 }
 
-void BackendGamesService::read(const std::string& boardId, int count, std::function<void(Board)> done) {
+void BackendGamesService::read(const std::string& boardId, int count, std::function<void(Board)> done,
+                               bool afterPosts) {
     std::string form = "board=" + encoded(boardId) + "&count=" + std::to_string(count);
     if (signedIn()) form += "&name=" + encoded(userName());
-    http_.postForm(url_ + "/board", form, [this, boardId, done = std::move(done)](HttpResult r) {
-        auto board = r.transportOk && r.status == 200 ? readBoardAnswer(r.body) : std::nullopt;
-        if (!board) {
-            done(boards_.get(boardId));
-            return;
-        }
-        boards_.keep(boardId, *board);
-        // The backend answers again: what waited goes now.
-        if (!pending_.empty()) flushWanted_ = true;
-        done(*board);
-    });
+    http_.postForm(url_ + "/board", form,
+                   [this, boardId, count, afterPosts, done = std::move(done)](HttpResult r) mutable {
+                       auto board = r.transportOk && r.status == 200 ? readBoardAnswer(r.body) : std::nullopt;
+                       if (!board) {
+                           done(boards_.get(boardId));
+                           return;
+                       }
+                       boards_.keep(boardId, *board);
+                       // The backend answers again: what waited goes now, and the list is read once more to
+                       // show it.
+                       if (!afterPosts && signedIn() && !pending_.empty()) {
+                           flushWanted_ = true;
+                           deferredReads_.push_back([this, boardId, count, done = std::move(done)]() mutable {
+                               read(boardId, count, std::move(done), true);
+                           });
+                           return;
+                       }
+                       done(*board);
+                   });
 }
 
 void BackendGamesService::loadAchievements(std::function<void(std::vector<Achievement>)> done) {
@@ -147,14 +160,17 @@ bool BackendGamesService::canFlush() const {
 void BackendGamesService::poll() {
     auto due = std::move(due_);
     due_.clear();
-    for (auto& answer : due) answer();
+    for (auto& answer : due)
+        answer();
     if (canFlush())
         flush();
     else if (!flushing_)
         runDeferredReads();
 }
 
-bool BackendGamesService::awaitingAnswers() const { return !due_.empty() || canFlush() || !deferredReads_.empty(); }
+bool BackendGamesService::awaitingAnswers() const {
+    return !due_.empty() || canFlush() || !deferredReads_.empty();
+}
 
 void BackendGamesService::flush() {
     flushWanted_ = false;
@@ -186,7 +202,8 @@ void BackendGamesService::flush() {
 void BackendGamesService::runDeferredReads() {
     auto reads = std::move(deferredReads_);
     deferredReads_.clear();
-    for (auto& read : reads) read();
+    for (auto& read : reads)
+        read();
 }
 
 std::string BackendGamesService::newPostId() {

@@ -21,7 +21,7 @@ namespace semailles::platform {
 // posted is kept and posted once the backend answers again, each post exactly once. Boards show
 // the last ones read when the backend is away.
 class BackendGamesService final : public GamesService {
-public:
+  public:
     static constexpr std::string_view kNameKey = "gamesServiceName";
     static constexpr std::string_view kTokenFile = "games_token";
     static constexpr std::size_t kBatch = 50;
@@ -35,7 +35,8 @@ public:
     std::string userName() const override;
     void signOut() override { signedOut_ = true; }
 
-    void reportProgress(const std::string& achievementId, double percent, std::function<void(bool)> done) override;
+    void reportProgress(const std::string& achievementId, double percent,
+                        std::function<void(bool)> done) override;
     void postScore(const std::string& boardId, std::int64_t score) override;
     void loadBoard(const std::string& boardId, int count, std::function<void(Board)> done) override;
     void loadAchievements(std::function<void(std::vector<Achievement>)> done) override;
@@ -46,12 +47,13 @@ public:
 
     const PendingScores& pending() const { return pending_; }
 
-private:
+  private:
     void ask(SignInPrompt::Problem problem, std::function<void(bool)> done);
     void claim(const std::string& name, std::function<void(bool)> done);
     bool canFlush() const;
     void flush();
-    void read(const std::string& boardId, int count, std::function<void(Board)> done);
+    // afterPosts: read again once the posts kept while the backend was away went through.
+    void read(const std::string& boardId, int count, std::function<void(Board)> done, bool afterPosts);
     void runDeferredReads();
     std::string newPostId();
 

@@ -10,8 +10,9 @@ using Json = nlohmann::json;
 constexpr std::string_view kFile = "games_boards.json";
 
 std::optional<GamesService::Score> readScore(const Json& item) {
-    if (!item.is_object() || !item.contains("player") || !item["player"].is_string() || !item.contains("score") ||
-        !item["score"].is_number_integer() || !item.contains("rank") || !item["rank"].is_number_integer())
+    if (!item.is_object() || !item.contains("player") || !item["player"].is_string() ||
+        !item.contains("score") || !item["score"].is_number_integer() || !item.contains("rank") ||
+        !item["rank"].is_number_integer())
         return std::nullopt;
     return GamesService::Score{item["player"], item["score"], item["rank"]};
 }
@@ -37,7 +38,8 @@ Json scoreJson(const GamesService::Score& score) {
 
 Json boardJson(const GamesService::Board& board) {
     Json top = Json::array();
-    for (const auto& score : board.top) top.push_back(scoreJson(score));
+    for (const auto& score : board.top)
+        top.push_back(scoreJson(score));
     return Json{{"top", top}, {"mine", board.mine ? scoreJson(*board.mine) : Json(nullptr)}};
 }
 

@@ -14,12 +14,12 @@ std::optional<GamesService::Board> readBoardAnswer(std::string_view json);
 
 // The last board read of each id, kept in a private file: what the lists show while the backend is away.
 class KeptBoards {
-public:
+  public:
     explicit KeptBoards(PrivateFiles& files) : files_(files) {}
     GamesService::Board get(const std::string& boardId) const;
     void keep(const std::string& boardId, const GamesService::Board& board);
 
-private:
+  private:
     PrivateFiles& files_;
 };
 

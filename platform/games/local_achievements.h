@@ -10,13 +10,13 @@ namespace semailles::platform {
 
 // The achievements' progress on this device, in a private file. Progress only grows.
 class LocalAchievements {
-public:
+  public:
     explicit LocalAchievements(PrivateFiles& files) : files_(files) {}
     // false when the file could not be written.
     bool report(const std::string& id, double percent);
     std::vector<GamesService::Achievement> all() const;
 
-private:
+  private:
     PrivateFiles& files_;
 };
 

@@ -28,13 +28,15 @@ void PendingScores::add(Post post) {
 }
 
 void PendingScores::remove(const std::vector<std::string>& ids) {
-    std::erase_if(posts_, [&](const Post& post) { return std::find(ids.begin(), ids.end(), post.id) != ids.end(); });
+    std::erase_if(posts_,
+                  [&](const Post& post) { return std::find(ids.begin(), ids.end(), post.id) != ids.end(); });
     save();
 }
 
 void PendingScores::save() {
     auto list = nlohmann::json::array();
-    for (const Post& post : posts_) list.push_back({{"id", post.id}, {"board", post.board}, {"score", post.score}});
+    for (const Post& post : posts_)
+        list.push_back({{"id", post.id}, {"board", post.board}, {"score", post.score}});
     files_.write(kFile, list.dump());
 }
 

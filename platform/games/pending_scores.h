@@ -11,7 +11,7 @@ namespace semailles::platform {
 // The scores the backend has not acknowledged yet, kept in a private file so that a restart loses
 // none. Each carries the id the backend recognises it by when it arrives twice.
 class PendingScores {
-public:
+  public:
     struct Post {
         std::string id;
         std::string board;
@@ -26,7 +26,7 @@ public:
     // Forgets the posts with these ids (those the backend acknowledged, or refused for good).
     void remove(const std::vector<std::string>& ids);
 
-private:
+  private:
     void save();
 
     PrivateFiles& files_;

@@ -23,20 +23,23 @@ void HeadlessGamesService::reportProgress(const std::string& achievementId, doub
 
 void HeadlessGamesService::loadBoard(const std::string& boardId, int count, std::function<void(Board)> done) {
     Board board = boards_.count(boardId) ? boards_.at(boardId) : Board{};
-    if (board.top.size() > static_cast<std::size_t>(std::max(count, 0))) board.top.resize(static_cast<std::size_t>(count));
+    if (board.top.size() > static_cast<std::size_t>(std::max(count, 0)))
+        board.top.resize(static_cast<std::size_t>(count));
     due_.push_back([done = std::move(done), board = std::move(board)] { done(board); });
 }
 
 void HeadlessGamesService::loadAchievements(std::function<void(std::vector<Achievement>)> done) {
     std::vector<Achievement> list;
-    for (const auto& [id, percent] : progress_) list.push_back({id, percent});
+    for (const auto& [id, percent] : progress_)
+        list.push_back({id, percent});
     due_.push_back([done = std::move(done), list = std::move(list)] { done(list); });
 }
 
 void HeadlessGamesService::poll() {
     auto due = std::move(due_);
     due_.clear();
-    for (auto& answer : due) answer();
+    for (auto& answer : due)
+        answer();
 }
 
 std::vector<HeadlessGamesService::Post> HeadlessGamesService::postsTo(const std::string& boardId) const {

@@ -12,7 +12,7 @@ namespace semailles::platform {
 // A games service in memory for tests and headless runs: every answer comes on the next poll, and a
 // test scripts who signs in, whether reports are taken, and what the boards hold.
 class HeadlessGamesService final : public GamesService {
-public:
+  public:
     struct Post {
         std::string board;
         std::int64_t score = 0;
@@ -30,8 +30,11 @@ public:
     std::string userName() const override { return user_; }
     void signOut() override { user_.clear(); }
 
-    void reportProgress(const std::string& achievementId, double percent, std::function<void(bool)> done) override;
-    void postScore(const std::string& boardId, std::int64_t score) override { posts_.push_back({boardId, score}); }
+    void reportProgress(const std::string& achievementId, double percent,
+                        std::function<void(bool)> done) override;
+    void postScore(const std::string& boardId, std::int64_t score) override {
+        posts_.push_back({boardId, score});
+    }
     void loadBoard(const std::string& boardId, int count, std::function<void(Board)> done) override;
     void loadAchievements(std::function<void(std::vector<Achievement>)> done) override;
 
@@ -45,7 +48,7 @@ public:
     std::vector<Post> postsTo(const std::string& boardId) const;
     void setBoard(const std::string& boardId, Board board) { boards_[boardId] = std::move(board); }
 
-private:
+  private:
     int activations_ = 0;
     std::string user_;
     std::vector<std::pair<std::string, double>> reports_;

@@ -27,12 +27,15 @@ Reply text(int status, std::string message, std::string_view operation) {
 }
 
 Reply json(const Json& value) {
-    return Reply{200, "application/json; charset=utf-8", value.dump(-1, ' ', false, Json::error_handler_t::replace), {}};
+    return Reply{200,
+                 "application/json; charset=utf-8",
+                 value.dump(-1, ' ', false, Json::error_handler_t::replace),
+                 {}};
 }
 
 bool isIdCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
-           c == '.';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-' || c == '.';
 }
 
 // Ids are plain words so that they read the same in every log, file and language.
@@ -40,11 +43,14 @@ std::string checkedId(std::string value, std::string_view what) {
     if (value.empty() || value.size() > GamesProtocol::Limits::id)
         throw Refusal{400, std::string(what) + " must be 1 to 64 characters"};
     for (char c : value)
-        if (!isIdCharacter(c)) throw Refusal{400, std::string(what) + " holds a character other than A-Z a-z 0-9 _ - ."};
+        if (!isIdCharacter(c))
+            throw Refusal{400, std::string(what) + " holds a character other than A-Z a-z 0-9 _ - ."};
     return value;
 }
 
-Json entry(const BoardEntry& e) { return Json{{"player", e.player}, {"score", e.score}, {"rank", e.rank}}; }
+Json entry(const BoardEntry& e) {
+    return Json{{"player", e.player}, {"score", e.score}, {"rank", e.rank}};
+}
 
 } // namespace
 
@@ -64,8 +70,10 @@ class GamesProtocol::Request {
         std::string value = text("name", Limits::name);
         if (value.empty()) throw Refusal{400, "field name is empty"};
         for (char c : value)
-            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) throw Refusal{400, "field name holds a control character"};
-        if (value.front() == ' ' || value.back() == ' ') throw Refusal{400, "field name starts or ends with a space"};
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+                throw Refusal{400, "field name holds a control character"};
+        if (value.front() == ' ' || value.back() == ' ')
+            throw Refusal{400, "field name starts or ends with a space"};
         return value;
     }
     int integer(std::string_view field, int min, int max) const {
@@ -82,10 +90,14 @@ class GamesProtocol::Request {
     const Form& form_;
 };
 
-bool GamesProtocol::handles(std::string_view path) { return path == kSignin || path == kScores || path == kBoard; }
+bool GamesProtocol::handles(std::string_view path) {
+    return path == kSignin || path == kScores || path == kBoard;
+}
 
 Reply GamesProtocol::handle(std::string_view path, std::string_view body) {
-    std::string_view operation = path == kSignin ? "games.signin" : path == kScores ? "games.scores" : "games.board";
+    std::string_view operation = path == kSignin   ? "games.signin"
+                                 : path == kScores ? "games.scores"
+                                                   : "games.board";
     std::string error;
     auto form = Form::decode(body, error);
     if (!form) return text(400, error, operation);
@@ -135,7 +147,8 @@ Reply GamesProtocol::board(const Request& r) {
     std::string name = r.has("name") ? r.name() : std::string();
     BoardPage page = store_.readBoard(id, count, name);
     Json top = Json::array();
-    for (const BoardEntry& e : page.top) top.push_back(entry(e));
+    for (const BoardEntry& e : page.top)
+        top.push_back(entry(e));
     return json(Json{{"top", top}, {"mine", page.mine ? entry(*page.mine) : Json(nullptr)}});
 }
 

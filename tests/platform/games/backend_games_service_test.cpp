@@ -39,7 +39,7 @@ std::string field(const std::string& body, const std::string& name) {
 }
 
 class DesktopGames : public ::testing::Test {
-protected:
+  protected:
     ScriptedHttpClient http;
     MemorySettingsStore settings;
     MemoryPrivateFiles files;
@@ -53,7 +53,8 @@ protected:
         games->poll();
     }
     void signIn() {
-        games->setSignInPrompt(std::make_shared<ScriptedPrompt>(std::deque<std::optional<std::string>>{"Awa"}));
+        games->setSignInPrompt(
+            std::make_shared<ScriptedPrompt>(std::deque<std::optional<std::string>>{"Awa"}));
         http.answerBody(std::string(R"({"name":"Awa","token":")") + kToken + "\"}");
         games->authenticate(nullptr);
         frame();
@@ -65,17 +66,20 @@ protected:
 };
 
 TEST_F(DesktopGames, SignInAsksUntilANameIsFreeThenNeverAsksAgain) {
-    auto prompt = std::make_shared<ScriptedPrompt>(std::deque<std::optional<std::string>>{"  ", "Awa", "Awa", "Awa"});
+    auto prompt =
+        std::make_shared<ScriptedPrompt>(std::deque<std::optional<std::string>>{"  ", "Awa", "Awa", "Awa"});
     games->setSignInPrompt(prompt);
     http.answerBody("name taken\n", 409);
     http.answerTransportFailure();
     http.answerBody(R"({"name":"Awa","token":"7f3a9c"})");
     std::optional<bool> done;
     games->authenticate([&](bool ok) { done = ok; });
-    for (int i = 0; i < 3; ++i) frame();
+    for (int i = 0; i < 3; ++i)
+        frame();
 
     ASSERT_EQ(done, true);
-    EXPECT_EQ(prompt->asked, (std::vector{Problem::None, Problem::NameRefused, Problem::NameTaken, Problem::Unreachable}));
+    EXPECT_EQ(prompt->asked,
+              (std::vector{Problem::None, Problem::NameRefused, Problem::NameTaken, Problem::Unreachable}));
     EXPECT_EQ(games->userName(), "Awa");
     EXPECT_EQ(settings.getString(BackendGamesService::kNameKey), "Awa");
     // The secret is in the private files, never among the settings.
@@ -93,7 +97,8 @@ TEST_F(DesktopGames, SignInAsksUntilANameIsFreeThenNeverAsksAgain) {
 }
 
 TEST_F(DesktopGames, GivingUpAtTheSignInScreenSignsNobodyIn) {
-    games->setSignInPrompt(std::make_shared<ScriptedPrompt>(std::deque<std::optional<std::string>>{std::nullopt}));
+    games->setSignInPrompt(
+        std::make_shared<ScriptedPrompt>(std::deque<std::optional<std::string>>{std::nullopt}));
     std::optional<bool> done;
     games->authenticate([&](bool ok) { done = ok; });
     frame();
@@ -154,7 +159,8 @@ TEST_F(DesktopGames, ABoardIsReadAfterThePostsBeforeItAndShowsTheLastReadWhenThe
     frame();
     ASSERT_EQ(http.posts().size(), 2u); // the posts, not yet the read
     http.answerBody(R"({"accepted":1})");
-    http.answerBody(R"({"top":[{"player":"Awa","score":120,"rank":1}],"mine":{"player":"Awa","score":120,"rank":1}})");
+    http.answerBody(
+        R"({"top":[{"player":"Awa","score":120,"rank":1}],"mine":{"player":"Awa","score":120,"rank":1}})");
     frame();
     frame();
     ASSERT_EQ(http.posts().size(), 3u);

@@ -11,7 +11,7 @@ namespace semailles::platform::testing {
 
 // A player at the sign-in screen who types the scripted names in turn, then gives up.
 class ScriptedPrompt final : public SignInPrompt {
-public:
+  public:
     explicit ScriptedPrompt(std::deque<std::optional<std::string>> names) : names_(std::move(names)) {}
     void askName(Problem problem, std::function<void(std::optional<std::string>)> answer) override {
         asked.push_back(problem);
@@ -24,7 +24,7 @@ public:
     }
     std::vector<Problem> asked;
 
-private:
+  private:
     std::deque<std::optional<std::string>> names_;
 };
 

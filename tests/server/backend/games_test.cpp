@@ -39,7 +39,8 @@ class GamesBoards : public ::testing::Test {
         return Json::parse(res->body)["token"].get<std::string>();
     }
     httplib::Result postScores(std::string_view name, std::string_view token, const Json& posts) {
-        return post("/games/scores", "name=" + encode(name) + "&token=" + encode(token) + "&posts=" + encode(posts.dump()));
+        return post("/games/scores",
+                    "name=" + encode(name) + "&token=" + encode(token) + "&posts=" + encode(posts.dump()));
     }
     Json board(std::string_view id, int count, std::string_view name = {}) {
         std::string form = "board=" + encode(id) + "&count=" + std::to_string(count);
@@ -82,9 +83,13 @@ TEST_F(GamesBoards, ABatchIsStoredOnceByItsIdsAndEachPlayerKeepsTheirBest) {
     EXPECT_EQ(Json::parse(resent->body)["accepted"], 0);
 
     // Another player may use the same ids: they are the client's own.
-    ASSERT_EQ(postScores("Kofi", kofi, Json::array({{{"id", "a-1"}, {"board", "scores"}, {"score", 300}}}))->status, 200);
+    ASSERT_EQ(
+        postScores("Kofi", kofi, Json::array({{{"id", "a-1"}, {"board", "scores"}, {"score", 300}}}))->status,
+        200);
     // A lower score leaves the best in place.
-    ASSERT_EQ(postScores("Awa", awa, Json::array({{{"id", "a-3"}, {"board", "scores"}, {"score", 90}}}))->status, 200);
+    ASSERT_EQ(
+        postScores("Awa", awa, Json::array({{{"id", "a-3"}, {"board", "scores"}, {"score", 90}}}))->status,
+        200);
 
     Json page = board("scores", 20, "Awa");
     ASSERT_EQ(page["top"].size(), 2u);
@@ -100,7 +105,9 @@ TEST_F(GamesBoards, EqualScoresShareARankAndTheFirstToReachItComesFirst) {
     for (const char* name : {"Ama", "Bintou", "Chaka"}) {
         std::string token = signin(name);
         int score = std::string_view(name) == "Chaka" ? 50 : 80;
-        ASSERT_EQ(postScores(name, token, Json::array({{{"id", "p"}, {"board", "pions"}, {"score", score}}}))->status, 200);
+        ASSERT_EQ(postScores(name, token, Json::array({{{"id", "p"}, {"board", "pions"}, {"score", score}}}))
+                      ->status,
+                  200);
     }
     Json page = board("pions", 20, "Chaka");
     ASSERT_EQ(page["top"].size(), 3u);
@@ -136,7 +143,9 @@ TEST_F(GamesBoards, APostWithoutTheNamesTokenIs403AndStoresNothing) {
 
 TEST_F(GamesBoards, BadInputIs400) {
     std::string awa = signin("Awa");
-    auto scores = [&](const std::string& posts) { return "name=Awa&token=" + awa + "&posts=" + encode(posts); };
+    auto scores = [&](const std::string& posts) {
+        return "name=Awa&token=" + awa + "&posts=" + encode(posts);
+    };
     struct Case {
         const char* why;
         const char* path;
@@ -169,7 +178,8 @@ TEST_F(GamesBoards, BadInputIs400) {
         EXPECT_EQ(res->status, 400) << c.why << ": " << res->body;
     }
     Json tooMany = Json::array();
-    for (int i = 0; i < 101; ++i) tooMany.push_back({{"id", "p" + std::to_string(i)}, {"board", "b"}, {"score", i}});
+    for (int i = 0; i < 101; ++i)
+        tooMany.push_back({{"id", "p" + std::to_string(i)}, {"board", "b"}, {"score", i}});
     EXPECT_EQ(postScores("Awa", awa, tooMany)->status, 400);
     EXPECT_TRUE(board("b", 20)["top"].empty());
     auto get = http.Get("/games/board");
