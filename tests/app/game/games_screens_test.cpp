@@ -47,7 +47,8 @@ TEST_F(GamesScreens, TheLeaderboardsButtonSignsInPostsTheStoredScoresThenOpensTh
     settings().setInt(keys::nombreVictoire, 8);
     settings().setInt(keys::nombreDefaite, 3);
     settings().setInt(keys::nbPionPionPris, 60); // the seeds board wants more than 60
-    games().setBoard(ids.idClassementScorePartie, {{{"Kofi", 300, 1}, {"Joueur", 120, 2}}, GamesService::Score{"Joueur", 120, 2}});
+    games().setBoard(ids.idClassementScorePartie,
+                     {{{"Kofi", 300, 1}, {"Joueur", 120, 2}}, GamesService::Score{"Joueur", 120, 2}});
     openFromHub("BtnClassements");
     ASSERT_TRUE(until("Classements"));
     EXPECT_TRUE(games().signedIn());
