@@ -5,6 +5,7 @@
 #include "frontend/games/leaderboards.h"
 #include "frontend/games/sign_in_panel.h"
 #include "match/seams/match_hooks.h"
+#include "match/stats/stat_fin_partie.h"
 #include "platform/engine/engine.h"
 
 namespace semailles::app {
@@ -16,6 +17,9 @@ void wireGames(platform::Engine& engine) {
     hooks.leaderboards = std::make_shared<frontend::Leaderboards>(engine.games(), ids);
     engine.games().setSignInPrompt(std::make_shared<frontend::SignInPanel>(engine));
     frontend::registerGamesScenes(engine, ids);
+    // After the match scene is registered (wireMatch): its statistics panel joins it.
+    match::ajouterStatistiquesAuJeu(engine);
+    hooks.statistics = std::make_shared<match::StatistiquesDuMatch>(engine);
 }
 
 } // namespace semailles::app
