@@ -45,9 +45,16 @@ void registerClassements(Engine& engine, const GamesIds& ids) {
         for (int i = 0; i < TableauClassements::kRows; ++i) {
             const float x = i < 10 ? -290 : 290;
             const float y = -180 + 40 * static_cast<float>(i % 10);
-            auto& ligne = label(liste, "TextRang" + std::to_string(i + 1), "", {x, y, 0}, 24, {540, 36});
-            textOf(ligne)->color = kInk;
-            tableau.lignes[static_cast<std::size_t>(i)] = textOf(ligne);
+            const std::string n = std::to_string(i + 1);
+            auto cell = [&](const std::string& name, float dx, float width) {
+                Text* text = textOf(label(liste, name + n, "", {x + dx, y, 0}, 24, {width, 36}));
+                text->color = kInk;
+                return text;
+            };
+            auto& ligne = tableau.lignes[static_cast<std::size_t>(i)];
+            ligne.rang = cell("TextRang", -190, 70);
+            ligne.joueur = cell("TextJoueur", 0, 300);
+            ligne.score = cell("TextScore", 190, 130);
         }
         tableau.textVide = textOf(label(liste, "TextClassementVide", "", {0, 0, 0}, 26, {900, 40}));
         tableau.textVide->color = kInk;

@@ -38,8 +38,9 @@ void TableauClassements::suivant() {
 
 void TableauClassements::charger() {
     if (textNom) textNom->text = "<b>" + Lang::Get(engine(), kClassements[index_].nameKey) + "</b>";
-    for (Text* ligne : lignes)
-        if (ligne) ligne->text.clear();
+    for (const Ligne& ligne : lignes)
+        for (Text* text : {ligne.rang, ligne.joueur, ligne.score})
+            if (text) text->text.clear();
     if (textMonRang) textMonRang->text.clear();
     if (textVide) textVide->text = Lang::Get(engine(), "game.jeux.classement.chargement");
     const std::size_t asked = ++*request_;
@@ -54,14 +55,12 @@ void TableauClassements::charger() {
 
 void TableauClassements::afficher(const GamesService::Board& board) {
     auto& games = engine().games();
-    for (std::size_t i = 0; i < lignes.size(); ++i) {
-        if (!lignes[i]) continue;
-        if (i >= board.top.size()) continue;
+    for (std::size_t i = 0; i < lignes.size() && i < board.top.size(); ++i) {
         const auto& score = board.top[i];
         const bool mine = games.signedIn() && score.player == games.userName();
-        std::string line = "<b>" + std::to_string(score.rank) + "</b>   " + score.player + "   <b>" +
-                           std::to_string(score.value) + "</b>";
-        lignes[i]->text = mine ? "» " + line + " «" : line;
+        if (lignes[i].rang) lignes[i].rang->text = "<b>" + std::to_string(score.rank) + "</b>";
+        if (lignes[i].joueur) lignes[i].joueur->text = mine ? "<b>» " + score.player + "</b>" : score.player;
+        if (lignes[i].score) lignes[i].score->text = "<b>" + std::to_string(score.value) + "</b>";
     }
     if (textVide) textVide->text = board.top.empty() ? Lang::Get(engine(), "game.jeux.classement.vide") : "";
     if (!textMonRang) return;

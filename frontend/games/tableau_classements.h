@@ -30,7 +30,12 @@ class TableauClassements : public platform::Component {
     platform::Text* textNom = nullptr;
     platform::Text* textMonRang = nullptr;
     platform::Text* textVide = nullptr;
-    std::array<platform::Text*, kRows> lignes{};
+    struct Ligne {
+        platform::Text* rang = nullptr;
+        platform::Text* joueur = nullptr;
+        platform::Text* score = nullptr;
+    };
+    std::array<Ligne, kRows> lignes{};
 
     void start() override;
     void precedent();

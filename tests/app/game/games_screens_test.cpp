@@ -30,6 +30,10 @@ struct GamesScreens : ::testing::Test {
     SettingsStore& settings() { return driver.engine().settings(); }
     // What the label reads, without its bold marks.
     std::string shown(std::string_view name) const { return plainText(driver.text(name)); }
+    std::string row(int n) const {
+        const std::string i = std::to_string(n);
+        return shown("TextRang" + i) + " " + shown("TextJoueur" + i) + " " + shown("TextScore" + i);
+    }
     HeadlessGamesService& games() { return static_cast<HeadlessGamesService&>(driver.engine().games()); }
     bool until(const std::string& name) {
         return driver.advanceUntil([&] { return driver.engine().activeScene().name() == name; }, 10);
@@ -58,9 +62,9 @@ TEST_F(GamesScreens, TheLeaderboardsButtonSignsInPostsTheStoredScoresThenOpensTh
                                                   {ids.idClassementDefaites, 3}}));
     driver.frames(2);
     EXPECT_EQ(shown("TextNomClassement"), "Match score");
-    EXPECT_EQ(shown("TextRang1"), "1   Kofi   300");
-    EXPECT_EQ(shown("TextRang2"), "» 2   Joueur   120 «");
-    EXPECT_EQ(shown("TextRang3"), "");
+    EXPECT_EQ(row(1), "1 Kofi 300");
+    EXPECT_EQ(row(2), "2 » Joueur 120");
+    EXPECT_EQ(row(3), "  ");
     EXPECT_EQ(shown("TextMonRang"), "Joueur — your rank : 2 (120)");
 
     // The next board, and round from the first to the last.

@@ -59,6 +59,10 @@ class PlayerGame {
     SettingsStore& settings() { return driver_->engine().settings(); }
     std::string shown(std::string_view name) const { return plainText(driver_->text(name)); }
     std::string screen() { return driver_->engine().activeScene().name(); }
+    std::string row(int n) const {
+        const std::string i = std::to_string(n);
+        return shown("TextRang" + i) + " " + shown("TextJoueur" + i) + " " + shown("TextScore" + i);
+    }
 
     // Runs frames, with real time between them for the backend's answers, until the condition holds.
     bool until(const std::function<bool()>& condition, double realSeconds = 15) {
@@ -77,7 +81,7 @@ class PlayerGame {
     bool boardShows(const std::string& player) {
         return until([&] {
             for (int i = 1; i <= 20; ++i)
-                if (shown("TextRang" + std::to_string(i)).find(player) != std::string::npos) return true;
+                if (shown("TextJoueur" + std::to_string(i)).find(player) != std::string::npos) return true;
             return false;
         });
     }
@@ -136,8 +140,8 @@ TEST_F(TwoPlayers, EachPostsTheirScoresAndSeesTheOtherOnTheLeaderboard) {
     kofi.signInAs("Kofi");
     ASSERT_TRUE(kofi.untilScreen("Classements"));
     ASSERT_TRUE(kofi.boardShows("Awa"));
-    EXPECT_EQ(kofi.shown("TextRang1"), "» 1   Kofi   300 «");
-    EXPECT_EQ(kofi.shown("TextRang2"), "2   Awa   120");
+    EXPECT_EQ(kofi.row(1), "1 » Kofi 300");
+    EXPECT_EQ(kofi.row(2), "2 Awa 120");
 
     // Awa comes back to the leaderboards: signed in already, no panel; Kofi is there now.
     awa.openLeaderboards();
@@ -173,7 +177,7 @@ TEST_F(TwoPlayers, APostWhileTheBackendIsDownArrivesOnceItIsBack) {
     awa.driver().press("BtnClassementSuivant");
     awa.driver().press("BtnClassementSuivant"); // the wins board
     ASSERT_TRUE(awa.boardShows("Awa"));
-    EXPECT_EQ(awa.shown("TextRang1"), "» 1   Awa   4 «");
+    EXPECT_EQ(awa.row(1), "1 » Awa 4");
     // Once: one accepted batch since the backend came back, and more frames post nothing more.
     awa.driver().frames(30);
     EXPECT_EQ(postsAccepted(), 1);
