@@ -28,18 +28,6 @@ const char* problemKey(SignInPrompt::Problem problem) {
     return "game.jeux.connexion.message";
 }
 
-// Gives up on the back key, as the cancel button does.
-class BackGivesUp final : public Component {
-  public:
-    explicit BackGivesUp(std::function<void()> giveUp) : giveUp_(std::move(giveUp)) {}
-    void update() override {
-        if (engine().input().backPressed()) giveUp_();
-    }
-
-  private:
-    std::function<void()> giveUp_;
-};
-
 } // namespace
 
 void SignInPanel::askName(Problem problem, std::function<void(std::optional<std::string>)> answer) {
@@ -74,7 +62,6 @@ void SignInPanel::askName(Problem problem, std::function<void(std::optional<std:
                 [finish, typed] { finish(typed->text); });
     keyedButton(panel, "BtnAnnulerNom", "game.back", {140, 140, 0}, {240, 60},
                 [finish] { finish(std::nullopt); });
-    cover.addComponent<BackGivesUp>([finish] { finish(std::nullopt); });
 }
 
 } // namespace semailles::frontend

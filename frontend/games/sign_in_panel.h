@@ -10,7 +10,7 @@ namespace semailles::frontend {
 
 // The game's own sign-in screen for the games service: a panel over the current screen that asks
 // for the player's name, says why the last one did not do, and offers to give up. It goes with the
-// screen under it.
+// screen under it: the back key is the screen's, which leaves it, panel and all.
 class SignInPanel final : public platform::SignInPrompt {
   public:
     static constexpr const char* kObject = "PanelConnexionJeux";

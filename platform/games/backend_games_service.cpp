@@ -109,6 +109,14 @@ void BackendGamesService::reportProgress(const std::string& achievementId, doubl
 
 void BackendGamesService::postScore(const std::string& boardId, std::int64_t score) {
     if (score < 0) return; // no board counts below zero
+    // A board keeps each player's best, so one waiting post a board is enough: the higher one, under
+    // a new id, so that an answer still to come for the lower one cannot take it away.
+    for (const auto& waiting : pending_.posts()) {
+        if (waiting.board != boardId) continue;
+        if (waiting.score >= score) return;
+        pending_.remove({waiting.id});
+        break;
+    }
     pending_.add({newPostId(), boardId, score});
     flushWanted_ = true;
 }

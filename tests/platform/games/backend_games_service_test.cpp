@@ -151,6 +151,34 @@ TEST_F(DesktopGames, WhatCouldNotBePostedSurvivesARestartAndGoesOnceWithTheSameI
     EXPECT_EQ(http.posts().size(), 3u);
 }
 
+TEST_F(DesktopGames, WhileNobodyIsSignedInOnlyTheBestScoreOfEachBoardWaits) {
+    for (int score : {40, 120, 90}) games->postScore("scores", score);
+    games->postScore("pions", 61);
+    frame();
+    EXPECT_TRUE(http.posts().empty());
+    ASSERT_EQ(games->pending().posts().size(), 2u);
+    EXPECT_EQ(games->pending().posts()[0].board, "scores");
+    EXPECT_EQ(games->pending().posts()[0].score, 120);
+    signIn();
+    frame();
+    ASSERT_EQ(http.posts().size(), 2u);
+    EXPECT_EQ(postsOf(1).size(), 2u);
+}
+
+TEST_F(DesktopGames, AHigherScoreWhileALowerIsOnItsWayIsNotLostWhenTheLowerIsAcknowledged) {
+    signIn();
+    games->postScore("scores", 100);
+    frame(); // on its way
+    games->postScore("scores", 150);
+    http.answerBody(R"({"accepted":1})");
+    frame();
+    ASSERT_EQ(games->pending().posts().size(), 1u);
+    EXPECT_EQ(games->pending().posts()[0].score, 150);
+    frame();
+    ASSERT_EQ(http.posts().size(), 3u);
+    EXPECT_EQ(postsOf(2)[0]["score"], 150);
+}
+
 TEST_F(DesktopGames, ABoardIsReadAfterThePostsBeforeItAndShowsTheLastReadWhenTheBackendIsAway) {
     signIn();
     games->postScore("scores", 120);
