@@ -16,9 +16,13 @@ PendingScores::PendingScores(PrivateFiles& files) : files_(files) {
     if (!text) return;
     auto list = nlohmann::json::parse(*text, nullptr, false);
     if (!list.is_array()) return;
+    // A post the file holds in any other shape is dropped: it could never be sent.
+    auto hasText = [](const nlohmann::json& item, const char* field) {
+        return item.contains(field) && item[field].is_string() && !item[field].get<std::string>().empty();
+    };
     for (const auto& item : list)
-        if (item.is_object() && item.value("id", "") != "" && item.value("board", "") != "" &&
-            item.contains("score") && item["score"].is_number_integer())
+        if (item.is_object() && hasText(item, "id") && hasText(item, "board") && item.contains("score") &&
+            item["score"].is_number_integer())
             posts_.push_back({item["id"], item["board"], item["score"]});
 }
 
