@@ -32,7 +32,11 @@ void GestionnaireNombreAttaqueDefense::update() {
     lastLook_ = engine().realNow();
     const auto shown = AttackPoints(engine().settings()).regenerate(engine().clock().localNow());
     if (shown.points) afficherPoints(*shown.points);
-    if (shown.remaining && textTempsRestant) textTempsRestant->text = *shown.remaining;
+    if (!textTempsRestant) return;
+    if (shown.remaining) textTempsRestant->text = *shown.remaining;
+    // Full points wait for nothing: the time keeps its text, out of sight.
+    const int k = engine().settings().getInt(keys::kpa);
+    textTempsRestant->gameObject().setActive(k >= 0 && k < AttackPoints::nbTotalKpa);
 }
 
 platform::Micros GestionnaireNombreAttaqueDefense::updateDue() const {
