@@ -114,11 +114,17 @@ void GestionMagasin::placerCartes(double seconds) {
         const float size = d == 0 ? 1 : kSmallCard;
         if (auto* button = carte->getComponent<Button>()) button->interactable = d == 0;
         if (d == 0 && carte->parent()) carte->setParent(*carte->parent());
-        if (seconds <= 0) {
+        // The cards past the neighbours leave the screen, and the tree, once they are off it.
+        const bool shown = std::abs(d) <= 2;
+        if (shown) carte->setActive(true);
+        if (seconds <= 0 || !carte->activeSelf()) {
             carte->transform.position = at;
             carte->transform.scale = {size, size, 1};
+            carte->setActive(shown);
         } else {
-            engine().tweens().move(*carte, at, seconds);
+            engine().tweens().move(*carte, at, seconds).onComplete([carte, shown] {
+                carte->setActive(shown);
+            });
             engine().tweens().scale(*carte, {size, size, 1}, seconds);
         }
     }
