@@ -191,27 +191,26 @@ void GestionMagasin::jePeuxJouerAvecUnAmiDajaPaye() {
 }
 
 void GestionMagasin::is3eFinalActivable() {
-    is3eBossFinalActivale = false;
-    if (flag(keys::boss3ePaye)) {
-        montrerDejaPaye();
-    } else if (flag(keys::isTroisiemeDefiActive)) {
-        is3eBossFinalActivale = true;
-    } else {
-        showKey(textMessageAchat, "game.shop.marchandbosslock");
-        showKey(textBtnDebloquer, "game.map.verrouiller");
-    }
+    is3eBossFinalActivale =
+        bossAchetable(keys::boss3ePaye, keys::isTroisiemeDefiActive, "game.shop.marchandbosslock");
 }
 
 void GestionMagasin::isBossFinalActivable() {
-    isBossFinalActivale = false;
-    if (flag(keys::boss4ePaye)) {
+    isBossFinalActivale =
+        bossAchetable(keys::boss4ePaye, keys::isQuatriemeDefiActive, "game.shop.bigbosslock");
+}
+
+// A boss is for sale once the boss before it is beaten, and only once.
+bool GestionMagasin::bossAchetable(std::string_view paye, std::string_view etapeAtteinte,
+                                   const char* verrou) {
+    if (flag(paye)) {
         montrerDejaPaye();
-    } else if (flag(keys::isQuatriemeDefiActive)) {
-        isBossFinalActivale = true;
-    } else {
-        showKey(textMessageAchat, "game.shop.bigbosslock");
-        showKey(textBtnDebloquer, "game.map.verrouiller");
+        return false;
     }
+    if (flag(etapeAtteinte)) return true;
+    showKey(textMessageAchat, verrou);
+    showKey(textBtnDebloquer, "game.map.verrouiller");
+    return false;
 }
 
 void GestionMagasin::chatDebloque() {

@@ -84,6 +84,7 @@ class GestionMagasin : public platform::Component {
     void lireToucher();
     void placerCartes(double seconds);
     void montrerDejaPaye();
+    bool bossAchetable(std::string_view paye, std::string_view etapeAtteinte, const char* verrou);
     void acheter(std::string_view flag);
     void debloquerPlateau();
     void utiliserPlateau(int page);

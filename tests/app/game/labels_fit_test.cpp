@@ -24,6 +24,17 @@ namespace {
 
 using Screen = std::tuple<const char*, const char*>; // scene, language
 
+// The game wired as it ships, showing the scene in the language, as it stands once started.
+bool openInLanguage(platform::HeadlessDriver& driver, const char* scene, const char* language) {
+    auto& engine = driver.engine();
+    engine.settings().setString(progress::keys::hommage, "done");
+    engine.state<frontend::LangState>().langueChoisie = language;
+    wireGame(engine, SEMAILLES_SOURCE_ASSETS, Device::Recording);
+    if (!driver.loadScene(scene)) return false;
+    driver.advance(3); // what the screen writes once it has started
+    return true;
+}
+
 class LabelsFit : public ::testing::TestWithParam<Screen> {
   protected:
     static void SetUpTestSuite() { ASSERT_EQ(TTF_Init(), 0); }
@@ -36,14 +47,9 @@ TEST_P(LabelsFit, NoTextOverflowsItsBox) {
     const auto fonts = platform::sdl::findFonts(error);
     ASSERT_TRUE(fonts) << error;
     platform::sdl::LabelPainter labels(*fonts);
-
     platform::HeadlessDriver driver;
     auto& engine = driver.engine();
-    engine.settings().setString(progress::keys::hommage, "done");
-    engine.state<frontend::LangState>().langueChoisie = language;
-    wireGame(engine, SEMAILLES_SOURCE_ASSETS, Device::Recording);
-    ASSERT_TRUE(driver.loadScene(scene));
-    driver.advance(3); // what the screen writes once it has started
+    ASSERT_TRUE(openInLanguage(driver, scene, language));
     for (const auto& overflow : platform::sdl::labelsThatOverflow(engine, labels))
         ADD_FAILURE() << scene << " in " << language << ": " << overflow.object << " \"" << overflow.text
                       << "\"";
@@ -113,11 +119,7 @@ TEST_P(ChangingLabelsFit, EveryTextALabelTakesFits) {
     platform::sdl::LabelPainter labels(*fonts);
     platform::HeadlessDriver driver;
     auto& engine = driver.engine();
-    engine.settings().setString(progress::keys::hommage, "done");
-    engine.state<frontend::LangState>().langueChoisie = language;
-    wireGame(engine, SEMAILLES_SOURCE_ASSETS, Device::Recording);
-    ASSERT_TRUE(driver.loadScene(scene));
-    driver.advance(3);
+    ASSERT_TRUE(openInLanguage(driver, scene, language));
     for (const Change& change : changes) {
         platform::GameObject* object = engine.findIncludingInactive(change.label);
         if (!object) continue; // a label of the other screen
