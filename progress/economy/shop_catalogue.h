@@ -14,9 +14,10 @@ struct ShopItem {
     int price;
 };
 
-// Prices against what a match pays (a won classic match brings about a hundred gold, a day's quests a
-// few hundred): small comforts cost two or three wins, a challenge or the sage's eye about five, the last
-// two story bosses a week of play.
+// Prices against what play pays: 10 gold a won match, 100 a gold star, 100 to 400 a quest (about 250 on
+// average, one new quest a day), 250 to 1,000 a boss's first defeat; the boards cost 500 to 2,500. Small
+// comforts cost about one quest, a challenge or the sage's eye two, the last two story bosses (each
+// paying 750 or 1,000 when first beaten) three to five.
 inline constexpr int kShopPositions = 13;
 inline constexpr int kPositionPieces = 5;
 inline constexpr int kPositionMotifs = 6;
