@@ -31,6 +31,8 @@ constexpr std::array<StoryBoard, 4> kStoryBoards{{
     {"plateaux/désert", "game.marchandtext", {0, 4, 0, 4, 0, 4, 0, 4}, {4, 0, 4, 0, 4, 0, 4, 0}},
     {"plateaux/ébène", "game.bigboss", {3, 1, 3, 1, 3, 1, 3, 1}, {1, 3, 1, 3, 1, 3, 1, 3}},
 }};
+// Where the board pictures have their cups, on a board drawn 760 x 380.
+constexpr std::array<float, 4> kRowsY{-143, -61, 61, 143};
 constexpr double kPerBoard = static_cast<double>(PromotionVideo::kSeconds) / kStoryBoards.size();
 
 // Draws one board of the story with its holes and seed counts, both sides laid alike.
@@ -42,7 +44,7 @@ GameObject& drawBoard(GameObject& parent, const StoryBoard& board, int index) {
         const auto& counts = row == 0 || row == 3 ? board.back : board.front;
         for (int c = 0; c < 8; ++c) {
             const int seeds = counts[static_cast<std::size_t>(row < 2 ? 7 - c : c)];
-            const Vec3 at{-315 + c * 90.0f, -135 + row * 90.0f, 0};
+            const Vec3 at{-309 + c * 88.3f, kRowsY[static_cast<std::size_t>(row)], 0};
             auto& hole =
                 picture(object, "PubTrou" + std::to_string(index) + std::to_string(row) + std::to_string(c),
                         "ui/hole", at, {74, 74});
