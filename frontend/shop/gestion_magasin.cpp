@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace semailles::frontend {
 
@@ -65,27 +66,25 @@ void GestionMagasin::update() {
     if (!isBlocageArrierePlanActive) lireToucher();
 }
 
-void GestionMagasin::lireToucher() {
-    // A panel over the carousel keeps it still: the item it speaks of must stay the current one.
-    const bool panelOuvert = (panelAcheter && panelAcheter->activeSelf()) ||
-                             (coins && coins->moreCoins.panel && coins->moreCoins.panel->activeSelf());
+std::optional<float> GestionMagasin::swipeTermine() const {
+    bool arme = swipeArme_;
+    Micros debut = swipeDebut_;
+    Vec2 depart = swipeDepart_;
     for (const Touch& touch : engine().input().touches()) {
         switch (touch.phase) {
         case TouchPhase::Began:
-            swipeArme_ = true;
-            swipeDebut_ = engine().realNow();
-            swipeDepart_ = touch.position;
+            arme = true;
+            debut = engine().realNow();
+            depart = touch.position;
             break;
         case TouchPhase::Canceled:
-            swipeArme_ = false;
+            arme = false;
             break;
         case TouchPhase::Ended: {
-            if (!swipeArme_) break;
-            swipeArme_ = false;
-            const float dx = touch.position.x - swipeDepart_.x, dy = touch.position.y - swipeDepart_.y;
-            const bool rapide = engine().realNow() - swipeDebut_ < toMicros(maxSwipeTime);
-            if (panelOuvert || !rapide || std::hypot(dx, dy) <= minSwipeDist) break;
-            if (std::abs(dx) > std::abs(dy)) avancerPerso(dx < 0);
+            const float dx = touch.position.x - depart.x, dy = touch.position.y - depart.y;
+            const bool rapide = engine().realNow() - debut < toMicros(maxSwipeTime);
+            if (arme && rapide && std::hypot(dx, dy) > minSwipeDist && std::abs(dx) > std::abs(dy)) return dx;
+            arme = false;
             break;
         }
         case TouchPhase::Moved:
@@ -93,6 +92,24 @@ void GestionMagasin::lireToucher() {
             break;
         }
     }
+    return std::nullopt;
+}
+
+void GestionMagasin::lireToucher() {
+    const auto swipe = swipeTermine();
+    for (const Touch& touch : engine().input().touches()) {
+        if (touch.phase == TouchPhase::Began) {
+            swipeArme_ = true;
+            swipeDebut_ = engine().realNow();
+            swipeDepart_ = touch.position;
+        } else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
+            swipeArme_ = false;
+        }
+    }
+    // A panel over the carousel keeps it still: the item it speaks of must stay the current one.
+    const bool panelOuvert = (panelAcheter && panelAcheter->activeSelf()) ||
+                             (coins && coins->moreCoins.panel && coins->moreCoins.panel->activeSelf());
+    if (swipe && !panelOuvert) avancerPerso(*swipe < 0);
 }
 
 void GestionMagasin::avancerPerso(bool isNext) {
@@ -131,6 +148,8 @@ void GestionMagasin::placerCartes(double seconds) {
 }
 
 void GestionMagasin::choisirArticle() {
+    // A finger that swipes across the card in front turns the carousel rather than choosing it.
+    if (!isBlocageArrierePlanActive && swipeTermine()) return;
     const int price = kShopItems[static_cast<std::size_t>(currentPosition)].price;
     switch (currentPosition) {
     case progress::kPositionPieces:

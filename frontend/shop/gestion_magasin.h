@@ -4,6 +4,7 @@
 #include "platform/engine/geometry.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace semailles::platform {
@@ -82,6 +83,8 @@ class GestionMagasin : public platform::Component {
 
   private:
     void lireToucher();
+    // The horizontal distance of the quick swipe the current frame's touches end, if they end one.
+    std::optional<float> swipeTermine() const;
     void placerCartes(double seconds);
     void montrerDejaPaye();
     bool bossAchetable(std::string_view paye, std::string_view etapeAtteinte, const char* verrou);

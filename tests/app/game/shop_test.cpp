@@ -44,12 +44,11 @@ struct ShopTest : ::testing::Test {
         ASSERT_EQ(driver.press(m::article(position)), PressResult::Pressed);
     }
     std::string info() { return driver.text(m::TextInfoArticle); }
-    void swipe(Vec2 by, double seconds) {
-        driver.engine().input().queueTouch({0, TouchPhase::Began, kSwipeFrom, 1});
+    void swipe(Vec2 by, double seconds, Vec2 from = kSwipeFrom) {
+        driver.engine().input().queueTouch({0, TouchPhase::Began, from, 1});
         driver.frames(1);
         driver.advance(seconds);
-        driver.engine().input().queueTouch(
-            {0, TouchPhase::Ended, {kSwipeFrom.x + by.x, kSwipeFrom.y + by.y}, 1});
+        driver.engine().input().queueTouch({0, TouchPhase::Ended, {from.x + by.x, from.y + by.y}, 1});
         driver.frames(1);
     }
 };
@@ -114,6 +113,18 @@ TEST_F(ShopTest, ASwipeMustBeQuickLongEnoughAndMainlySideways) {
         swipe(c.by, c.seconds);
         EXPECT_EQ(info(), c.info) << c.what;
     }
+}
+
+TEST_F(ShopTest, ASwipeAcrossTheCardInFrontTurnsTheCarouselWithoutChoosingIt) {
+    open(0);
+    const Vec2 card = driver.find(m::article(0))->worldPosition();
+    swipe({-80, 0}, 0.2, card);
+    EXPECT_EQ(info(), "Play with a friend: invite your friends to online matches.");
+    EXPECT_FALSE(driver.visible(m::PanelAcheter));
+    swipe({0, 0}, 0.1, driver.find(m::article(1))->worldPosition());
+    driver.advance(2.1);
+    swipe({0, 0}, 0.1, driver.find(m::article(1))->worldPosition());
+    EXPECT_TRUE(driver.visible(m::PanelAcheter)) << "a tap still chooses it";
 }
 
 TEST_F(ShopTest, TheBoardListIgnoresSwipes) {
