@@ -36,7 +36,7 @@ bool openInLanguage(platform::HeadlessDriver& driver, const char* scene, const c
 }
 
 class LabelsFit : public ::testing::TestWithParam<Screen> {
-  protected:
+protected:
     static void SetUpTestSuite() { ASSERT_EQ(TTF_Init(), 0); }
     static void TearDownTestSuite() { TTF_Quit(); }
 };
@@ -47,12 +47,12 @@ TEST_P(LabelsFit, NoTextOverflowsItsBox) {
     const auto fonts = platform::sdl::findFonts(error);
     ASSERT_TRUE(fonts) << error;
     platform::sdl::LabelPainter labels(*fonts);
+
     platform::HeadlessDriver driver;
     auto& engine = driver.engine();
     ASSERT_TRUE(openInLanguage(driver, scene, language));
     for (const auto& overflow : platform::sdl::labelsThatOverflow(engine, labels))
-        ADD_FAILURE() << scene << " in " << language << ": " << overflow.object << " \"" << overflow.text
-                      << "\"";
+        ADD_FAILURE() << scene << " in " << language << ": " << overflow.object << " \"" << overflow.text << "\"";
 }
 
 TEST_F(LabelsFit, ALabelTooLongForItsBoxIsReported) {
@@ -69,15 +69,14 @@ TEST_F(LabelsFit, ALabelTooLongForItsBoxIsReported) {
             label.addComponent<platform::Text>(text).fontSize = 24;
         };
         add("Court", "Disposition", {200, 40});
-        add("Long", "Disposition des graines", {120, 30}); // one line too wide, no room to wrap
+        add("Long", "Disposition des graines", {120, 30});                      // one line too wide, no room to wrap
         add("Enroulee", "Une phrase qui se replie sur deux lignes", {260, 80}); // wraps, fits
         add("Cachee", "Un texte bien trop long pour sa petite boite", {80, 30});
         root.findDescendant("Cachee")->setActive(false);
     });
     ASSERT_TRUE(driver.loadScene("Etiquettes"));
     std::vector<std::string> names;
-    for (const auto& overflow : platform::sdl::labelsThatOverflow(driver.engine(), labels))
-        names.push_back(overflow.object);
+    for (const auto& overflow : platform::sdl::labelsThatOverflow(driver.engine(), labels)) names.push_back(overflow.object);
     EXPECT_EQ(names, (std::vector<std::string>{"Long", "Cachee"}));
 }
 
@@ -149,11 +148,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, ChangingLabelsFit,
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, LabelsFit,
-    ::testing::Combine(::testing::Values(frontend::kSceneSplashRca, frontend::kSceneAds,
-                                         frontend::kSceneMainMenu, frontend::kSceneMap,
-                                         frontend::kSceneNiveau, frontend::kSceneMenuEncyclopedie,
-                                         frontend::kSceneAstuces, frontend::kSceneJeu,
-                                         frontend::kSceneMagasin),
+    ::testing::Combine(::testing::Values(frontend::kSceneSplashRca, frontend::kSceneAds, frontend::kSceneMainMenu,
+                                         frontend::kSceneMap, frontend::kSceneNiveau, frontend::kSceneMenuEncyclopedie,
+                                         frontend::kSceneAstuces, frontend::kSceneJeu, frontend::kSceneMagasin),
                        ::testing::Values("French", "English", "Spanish", "Japanese", "Russian")),
     [](const auto& info) {
         std::string name = std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param);
