@@ -67,45 +67,12 @@ void GestionMagasin::update() {
 }
 
 std::optional<float> GestionMagasin::swipeTermine() const {
-    bool arme = swipeArme_;
-    Micros debut = swipeDebut_;
-    Vec2 depart = swipeDepart_;
-    for (const Touch& touch : engine().input().touches()) {
-        switch (touch.phase) {
-        case TouchPhase::Began:
-            arme = true;
-            debut = engine().realNow();
-            depart = touch.position;
-            break;
-        case TouchPhase::Canceled:
-            arme = false;
-            break;
-        case TouchPhase::Ended: {
-            const float dx = touch.position.x - depart.x, dy = touch.position.y - depart.y;
-            const bool rapide = engine().realNow() - debut < toMicros(maxSwipeTime);
-            if (arme && rapide && std::hypot(dx, dy) > minSwipeDist && std::abs(dx) > std::abs(dy)) return dx;
-            arme = false;
-            break;
-        }
-        case TouchPhase::Moved:
-        case TouchPhase::Stationary:
-            break;
-        }
-    }
-    return std::nullopt;
+    return swipe_.ending(engine().input().touches(), engine().realNow());
 }
 
 void GestionMagasin::lireToucher() {
     const auto swipe = swipeTermine();
-    for (const Touch& touch : engine().input().touches()) {
-        if (touch.phase == TouchPhase::Began) {
-            swipeArme_ = true;
-            swipeDebut_ = engine().realNow();
-            swipeDepart_ = touch.position;
-        } else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
-            swipeArme_ = false;
-        }
-    }
+    swipe_.follow(engine().input().touches(), engine().realNow());
     // A panel over the carousel keeps it still: the item it speaks of must stay the current one.
     const bool panelOuvert = (panelAcheter && panelAcheter->activeSelf()) ||
                              (coins && coins->moreCoins.panel && coins->moreCoins.panel->activeSelf());

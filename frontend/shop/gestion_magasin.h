@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frontend/shop/swipe_tracker.h"
 #include "platform/engine/component.h"
 #include "platform/engine/geometry.h"
 
@@ -96,9 +97,7 @@ class GestionMagasin : public platform::Component {
     platform::Routine doigtAnime();
     platform::Routine montrerPendant(platform::GameObject* what, double seconds);
 
-    bool swipeArme_ = false;
-    platform::Micros swipeDebut_ = 0;
-    platform::Vec2 swipeDepart_{};
+    SwipeTracker swipe_{minSwipeDist, maxSwipeTime};
     platform::RoutineId notificationId_{}, bulleId_{};
 };
 
