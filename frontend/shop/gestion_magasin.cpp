@@ -2,6 +2,7 @@
 
 #include "frontend/shop/gestion_coins.h"
 #include "frontend/shop/keyed_texts.h"
+#include "frontend/shop/magasin_names.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/button.h"
@@ -56,6 +57,7 @@ void GestionMagasin::start() {
     currentPosition = wrap(positionDepart);
     if (textInfo) showKey(textInfo, kShopItems[static_cast<std::size_t>(currentPosition)].infoKey.data());
     placerCartes(0);
+    marquerPossedes();
     if (doigt) doigt->transform.position = kFingerStart;
     showObject(doigt, false);
     if (!flag(keys::animerDoigtMagasin)) startRoutine(doigtAnime());
@@ -111,6 +113,19 @@ void GestionMagasin::placerCartes(double seconds) {
             });
             engine().tweens().scale(*carte, {size, size, 1}, seconds);
         }
+    }
+}
+
+// An item bought shows so on its card instead of its price.
+void GestionMagasin::marquerPossedes() {
+    for (int i = 0; i < kShopPositions; ++i) {
+        GameObject* carte = cartes[static_cast<std::size_t>(i)];
+        const auto& item = kShopItems[static_cast<std::size_t>(i)];
+        if (!carte || item.flag.empty()) continue;
+        const bool possede = flag(item.flag);
+        showObject(carte->child(magasin::articlePrix(i)), !possede);
+        showObject(carte->child(magasin::articleOr(i)), !possede);
+        showObject(carte->child(magasin::articlePossede(i)), possede);
     }
 }
 
@@ -214,6 +229,7 @@ void GestionMagasin::acheter(std::string_view itemFlag) {
         return;
     }
     engine().settings().setString(itemFlag, "true");
+    marquerPossedes();
     cacherPanel();
     notifier("game.shop.articledebloque");
 }

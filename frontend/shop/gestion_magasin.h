@@ -87,6 +87,7 @@ class GestionMagasin : public platform::Component {
     // The horizontal distance of the quick swipe the current frame's touches end, if they end one.
     std::optional<float> swipeTermine() const;
     void placerCartes(double seconds);
+    void marquerPossedes();
     void montrerDejaPaye();
     bool bossAchetable(std::string_view paye, std::string_view etapeAtteinte, const char* verrou);
     void acheter(std::string_view flag);

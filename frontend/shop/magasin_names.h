@@ -17,6 +17,12 @@ inline std::string article(int position) {
 inline std::string articlePrix(int position) {
     return article(position).append("Prix");
 }
+inline std::string articleOr(int position) {
+    return article(position).append("Or");
+}
+inline std::string articlePossede(int position) {
+    return article(position).append("Possede");
+}
 
 inline constexpr const char* PanelAcheter = "PanelAcheter";
 inline constexpr const char* TextTitreAchat = "TextTitreAchat";

@@ -64,9 +64,11 @@ void buildCards(GameObject& root, GestionMagasin& shop) {
             auto& row = label(card, m::articlePrix(i), "<b>" + std::to_string(price) + "</b>", {14, 115, 0},
                               28, {150, 44});
             text(row)->color = kInk;
-            picture(card, m::article(i) + "Or", "ui/gold", {-62, 115, 0}, {36, 36})
+            picture(card, m::articleOr(i), "ui/gold", {-62, 115, 0}, {36, 36})
                 .getComponent<Image>()
                 ->raycastTarget = false;
+            keyedLabel(card, m::articlePossede(i), "game.shop.possede", {0, 115, 0}, 26, {220, 44}, kInk)
+                .setActive(false);
         }
         card.addComponent<Button>().onClickHandlers.addListener([&shop] { shop.choisirArticle(); });
         shop.cartes[static_cast<std::size_t>(i)] = &card;

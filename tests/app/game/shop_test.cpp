@@ -60,6 +60,8 @@ TEST_F(ShopTest, FiveHundredGoldBuysAFiveHundredItemButNotTheFiveHundredBoard) {
     ASSERT_EQ(driver.press(m::BtnDebloquer), PressResult::Pressed);
     EXPECT_EQ(settings().getString(keys::defi5Paye), "true");
     EXPECT_EQ(settings().getInt(keys::nbGold), 0);
+    EXPECT_EQ(driver.text(m::articlePossede(10)), "Owned") << "the card says so";
+    EXPECT_FALSE(driver.visible(m::articlePrix(10)));
     EXPECT_FALSE(driver.visible(m::PanelAcheter));
     EXPECT_EQ(driver.text(m::TextNotification), "Item unlocked!");
     driver.advance(3.1);
