@@ -48,6 +48,9 @@ void AttackPoints::endPeriod(int points) {
 }
 
 RegenerationShown AttackPoints::regenerate(const platform::LocalDateTime& now) {
+    // Before the hub's introduction gives the first points there is nothing to bring back, and a period
+    // started then would still run, stale, once a point is first spent.
+    if (!settings_.hasKey(keys::kpa)) return {};
     const int k = settings_.getInt(keys::kpa);
     if (k > nbTotalKpa - 1 || k < 0) return {};
     if (!settings_.hasKey(keys::iSProchainKpaEncours)) return startPeriod(now);

@@ -88,6 +88,13 @@ TEST(AttackPointsTest, ANewPeriodStartsNowAtTwoHours) {
     EXPECT_EQ(settings.getFloat(keys::dureeAttente), 2.0f);
 }
 
+TEST(AttackPointsTest, NothingRunsBeforeThePlayerHasAnyPoints) {
+    platform::MemorySettingsStore settings;
+    EXPECT_EQ(AttackPoints(settings).regenerate(kNow), RegenerationShown{});
+    EXPECT_FALSE(settings.hasKey(keys::iSProchainKpaEncours));
+    EXPECT_FALSE(settings.hasKey(keys::kpa));
+}
+
 TEST(AttackPointsTest, AnUnreadableStartTimeStartsThePeriodAgain) {
     platform::MemorySettingsStore settings;
     settings.setInt(keys::kpa, 1);
