@@ -177,7 +177,7 @@ void registerMagasinScene(Engine& engine) {
         doigt.getComponent<Image>()->raycastTarget = false;
         shop.doigt = &doigt;
         keyedButton(root, m::BtnRetourMagasin, "game.back", {0, 300, 0}, {240, 64},
-                    [&engine = scene.roots().front()->engine()] { loadScene(engine, kSceneMap); });
+                    [&root] { loadScene(root.engine(), kSceneMap); });
 
         buildPurchasePanel(root, shop);
         buildBoardList(root, shop);
