@@ -53,6 +53,7 @@ bool GestionMagasin::flag(std::string_view key) const {
 
 void GestionMagasin::start() {
     isBlocageArrierePlanActive = false;
+    orAffiche_ = progress::Wallet(engine().settings()).gold();
     showKey(textBtnDebloquer, "game.shop.debloquer");
     currentPosition = wrap(positionDepart);
     if (textInfo) showKey(textInfo, kShopItems[static_cast<std::size_t>(currentPosition)].infoKey.data());
@@ -65,6 +66,13 @@ void GestionMagasin::start() {
 
 void GestionMagasin::update() {
     if (coins) coins->afficherOr();
+    // Gold won meanwhile (a video from the more-coins panel) may make the item on show payable.
+    const int gold = progress::Wallet(engine().settings()).gold();
+    if (gold != orAffiche_) {
+        orAffiche_ = gold;
+        if (panelAcheter && panelAcheter->activeSelf()) montrerArticle();
+        if (panelListePlateaux && panelListePlateaux->activeSelf()) PageChange(indicePositionPlateau);
+    }
     if (!isBlocageArrierePlanActive) lireToucher();
 }
 
@@ -132,7 +140,6 @@ void GestionMagasin::marquerPossedes() {
 void GestionMagasin::choisirArticle() {
     // A finger that swipes across the card in front turns the carousel rather than choosing it.
     if (!isBlocageArrierePlanActive && swipeTermine()) return;
-    const int price = kShopItems[static_cast<std::size_t>(currentPosition)].price;
     switch (currentPosition) {
     case progress::kPositionPieces:
         if (coins) coins->afficherMoreCoins();
@@ -143,7 +150,11 @@ void GestionMagasin::choisirArticle() {
     default:
         break;
     }
-    afficherPanelAcheter(price);
+    montrerArticle();
+}
+
+void GestionMagasin::montrerArticle() {
+    afficherPanelAcheter(kShopItems[static_cast<std::size_t>(currentPosition)].price);
     // The item's own check speaks last: a lock says more than a balance.
     switch (currentPosition) {
     case 1:

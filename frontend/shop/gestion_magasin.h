@@ -88,6 +88,8 @@ class GestionMagasin : public platform::Component {
     std::optional<float> swipeTermine() const;
     void placerCartes(double seconds);
     void marquerPossedes();
+    // The purchase panel for the current item, with the item's own check.
+    void montrerArticle();
     void montrerDejaPaye();
     bool bossAchetable(std::string_view paye, std::string_view etapeAtteinte, const char* verrou);
     void acheter(std::string_view flag);
@@ -99,6 +101,7 @@ class GestionMagasin : public platform::Component {
     platform::Routine montrerPendant(platform::GameObject* what, double seconds);
 
     SwipeTracker swipe_{minSwipeDist, maxSwipeTime};
+    int orAffiche_ = 0;
     platform::RoutineId notificationId_{}, bulleId_{};
 };
 

@@ -212,6 +212,18 @@ TEST_F(ShopTest, ShortOfGoldTheUnlockButtonOffersMoreCoins) {
     EXPECT_TRUE(driver.visible(m::PanelMoreCoins));
 }
 
+TEST_F(ShopTest, GoldWonWithThePanelOpenMakesTheItemPayable) {
+    open(100);
+    choose(8);
+    EXPECT_EQ(driver.text(m::TextMessageAchat), "Not enough gold… Get more coins!");
+    settings().setInt(keys::nbGold, 300);
+    driver.frames(1);
+    EXPECT_EQ(driver.text(m::TextMessageAchat), "You have enough gold. Unlock it?");
+    ASSERT_EQ(driver.press(m::BtnDebloquer), PressResult::Pressed);
+    EXPECT_EQ(settings().getString(keys::tempsAcceleration), "true");
+    EXPECT_EQ(settings().getInt(keys::nbGold), 50);
+}
+
 TEST_F(ShopTest, TheGoldVideoWaitsForTheHubAndPaysOnlyWhenFinished) {
     open(100);
     choose(5);
