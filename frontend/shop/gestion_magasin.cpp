@@ -108,7 +108,9 @@ void GestionMagasin::placerCartes(double seconds) {
         const float size = d == 0 ? 1 : kSmallCard;
         if (auto* button = carte->getComponent<Button>()) button->interactable = d == 0;
         if (d == 0 && carte->parent()) carte->setParent(*carte->parent());
-        // The cards past the neighbours leave the screen, and the tree, once they are off it.
+        // The cards past the neighbours leave the screen, and the tree, once they are off it. A move
+        // still under way gives way to this one.
+        engine().tweens().killTarget(*carte);
         const bool shown = std::abs(d) <= 2;
         if (shown) carte->setActive(true);
         if (seconds <= 0 || !carte->activeSelf()) {

@@ -96,6 +96,8 @@ TEST_F(ShopTest, TheCarouselWrapsAroundBothWays) {
     driver.advance(2.1);
     EXPECT_EQ(driver.press(m::article(12)), PressResult::NotInteractable)
         << "only the card in front is chosen";
+    for (int card : {11, 12, 0, 1, 2}) EXPECT_TRUE(driver.visible(m::article(card))) << card;
+    for (int card = 3; card <= 10; ++card) EXPECT_FALSE(driver.visible(m::article(card))) << card;
 }
 
 TEST_F(ShopTest, ASwipeMustBeQuickLongEnoughAndMainlySideways) {
