@@ -17,6 +17,8 @@
 #include "platform/engine/ui/text.h"
 #include "progress/economy/shop_catalogue.h"
 
+#include <array>
+
 namespace semailles::frontend {
 
 using namespace platform;
@@ -41,12 +43,13 @@ GameObject& arrow(GameObject& parent, const std::string& name, const std::string
     return object;
 }
 
-// What a card shows of its item: a board for the boards, gold for the gold, else the shop's seal.
-std::string cardPicture(int position) {
-    if (position == progress::kPositionMotifs) return "plateaux/bois zèbre";
-    if (position == progress::kPositionPieces) return "ui/gold";
-    return "ui/article";
-}
+// What a card shows of its item, by carousel position.
+constexpr std::array<const char*, progress::kShopPositions> kCardPictures{
+    "ui/undo",     "shop/ami",  "shop/marchand",       "shop/chat",
+    "shop/tyran",  "ui/gold",   "plateaux/bois zèbre", "shop/alerte",
+    "shop/rapide", "shop/defi", "shop/defi",           "shop/defi",
+    "shop/oeil",
+};
 
 void buildCards(GameObject& root, GestionMagasin& shop) {
     auto& carrousel = root.createChild("Carrousel");
@@ -55,7 +58,7 @@ void buildCards(GameObject& root, GestionMagasin& shop) {
         keyedLabel(card, m::article(i) + "Titre", "game.shop.titre" + std::to_string(i), {0, -110, 0}, 26,
                    {220, 70}, kInk);
         const bool wide = i == progress::kPositionMotifs;
-        picture(card, m::article(i) + "Image", cardPicture(i), {0, 10, 0},
+        picture(card, m::article(i) + "Image", kCardPictures[static_cast<std::size_t>(i)], {0, 10, 0},
                 wide ? Vec2{200, 100} : Vec2{120, 120})
             .getComponent<Image>()
             ->raycastTarget = false;
