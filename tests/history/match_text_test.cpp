@@ -1,0 +1,141 @@
+#include "history/match_text.h"
+#include "sample_matches.h"
+
+#include <gtest/gtest.h>
+
+namespace semailles::history {
+namespace {
+
+using testing::sampleMatch;
+
+TEST(MatchText, WhatIsWrittenReadsBackTheSame) {
+    const MatchRecord record = sampleMatch();
+    const std::string text = writeMatchText(record);
+    const MatchTextRead read = readMatchText(text);
+    ASSERT_TRUE(read.record) << read.error.line << ": " << read.error.reason;
+    EXPECT_EQ(*read.record, record);
+    EXPECT_NE(text.find("[Humain \"Ama \\\"la rapide\\\"\"]"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n1. TrouH00 TrouIA00\n"), std::string::npos) << text;
+}
+
+TEST(MatchText, AnOddNumberOfMovesAndAnUnfinishedMatchReadBack) {
+    MatchRecord record = sampleMatch();
+    record.moves.pop_back();
+    record.winner.reset();
+    record.first = board::Side::Humain;
+    const Position end = replayMoves(record.start, record.moves, record.variant).positions.back();
+    record.seeds = {end[0].total(), end[1].total()};
+    const MatchTextRead read = readMatchText(writeMatchText(record));
+    ASSERT_TRUE(read.record) << read.error.reason;
+    EXPECT_EQ(*read.record, record);
+}
+
+TEST(MatchText, NamesWithLineBreaksAreWrittenOnOneLine) {
+    MatchRecord record = sampleMatch();
+    record.names[1] = "two\nlines";
+    const MatchTextRead read = readMatchText(writeMatchText(record));
+    ASSERT_TRUE(read.record) << read.error.reason;
+    EXPECT_EQ(read.record->names[1], "two lines");
+}
+
+// A later version of the format: tags this one does not know, annotations and comments between moves.
+TEST(MatchText, AFileOfALaterFormatReads) {
+    const std::string text = "; exported by a later version\n"
+                             "[Format \"3\"]\n"
+                             "[Variant \"Avion\"]\n"
+                             "[Clock \"5+3\"]\n"
+                             "[StartHumain \"2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2\"]\n"
+                             "[StartBot \"2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2\"] ; both full\n"
+                             "\r\n"
+                             "1. TrouH10 {3.2s} TrouIA11 ; quick\n";
+    const MatchTextRead read = readMatchText(text);
+    ASSERT_TRUE(read.record) << read.error.line << ": " << read.error.reason;
+    EXPECT_EQ(read.record->variant, board::Mode::Avion);
+    EXPECT_EQ(read.record->kind, MatchKind::Classic);
+    EXPECT_EQ(read.record->moves.size(), 2u);
+    EXPECT_EQ(read.record->first, board::Side::Humain);
+    EXPECT_FALSE(read.record->winner);
+    EXPECT_EQ(read.record->seeds[0] + read.record->seeds[1], 64);
+}
+
+struct BadFile {
+    const char* what;
+    std::string text;
+    int line;
+    const char* reason; // a part of the reason given
+};
+
+constexpr const char* kHead = "[Variant \"NdiriNaMo\"]\n"
+                              "[StartHumain \"2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2\"]\n"
+                              "[StartBot \"2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2\"]\n";
+
+std::string withHead(const std::string& rest) {
+    return kHead + rest;
+}
+
+class MatchTextRefuses : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(MatchTextRefuses, WithTheLineAndTheReason) {
+    const BadFile& bad = GetParam();
+    const MatchTextRead read = readMatchText(bad.text);
+    ASSERT_FALSE(read.record) << bad.what;
+    EXPECT_EQ(read.error.line, bad.line) << bad.what << ": " << read.error.reason;
+    EXPECT_NE(read.error.reason.find(bad.reason), std::string::npos) << bad.what << ": " << read.error.reason;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, MatchTextRefuses,
+    ::testing::Values(
+        BadFile{"empty", "", 0, "Variant tag is missing"},
+        BadFile{"no start", "[Variant \"Avion\"]\n", 0, "StartHumain tag is missing"},
+        BadFile{"tag without name", "[ \"x\"]\n", 1, "needs a name"},
+        BadFile{"tag without quotes", "[Kind classic]\n", 1, "double quotes"},
+        BadFile{"unclosed value", "[Kind \"classic]\n", 1, "no closing quote"},
+        BadFile{"bad escape", "[Bot \"a\\nb\"]\n", 1, "'\\'"},
+        BadFile{"no closing bracket", "[Kind \"classic\"\n", 1, "']'"},
+        BadFile{"text after a tag", "[Kind \"classic\"] x\n", 1, "text after the tag"},
+        BadFile{"tag twice", "[Kind \"classic\"]\n[Kind \"map\"]\n", 2, "given twice"},
+        BadFile{"unknown kind", "[Kind \"blitz\"]\n" + std::string(kHead), 1, "not a kind of match"},
+        BadFile{"unknown variant", "[Variant \"Chess\"]\n", 1, "not Avion or NdiriNaMo"},
+        BadFile{"unknown layout", withHead("[Layout \"P99\"]\n"), 4, "not a layout"},
+        BadFile{"bad side", withHead("[Local \"red\"]\n"), 4, "not humain or bot"},
+        BadFile{"bad format", "[Format \"two\"]\n" + std::string(kHead), 1, "not a version number"},
+        BadFile{"short grid", "[Variant \"Avion\"]\n[StartHumain \"2,2\"]\n", 2, "this one 2"},
+        BadFile{"long grid", "[Variant \"Avion\"]\n[StartHumain \"2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2\"]\n", 2,
+                "this one more"},
+        BadFile{"negative count", "[Variant \"Avion\"]\n[StartHumain \"-1,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2\"]\n",
+                2, "not a seed count"},
+        BadFile{"bad result", withHead("[Result \"draw\"]\n"), 4, "not humain, bot or none"},
+        BadFile{"bad scores", withHead("[Scores \"12\"]\n"), 4, "two whole numbers"},
+        BadFile{"seeds the moves do not leave", withHead("[Seeds \"40-24\"]\n"), 4, "the moves leave 32-32"},
+        BadFile{"bad hole", withHead("\n1. TrouH19\n"), 5, "not a hole name"},
+        BadFile{"move number out of order", withHead("2. TrouH10\n"), 4, "move number 1."},
+        BadFile{"move number inside a pair", withHead("1. TrouH10 2. TrouIA10\n"), 4, "move number"},
+        BadFile{"unclosed annotation", withHead("1. TrouH10 {late\n"), 4, "without its '}'"},
+        BadFile{"tag after the moves", withHead("1. TrouH10\n[Kind \"map\"]\n"), 5, "a tag after the moves"},
+        BadFile{"first move not First's", withHead("[First \"bot\"]\n1. TrouH10\n"), 5, "as First says"},
+        BadFile{"an empty hole played", withHead("1. TrouH10\nTrouIA10\n"), 5, "holds 0 seed(s) there"},
+        BadFile{"binary", std::string("[Variant \"Avion\"]\0", 19), 0, "not text"},
+        BadFile{"too large", std::string(kMaxMatchFileBytes + 1, ' '), 0, "larger than"}),
+    [](const ::testing::TestParamInfo<BadFile>& info) {
+        std::string name;
+        for (char c : std::string(info.param.what))
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
+
+TEST(MatchText, TooManyMovesAreRefused) {
+    std::string text =
+        "[Variant \"Avion\"]\n"
+        "[StartHumain \"1000,1000,1000,1000,1000,1000,1000,1000,1000,1000,1000,1000,1000,1000,1000,"
+        "1000\"]\n[StartBot \"0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\"]\n";
+    for (std::size_t i = 0; i <= kMaxMoves; ++i)
+        text += "TrouH00 ";
+    const MatchTextRead read = readMatchText(text);
+    ASSERT_FALSE(read.record);
+    EXPECT_EQ(read.error.line, 4);
+    EXPECT_NE(read.error.reason.find("more than"), std::string::npos) << read.error.reason;
+}
+
+} // namespace
+} // namespace semailles::history
