@@ -20,6 +20,12 @@ int candidateValue(const board::HalfBoard& mover, const board::HalfBoard& oppone
 
 } // namespace
 
+MoveReview::Verdict MoveReview::verdict() const {
+    if (playedValue <= -kDecided && bestValue > -kDecided) return Verdict::Loses;
+    if (bestValue >= kDecided && playedValue < kDecided) return Verdict::MissesWin;
+    return Verdict::Seeds;
+}
+
 MoveReview reviewMove(const Position& before, board::NamedHole played, board::Mode variant, int depth) {
     const int mover = sideIndex(played.side);
     const board::HalfBoard& mine = before[mover];

@@ -25,7 +25,13 @@ struct MoveReview {
     int loss() const { return bestValue - playedValue; }
     // Within one seed of the engine's move.
     bool accurate() const { return loss() <= 1; }
+    // What the loss means: seeds, or a line the search sees won or lost (a value past +-kDecided).
+    enum class Verdict { Seeds, MissesWin, Loses };
+    Verdict verdict() const;
 };
+
+// Search values this far from 0 are lines that end the game (the search's +-1000 plus a few seeds).
+inline constexpr int kDecided = 500;
 
 struct SideAccuracy {
     int moves = 0;

@@ -1,5 +1,7 @@
 #include "app/analyse/analyse.h"
 
+#include "app/analyse/match_commands.h"
+
 #include "ai/search.h"
 #include "board/rules.h"
 #include "board/simulate.h"
@@ -29,14 +31,15 @@ constexpr std::string_view kUsage =
     "  play VARIANT ROW COLUMN MOVER OPPONENT                       prints MOVER OPPONENT\n"
     "  reply MODEL VARIANT MOVER OPPONENT [--counter N]             prints GAIN ROW COLUMN\n"
     "  draw BOTTOM TOP                                              draws the board\n"
+    "  review FILE                                                  the engine's review of a match file\n"
+    "  check FILE                                                   reads a match file, prints it again\n"
     "  --version                                                    prints the version\n"
     "MEMBER: moromax, moromaxInverse or defenseDeFer. MODEL: IAnormale or IAduGeneral.\n"
     "VARIANT: Avion or NdiriNaMo. SIDE: bot (the searching side moves first) or humain.\n"
     "A grid is 16 comma-separated seed counts: row 0 columns 0 to 7, then row 1 columns 0 to 7,\n"
     "in that side's own coordinates (row 0 is the front row). DEPTH is 0 to 10.\n"
+    "FILE is a match file, as the game's Matches screen exports one.\n"
     "Exit status: 0 done, 1 move refused (fewer than two seeds), 2 bad input.\n";
-
-
 
 std::optional<long long> integer(std::string_view text) {
     long long value = 0;
@@ -46,7 +49,7 @@ std::optional<long long> integer(std::string_view text) {
 }
 
 class Arguments {
-public:
+  public:
     explicit Arguments(std::span<const std::string_view> args) {
         for (std::size_t i = 0; i < args.size(); ++i) {
             if (args[i] == "--counter") {
@@ -56,7 +59,8 @@ public:
                 }
                 const auto n = integer(args[++i]);
                 if (!n || *n < 0 || *n > 1'000'000'000) {
-                    fail("--counter must be a whole number from 0 to 1000000000, not '" + std::string(args[i]) + "'");
+                    fail("--counter must be a whole number from 0 to 1000000000, not '" +
+                         std::string(args[i]) + "'");
                     return;
                 }
                 counter = static_cast<int>(*n);
@@ -84,7 +88,8 @@ public:
 
     board::Model model(std::size_t i) {
         if (at(i) == "IAduGeneral") return board::Model::IAduGeneral;
-        if (at(i) != "IAnormale") fail("unknown model '" + std::string(at(i)) + "' (IAnormale or IAduGeneral)");
+        if (at(i) != "IAnormale")
+            fail("unknown model '" + std::string(at(i)) + "' (IAnormale or IAduGeneral)");
         return board::Model::IAnormale;
     }
 
@@ -185,9 +190,10 @@ int run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
         out << kUsage;
         return 0;
     }
+    if (isMatchCommand(args[0])) return runMatchCommand(args, out, err);
     Arguments a(args);
     if (a.error) return bad(err, *a.error);
-    if (a.empty()) return bad(err, "no command");  // only "--counter N" was given
+    if (a.empty()) return bad(err, "no command"); // only "--counter N" was given
     const std::string_view command = a.at(0);
 
     if (command == "search") {

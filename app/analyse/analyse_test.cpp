@@ -27,7 +27,8 @@ Outcome analyse(const std::string& arguments) {
     Outcome o{-1, {}, {}};
     if (!pipe) return o;
     char buffer[512];
-    while (const std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) o.out.append(buffer, n);
+    while (const std::size_t n = fread(buffer, 1, sizeof buffer, pipe))
+        o.out.append(buffer, n);
     const int raw = pclose(pipe);
     o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     std::ifstream err(errPath);
@@ -46,9 +47,11 @@ TEST(AnalyseTool, SearchMatchesTheLibrary) {
     const ai::SearchResult r = ai::moromax(base, base, 4, board::Side::Bot, board::Mode::NdiriNaMo, counter);
     const Outcome o = analyse("search moromax 4 NdiriNaMo bot " + kBase + " " + kBase);
     EXPECT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(o.out, std::to_string(r.value) + " " + std::to_string(r.row) + " " + std::to_string(r.column) + "\n");
+    EXPECT_EQ(o.out,
+              std::to_string(r.value) + " " + std::to_string(r.row) + " " + std::to_string(r.column) + "\n");
     EXPECT_EQ(analyse("search moromaxInverse 0 Avion bot " + kBase + " " + kBase).out, "0 1 0\n");
-    EXPECT_EQ(analyse("search defenseDeFer 2 Avion humain " + kBase + " " + kBase + " --counter 7").status, 0);
+    EXPECT_EQ(analyse("search defenseDeFer 2 Avion humain " + kBase + " " + kBase + " --counter 7").status,
+              0);
 }
 
 TEST(AnalyseTool, SimulateShowsTheChainedCaptureAndTheCounter) {
@@ -66,12 +69,15 @@ TEST(AnalyseTool, SimulateShowsTheChainedCaptureAndTheCounter) {
 }
 
 TEST(AnalyseTool, ReplyAndDraw) {
-    EXPECT_EQ(analyse("reply IAnormale Avion 0,1,0,2,0,0,0,0,0,0,0,0,2,0,0,0 0,0,0,0,0,0,3,0,0,0,0,0,0,0,2,0").out,
-              "5 1 4\n");
+    EXPECT_EQ(
+        analyse("reply IAnormale Avion 0,1,0,2,0,0,0,0,0,0,0,0,2,0,0,0 0,0,0,0,0,0,3,0,0,0,0,0,0,0,2,0").out,
+        "5 1 4\n");
     const Outcome drawn = analyse("draw " + kBase + " " + kBase);
     EXPECT_EQ(drawn.status, 0);
-    EXPECT_NE(drawn.out.find("bottom row 0     3   0   3   3   0   3   3   0"), std::string::npos) << drawn.out;
-    EXPECT_NE(drawn.out.find("top    row 0     0   3   3   0   3   3   0   3"), std::string::npos) << drawn.out;
+    EXPECT_NE(drawn.out.find("bottom row 0     3   0   3   3   0   3   3   0"), std::string::npos)
+        << drawn.out;
+    EXPECT_NE(drawn.out.find("top    row 0     0   3   3   0   3   3   0   3"), std::string::npos)
+        << drawn.out;
     EXPECT_EQ(analyse("--help").status, 0);
 }
 
@@ -99,7 +105,8 @@ TEST(AnalyseTool, BadInputExitsTwoWithAMessage) {
         EXPECT_NE(o.err.find("semailles-analyse: "), std::string::npos) << args;
     }
     EXPECT_NE(analyse("play NdiriNaMo 0 3 1,2 " + kBase).err.find("has 2 counts"), std::string::npos);
-    EXPECT_NE(analyse("play Avion9 0 3 " + kBase + " " + kBase).err.find("unknown variant"), std::string::npos);
+    EXPECT_NE(analyse("play Avion9 0 3 " + kBase + " " + kBase).err.find("unknown variant"),
+              std::string::npos);
 }
 
 TEST(AnalyseTool, RefusedMoveExitsOne) {
@@ -107,6 +114,49 @@ TEST(AnalyseTool, RefusedMoveExitsOne) {
     EXPECT_EQ(o.status, 1);
     EXPECT_TRUE(o.out.empty());
     EXPECT_NE(o.err.find("at least two"), std::string::npos);
+}
+
+// A match file written to a temporary file, one per process (ctest runs these tests in parallel).
+std::string matchFile(const std::string& name, const std::string& text) {
+    const std::string path = ::testing::TempDir() + name + "_" + std::to_string(getpid()) + ".txt";
+    std::ofstream(path) << text;
+    return path;
+}
+
+const std::string kMatch = "[Variant \"Avion\"]\n"
+                           "[Humain \"Ama\"]\n"
+                           "[StartHumain \"0,1,0,2,0,0,0,0,0,0,0,0,0,2,0,0\"]\n"
+                           "[StartBot \"0,0,0,0,0,0,3,0,4,0,0,0,0,0,2,0\"]\n"
+                           "1. TrouH15 TrouIA06\n"
+                           "2. TrouH03\n";
+
+TEST(AnalyseTool, ReviewPrintsOneLineAMoveAndEachSidesAccuracy) {
+    const std::string file = matchFile("review", kMatch);
+    const Outcome o = analyse("review " + file);
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_NE(o.out.find("humain (Ama): accuracy 50% (1 of 2 moves"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("  1. humain TrouH15  engine TrouH03  walks into a lost line  ?\n"),
+              std::string::npos)
+        << o.out;
+    EXPECT_NE(o.out.find("  3. humain TrouH03  engine TrouH03  gave up 0 seeds\n"), std::string::npos)
+        << o.out;
+    std::remove(file.c_str());
+}
+
+TEST(AnalyseTool, CheckWritesTheFileAgainOrSaysWhereItIsWrong) {
+    const std::string good = matchFile("check", kMatch);
+    const Outcome o = analyse("check " + good);
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_NE(o.out.find("[Format \"1\"]\n"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("\n1. TrouH15 TrouIA06\n2. TrouH03\n"), std::string::npos) << o.out;
+    const std::string bad = matchFile("check_bad", kMatch + "TrouIA06\n");
+    const Outcome refused = analyse("check " + bad);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find(bad + ":7: TrouIA06 holds 0 seed(s)"), std::string::npos) << refused.err;
+    EXPECT_NE(analyse("review /nonexistent/match.txt").err.find("cannot open the file"), std::string::npos);
+    EXPECT_EQ(analyse("review").status, 2);
+    std::remove(good.c_str());
+    std::remove(bad.c_str());
 }
 
 } // namespace

@@ -38,6 +38,7 @@ struct HandWorked {
     int playedValue;
     int bestValue;
     bool accurate;
+    MoveReview::Verdict verdict;
 };
 
 class ReviewByHand : public ::testing::TestWithParam<HandWorked> {};
@@ -50,13 +51,16 @@ TEST_P(ReviewByHand, GivesTheFiguresWorkedOut) {
     EXPECT_EQ(review.bestValue, c.bestValue) << c.what;
     EXPECT_EQ(review.loss(), c.bestValue - c.playedValue) << c.what;
     EXPECT_EQ(review.accurate(), c.accurate) << c.what;
+    EXPECT_EQ(review.verdict(), c.verdict) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Capture, ReviewByHand,
-                         ::testing::Values(HandWorked{"the capture, depth 1", {0, 3}, 1, 5, 5, true},
-                                           HandWorked{"the quiet move, depth 1", {1, 5}, 1, 0, 5, false},
-                                           HandWorked{"the capture, depth 2", {0, 3}, 2, 1005, 1005, true},
-                                           HandWorked{"the quiet move, depth 2", {1, 5}, 2, 0, 1005, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Capture, ReviewByHand,
+    ::testing::Values(
+        HandWorked{"the capture, depth 1", {0, 3}, 1, 5, 5, true, MoveReview::Verdict::Seeds},
+        HandWorked{"the quiet move, depth 1", {1, 5}, 1, 0, 5, false, MoveReview::Verdict::Seeds},
+        HandWorked{"the capture, depth 2", {0, 3}, 2, 1005, 1005, true, MoveReview::Verdict::Seeds},
+        HandWorked{"the quiet move, depth 2", {1, 5}, 2, 0, 1005, false, MoveReview::Verdict::MissesWin}));
 
 // The same position seen from the other side: the bot's three holes all gain nothing at depth 1, so every
 // one of its moves is within a seed of the best.
