@@ -41,6 +41,8 @@ constexpr std::string_view kUsage =
     "FILE is a match file, as the game's Matches screen exports one.\n"
     "Exit status: 0 done, 1 move refused (fewer than two seeds), 2 bad input.\n";
 
+
+
 std::optional<long long> integer(std::string_view text) {
     long long value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -49,7 +51,7 @@ std::optional<long long> integer(std::string_view text) {
 }
 
 class Arguments {
-  public:
+public:
     explicit Arguments(std::span<const std::string_view> args) {
         for (std::size_t i = 0; i < args.size(); ++i) {
             if (args[i] == "--counter") {
@@ -59,8 +61,7 @@ class Arguments {
                 }
                 const auto n = integer(args[++i]);
                 if (!n || *n < 0 || *n > 1'000'000'000) {
-                    fail("--counter must be a whole number from 0 to 1000000000, not '" +
-                         std::string(args[i]) + "'");
+                    fail("--counter must be a whole number from 0 to 1000000000, not '" + std::string(args[i]) + "'");
                     return;
                 }
                 counter = static_cast<int>(*n);
@@ -88,8 +89,7 @@ class Arguments {
 
     board::Model model(std::size_t i) {
         if (at(i) == "IAduGeneral") return board::Model::IAduGeneral;
-        if (at(i) != "IAnormale")
-            fail("unknown model '" + std::string(at(i)) + "' (IAnormale or IAduGeneral)");
+        if (at(i) != "IAnormale") fail("unknown model '" + std::string(at(i)) + "' (IAnormale or IAduGeneral)");
         return board::Model::IAnormale;
     }
 
@@ -193,7 +193,7 @@ int run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
     if (isMatchCommand(args[0])) return runMatchCommand(args, out, err);
     Arguments a(args);
     if (a.error) return bad(err, *a.error);
-    if (a.empty()) return bad(err, "no command"); // only "--counter N" was given
+    if (a.empty()) return bad(err, "no command");  // only "--counter N" was given
     const std::string_view command = a.at(0);
 
     if (command == "search") {

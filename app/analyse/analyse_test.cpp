@@ -27,8 +27,7 @@ Outcome analyse(const std::string& arguments) {
     Outcome o{-1, {}, {}};
     if (!pipe) return o;
     char buffer[512];
-    while (const std::size_t n = fread(buffer, 1, sizeof buffer, pipe))
-        o.out.append(buffer, n);
+    while (const std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) o.out.append(buffer, n);
     const int raw = pclose(pipe);
     o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     std::ifstream err(errPath);
@@ -47,11 +46,9 @@ TEST(AnalyseTool, SearchMatchesTheLibrary) {
     const ai::SearchResult r = ai::moromax(base, base, 4, board::Side::Bot, board::Mode::NdiriNaMo, counter);
     const Outcome o = analyse("search moromax 4 NdiriNaMo bot " + kBase + " " + kBase);
     EXPECT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(o.out,
-              std::to_string(r.value) + " " + std::to_string(r.row) + " " + std::to_string(r.column) + "\n");
+    EXPECT_EQ(o.out, std::to_string(r.value) + " " + std::to_string(r.row) + " " + std::to_string(r.column) + "\n");
     EXPECT_EQ(analyse("search moromaxInverse 0 Avion bot " + kBase + " " + kBase).out, "0 1 0\n");
-    EXPECT_EQ(analyse("search defenseDeFer 2 Avion humain " + kBase + " " + kBase + " --counter 7").status,
-              0);
+    EXPECT_EQ(analyse("search defenseDeFer 2 Avion humain " + kBase + " " + kBase + " --counter 7").status, 0);
 }
 
 TEST(AnalyseTool, SimulateShowsTheChainedCaptureAndTheCounter) {
@@ -69,15 +66,12 @@ TEST(AnalyseTool, SimulateShowsTheChainedCaptureAndTheCounter) {
 }
 
 TEST(AnalyseTool, ReplyAndDraw) {
-    EXPECT_EQ(
-        analyse("reply IAnormale Avion 0,1,0,2,0,0,0,0,0,0,0,0,2,0,0,0 0,0,0,0,0,0,3,0,0,0,0,0,0,0,2,0").out,
-        "5 1 4\n");
+    EXPECT_EQ(analyse("reply IAnormale Avion 0,1,0,2,0,0,0,0,0,0,0,0,2,0,0,0 0,0,0,0,0,0,3,0,0,0,0,0,0,0,2,0").out,
+              "5 1 4\n");
     const Outcome drawn = analyse("draw " + kBase + " " + kBase);
     EXPECT_EQ(drawn.status, 0);
-    EXPECT_NE(drawn.out.find("bottom row 0     3   0   3   3   0   3   3   0"), std::string::npos)
-        << drawn.out;
-    EXPECT_NE(drawn.out.find("top    row 0     0   3   3   0   3   3   0   3"), std::string::npos)
-        << drawn.out;
+    EXPECT_NE(drawn.out.find("bottom row 0     3   0   3   3   0   3   3   0"), std::string::npos) << drawn.out;
+    EXPECT_NE(drawn.out.find("top    row 0     0   3   3   0   3   3   0   3"), std::string::npos) << drawn.out;
     EXPECT_EQ(analyse("--help").status, 0);
 }
 
@@ -105,8 +99,7 @@ TEST(AnalyseTool, BadInputExitsTwoWithAMessage) {
         EXPECT_NE(o.err.find("semailles-analyse: "), std::string::npos) << args;
     }
     EXPECT_NE(analyse("play NdiriNaMo 0 3 1,2 " + kBase).err.find("has 2 counts"), std::string::npos);
-    EXPECT_NE(analyse("play Avion9 0 3 " + kBase + " " + kBase).err.find("unknown variant"),
-              std::string::npos);
+    EXPECT_NE(analyse("play Avion9 0 3 " + kBase + " " + kBase).err.find("unknown variant"), std::string::npos);
 }
 
 TEST(AnalyseTool, RefusedMoveExitsOne) {
