@@ -32,7 +32,7 @@ void wireGame(platform::Engine& engine, const std::filesystem::path& assets, Dev
     }
     wireMatch(engine);
     wireProgress(engine, assets);
-    wireHistory(engine);
+    wireHistory(engine, device);
     frontend::registerMenuScenes(engine);
     // For developers: the board and the controls on their own (--scene DemoPlateau, DemoInterface).
     registerDemoBoardScene(engine);

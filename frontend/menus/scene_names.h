@@ -18,4 +18,7 @@ inline constexpr const char* kSceneTableauDeBordHistoire = "TableauDeBordHistoir
 inline constexpr const char* kSceneChallengeMenu = "ChallengeMenu";
 inline constexpr const char* kSceneTutorielDebut = "TutorielDebut";
 
+// The history of finished matches and their review.
+inline constexpr const char* kSceneMatches = "Matches";
+
 } // namespace semailles::frontend
