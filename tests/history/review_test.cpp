@@ -60,7 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
         HandWorked{"the capture, depth 1", {0, 3}, 1, 5, 5, true, MoveReview::Verdict::Seeds},
         HandWorked{"the quiet move, depth 1", {1, 5}, 1, 0, 5, false, MoveReview::Verdict::Seeds},
         HandWorked{"the capture, depth 2", {0, 3}, 2, 1005, 1005, true, MoveReview::Verdict::Seeds},
-        HandWorked{"the quiet move, depth 2", {1, 5}, 2, 0, 1005, false, MoveReview::Verdict::MissesWin}));
+        HandWorked{"the quiet move, depth 2", {1, 5}, 2, 0, 1005, false, MoveReview::Verdict::MissesWin}),
+    [](const ::testing::TestParamInfo<HandWorked>& info) {
+        std::string name;
+        for (char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
 
 // The same position seen from the other side: the bot's three holes all gain nothing at depth 1, so every
 // one of its moves is within a seed of the best.

@@ -74,7 +74,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, HistoryEndToEnd,
                          ::testing::Values(Played{"against the computer", "BtnUnJoueur", "BtnNdiri",
                                                   history::MatchKind::Classic, board::Mode::NdiriNaMo},
                                            Played{"in Avion", "BtnUnJoueur", "BtnAvion",
-                                                  history::MatchKind::Classic, board::Mode::Avion}));
+                                                  history::MatchKind::Classic, board::Mode::Avion}),
+                         [](const ::testing::TestParamInfo<Played>& info) {
+                             return std::string(info.param.variant).substr(3);
+                         });
 
 // The kind comes from the match configuration alone, so the kinds of match other menus fill are kept too.
 TEST(HistoryKinds, FollowTheMatchConfiguration) {
