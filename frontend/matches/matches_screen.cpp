@@ -33,6 +33,10 @@ std::string MatchesScreen::text(std::string_view key) const {
     return Lang::Get(engine(), key);
 }
 
+TextOf MatchesScreen::texts() const {
+    return [this](std::string_view key) { return text(key); };
+}
+
 void MatchesScreen::awake() {
     importPath->placeholder = exportPath->placeholder = text("game.parties.chemin");
     showList();
@@ -45,7 +49,7 @@ std::vector<const history::StoredMatch*> MatchesScreen::listed() const {
 }
 
 void MatchesScreen::showList() {
-    const TextOf lookup = [this](std::string_view key) { return text(key); };
+    const TextOf lookup = texts();
     kindFilter->text = filter_.kind ? kindText(lookup, *filter_.kind) : text("game.parties.tousgenres");
     resultFilter->text = filter_.result == ResultFilter::All   ? text("game.parties.tousresultats")
                          : filter_.result == ResultFilter::Won ? text("game.parties.gagnees")
@@ -96,7 +100,7 @@ void MatchesScreen::open(int row) {
     const std::size_t at = page_ * rows.size() + static_cast<std::size_t>(row);
     if (row < 0 || at >= matches.size()) return;
     cursor_.emplace(matches[at]->record);
-    const TextOf lookup = [this](std::string_view key) { return text(key); };
+    const TextOf lookup = texts();
     for (board::Side side : {board::Side::Humain, board::Side::Bot})
         names[static_cast<std::size_t>(history::sideIndex(side))]->text =
             sideName(lookup, cursor_->record(), side);
@@ -221,7 +225,7 @@ void MatchesScreen::showPosition(const history::Position& position) {
 }
 
 void MatchesScreen::showMove() {
-    const TextOf lookup = [this](std::string_view key) { return text(key); };
+    const TextOf lookup = texts();
     showPosition(cursor_->position());
     moveText->text =
         moveLine(lookup, cursor_->record(), cursor_->lastMove(), cursor_->at(), cursor_->moves());

@@ -2,6 +2,7 @@
 
 #include "frontend/matches/match_filter.h"
 #include "frontend/matches/review_cursor.h"
+#include "frontend/matches/review_texts.h"
 #include "platform/engine/component.h"
 
 #include <array>
@@ -68,6 +69,7 @@ class MatchesScreen : public platform::Component {
 
   private:
     std::string text(std::string_view key) const;
+    TextOf texts() const;
     std::vector<const history::StoredMatch*> listed() const;
     void showList();
     void stopAnimation();
