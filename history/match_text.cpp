@@ -12,7 +12,6 @@ namespace semailles::history {
 
 namespace {
 
-constexpr int kMaxHoleSeeds = 1000;
 
 // Control characters would break the line structure; a name too long is cut at a character boundary.
 std::string cleanName(std::string_view name) {
@@ -125,8 +124,8 @@ std::optional<board::HalfBoard> parseGrid(std::string_view text, std::string& wh
         const std::size_t comma = text.find(',');
         const std::string_view field = text.substr(0, comma);
         const auto n = wholeNumber(field);
-        if (!n || *n < 0 || *n > kMaxHoleSeeds) {
-            why = "'" + std::string(field) + "' is not a seed count (0 to " + std::to_string(kMaxHoleSeeds) +
+        if (!n || *n < 0 || *n > kMaxSeeds) {
+            why = "'" + std::string(field) + "' is not a seed count (0 to " + std::to_string(kMaxSeeds) +
                   ")";
             return std::nullopt;
         }
@@ -283,6 +282,8 @@ class Reader {
             auto grid = parseGrid(value->text, why);
             if (!grid) return Refusal{value->line, std::string(name) + ": " + why};
             record_.start[static_cast<std::size_t>(side)] = *grid;
+            if (record_.start[0].total() + record_.start[1].total() > kMaxSeeds)
+                return Refusal{value->line, "the board holds more than " + std::to_string(kMaxSeeds) + " seeds"};
         }
         if (!tag("First") && !record_.moves.empty()) record_.first = record_.moves.front().side;
         if (const Value* first = tag("First");

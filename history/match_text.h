@@ -21,9 +21,11 @@ namespace semailles::history {
 // comment to the end of the line. A file of a later format passes: tags it does not know and annotations
 // in braces between moves are passed over.
 inline constexpr int kMatchFormat = 1;
-// Bounds on what an imported file may hold.
+// Bounds on what an imported file may hold, far above any match (64 seeds, a few hundred moves), so that
+// playing a file's moves again stays quick whatever it holds.
 inline constexpr std::size_t kMaxMatchFileBytes = 1 << 20;
-inline constexpr std::size_t kMaxMoves = 10000;
+inline constexpr std::size_t kMaxMoves = 2000;
+inline constexpr int kMaxSeeds = 512; // on the whole board
 inline constexpr std::size_t kMaxNameBytes = 100;
 
 std::string writeMatchText(const MatchRecord& record);

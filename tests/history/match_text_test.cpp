@@ -105,6 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "this one more"},
         BadFile{"negative count", "[Variant \"Avion\"]\n[StartHumain \"-1,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2\"]\n",
                 2, "not a seed count"},
+        BadFile{"too many seeds",
+                "[Variant \"Avion\"]\n[StartHumain \"500,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\"]\n"
+                "[StartBot \"0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,13\"]\n",
+                3, "more than 512 seeds"},
         BadFile{"bad result", withHead("[Result \"draw\"]\n"), 4, "not humain, bot or none"},
         BadFile{"bad scores", withHead("[Scores \"12\"]\n"), 4, "two whole numbers"},
         BadFile{"seeds the moves do not leave", withHead("[Seeds \"40-24\"]\n"), 4, "the moves leave 32-32"},
@@ -127,8 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MatchText, TooManyMovesAreRefused) {
     std::string text =
         "[Variant \"Avion\"]\n"
-        "[StartHumain \"1000,1000,1000,1000,1000,1000,1000,1000,1000,1000,1000,1000,1000,1000,1000,"
-        "1000\"]\n[StartBot \"0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\"]\n";
+        "[StartHumain \"2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2\"]\n[StartBot \"0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\"]\n";
     for (std::size_t i = 0; i <= kMaxMoves; ++i)
         text += "TrouH00 ";
     const MatchTextRead read = readMatchText(text);
