@@ -5,7 +5,6 @@
 #include "frontend/matches/matches_screen.h"
 #include "frontend/menus/scene_names.h"
 #include "frontend/scenes/scene_loading.h"
-#include "frontend/widgets/return_on_back.h"
 #include "frontend/widgets/screen_parts.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/ui/image.h"
@@ -138,7 +137,6 @@ void registerMatchesScene(Engine& engine) {
         screen.listMessage =
             textOf(label(list, matches::TextMessageParties, "", {0, 320, 0}, 22, {1200, 36}));
         buildReview(root, screen);
-        root.addComponent<ReturnOnBack>(kSceneMap);
     });
 }
 

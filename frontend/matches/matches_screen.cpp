@@ -3,6 +3,8 @@
 #include "frontend/lang/lang.h"
 #include "frontend/matches/match_files.h"
 #include "frontend/matches/review_texts.h"
+#include "frontend/menus/scene_names.h"
+#include "frontend/scenes/scene_loading.h"
 #include "history/recorder/match_recorder.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -40,6 +42,14 @@ TextOf MatchesScreen::texts() const {
 void MatchesScreen::awake() {
     importPath->placeholder = exportPath->placeholder = text("game.parties.chemin");
     showList();
+}
+
+void MatchesScreen::update() {
+    if (!engine().input().backPressed()) return;
+    if (cursor_)
+        closeReview();
+    else
+        loadScene(engine(), kSceneMap);
 }
 
 std::vector<const history::StoredMatch*> MatchesScreen::listed() const {

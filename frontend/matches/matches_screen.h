@@ -49,6 +49,9 @@ class MatchesScreen : public platform::Component {
     platform::Text* reviewMessage = nullptr;
 
     void awake() override;
+    // The back key closes the review, or leaves for the hub from the list.
+    void update() override;
+    platform::Micros updateDue() const override { return platform::kNever; } // it reads only keys
 
     void cycleKind();
     void cycleResult();
