@@ -40,8 +40,8 @@ void buildBoard(GameObject& panel, MatchesScreen& screen) {
         auto& object = picture(panel, board::holeName(side, {row, column}), "ui/hole", {x, y, 0}, {78, 78});
         auto& count = label(object, object.name() + "Nb", "", {0, 0, 0}, 30, {78, 78});
         textOf(count)->color = kCream;
-        screen.counts[static_cast<std::size_t>(side)][static_cast<std::size_t>(row)]
-                     [static_cast<std::size_t>(column)] = textOf(count);
+        screen.holes[static_cast<std::size_t>(history::sideIndex(side))][static_cast<std::size_t>(
+            board::scanIndex({row, column}))] = {object.getComponent<Image>(), textOf(count)};
     };
     for (int i = 0; i < board::kColumns; ++i) {
         const float x = -350.0f + 100.0f * static_cast<float>(i);

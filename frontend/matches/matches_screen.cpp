@@ -9,6 +9,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/button.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/text.h"
 
@@ -20,6 +21,10 @@ namespace {
 
 constexpr std::array<const char*, 4> kSpeedKeys{"game.parties.lente", "game.parties.normale",
                                                 "game.parties.rapide", "game.parties.instantanee"};
+
+// The hole played, and the engine's when it is another.
+constexpr Color kPlayedTint{1, 0.78f, 0.45f, 1};
+constexpr Color kEngineTint{0.62f, 0.95f, 0.6f, 1};
 
 std::string bold(int count) {
     return "<b>" + std::to_string(count) + "</b>";
@@ -224,21 +229,24 @@ void MatchesScreen::closeReview() {
 }
 
 void MatchesScreen::showPosition(const history::Position& position) {
-    for (int side = 0; side < 2; ++side) {
-        for (int row = 0; row < board::kRows; ++row)
-            for (int column = 0; column < board::kColumns; ++column)
-                counts[static_cast<std::size_t>(side)][static_cast<std::size_t>(row)]
-                      [static_cast<std::size_t>(column)]
-                          ->text = bold(position[static_cast<std::size_t>(side)].at(row, column));
-        totals[static_cast<std::size_t>(side)]->text = bold(position[static_cast<std::size_t>(side)].total());
+    for (std::size_t side = 0; side < holes.size(); ++side) {
+        for (int s = 0; s < board::kHoles; ++s)
+            holes[side][static_cast<std::size_t>(s)].count->text = bold(position[side][board::holeAtScan(s)]);
+        totals[side]->text = bold(position[side].total());
     }
 }
 
 void MatchesScreen::showMove() {
-    const TextOf lookup = texts();
     showPosition(cursor_->position());
-    moveText->text =
-        moveLine(lookup, cursor_->record(), cursor_->lastMove(), cursor_->at(), cursor_->moves());
+    const history::MoveReview* move = cursor_->lastMove();
+    moveText->text = moveLine(texts(), cursor_->record(), move, cursor_->at(), cursor_->moves());
+    for (auto& side : holes)
+        for (HoleView& hole : side)
+            hole.picture->color = Color::white();
+    if (!move) return;
+    auto& mover = holes[static_cast<std::size_t>(history::sideIndex(move->played.side))];
+    mover[static_cast<std::size_t>(board::scanIndex(move->preferred))].picture->color = kEngineTint;
+    mover[static_cast<std::size_t>(board::scanIndex(move->played.hole))].picture->color = kPlayedTint;
 }
 
 } // namespace semailles::frontend

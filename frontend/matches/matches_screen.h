@@ -12,6 +12,7 @@
 
 namespace semailles::platform {
 class GameObject;
+class Image;
 class InputField;
 class Text;
 } // namespace semailles::platform
@@ -38,8 +39,12 @@ class MatchesScreen : public platform::Component {
     platform::InputField* importPath = nullptr;
     platform::Text* listMessage = nullptr;
     platform::GameObject* reviewPanel = nullptr;
-    // By side, row and column: the count labels of the review's board.
-    std::array<std::array<std::array<platform::Text*, 8>, 2>, 2> counts{};
+    // The review's board, by side and scan order.
+    struct HoleView {
+        platform::Image* picture = nullptr;
+        platform::Text* count = nullptr;
+    };
+    std::array<std::array<HoleView, 16>, 2> holes{};
     std::array<platform::Text*, 2> names{};
     std::array<platform::Text*, 2> totals{};
     platform::Text* moveText = nullptr;
@@ -77,6 +82,7 @@ class MatchesScreen : public platform::Component {
     void showList();
     void stopAnimation();
     void showPosition(const history::Position& position);
+    // Shows the position the cursor is at, the move that led there and, tinted, its hole and the engine's.
     void showMove();
     platform::Routine animate(std::vector<history::Position> steps, double pause);
 
