@@ -67,6 +67,18 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// Two quiet moves, worked by hand: (0, 5) sows (0, 4) and, past the empty (0, 3), (0, 2); (1, 2) sows (1, 3)
+// and, past the empty (1, 4), (1, 5). Both gain nothing at depth 1 and leave both sides a playable hole:
+// the engine, like the computer, takes the later one in scan order, and the other costs nothing.
+TEST(Review, ATieGoesToTheLaterHoleAndCostsNothing) {
+    const Position quiet{grid({{{0, 5}, 2}, {{1, 2}, 2}}), grid({{{1, 0}, 4}})};
+    const MoveReview review = reviewMove(quiet, {Side::Humain, {0, 5}}, board::Mode::NdiriNaMo, 1);
+    EXPECT_EQ(review.preferred, (HoleCoord{1, 2}));
+    EXPECT_EQ(review.bestValue, 0);
+    EXPECT_EQ(review.loss(), 0);
+    EXPECT_TRUE(review.accurate());
+}
+
 // The same position seen from the other side: the bot's three holes all gain nothing at depth 1, so every
 // one of its moves is within a seed of the best.
 TEST(Review, AccuracyIsTheShareOfMovesWithinOneSeedPerSide) {
