@@ -10,9 +10,13 @@ namespace semailles::history {
 namespace {
 
 int candidateValue(const board::HalfBoard& mover, const board::HalfBoard& opponent, board::HoleCoord hole,
-                   board::Mode variant, int depth) {
+                   board::Mode variant, int depth, bool duel) {
     board::HalfBoard mine = mover;
     board::HalfBoard other = opponent;
+    if (duel) {
+        const int gain = board::IAduGeneral::simulate(mine, other, hole, variant);
+        return gain + ai::defenseDeFer(mine, other, depth - 1, board::Side::Humain, variant).value;
+    }
     int counter = 0;
     const int gain = board::IAnormale::simulate(mine, other, hole, variant, counter);
     return gain + ai::moromax(mine, other, depth - 1, board::Side::Humain, variant, counter).value;
@@ -26,7 +30,10 @@ MoveReview::Verdict MoveReview::verdict() const {
     return Verdict::Seeds;
 }
 
-MoveReview reviewMove(const Position& before, board::NamedHole played, board::Mode variant, int depth) {
+MoveReview reviewMove(const Position& before, board::NamedHole played, board::Mode variant, int depth,
+                      board::Plan plan) {
+    // The General's duel over the stores is won otherwise, and the computer searches it with its own member.
+    const bool duel = plan == board::Plan::General;
     const int mover = sideIndex(played.side);
     const board::HalfBoard& mine = before[mover];
     const board::HalfBoard& other = before[1 - mover];
@@ -34,7 +41,7 @@ MoveReview reviewMove(const Position& before, board::NamedHole played, board::Mo
     for (int s = 0; s < board::kHoles; ++s) {
         const board::HoleCoord hole = board::holeAtScan(s);
         if (!board::isPlayable(mine, hole)) continue;
-        const int value = candidateValue(mine, other, hole, variant, depth);
+        const int value = candidateValue(mine, other, hole, variant, depth, duel);
         if (hole == played.hole) review.playedValue = value;
         if (value >= review.bestValue) {
             review.bestValue = value;

@@ -2,6 +2,7 @@
 
 #include "board/hole_names.h"
 #include "board/mode.h"
+#include "board/plan.h"
 #include "history/match_record.h"
 #include "history/replay.h"
 
@@ -49,11 +50,12 @@ struct MatchReview {
     std::array<SideAccuracy, 2> accuracy{}; // by side
 };
 
-// The engine's look at one move: every playable hole of the mover valued as the computer's moromax values
-// its own candidates (the move, then its search depth - 1 deep), the preferred one the best, ties going to
-// the hole last in scan order as the computer's do.
+// The engine's look at one move: every playable hole of the mover valued as the computer's search values
+// its own candidates (the move, then the search depth - 1 deep), the preferred one the best, ties going to
+// the hole last in scan order as the computer's do. The search is moromax, or defenseDeFer in the
+// General's duel over the stores.
 MoveReview reviewMove(const Position& before, board::NamedHole played, board::Mode variant,
-                      int depth = kReviewDepth);
+                      int depth = kReviewDepth, board::Plan plan = board::Plan::Base);
 
 MatchReview reviewMatch(const MatchRecord& record, int depth = kReviewDepth);
 

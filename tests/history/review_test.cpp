@@ -124,5 +124,17 @@ TEST(Review, PrefersWhatTheComputersSearchPlays) {
     }
 }
 
+TEST(Review, InTheGeneralsDuelPrefersWhatHisSearchPlays) {
+    const Position position{board::fixedLayout(board::Layout::General, Side::Humain),
+                            board::fixedLayout(board::Layout::General, Side::Bot)};
+    for (board::Mode mode : {board::Mode::Avion, board::Mode::NdiriNaMo}) {
+        const ai::SearchResult general = ai::defenseDeFer(position[0], position[1], kReviewDepth, Side::Bot, mode);
+        const MoveReview review =
+            reviewMove(position, {Side::Humain, general.hole()}, mode, kReviewDepth, board::Plan::General);
+        EXPECT_EQ(review.preferred, general.hole());
+        EXPECT_EQ(review.bestValue, general.value);
+    }
+}
+
 } // namespace
 } // namespace semailles::history
