@@ -30,11 +30,11 @@ bool writeAll(int fd, std::string_view text) {
 MatchTextRead readMatchFile(const std::filesystem::path& path) {
     // O_NONBLOCK: a named pipe typed by mistake must not hang the game; it is then refused as not a file.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return {std::nullopt, {0, systemError("cannot open the file")}};
+    if (fd < 0) return {std::nullopt, {0, MatchTextProblem::Unopenable, systemError("cannot open the file")}};
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return {std::nullopt, {0, "not a file"}};
+        return {std::nullopt, {0, MatchTextProblem::Unopenable, "not a file"}};
     }
     std::string text;
     char buffer[8192];
@@ -44,7 +44,7 @@ MatchTextRead readMatchFile(const std::filesystem::path& path) {
         if (n < 0) {
             const std::string why = systemError("cannot read the file");
             ::close(fd);
-            return {std::nullopt, {0, why}};
+            return {std::nullopt, {0, MatchTextProblem::Unopenable, why}};
         }
         if (n == 0) break;
         text.append(buffer, static_cast<std::size_t>(n));

@@ -12,7 +12,6 @@ namespace semailles::history {
 
 namespace {
 
-
 // Control characters would break the line structure; a name too long is cut at a character boundary.
 std::string cleanName(std::string_view name) {
     std::string out;
@@ -56,6 +55,7 @@ std::optional<long long> wholeNumber(std::string_view text) {
 
 struct Refusal {
     int line;
+    MatchTextProblem problem;
     std::string reason;
 };
 
@@ -125,8 +125,7 @@ std::optional<board::HalfBoard> parseGrid(std::string_view text, std::string& wh
         const std::string_view field = text.substr(0, comma);
         const auto n = wholeNumber(field);
         if (!n || *n < 0 || *n > kMaxSeeds) {
-            why = "'" + std::string(field) + "' is not a seed count (0 to " + std::to_string(kMaxSeeds) +
-                  ")";
+            why = "'" + std::string(field) + "' is not a seed count (0 to " + std::to_string(kMaxSeeds) + ")";
             return std::nullopt;
         }
         if (fields == board::kHoles) {
@@ -166,11 +165,13 @@ class Reader {
         text.remove_prefix(first);
         if (text[0] == ';') return std::nullopt;
         if (text[0] == '[') {
-            if (!moveLines_.empty()) return Refusal{number, "a tag after the moves"};
+            if (!moveLines_.empty())
+                return Refusal{number, MatchTextProblem::Syntax, "a tag after the moves"};
             std::string why;
             auto tag = parseTag(text, why);
-            if (!tag) return Refusal{number, why};
-            if (tags_.count(tag->name)) return Refusal{number, "the tag " + tag->name + " is given twice"};
+            if (!tag) return Refusal{number, MatchTextProblem::Syntax, why};
+            if (tags_.count(tag->name))
+                return Refusal{number, MatchTextProblem::Syntax, "the tag " + tag->name + " is given twice"};
             tags_[tag->name] = {number, tag->value};
             return std::nullopt;
         }
@@ -178,7 +179,7 @@ class Reader {
     }
 
     MatchTextRead finish() {
-        if (auto refusal = build()) return {std::nullopt, {refusal->line, refusal->reason}};
+        if (auto refusal = build()) return {std::nullopt, {refusal->line, refusal->problem, refusal->reason}};
         return {std::move(record_), {}};
     }
 
@@ -198,7 +199,7 @@ class Reader {
             if (text[i] == '{') {
                 const std::size_t close = text.find('}', i);
                 if (close == std::string_view::npos)
-                    return Refusal{number, "an annotation '{' without its '}'"};
+                    return Refusal{number, MatchTextProblem::Syntax, "an annotation '{' without its '}'"};
                 i = close + 1;
                 continue;
             }
@@ -216,17 +217,20 @@ class Reader {
             const auto n = wholeNumber(token.substr(0, token.size() - 1));
             const std::size_t expected = record_.moves.size() / 2 + 1;
             if (!n || record_.moves.size() % 2 != 0 || *n != static_cast<long long>(expected))
-                return Refusal{number, "'" + std::string(token) + "' where the move number " +
-                                           std::to_string(expected) + ". or a hole was expected"};
+                return Refusal{number, MatchTextProblem::Syntax,
+                               "'" + std::string(token) + "' where the move number " +
+                                   std::to_string(expected) + ". or a hole was expected"};
             return std::nullopt;
         }
         const auto hole = board::parseHoleName(token);
         if (!hole)
-            return Refusal{number, "'" + std::string(token) +
-                                       "' is not a hole name (TrouH00 to TrouH17, "
-                                       "TrouIA00 to TrouIA17)"};
+            return Refusal{number, MatchTextProblem::Syntax,
+                           "'" + std::string(token) +
+                               "' is not a hole name (TrouH00 to TrouH17, "
+                               "TrouIA00 to TrouIA17)"};
         if (record_.moves.size() >= kMaxMoves)
-            return Refusal{number, "more than " + std::to_string(kMaxMoves) + " moves"};
+            return Refusal{number, MatchTextProblem::Syntax,
+                           "more than " + std::to_string(kMaxMoves) + " moves"};
         record_.moves.push_back(*hole);
         moveLines_.push_back(number);
         return std::nullopt;
@@ -243,7 +247,7 @@ class Reader {
         if (!value) return std::nullopt;
         auto parsed = parse(value->text);
         if (!parsed)
-            return Refusal{value->line,
+            return Refusal{value->line, MatchTextProblem::Value,
                            std::string(name) + " is '" + value->text + "', not " + std::string(expected)};
         into = *parsed;
         return std::nullopt;
@@ -253,14 +257,16 @@ class Reader {
         if (const Value* format = tag("Format")) {
             const auto n = wholeNumber(format->text);
             if (!n || *n < 1)
-                return Refusal{format->line, "Format is '" + format->text + "', not a version number"};
+                return Refusal{format->line, MatchTextProblem::Value,
+                               "Format is '" + format->text + "', not a version number"};
         }
         if (const Value* date = tag("Date")) record_.date = date->text;
         for (const auto& [name, side] : {std::pair{"Humain", 0}, std::pair{"Bot", 1}}) {
             if (const Value* value = tag(name)) {
                 if (value->text.size() > kMaxNameBytes)
-                    return Refusal{value->line, std::string(name) + " is longer than " +
-                                                    std::to_string(kMaxNameBytes) + " bytes"};
+                    return Refusal{value->line, MatchTextProblem::Value,
+                                   std::string(name) + " is longer than " + std::to_string(kMaxNameBytes) +
+                                       " bytes"};
                 record_.names[static_cast<std::size_t>(side)] = value->text;
             }
         }
@@ -272,40 +278,44 @@ class Reader {
         if (refusal) return refusal;
 
         const Value* variant = tag("Variant");
-        if (!variant) return Refusal{0, "the Variant tag is missing"};
+        if (!variant) return Refusal{0, MatchTextProblem::Missing, "the Variant tag is missing"};
         if ((refusal = optionalTag("Variant", record_.variant, parseVariant, "Avion or NdiriNaMo")))
             return refusal;
         for (const auto& [name, side] : {std::pair{"StartHumain", 0}, std::pair{"StartBot", 1}}) {
             const Value* value = tag(name);
-            if (!value) return Refusal{0, std::string("the ") + name + " tag is missing"};
+            if (!value)
+                return Refusal{0, MatchTextProblem::Missing, std::string("the ") + name + " tag is missing"};
             std::string why;
             auto grid = parseGrid(value->text, why);
-            if (!grid) return Refusal{value->line, std::string(name) + ": " + why};
+            if (!grid) return Refusal{value->line, MatchTextProblem::Value, std::string(name) + ": " + why};
             record_.start[static_cast<std::size_t>(side)] = *grid;
             if (record_.start[0].total() + record_.start[1].total() > kMaxSeeds)
-                return Refusal{value->line, "the board holds more than " + std::to_string(kMaxSeeds) + " seeds"};
+                return Refusal{value->line, MatchTextProblem::Value,
+                               "the board holds more than " + std::to_string(kMaxSeeds) + " seeds"};
         }
         if (!tag("First") && !record_.moves.empty()) record_.first = record_.moves.front().side;
         if (const Value* first = tag("First");
             first && !record_.moves.empty() && record_.moves.front().side != record_.first)
-            return Refusal{moveLines_.front(), "the first move is not " + first->text + "'s, as First says"};
+            return Refusal{moveLines_.front(), MatchTextProblem::Inconsistent,
+                           "the first move is not " + first->text + "'s, as First says"};
 
         if (const Value* result = tag("Result"); result && result->text != "none") {
             record_.winner = board::parseSide(result->text);
             if (!record_.winner)
-                return Refusal{result->line, "Result is '" + result->text + "', not humain, bot or none"};
+                return Refusal{result->line, MatchTextProblem::Value,
+                               "Result is '" + result->text + "', not humain, bot or none"};
         }
         std::string why;
         if (const Value* scores = tag("Scores")) {
             auto pair = parsePair(scores->text, why);
-            if (!pair) return Refusal{scores->line, "Scores: " + why};
+            if (!pair) return Refusal{scores->line, MatchTextProblem::Value, "Scores: " + why};
             record_.scores = *pair;
         }
 
         const Replay replay = replayMoves(record_.start, record_.moves, record_.variant);
         if (replay.refused) {
             const auto& move = record_.moves[*replay.refused];
-            return Refusal{moveLines_[*replay.refused],
+            return Refusal{moveLines_[*replay.refused], MatchTextProblem::Illegal,
                            board::holeName(move.side, move.hole) + " holds " +
                                std::to_string(replay.positions.back()[sideIndex(move.side)][move.hole]) +
                                " seed(s) there; a move needs at least two"};
@@ -314,9 +324,9 @@ class Reader {
         const std::array<int, 2> seeds{end[0].total(), end[1].total()};
         if (const Value* value = tag("Seeds")) {
             auto pair = parsePair(value->text, why);
-            if (!pair) return Refusal{value->line, "Seeds: " + why};
+            if (!pair) return Refusal{value->line, MatchTextProblem::Value, "Seeds: " + why};
             if (*pair != seeds)
-                return Refusal{value->line,
+                return Refusal{value->line, MatchTextProblem::Inconsistent,
                                "Seeds says " + value->text + " but the moves leave " + pairText(seeds)};
         }
         record_.seeds = seeds;
@@ -361,15 +371,17 @@ std::string writeMatchText(const MatchRecord& record) {
 MatchTextRead readMatchText(std::string_view text) {
     if (text.size() > kMaxMatchFileBytes)
         return {std::nullopt,
-                {0, "the file is larger than " + std::to_string(kMaxMatchFileBytes) + " bytes"}};
-    if (text.find('\0') != std::string_view::npos) return {std::nullopt, {0, "the file is not text"}};
+                {0, MatchTextProblem::NotAMatchFile,
+                 "the file is larger than " + std::to_string(kMaxMatchFileBytes) + " bytes"}};
+    if (text.find('\0') != std::string_view::npos)
+        return {std::nullopt, {0, MatchTextProblem::NotAMatchFile, "the file is not text"}};
     Reader reader;
     int number = 1;
     for (std::size_t start = 0; start <= text.size(); ++number) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
         if (auto refusal = reader.line(number, text.substr(start, end - start)))
-            return {std::nullopt, {refusal->line, refusal->reason}};
+            return {std::nullopt, {refusal->line, refusal->problem, refusal->reason}};
         start = end + 1;
     }
     return reader.finish();

@@ -30,9 +30,22 @@ inline constexpr std::size_t kMaxNameBytes = 100;
 
 std::string writeMatchText(const MatchRecord& record);
 
-// Why a file was refused: the line (1 for the first, 0 for the whole file) and the reason.
+// What kind of fault refused a file, for a player's message in their language.
+enum class MatchTextProblem {
+    Unopenable,    // the file cannot be opened or read
+    NotAMatchFile, // too large, or not text
+    Syntax,        // a line not written as match files are
+    Value,         // a tag's value the game does not know, or out of bounds
+    Missing,       // a tag every match needs
+    Illegal,       // a move of a hole with fewer than two seeds
+    Inconsistent,  // a tag the moves contradict
+};
+
+// Why a file was refused: the line (1 for the first, 0 for the whole file), the kind of fault and the
+// reason in full, in English.
 struct MatchTextError {
     int line = 0;
+    MatchTextProblem problem = MatchTextProblem::Syntax;
     std::string reason;
 };
 

@@ -19,7 +19,10 @@ std::string DiskMatchFiles::write(const std::string& path, const history::MatchR
 
 history::MatchTextRead MemoryMatchFiles::read(const std::string& path) {
     const auto found = files.find(path);
-    if (found == files.end()) return {std::nullopt, {0, "cannot open the file: No such file or directory"}};
+    if (found == files.end())
+        return {
+            std::nullopt,
+            {0, history::MatchTextProblem::Unopenable, "cannot open the file: No such file or directory"}};
     return history::readMatchText(found->second);
 }
 

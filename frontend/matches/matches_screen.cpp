@@ -137,10 +137,13 @@ void MatchesScreen::importFile() {
     }
     const history::MatchTextRead read = files->read(path);
     if (!read.record) {
-        std::string where = read.error.line > 0 ? " (" + text("game.parties.ligne") + " " +
-                                                      std::to_string(read.error.line) + ")"
-                                                : "";
-        listMessage->text = text("game.parties.illisible") + where + ": " + read.error.reason;
+        const std::string where = read.error.line > 0 ? " (" + text("game.parties.ligne") + " " +
+                                                            std::to_string(read.error.line) + ")"
+                                                      : "";
+        listMessage->text =
+            text("game.parties.illisible") + where + ": " + problemText(texts(), read.error.problem);
+        engine().log().info("matches: " + path + " is refused (line " + std::to_string(read.error.line) +
+                            "): " + read.error.reason);
         return;
     }
     history->add(*read.record);

@@ -64,6 +64,27 @@ std::string moveLine(const TextOf& text, const history::MatchRecord& record, con
            text("game.parties.graines");
 }
 
+std::string problemText(const TextOf& text, history::MatchTextProblem problem) {
+    using history::MatchTextProblem;
+    switch (problem) {
+    case MatchTextProblem::Unopenable:
+        return text("game.parties.probleme.ouverture");
+    case MatchTextProblem::NotAMatchFile:
+        return text("game.parties.probleme.fichier");
+    case MatchTextProblem::Syntax:
+        return text("game.parties.probleme.syntaxe");
+    case MatchTextProblem::Value:
+        return text("game.parties.probleme.valeur");
+    case MatchTextProblem::Missing:
+        return text("game.parties.probleme.manquant");
+    case MatchTextProblem::Illegal:
+        return text("game.parties.probleme.coup");
+    case MatchTextProblem::Inconsistent:
+        return text("game.parties.probleme.incoherent");
+    }
+    return {};
+}
+
 std::string accuracyLine(const TextOf& text, const history::MatchRecord& record,
                          const history::MatchReview& review) {
     std::string line = text("game.parties.precision") + ": ";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/match_record.h"
+#include "history/match_text.h"
 #include "history/review.h"
 
 #include <functional>
@@ -20,6 +21,8 @@ std::string listLine(const TextOf& text, const history::MatchRecord& record);
 // "Move 3/40 · Ama: TrouH13 · Engine: TrouH07 · gave up 3 seeds", or the start of the match.
 std::string moveLine(const TextOf& text, const history::MatchRecord& record, const history::MoveReview* move,
                      std::size_t at, std::size_t moves);
+// Why a match file was refused, in a few words.
+std::string problemText(const TextOf& text, history::MatchTextProblem problem);
 // "Accuracy: Ama 80% · Kofi 65%".
 std::string accuracyLine(const TextOf& text, const history::MatchRecord& record,
                          const history::MatchReview& review);
