@@ -3,13 +3,17 @@
 #include "history/match_text.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const semailles::history::MatchTextRead read = semailles::history::readMatchText(text);
     if (!read.record) {
-        if (read.error.reason.empty() || read.error.line < 0) __builtin_trap();
+        // A reason is one short line, whatever the file holds.
+        const std::string& reason = read.error.reason;
+        if (reason.empty() || reason.size() > 300 || reason.find('\n') != std::string::npos || read.error.line < 0)
+            __builtin_trap();
         return 0;
     }
     const semailles::history::MatchTextRead again =

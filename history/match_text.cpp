@@ -26,6 +26,16 @@ std::string cleanName(std::string_view name) {
     return out;
 }
 
+// Outside text echoed in a reason, cut short: a reason is one line, whatever the file holds.
+std::string shown(std::string_view text) {
+    constexpr std::size_t kShown = 40;
+    if (text.size() <= kShown) return "'" + std::string(text) + "'";
+    std::size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return "'" + std::string(text.substr(0, cut)) + "...'";
+}
+
 std::string quoted(std::string_view value) {
     std::string out = "\"";
     for (char c : value) {
@@ -77,23 +87,23 @@ std::optional<Tag> parseTag(std::string_view line, std::string& why) {
     while (i < line.size() && line[i] == ' ')
         ++i;
     if (i >= line.size() || line[i] != '"') {
-        why = "the tag " + tag.name + " needs a value in double quotes";
+        why = "the tag " + shown(tag.name) + " needs a value in double quotes";
         return std::nullopt;
     }
     for (++i;; ++i) {
         if (i >= line.size()) {
-            why = "the value of " + tag.name + " has no closing quote";
+            why = "the value of " + shown(tag.name) + " has no closing quote";
             return std::nullopt;
         }
         const char c = line[i];
         if (c == '"') break;
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-            why = "the value of " + tag.name + " holds a control character";
+            why = "the value of " + shown(tag.name) + " holds a control character";
             return std::nullopt;
         }
         if (c == '\\') {
             if (i + 1 >= line.size() || (line[i + 1] != '"' && line[i + 1] != '\\')) {
-                why = "the value of " + tag.name + " has a '\\' that is not \\\" or \\\\";
+                why = "the value of " + shown(tag.name) + " has a '\\' that is not \\\" or \\\\";
                 return std::nullopt;
             }
             ++i;
@@ -104,14 +114,14 @@ std::optional<Tag> parseTag(std::string_view line, std::string& why) {
     while (i < line.size() && line[i] == ' ')
         ++i;
     if (i >= line.size() || line[i] != ']') {
-        why = "the tag " + tag.name + " needs a ']' after its value";
+        why = "the tag " + shown(tag.name) + " needs a ']' after its value";
         return std::nullopt;
     }
     ++i;
     while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
         ++i;
     if (i < line.size() && line[i] != ';') {
-        why = "text after the tag " + tag.name;
+        why = "text after the tag " + shown(tag.name);
         return std::nullopt;
     }
     return tag;
@@ -125,7 +135,7 @@ std::optional<board::HalfBoard> parseGrid(std::string_view text, std::string& wh
         const std::string_view field = text.substr(0, comma);
         const auto n = wholeNumber(field);
         if (!n || *n < 0 || *n > kMaxSeeds) {
-            why = "'" + std::string(field) + "' is not a seed count (0 to " + std::to_string(kMaxSeeds) + ")";
+            why = shown(field) + " is not a seed count (0 to " + std::to_string(kMaxSeeds) + ")";
             return std::nullopt;
         }
         if (fields == board::kHoles) {
@@ -149,7 +159,7 @@ std::optional<std::array<int, 2>> parsePair(std::string_view text, std::string& 
     const auto b = dash == std::string_view::npos ? std::nullopt : wholeNumber(text.substr(dash + 1));
     constexpr long long kMax = 1'000'000'000;
     if (!a || !b || *a < 0 || *b < 0 || *a > kMax || *b > kMax) {
-        why = "'" + std::string(text) + "' is not two whole numbers joined by '-', as 40-24";
+        why = shown(text) + " is not two whole numbers joined by '-', as 40-24";
         return std::nullopt;
     }
     return std::array<int, 2>{static_cast<int>(*a), static_cast<int>(*b)};
@@ -171,7 +181,8 @@ class Reader {
             auto tag = parseTag(text, why);
             if (!tag) return Refusal{number, MatchTextProblem::Syntax, why};
             if (tags_.count(tag->name))
-                return Refusal{number, MatchTextProblem::Syntax, "the tag " + tag->name + " is given twice"};
+                return Refusal{number, MatchTextProblem::Syntax,
+                               "the tag " + shown(tag->name) + " is given twice"};
             tags_[tag->name] = {number, tag->value};
             return std::nullopt;
         }
@@ -212,22 +223,30 @@ class Reader {
         return std::nullopt;
     }
 
+    // "N." before the first hole of a pair of moves.
+    std::optional<Refusal> moveNumber(int number, std::string_view token) {
+        const auto n = wholeNumber(token.substr(0, token.size() - 1));
+        const std::size_t expected = record_.moves.size() / 2 + 1;
+        if (!n || record_.moves.size() % 2 != 0 || *n != static_cast<long long>(expected))
+            return Refusal{number, MatchTextProblem::Syntax,
+                           shown(token) + " where the move number " + std::to_string(expected) +
+                               ". or a hole was expected"};
+        return std::nullopt;
+    }
+
     std::optional<Refusal> moveToken(int number, std::string_view token) {
-        if (token.back() == '.') {
-            const auto n = wholeNumber(token.substr(0, token.size() - 1));
-            const std::size_t expected = record_.moves.size() / 2 + 1;
-            if (!n || record_.moves.size() % 2 != 0 || *n != static_cast<long long>(expected))
-                return Refusal{number, MatchTextProblem::Syntax,
-                               "'" + std::string(token) + "' where the move number " +
-                                   std::to_string(expected) + ". or a hole was expected"};
-            return std::nullopt;
+        // "1.TrouH10", as chess players write "1.e4": the number, then the hole.
+        if (const std::size_t dot = token.find('.');
+            dot != std::string_view::npos && dot + 1 < token.size()) {
+            if (auto refusal = moveNumber(number, token.substr(0, dot + 1))) return refusal;
+            token.remove_prefix(dot + 1);
         }
+        if (token.back() == '.') return moveNumber(number, token);
         const auto hole = board::parseHoleName(token);
         if (!hole)
             return Refusal{number, MatchTextProblem::Syntax,
-                           "'" + std::string(token) +
-                               "' is not a hole name (TrouH00 to TrouH17, "
-                               "TrouIA00 to TrouIA17)"};
+                           shown(token) + " is not a hole name (TrouH00 to TrouH17, "
+                                          "TrouIA00 to TrouIA17)"};
         if (record_.moves.size() >= kMaxMoves)
             return Refusal{number, MatchTextProblem::Syntax,
                            "more than " + std::to_string(kMaxMoves) + " moves"};
@@ -248,7 +267,8 @@ class Reader {
         auto parsed = parse(value->text);
         if (!parsed)
             return Refusal{value->line, MatchTextProblem::Value,
-                           std::string(name) + " is '" + value->text + "', not " + std::string(expected)};
+                           std::string(name) + " is " + shown(value->text) + ", not " +
+                               std::string(expected)};
         into = *parsed;
         return std::nullopt;
     }
@@ -258,7 +278,7 @@ class Reader {
             const auto n = wholeNumber(format->text);
             if (!n || *n < 1)
                 return Refusal{format->line, MatchTextProblem::Value,
-                               "Format is '" + format->text + "', not a version number"};
+                               "Format is " + shown(format->text) + ", not a version number"};
         }
         if (const Value* date = tag("Date")) record_.date = date->text;
         for (const auto& [name, side] : {std::pair{"Humain", 0}, std::pair{"Bot", 1}}) {
@@ -297,13 +317,13 @@ class Reader {
         if (const Value* first = tag("First");
             first && !record_.moves.empty() && record_.moves.front().side != record_.first)
             return Refusal{moveLines_.front(), MatchTextProblem::Inconsistent,
-                           "the first move is not " + first->text + "'s, as First says"};
+                           "the first move is not that of " + shown(first->text) + ", as First says"};
 
         if (const Value* result = tag("Result"); result && result->text != "none") {
             record_.winner = board::parseSide(result->text);
             if (!record_.winner)
                 return Refusal{result->line, MatchTextProblem::Value,
-                               "Result is '" + result->text + "', not humain, bot or none"};
+                               "Result is " + shown(result->text) + ", not humain, bot or none"};
         }
         std::string why;
         if (const Value* scores = tag("Scores")) {
@@ -327,7 +347,8 @@ class Reader {
             if (!pair) return Refusal{value->line, MatchTextProblem::Value, "Seeds: " + why};
             if (*pair != seeds)
                 return Refusal{value->line, MatchTextProblem::Inconsistent,
-                               "Seeds says " + value->text + " but the moves leave " + pairText(seeds)};
+                               "Seeds says " + shown(value->text) + " but the moves leave " +
+                                   pairText(seeds)};
         }
         record_.seeds = seeds;
         return std::nullopt;

@@ -38,7 +38,8 @@ TEST(MatchText, NamesWithLineBreaksAreWrittenOnOneLine) {
     EXPECT_EQ(read.record->names[1], "two lines");
 }
 
-// A later version of the format: tags this one does not know, annotations and comments between moves.
+// A later version of the format: tags this one does not know, annotations and comments between moves, and
+// a move number written against its move.
 TEST(MatchText, AFileOfALaterFormatReads) {
     const std::string text = "; exported by a later version\n"
                              "[Format \"3\"]\n"
@@ -47,7 +48,7 @@ TEST(MatchText, AFileOfALaterFormatReads) {
                              "[StartHumain \"2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2\"]\n"
                              "[StartBot \"2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2\"] ; both full\n"
                              "\r\n"
-                             "1. TrouH10 {3.2s} TrouIA11 ; quick\n";
+                             "1.TrouH10 {3.2s} TrouIA11 ; quick\n";
     const MatchTextRead read = readMatchText(text);
     ASSERT_TRUE(read.record) << read.error.line << ": " << read.error.reason;
     EXPECT_EQ(read.record->variant, board::Mode::Avion);
