@@ -4,6 +4,7 @@
 #include "app/game/demo_controls_scene.h"
 #include "app/game/match_wiring.h"
 #include "app/game/progress_wiring.h"
+#include "app/game/story_wiring.h"
 #include "frontend/lang/lang_resources.h"
 #include "frontend/menus/menu_scenes.h"
 #include "frontend/menus/scene_names.h"
@@ -31,6 +32,7 @@ void wireGame(platform::Engine& engine, const std::filesystem::path& assets, Dev
     }
     wireMatch(engine);
     wireProgress(engine, assets);
+    wireStory(engine);
     frontend::registerMenuScenes(engine);
     // For developers: the board and the controls on their own (--scene DemoPlateau, DemoInterface).
     registerDemoBoardScene(engine);

@@ -173,6 +173,7 @@ platform::Routine TraitementsPartages::tour(board::HoleCoord origin, Side side) 
             if (step.last) {
                 AffichageNombrePion(e);
                 co_await seconds(kLastTakePause);
+                if (regles().arreterApresCapture(plateau)) fini = true;
             }
             break;
         }
