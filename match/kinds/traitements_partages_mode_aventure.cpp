@@ -50,6 +50,8 @@ void TraitementsPartagesModeAventure::awake() {
     auto& aventure = state<AventureState>();
     aventure = {};
     aventure.effets = this;
+    // The score the backend holds is brought up to date before the match, as after it.
+    if (auto profile = state<MatchHooks>().profile) profile->sauvegarderEtSynchroniser();
 }
 
 void TraitementsPartagesModeAventure::onDestroy() {

@@ -109,7 +109,7 @@ TEST_P(BossWin, FirstWinPaysItsGoldOpensTheNextStepAndRepeatsPayTen) {
     ASSERT_EQ(leaderboards->posts.size(), 1u);
     EXPECT_EQ(leaderboards->posts[0], std::make_pair(boss.classement, 1LL));
     EXPECT_EQ(device->scenes, std::vector<std::string>{std::string(boss.sceneApresVictoire)});
-    EXPECT_EQ(counting->saves, 1);
+    EXPECT_EQ(counting->saves, 2) << "before and after the match";
     EXPECT_EQ(counting->statistics, 1);
 
     settings().setString(boss.drapeau, "");
@@ -155,6 +155,43 @@ TEST_F(BossFixture, ADefeatByTheGriotCountsTowardsHisGivingUpTheSwapAndOffersThe
     EXPECT_FALSE(settings().hasKey(keys::isTroisiemeDefiActive));
     ASSERT_TRUE(driver.advanceUntil([&] { return engine().find("PanelRejouer") != nullptr; }, 10));
     EXPECT_TRUE(device->scenes.empty());
+}
+
+TEST_F(BossFixture, CapturesByEitherSideAndTheStoryEndsValidateTheirQuests) {
+    // Slot 1 never filled holds quest 0; slot 2 holds quest 23, slot 3 quest 3.
+    settings().setInt(keys::idQuete1, 0);
+    settings().setInt(keys::idQuete2, 23);
+    settings().setInt(keys::idQuete3, 3);
+    demarrerBoss(bossBigBoss(), Premier::Humain);
+    poser(kPerdant, kBotJouable);
+    ASSERT_TRUE(attendreTour(Side::Humain));
+    toucher(Side::Humain, {0, 7});
+    ASSERT_TRUE(driver.advanceUntil([&] { return partieTerminee(); }, 30));
+    EXPECT_NE(std::find(quests->validations.begin(), quests->validations.end(), std::make_tuple(24, 2, 0)),
+              quests->validations.end());
+
+    quests->validations.clear();
+    demarrerBoss(bossGriot(), Premier::Humain);
+    poser(kGagnant, kBotBloque);
+    ASSERT_TRUE(attendreTour(Side::Humain));
+    toucher(Side::Humain, {0, 7});
+    ASSERT_TRUE(driver.advanceUntil([&] { return partieTerminee(); }, 30));
+    EXPECT_NE(std::find(quests->validations.begin(), quests->validations.end(), std::make_tuple(4, 3, 0)),
+              quests->validations.end());
+}
+
+TEST_F(BossFixture, FastPlayAnswersTheDoubleTapOnlyOnceTheFinalBossIsOpen) {
+    settings().setInt(keys::tempsAcceleration, 1);
+    settings().setInt(keys::nbGold, 50);
+    demarrerBoss(bossGeneral(), Premier::Humain);
+    driver.tap({640, 700}, 2);
+    driver.frames(1);
+    EXPECT_FALSE(tp().isAccelerationEnabled());
+    settings().setString(keys::isQuatriemeDefiActive, "true");
+    demarrerBoss(bossGeneral(), Premier::Humain);
+    driver.tap({640, 700}, 2);
+    driver.frames(1);
+    EXPECT_TRUE(tp().isAccelerationEnabled());
 }
 
 // The General's duel: who has lost once the stores are known.
