@@ -70,4 +70,11 @@ void registerBossScenes(platform::Engine& engine) {
         });
 }
 
+bool estSceneDeMatch(std::string_view nom) {
+    if (nom == kSceneJeu) return true;
+    for (const Boss* boss : {&bossGeneral(), &bossGriot(), &bossMarchand(), &bossBigBoss()})
+        if (nom == boss->scene) return true;
+    return false;
+}
+
 } // namespace semailles::match
