@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     services.http = std::make_unique<platform::CurlHttpClient>();
     if (!line.screenshot) {
         std::string why;
-        if (auto mixer = platform::MixerAudio::open(why))
+        if (auto mixer = platform::MixerAudio::open(why, {*assets, SEMAILLES_BUILD_CLIPS_DIR}))
             services.audio = std::move(mixer);
         else
             log->info("no sound: " + why);
