@@ -195,10 +195,14 @@ void TraitementsPartagesModeAventure::animationNbGold(int nbPieceOr, std::string
 
 platform::Routine TraitementsPartagesModeAventure::compterOr(int depuis, int jusqua, std::string sceneApres) {
     auto& e = engine();
-    for (int n = depuis; n <= jusqua; ++n) {
+    // One coin every kPasOr of game time, however many of them a frame holds.
+    const platform::Micros debut = e.scaledNow();
+    for (int n = depuis; n < jusqua;) {
         ecrire(e, jeu::TextGold, std::to_string(n));
         co_await seconds(kPasOr);
+        n = std::min(jusqua, depuis + static_cast<int>(platform::toSeconds(e.scaledNow() - debut) / kPasOr));
     }
+    ecrire(e, jeu::TextGold, std::to_string(jusqua));
     co_await seconds(kAvantSceneSuivante);
     if (state<MatchConfig>().isModeAventure) chargerScene(e, sceneApres);
 }
