@@ -3,6 +3,8 @@
 #include "../end_positions.h"
 
 #include "board/layouts.h"
+#include "board/end_of_game.h"
+#include "board/live_move.h"
 #include "match/model/un_pion.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/image.h"
@@ -10,6 +12,8 @@
 #include "progress/settings_keys.h"
 
 #include <algorithm>
+#include <optional>
+#include <random>
 
 namespace semailles::match::testing {
 namespace {
@@ -192,6 +196,55 @@ TEST_F(BossFixture, FastPlayAnswersTheDoubleTapOnlyOnceTheFinalBossIsOpen) {
     driver.tap({640, 700}, 2);
     driver.frames(1);
     EXPECT_TRUE(tp().isAccelerationEnabled());
+}
+
+// A position of the General's match in which a capture brings both stores down while the move would go on.
+struct ArretGeneral {
+    HalfBoard humain, bot;
+    board::HoleCoord trou;
+    HalfBoard humainALArret, botALArret;
+};
+
+std::optional<ArretGeneral> chercherArret() {
+    std::mt19937 tirages(17);
+    std::uniform_int_distribution<int> graines(0, 4);
+    for (int essai = 0; essai < 20000; ++essai) {
+        HalfBoard humain, bot;
+        for (int r = 0; r < board::kRows; ++r)
+            for (int c = 0; c < board::kColumns; ++c) {
+                humain[{r, c}] = graines(tirages);
+                bot[{r, c}] = graines(tirages);
+            }
+        humain[{0, 0}] = 16;
+        bot[{0, 0}] = 16;
+        for (int s = 0; s < board::kHoles; ++s) {
+            const board::HoleCoord trou = board::holeAtScan(s);
+            board::LiveMove move(humain, bot, board::Mode::Avion);
+            if (!move.start(trou)) continue;
+            for (board::Step step = move.next(); step.kind != board::StepKind::End; step = move.next()) {
+                if (step.kind != board::StepKind::Take || !step.last) continue;
+                if (!board::generalePartieConditionDarret(move.mover(), move.opponent())) continue;
+                const HalfBoard a = move.mover();
+                const HalfBoard b = move.opponent();
+                // Only a move that would still have gone on shows the stop.
+                if (move.next().kind != board::StepKind::End) return ArretGeneral{humain, bot, trou, a, b};
+                break;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+TEST_F(BossFixture, GeneralsMatchStopsAtTheCaptureThatBringsBothStoresDown) {
+    const auto arret = chercherArret();
+    ASSERT_TRUE(arret.has_value());
+    demarrerBoss(bossGeneral(), Premier::Humain);
+    poser(arret->humain, arret->bot);
+    ASSERT_TRUE(attendreTour(Side::Humain));
+    ASSERT_EQ(toucher(Side::Humain, arret->trou), platform::PressResult::Pressed);
+    ASSERT_TRUE(driver.advanceUntil([&] { return partieTerminee(); }, 120));
+    EXPECT_EQ(plateau(Side::Humain), arret->humainALArret);
+    EXPECT_EQ(plateau(Side::Bot), arret->botALArret);
 }
 
 // The General's duel: who has lost once the stores are known.
