@@ -55,6 +55,11 @@ public:
     virtual void jouerOrdinateur(platform::Engine& engine) const;
     // Whether a double tap may toggle fast play here, it having been bought.
     virtual bool accelerationPermise() const { return true; }
+    // The replay panel follows the end of the match; a story win goes on to its cut-scene instead.
+    virtual bool proposerRejouer(bool perdu) const {
+        (void)perdu;
+        return true;
+    }
     // A win on this device stores the player's seed total as the last match's count of seeds kept.
     virtual bool comptePionsPris() const { return true; }
     // Stars, which only a match against the computer or a friend on this device shows.

@@ -23,6 +23,7 @@ public:
     void jouerOrdinateur(platform::Engine& engine) const override;
     bool accelerationPermise() const override;
     bool comptePionsPris() const override;
+    bool proposerRejouer(bool perdu) const override { return perdu; }
     bool etoiles() const override { return false; }
     bool annonceEnHaut() const override { return false; }
     std::string reserver(bool perdu) const override;

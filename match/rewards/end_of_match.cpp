@@ -45,7 +45,7 @@ void TraitementsPartages::finDePartie(Side perdant) {
     AffichageQuiDoitJouer(perdant == Side::Humain ? 1 : 0, 1, message);
 
     if (hooks.profile) hooks.profile->sauvegarderEtSynchroniser();
-    gestionFinPartie();
+    if (regles().proposerRejouer(perdu)) gestionFinPartie();
     if (hooks.statistics) hooks.statistics->calculerStatistiques();
 }
 

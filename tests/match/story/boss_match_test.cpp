@@ -113,6 +113,7 @@ TEST_P(BossWin, FirstWinPaysItsGoldOpensTheNextStepAndRepeatsPayTen) {
     ASSERT_EQ(leaderboards->posts.size(), 1u);
     EXPECT_EQ(leaderboards->posts[0], std::make_pair(boss.classement, 1LL));
     EXPECT_EQ(device->scenes, std::vector<std::string>{std::string(boss.sceneApresVictoire)});
+    EXPECT_FALSE(engine().find("PanelRejouer")) << "a win goes on to its cut-scene";
     EXPECT_EQ(counting->saves, 2) << "before and after the match";
     EXPECT_EQ(counting->statistics, 1);
 
