@@ -2,6 +2,7 @@
 
 #include "board/live_move.h"
 #include "board/side.h"
+#include "platform/engine/geometry.h"
 
 #include <optional>
 #include <string>
@@ -37,6 +38,12 @@ public:
     }
     // A capture of `seeds` seeds from the opponent's column `colonneAdverse` starts: scores, gold and quests.
     virtual void apresCapture(board::Side mover, int seeds, int colonneAdverse) const = 0;
+    // The colour a hole goes back to once the tint of a move leaving it is over.
+    virtual platform::Color couleurAuRepos(board::Side side, board::HoleCoord hole) const {
+        (void)side;
+        (void)hole;
+        return platform::Color::white();
+    }
     // A capture's seeds have all been taken: whether the move stops there, its end of turn run at once.
     virtual bool arreterApresCapture(const MatchBoard& board) const {
         (void)board;

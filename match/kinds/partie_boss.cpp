@@ -34,6 +34,7 @@ namespace {
 
 // The General's stores, hole (0, 0) of each side.
 constexpr platform::Color kCouleurReserve{0x31 / 255.0f, 0x83 / 255.0f, 0xC1 / 255.0f, 1};
+constexpr board::HoleCoord kReserve{0, 0};
 // The griot gives up swapping the boards once the player has lost to him this many times (counted from 1).
 constexpr int kLoukouzaWinsSansEchange = 4;
 // A side whose total is at most this is losing: the human never again gets a swap, the boss gets one.
@@ -52,7 +53,7 @@ void PartieBoss::preparerCotes(GestionnairePartie&) const {
     if (!settings.hasKey(keys::LoukouzaWins)) settings.setInt(keys::LoukouzaWins, 1);
     if (&boss_ == &bossGeneral())
         for (Side side : {Side::Humain, Side::Bot})
-            if (UnTrou* reserve = registry(e, side).trou({0, 0}))
+            if (UnTrou* reserve = registry(e, side).trou(kReserve))
                 if (auto* image = reserve->gameObject().getComponent<platform::Image>()) image->color = kCouleurReserve;
     if (&boss_ == &bossGriot())
         for (Side side : {Side::Humain, Side::Bot})
@@ -80,6 +81,10 @@ std::string PartieBoss::annonceDebut(Side premier) const {
 }
 
 void PartieBoss::apresCapture(Side, int seeds, int) const { validerSiTenue(tp_.engine(), 0, true, 1, seeds); }
+
+platform::Color PartieBoss::couleurAuRepos(Side, board::HoleCoord hole) const {
+    return &boss_ == &bossGeneral() && hole == kReserve ? kCouleurReserve : platform::Color::white();
+}
 
 bool PartieBoss::arreterApresCapture(const MatchBoard& board) const {
     return &boss_ == &bossGeneral() &&

@@ -17,6 +17,7 @@ public:
     std::string annonceDebut(board::Side premier) const override;
     void apresCapture(board::Side mover, int seeds, int colonneAdverse) const override;
     bool arreterApresCapture(const MatchBoard& board) const override;
+    platform::Color couleurAuRepos(board::Side side, board::HoleCoord hole) const override;
     std::optional<board::Side> perdant(const MatchBoard& board) const override;
     std::string passerLaMain(board::Side aJouer) const override;
     bool ordinateurJoue(board::Side side) const override;

@@ -69,6 +69,13 @@ TEST_F(BossFixture, GeneralsStoresAreColouredAndGriotsCountsWhite) {
         const auto* image = cote(side).trou({0, 0})->gameObject().getComponent<platform::Image>();
         EXPECT_EQ(image->color, bleu);
     }
+    // A move from a store tints it, and it goes back to its own colour, not to white.
+    ASSERT_TRUE(attendreTour(Side::Humain));
+    ASSERT_EQ(toucher(Side::Humain, {0, 0}), platform::PressResult::Pressed);
+    driver.advance(3);
+    EXPECT_EQ(cote(Side::Humain).trou({0, 0})->gameObject().getComponent<platform::Image>()->color, bleu);
+    EXPECT_EQ(cote(Side::Humain).trou({0, 2})->gameObject().getComponent<platform::Image>()->color,
+              platform::Color::white());
     driver.loadScene("Jeu"); // leave for the next boss
     demarrerBoss(bossGriot(), Premier::Humain);
     for (Side side : {Side::Humain, Side::Bot})
