@@ -20,10 +20,10 @@ using platform::GameObject;
 GestionTableauDeBordHistoire::GestionTableauDeBordHistoire() {
     boss[Soldat] = {Plan::General, "", "", keys::isSoldatPresentationFaite, ""};
     boss[Griot] = {Plan::Griot, keys::isDeuxiemeDefiActive, "", keys::isGriotPresentationFaite, ""};
-    boss[Marchand] = {Plan::Marchand, keys::isTroisiemeDefiActive, keys::boss3ePaye, keys::isMarchandPresentationFaite,
-                      "game.marchand.notifblocage"};
-    boss[BigBoss] = {Plan::BigBoss, keys::isQuatriemeDefiActive, keys::boss4ePaye, keys::isBigBossPresentationFaite,
-                     "game.bigboss.notifblocage"};
+    boss[Marchand] = {Plan::Marchand, keys::isTroisiemeDefiActive, keys::boss3ePaye,
+                      keys::isMarchandPresentationFaite, "game.marchand.notifblocage"};
+    boss[BigBoss] = {Plan::BigBoss, keys::isQuatriemeDefiActive, keys::boss4ePaye,
+                     keys::isBigBossPresentationFaite, "game.bigboss.notifblocage"};
 }
 
 bool GestionTableauDeBordHistoire::ouvert(const BossDuTableau& b) const {
@@ -43,7 +43,9 @@ void GestionTableauDeBordHistoire::activer(GameObject* bouton, bool actif) const
         if (auto* b = bouton->getComponent<platform::Button>()) b->interactable = actif;
 }
 
-void GestionTableauDeBordHistoire::start() { gestionActiverPartieAjouer(); }
+void GestionTableauDeBordHistoire::start() {
+    gestionActiverPartieAjouer();
+}
 
 void GestionTableauDeBordHistoire::gestionActiverPartieAjouer() {
     auto& settings = engine().settings();
@@ -53,7 +55,8 @@ void GestionTableauDeBordHistoire::gestionActiverPartieAjouer() {
         if (b.portrait) b.portrait->getComponent<platform::Image>()->color = platform::Color::white();
         for (int i = 0; i < 2; ++i)
             if (GameObject* reference = i == 0 ? colorInfoNiv1 : colorInfoNiv2; reference && b.badges[i])
-                b.badges[i]->getComponent<platform::Image>()->color = reference->getComponent<platform::Image>()->color;
+                b.badges[i]->getComponent<platform::Image>()->color =
+                    reference->getComponent<platform::Image>()->color;
     }
     BossDuTableau& general = boss[Soldat];
     if (settings.hasKey(general.clePresentation)) {
@@ -128,7 +131,9 @@ void GestionTableauDeBordHistoire::launchPartie(int index) {
     loadScene(engine(), std::string(choisi->scene));
 }
 
-void GestionTableauDeBordHistoire::BackGestion() { engine().state<match::MatchConfig>().isModeAventure = false; }
+void GestionTableauDeBordHistoire::BackGestion() {
+    engine().state<match::MatchConfig>().isModeAventure = false;
+}
 
 void GestionTableauDeBordHistoire::fermerFin() {
     if (panelRacinePero) panelRacinePero->setActive(false);

@@ -28,10 +28,10 @@ struct BossDuTableau {
     bool isBtnInfoClick = false;
 };
 
-// The story dashboard "TableauDeBordHistoire": the bosses in their order, each played once its presentation has
-// been read, the merchant and the final boss once bought, and the greeting at the end of the story.
+// The story dashboard "TableauDeBordHistoire": the bosses in their order, each played once its presentation
+// has been read, the merchant and the final boss once bought, and the greeting at the end of the story.
 class GestionTableauDeBordHistoire : public platform::Component {
-public:
+  public:
     enum : int { Soldat, Griot, Marchand, BigBoss };
 
     std::array<BossDuTableau, 4> boss;
@@ -58,7 +58,7 @@ public:
     void BackGestion();
     void fermerFin();
 
-private:
+  private:
     bool ouvert(const BossDuTableau& b) const;
     bool achete(const BossDuTableau& b) const;
     // Open, bought where it must be, and its presentation read.

@@ -16,11 +16,17 @@ namespace semailles::frontend {
 
 using platform::seconds;
 
-void PlancheHistoire::awake() { source_ = engine().audio().createSource(); }
+void PlancheHistoire::awake() {
+    source_ = engine().audio().createSource();
+}
 
-void PlancheHistoire::onDestroy() { engine().audio().destroySource(source_); }
+void PlancheHistoire::onDestroy() {
+    engine().audio().destroySource(source_);
+}
 
-void PlancheHistoire::animationAppirationTexte() { startRoutine(apparition()); }
+void PlancheHistoire::animationAppirationTexte() {
+    startRoutine(apparition());
+}
 
 platform::Routine PlancheHistoire::apparition() {
     co_await seconds(kAvantTexte);
@@ -131,6 +137,8 @@ void HistoireAnimationSuite::start() {
     jouerSon(0, buttonContinuer);
 }
 
-void HistoireAnimationSuite::gestionButtonContinuer() { loadScene(engine(), kSceneTableauDeBordHistoire); }
+void HistoireAnimationSuite::gestionButtonContinuer() {
+    loadScene(engine(), kSceneTableauDeBordHistoire);
+}
 
 } // namespace semailles::frontend

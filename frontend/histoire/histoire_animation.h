@@ -16,10 +16,11 @@ class Text;
 
 namespace semailles::frontend {
 
-// What every story cut-scene does: a text panel that slides in, a voice clip, and a continue button shown only
-// once the clip has had time to play; a board change moves the panel away and fades one picture into the next.
+// What every story cut-scene does: a text panel that slides in, a voice clip, and a continue button shown
+// only once the clip has had time to play; a board change moves the panel away and fades one picture into the
+// next.
 class PlancheHistoire : public platform::Component {
-public:
+  public:
     // The continue button waits this long after each text; the text panel takes this long to slide.
     static constexpr double kAttenteBouton = 10;
     static constexpr double kGlissement = 3;
@@ -29,8 +30,8 @@ public:
 
     std::vector<std::string> listeSonTexteAnglais; // one voice clip per text
     platform::GameObject* panelexte = nullptr;
-    platform::Vec3 FinDeplacementTexte1;        // where the panel shows
-    platform::Vec3 FinDeplacementTexte2;        // where it is put away
+    platform::Vec3 FinDeplacementTexte1; // where the panel shows
+    platform::Vec3 FinDeplacementTexte2; // where it is put away
     platform::GameObject* buttonContinuer = nullptr;
     platform::Image* imageHistoire = nullptr;
     platform::Text* tapToContinue = nullptr;
@@ -43,13 +44,13 @@ public:
     void jouerSon(int position, platform::GameObject* btnSuivant);
     void changerPlanche(std::string sprite, std::string cleTexte, int position);
 
-protected:
+  protected:
     // The text of `cle` shown; then clip `position` after `attente` seconds.
     void montrerTexte(const std::string& cle);
     void texteSuivant(std::string cleTexte, int position);
     void cacherBouton();
 
-private:
+  private:
     platform::Routine apparition();
     platform::Routine son(int position, platform::GameObject* bouton);
     platform::Routine planche(std::string sprite, std::string cleTexte, int position);
@@ -61,7 +62,7 @@ private:
 
 // The opening story "Histoire": seven texts over three boards, then the dashboard.
 class HistoireAnimation final : public PlancheHistoire {
-public:
+  public:
     int planche = 0;
     void start() override;
     void gestionButtonContinuer();
@@ -69,7 +70,7 @@ public:
 
 // The scene after a boss's defeat: its one text, then the dashboard.
 class HistoireAnimationSuite final : public PlancheHistoire {
-public:
+  public:
     void start() override;
     void gestionButtonContinuer();
 };

@@ -37,7 +37,8 @@ template <class Animation> Animation& construire(Scene& scene, const std::string
     animation.FinDeplacementTexte2 = kPanelCache;
 
     Animation* a = &animation;
-    auto& continuer = button(root, "buttonContinuer", "", {470, 120, 0}, {300, 64}, [a] { a->gestionButtonContinuer(); });
+    auto& continuer =
+        button(root, "buttonContinuer", "", {470, 120, 0}, {300, 64}, [a] { a->gestionButtonContinuer(); });
     animation.tapToContinue = continuer.child("buttonContinuerText")->template getComponent<Text>();
     continuer.setActive(false);
     animation.buttonContinuer = &continuer;
@@ -47,12 +48,15 @@ template <class Animation> Animation& construire(Scene& scene, const std::string
 
 } // namespace
 
-std::string voixHistoire(int n) { return "voix/histoire" + std::to_string(n); }
+std::string voixHistoire(int n) {
+    return "voix/histoire" + std::to_string(n);
+}
 
 void registerHistoireScenes(Engine& engine) {
     engine.registry().add(kSceneHistoire, [](Scene& scene) {
         auto& animation = construire<HistoireAnimation>(scene, "Histoire/planche1c");
-        for (int n = 1; n <= 7; ++n) animation.listeSonTexteAnglais.push_back(voixHistoire(n));
+        for (int n = 1; n <= 7; ++n)
+            animation.listeSonTexteAnglais.push_back(voixHistoire(n));
     });
     struct Suite {
         const char* scene;
@@ -65,7 +69,8 @@ void registerHistoireScenes(Engine& engine) {
                                            {kSceneHistoireFin, "Histoire/fin", 11}}};
     for (const Suite& suite : suites)
         engine.registry().add(suite.scene, [suite](Scene& scene) {
-            construire<HistoireAnimationSuite>(scene, suite.image).listeSonTexteAnglais = {voixHistoire(suite.texte)};
+            construire<HistoireAnimationSuite>(scene, suite.image).listeSonTexteAnglais = {
+                voixHistoire(suite.texte)};
         });
 }
 

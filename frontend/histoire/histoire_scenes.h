@@ -8,8 +8,8 @@ class Engine;
 
 namespace semailles::frontend {
 
-// Registers the story's cut-scenes: the opening "Histoire" and the four after a boss's defeat, "HistoireLoukouza",
-// "HistoireMakoko", "HistoireVeyzo" and "HistoireFin".
+// Registers the story's cut-scenes: the opening "Histoire" and the four after a boss's defeat,
+// "HistoireLoukouza", "HistoireMakoko", "HistoireVeyzo" and "HistoireFin".
 void registerHistoireScenes(platform::Engine& engine);
 
 // The voice clip of story text n (1 to 11), as the build makes it.

@@ -25,7 +25,7 @@ constexpr Color kNiveau1{0.95f, 0.75f, 0.2f, 1};
 constexpr Color kNiveau2{0.8f, 0.25f, 0.15f, 1};
 
 struct Carte {
-    const char* suffixe;     // the names' part for this boss
+    const char* suffixe; // the names' part for this boss
     const char* boutonJeu;
     const char* boutonInfo;
     const char* legende;
@@ -34,14 +34,14 @@ struct Carte {
 };
 
 constexpr std::array<Carte, 4> kCartes{{
-    {"Soldat", "btnSoldatJeu", "btnIfoSoldatTransparent", "game.generaltext", "game.histoire.presentation.general",
-     "Histoire/general"},
+    {"Soldat", "btnSoldatJeu", "btnIfoSoldatTransparent", "game.generaltext",
+     "game.histoire.presentation.general", "Histoire/general"},
     {"Griot", "btnGriot", "btnIfoGriotTransparent", "game.griottext", "game.histoire.presentation.griot",
      "Histoire/griot"},
     {"Marchand", "btnMarchand", "btnInfoMarchandTransparent", "game.marchandtext",
      "game.histoire.presentation.marchand", "Histoire/marchand"},
-    {"BigBoss", "btnBigBoss", "btnInfoBigBossTransparent", "game.bigboss", "game.histoire.presentation.bigboss",
-     "Histoire/bigboss"},
+    {"BigBoss", "btnBigBoss", "btnInfoBigBossTransparent", "game.bigboss",
+     "game.histoire.presentation.bigboss", "Histoire/bigboss"},
 }};
 
 // A pointer at `at`, turned by `angle`, its caption at `texte`.
@@ -75,9 +75,11 @@ void registerTableauDeBordHistoire(Engine& engine) {
             const Carte& c = kCartes[i];
             const float x = -450.0f + 300.0f * static_cast<float>(i);
             BossDuTableau& b = tableau.boss[i];
-            auto& carte = picture(root, std::string("Carte") + c.suffixe, "ui/panel", {x, -80, 0}, {270, 410});
+            auto& carte =
+                picture(root, std::string("Carte") + c.suffixe, "ui/panel", {x, -80, 0}, {270, 410});
             carte.getComponent<Image>()->raycastTarget = false;
-            auto& portrait = picture(carte, std::string("image") + c.suffixe, c.portrait, {0, -60, 0}, {200, 230});
+            auto& portrait =
+                picture(carte, std::string("image") + c.suffixe, c.portrait, {0, -60, 0}, {200, 230});
             portrait.getComponent<Image>()->raycastTarget = false;
             if (i > 0) {
                 portrait.getComponent<Image>()->color = kFerme;
@@ -90,15 +92,19 @@ void registerTableauDeBordHistoire(Engine& engine) {
                     b.badges[n] = &badge;
                 }
             }
-            keyedLabel(carte, std::string("TextLegende") + c.suffixe, c.legende, {0, 70, 0}, 20, {250, 30}, kInk);
+            keyedLabel(carte, std::string("TextLegende") + c.suffixe, c.legende, {0, 70, 0}, 20, {250, 30},
+                       kInk);
             b.boutonJeu = &keyedButton(carte, c.boutonJeu, "game.menu.start", {0, 160, 0}, {200, 56},
                                        [t, i] { t->launchPartie(i); });
             // A boss not yet open cannot be played: what opens it enables the button.
             b.boutonJeu->getComponent<Button>()->interactable = false;
-            b.boutonInfo = &button(carte, c.boutonInfo, "i", {105, -175, 0}, {50, 50}, [t, i] { t->gestionInfo(i); });
+            b.boutonInfo =
+                &button(carte, c.boutonInfo, "i", {105, -175, 0}, {50, 50}, [t, i] { t->gestionInfo(i); });
 
-            auto& panel = picture(root, std::string("panelInfo") + c.suffixe, "ui/panel", {0, 195, 0}, {1160, 130});
-            keyedLabel(panel, std::string("TextInfo") + c.suffixe, c.presentation, {0, 0, 0}, 20, {1100, 110}, kInk);
+            auto& panel =
+                picture(root, std::string("panelInfo") + c.suffixe, "ui/panel", {0, 195, 0}, {1160, 130});
+            keyedLabel(panel, std::string("TextInfo") + c.suffixe, c.presentation, {0, 0, 0}, 20, {1100, 110},
+                       kInk);
             panel.setActive(false);
             b.panelInfo = &panel;
         }
@@ -107,7 +113,8 @@ void registerTableauDeBordHistoire(Engine& engine) {
         tableau.btnInfo2 = &indication(root, "btnInfo2", {-450, 150, 0}, -90, {110, 10, 0});
 
         auto& blocage = picture(root, "infoBlocage", "ui/panel", {110, 305, 0}, {640, 70});
-        tableau.textInfoBlocage = label(blocage, "textInfoBlocage", "", {0, 0, 0}, 18, {600, 60}).getComponent<Text>();
+        tableau.textInfoBlocage =
+            label(blocage, "textInfoBlocage", "", {0, 0, 0}, 18, {600, 60}).getComponent<Text>();
         tableau.textInfoBlocage->color = kInk;
         blocage.setActive(false);
         tableau.infoBlocage = &blocage;

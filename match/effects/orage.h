@@ -10,7 +10,7 @@ namespace semailles::match {
 // The final boss's storm: a countdown of computer moves to the next storm, and how many of the computer's
 // holes the next one hides (2, then 3, 4, 5, and 5 from then on).
 class Orage {
-public:
+  public:
     static constexpr int kPremierNombre = 2;
     static constexpr int kNombreMax = 5;
 
@@ -25,7 +25,7 @@ public:
     // Draws the holes this storm hides, all distinct, and readies the count of the next one.
     std::vector<board::HoleCoord> getlisteTrouByNombre(board::Draw& draw);
 
-private:
+  private:
     int nombreDeTourAattendre_ = -1;
     int nombreTrouAcacher_ = kPremierNombre;
 };

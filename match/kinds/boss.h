@@ -13,13 +13,13 @@ enum class Strategie { General, Griot, Makoko };
 // One boss of the story: who it is, how its match is played and what beating it is worth.
 struct Boss {
     board::Plan plan;
-    std::string_view nom;          // the name shown, glued to the texts that follow it
+    std::string_view nom; // the name shown, glued to the texts that follow it
     board::Mode mode;
-    std::string_view scene;        // the boss's match scene
+    std::string_view scene; // the boss's match scene
     Strategie strategie;
     std::string_view cleRecompense; // stored once the first win's gold is paid
     int orPremiereVictoire;
-    std::string_view drapeau;       // stored "true" on every win: what opens the next step of the story
+    std::string_view drapeau; // stored "true" on every win: what opens the next step of the story
     Classement classement;
     void (Achievements::*succes)();
     std::string_view sceneApresVictoire;

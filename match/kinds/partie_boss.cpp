@@ -41,7 +41,9 @@ constexpr int kLoukouzaWinsSansEchange = 4;
 constexpr int kHumainMene = 15;
 constexpr int kBossMene = 22;
 
-bool humainMene(const MatchBoard& board) { return board.total(Side::Humain) <= kHumainMene; }
+bool humainMene(const MatchBoard& board) {
+    return board.total(Side::Humain) <= kHumainMene;
+}
 
 } // namespace
 
@@ -54,7 +56,8 @@ void PartieBoss::preparerCotes(GestionnairePartie&) const {
     if (&boss_ == &bossGeneral())
         for (Side side : {Side::Humain, Side::Bot})
             if (UnTrou* reserve = registry(e, side).trou(kReserve))
-                if (auto* image = reserve->gameObject().getComponent<platform::Image>()) image->color = kCouleurReserve;
+                if (auto* image = reserve->gameObject().getComponent<platform::Image>())
+                    image->color = kCouleurReserve;
     if (&boss_ == &bossGriot())
         for (Side side : {Side::Humain, Side::Bot})
             for (const auto& row : registry(e, side).plateau)
@@ -71,16 +74,21 @@ void PartieBoss::premierTire(Side premier) const {
         EngineDraw draw(e.random());
         aventure.orage.majNombreDeTourAattendreAvantDeCacherTrou(draw);
     }
-    if (premier == Side::Humain && &boss_ == &bossMarchand() && aventure.effets) aventure.effets->tempsJeuUnCoup();
+    if (premier == Side::Humain && &boss_ == &bossMarchand() && aventure.effets)
+        aventure.effets->tempsJeuUnCoup();
 }
 
-std::string PartieBoss::messageBoss(std::string_view cleTexte) const { return std::string(boss_.nom) + tp_.cle(cleTexte); }
+std::string PartieBoss::messageBoss(std::string_view cleTexte) const {
+    return std::string(boss_.nom) + tp_.cle(cleTexte);
+}
 
 std::string PartieBoss::annonceDebut(Side premier) const {
     return premier == Side::Humain ? annonceJoueur1Commence() : messageBoss("game.yourstart");
 }
 
-void PartieBoss::apresCapture(Side, int seeds, int) const { validerSiTenue(tp_.engine(), 0, true, 1, seeds); }
+void PartieBoss::apresCapture(Side, int seeds, int) const {
+    validerSiTenue(tp_.engine(), 0, true, 1, seeds);
+}
 
 platform::Color PartieBoss::couleurAuRepos(Side, board::HoleCoord hole) const {
     return &boss_ == &bossGeneral() && hole == kReserve ? kCouleurReserve : platform::Color::white();
@@ -124,7 +132,8 @@ std::string PartieBoss::passerLaMain(Side aJouer) const {
     if (echangeur && humainMene(e.state<MatchBoard>())) aventure.isHumainDejaMene = true;
     if (aJouer == Side::Bot) {
         const std::string message = messageBoss("game.yourturn");
-        if (&boss_ == &bossBigBoss() && aventure.effets) aventure.effets->detruireInstancePrefabAnimationStorm();
+        if (&boss_ == &bossBigBoss() && aventure.effets)
+            aventure.effets->detruireInstancePrefabAnimationStorm();
         if (echangeAutorise() && aventure.effets) {
             // The turn is announced once the swap has been shown.
             aventure.effets->changementPionsSurPlateau(message);
@@ -160,7 +169,8 @@ void PartieBoss::jouerOrdinateur(platform::Engine& e) const {
         move = ai::playIaDuGriot(bot, humain, mode, draw, nbIterationBug);
         break;
     case Strategie::Makoko:
-        if (&boss_ == &bossBigBoss()) e.state<AventureState>().orage.majNombreDeTourAattendreAvantDeCacherTrou(draw);
+        if (&boss_ == &bossBigBoss())
+            e.state<AventureState>().orage.majNombreDeTourAattendreAvantDeCacherTrou(draw);
         move = ai::playIaMakoko(bot, humain, mode, draw, nbIterationBug);
         break;
     }
@@ -173,7 +183,9 @@ bool PartieBoss::accelerationPermise() const {
     return tp_.engine().settings().hasKey(keys::isQuatriemeDefiActive);
 }
 
-bool PartieBoss::comptePionsPris() const { return &boss_ != &bossGeneral(); }
+bool PartieBoss::comptePionsPris() const {
+    return &boss_ != &bossGeneral();
+}
 
 std::string PartieBoss::reserver(bool perdu) const {
     auto& e = tp_.engine();
@@ -184,7 +196,8 @@ std::string PartieBoss::reserver(bool perdu) const {
     if (bigBoss && aventure.effets) aventure.effets->detruireInstancePrefabAnimationStorm();
     if (perdu) {
         progress::Record(settings).defaite();
-        if (&boss_ == &bossGriot()) settings.setInt(keys::LoukouzaWins, settings.getInt(keys::LoukouzaWins) + 1);
+        if (&boss_ == &bossGriot())
+            settings.setInt(keys::LoukouzaWins, settings.getInt(keys::LoukouzaWins) + 1);
         if (bigBoss) validerSiTenue(e, 23, true, 24);
         return messageBoss("game.yourvictoiry");
     }

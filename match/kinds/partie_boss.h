@@ -8,7 +8,7 @@ namespace semailles::match {
 // A story match against one of the four bosses: its layout, strategy and effects, its end test, and a win
 // worth gold, a flag that opens the story's next step, an achievement and a leaderboard post.
 class PartieBoss final : public SurCetAppareil {
-public:
+  public:
     PartieBoss(TraitementsPartages& tp, const Boss& boss) : SurCetAppareil(tp), boss_(boss) {}
 
     const Boss& boss() const { return boss_; }
@@ -32,11 +32,11 @@ public:
     // The message of the computer's turn: the boss's name glued to the text.
     std::string messageBoss(std::string_view cleTexte) const;
 
-protected:
+  protected:
     bool contreOrdinateur() const override { return true; }
     void preparerCotes(GestionnairePartie& gp) const override;
 
-private:
+  private:
     bool echangeAutorise() const;
     const Boss& boss_;
 };

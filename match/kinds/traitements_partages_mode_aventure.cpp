@@ -84,7 +84,8 @@ void TraitementsPartagesModeAventure::tempsJeuUnCoup() {
 }
 
 bool TraitementsPartagesModeAventure::decisionPrise() const {
-    return tp_.moveUnderWay() || !state<MatchBoard>().isToMove(Side::Humain) || state<PartieState>().partieTerminee;
+    return tp_.moveUnderWay() || !state<MatchBoard>().isToMove(Side::Humain) ||
+           state<PartieState>().partieTerminee;
 }
 
 platform::Routine TraitementsPartagesModeAventure::limiteDuCoup() {
@@ -146,7 +147,8 @@ platform::Routine TraitementsPartagesModeAventure::echange(std::string annonce) 
                 }
             }
     co_await seconds(kOmbreEchange);
-    for (GameObject* ombre : ombres) ombre->destroy();
+    for (GameObject* ombre : ombres)
+        ombre->destroy();
     AffichageNombrePion(e);
     montrer(e, jeu::CoupJoueAvantChangementPanel, false);
     co_await seconds(std::max(0.0, kAttenteEchange - platform::toSeconds(e.scaledNow() - debut)));
@@ -179,7 +181,8 @@ void TraitementsPartagesModeAventure::detruireInstancePrefabAnimationStorm() {
     auto& e = engine();
     auto& aventure = state<AventureState>();
     for (board::HoleCoord h : aventure.listeTrouAchacher) {
-        if (UnTrou* trou = state<Bot>().trou(h); trou && trou->textnbPion) trou->textnbPion->gameObject().setActive(true);
+        if (UnTrou* trou = state<Bot>().trou(h); trou && trou->textnbPion)
+            trou->textnbPion->gameObject().setActive(true);
         if (GameObject* orage = e.find(jeu::OrageTrou(h.row, h.column))) orage->destroy();
     }
     aventure.listeTrouAchacher.clear();

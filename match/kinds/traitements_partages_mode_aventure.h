@@ -12,9 +12,10 @@ namespace semailles::match {
 class TraitementsPartages;
 
 // What a boss match adds to the one turn engine over time: the merchant's clock and time per move, the board
-// swap, the final boss's storm and the gold of a win before the next cut-scene. The rules (PartieBoss) say when.
+// swap, the final boss's storm and the gold of a win before the next cut-scene. The rules (PartieBoss) say
+// when.
 class TraitementsPartagesModeAventure : public platform::Component {
-public:
+  public:
     // The merchant's clock and each of the player's moves against him.
     static constexpr int kMinutesMarchand = 5;
     static constexpr int kSecondesMarchand = 30;
@@ -42,7 +43,7 @@ public:
     // The gold of a win counted up, then the scene that follows the win.
     void animationNbGold(int nbPieceOr, std::string_view sceneApres);
 
-private:
+  private:
     platform::Routine limiteDuCoup();
     platform::Routine echange(std::string annonce);
     platform::Routine compterOr(int depuis, int jusqua, std::string sceneApres);

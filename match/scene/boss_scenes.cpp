@@ -23,9 +23,12 @@ namespace {
 // The first 32 seed objects lie on the player's side at the start, the others on the boss's.
 constexpr int kPionsParCote = 32;
 
-std::string nomPionHistoire(int i) { return i < kPionsParCote ? jeu::PionHumain(i + 1) : jeu::PionBot(i - kPionsParCote + 1); }
+std::string nomPionHistoire(int i) {
+    return i < kPionsParCote ? jeu::PionHumain(i + 1) : jeu::PionBot(i - kPionsParCote + 1);
+}
 
-GameObject& decor(GameObject& parent, std::string nom, platform::Vec2 at, platform::Vec2 size, std::string sprite) {
+GameObject& decor(GameObject& parent, std::string nom, platform::Vec2 at, platform::Vec2 size,
+                  std::string sprite) {
     GameObject& o = image(parent, std::move(nom), at, size, std::move(sprite));
     o.getComponent<platform::Image>()->raycastTarget = false;
     o.setActive(false);

@@ -14,7 +14,7 @@ namespace {
 using platform::PressResult;
 
 class CutScene : public ::testing::Test {
-protected:
+  protected:
     platform::HeadlessDriver driver;
     double debut = 0;
 
@@ -67,8 +67,10 @@ TEST_F(CutScene, TheOpeningStoryHidesTheButtonTenSecondsAfterEachTextAndDuringEa
         const char* texte;
         const char* image;
     };
-    const Etape etapes[] = {{"game.histoiretexte3", "Histoire/planche3c"}, {"game.histoiretexte4", "Histoire/planche3c"},
-                            {"game.histoiretexte5", "Histoire/planche3c"}, {"game.histoiretexte6", "Histoire/planche5c"},
+    const Etape etapes[] = {{"game.histoiretexte3", "Histoire/planche3c"},
+                            {"game.histoiretexte4", "Histoire/planche3c"},
+                            {"game.histoiretexte5", "Histoire/planche3c"},
+                            {"game.histoiretexte6", "Histoire/planche5c"},
                             {"game.histoiretexte7", "Histoire/planche5c"}};
     for (const Etape& etape : etapes) {
         ASSERT_EQ(driver.press("buttonContinuer"), PressResult::Pressed);
@@ -78,10 +80,12 @@ TEST_F(CutScene, TheOpeningStoryHidesTheButtonTenSecondsAfterEachTextAndDuringEa
         EXPECT_EQ(sprite(), etape.image);
     }
     std::vector<std::string> attendues;
-    for (int n = 1; n <= 7; ++n) attendues.push_back(voixHistoire(n));
+    for (int n = 1; n <= 7; ++n)
+        attendues.push_back(voixHistoire(n));
     EXPECT_EQ(voix(), attendues);
     ASSERT_EQ(driver.press("buttonContinuer"), PressResult::Pressed);
-    ASSERT_TRUE(driver.advanceUntil([&] { return driver.engine().activeScene().name() == kSceneTableauDeBordHistoire; }, 10));
+    ASSERT_TRUE(driver.advanceUntil(
+        [&] { return driver.engine().activeScene().name() == kSceneTableauDeBordHistoire; }, 10));
 }
 
 TEST_F(CutScene, ASameBoardTextComesHalfASecondAfterThePress) {

@@ -15,7 +15,7 @@ namespace keys = progress::keys;
 using platform::PressResult;
 
 class TableauDeBord : public ::testing::Test {
-protected:
+  protected:
     platform::HeadlessDriver driver;
     platform::SettingsStore& settings() { return driver.engine().settings(); }
 
@@ -80,7 +80,8 @@ TEST_F(TableauDeBord, ANewlyOpenedBossShowsItsColoursButWaitsForItsPresentation)
 
 TEST_F(TableauDeBord, ABossNotBoughtShowsTheNoticeAndItsPresentationStaysShut) {
     settings().setInt(keys::isSoldatPresentationFaite, 1);
-    for (auto key : {keys::isDeuxiemeDefiActive, keys::isTroisiemeDefiActive}) settings().setString(key, "true");
+    for (auto key : {keys::isDeuxiemeDefiActive, keys::isTroisiemeDefiActive})
+        settings().setString(key, "true");
     ouvrir();
     EXPECT_TRUE(visible("infoBlocage"));
     EXPECT_EQ(driver.text("textInfoBlocage"), "game.marchand.notifblocage");

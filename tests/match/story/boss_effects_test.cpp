@@ -69,7 +69,7 @@ TEST_F(BossFixture, TheClockRunningOutDuringTheComputersMoveEndsTheMatchWhenThat
 }
 
 class BossPlay : public BossFixture {
-protected:
+  protected:
     // Each of the player's turns: `chaqueTour` is told, then the first playable hole is played.
     template <class F> void jouerJusquaLaFin(F chaqueTour, double timeout = 900) {
         const double limite = driver.now() + timeout;
@@ -101,7 +101,8 @@ TEST_F(BossPlay, TheLastTwoMinutesPulseEveryTickThatLowersTheSeconds) {
 // --- The final boss's storm.
 
 TEST_F(BossPlay, StormsHideTwoThenThreeFourAndFiveDistinctHolesEveryThreeOrFourComputerMoves) {
-    // The computer begins and the first wait drawn is 2: one computer move earlier than from the player's start.
+    // The computer begins and the first wait drawn is 2: one computer move earlier than from the player's
+    // start.
     demarrerBoss(bossBigBoss(), Premier::Bot, {2});
     std::vector<std::pair<int, int>> orages; // (computer moves so far, holes hidden)
     int coupsOrdinateur = 0;
@@ -132,11 +133,13 @@ TEST(Orage, AHoleDrawnTwiceIsDrawnAgainAndTheCountGrowsToFive) {
     const auto premiers = orage.getlisteTrouByNombre(tirages);
     EXPECT_EQ(premiers, (std::vector<board::HoleCoord>{{0, 1}, {1, 1}}));
     std::vector<int> nombres;
-    for (int i = 0; i < 4; ++i) nombres.push_back(orage.nombreTrouAcacher());
+    for (int i = 0; i < 4; ++i)
+        nombres.push_back(orage.nombreTrouAcacher());
     EXPECT_EQ(nombres.front(), 3);
     tirages.valeurs = {0, 0, 0, 1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 6, 0, 7, 1, 0, 1, 2};
     std::vector<int> tailles;
-    for (int i = 0; i < 4; ++i) tailles.push_back(static_cast<int>(orage.getlisteTrouByNombre(tirages).size()));
+    for (int i = 0; i < 4; ++i)
+        tailles.push_back(static_cast<int>(orage.getlisteTrouByNombre(tirages).size()));
     EXPECT_EQ(tailles, (std::vector<int>{3, 4, 5, 5}));
 }
 

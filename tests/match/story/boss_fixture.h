@@ -14,9 +14,10 @@
 
 namespace semailles::match::testing {
 
-// A boss's match scene on virtual time, configured as the story dashboard launches it, with every hook recording.
+// A boss's match scene on virtual time, configured as the story dashboard launches it, with every hook
+// recording.
 class BossFixture : public MatchFixture {
-protected:
+  protected:
     std::shared_ptr<RecordingAchievements> achievements = std::make_shared<RecordingAchievements>();
     std::shared_ptr<RecordingLeaderboards> leaderboards = std::make_shared<RecordingLeaderboards>();
     std::shared_ptr<RecordingQuests> quests = std::make_shared<RecordingQuests>();
@@ -48,7 +49,8 @@ protected:
         c.modeChoisi = boss.mode;
         driver.random().queueInt(0);
         driver.random().queueInt(static_cast<int>(premier));
-        for (int t : tirages) driver.random().queueInt(t);
+        for (int t : tirages)
+            driver.random().queueInt(t);
         ASSERT_TRUE(driver.loadScene(std::string(boss.scene)));
         debut = driver.now();
         driver.frames(1);

@@ -2,8 +2,8 @@
 
 #include "../end_positions.h"
 
-#include "board/layouts.h"
 #include "board/end_of_game.h"
+#include "board/layouts.h"
 #include "board/live_move.h"
 #include "match/model/un_pion.h"
 #include "platform/engine/game_object.h"
@@ -27,7 +27,9 @@ const Boss* const kTousLesBoss[] = {&bossGeneral(), &bossGriot(), &bossMarchand(
 
 class BossMatch : public BossFixture, public ::testing::WithParamInterface<const Boss*> {};
 
-std::string nomDuBoss(const ::testing::TestParamInfo<const Boss*>& info) { return std::string(info.param->scene); }
+std::string nomDuBoss(const ::testing::TestParamInfo<const Boss*>& info) {
+    return std::string(info.param->scene);
+}
 
 TEST_P(BossMatch, LaysTheBossLayoutWithTheStorySeedsAndAnnouncesTheBossGluedToItsText) {
     const Boss& boss = *GetParam();
@@ -90,7 +92,7 @@ struct Victoire {
 };
 
 class BossWin : public BossFixture, public ::testing::WithParamInterface<Victoire> {
-protected:
+  protected:
     std::string message;
     void gagner() {
         demarrerBoss(*GetParam().boss, Premier::Humain);
@@ -134,8 +136,10 @@ TEST_P(BossWin, FirstWinPaysItsGoldOpensTheNextStepAndRepeatsPayTen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boss, BossWin,
-                         ::testing::Values(Victoire{&bossGeneral(), 250, false}, Victoire{&bossGriot(), 500, true},
-                                           Victoire{&bossMarchand(), 750, true}, Victoire{&bossBigBoss(), 1000, true}),
+                         ::testing::Values(Victoire{&bossGeneral(), 250, false},
+                                           Victoire{&bossGriot(), 500, true},
+                                           Victoire{&bossMarchand(), 750, true},
+                                           Victoire{&bossBigBoss(), 1000, true}),
                          [](const auto& info) { return std::string(info.param.boss->scene); });
 
 TEST_F(BossFixture, EachBossReportsItsOwnAchievementOnAWin) {
@@ -150,7 +154,8 @@ TEST_F(BossFixture, EachBossReportsItsOwnAchievementOnAWin) {
         ASSERT_TRUE(attendreTour(Side::Humain));
         toucher(Side::Humain, {0, 7});
         ASSERT_TRUE(driver.advanceUntil([&] { return partieTerminee(); }, 30));
-        EXPECT_NE(std::find(achievements->calls.begin(), achievements->calls.end(), succes), achievements->calls.end())
+        EXPECT_NE(std::find(achievements->calls.begin(), achievements->calls.end(), succes),
+                  achievements->calls.end())
             << succes;
     }
 }
@@ -275,7 +280,8 @@ TEST_P(GeneralDuel, TheStoresThenTheTotalsDecideAndEqualTotalsGoToTheGeneral) {
             b.set(Side::Bot, {r, c}, t.bot.at(r, c));
         }
     EXPECT_EQ(tp().regles().perdant(b), t.perdant) << t.what;
-    EXPECT_EQ(tp().regles().arreterApresCapture(b), t.humain.at(0, 0) <= 15 && t.bot.at(0, 0) <= 15) << t.what;
+    EXPECT_EQ(tp().regles().arreterApresCapture(b), t.humain.at(0, 0) <= 15 && t.bot.at(0, 0) <= 15)
+        << t.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
