@@ -112,10 +112,13 @@ void registerTableauDeBordHistoire(Engine& engine) {
         tableau.btnInfo1 = &indication(root, "btnInfo1", {-410, -300, 0}, 0, {-100, 0, 0});
         tableau.btnInfo2 = &indication(root, "btnInfo2", {-450, 150, 0}, -90, {110, 10, 0});
 
-        auto& blocage = picture(root, "infoBlocage", "ui/panel", {110, 305, 0}, {640, 70});
+        auto& blocage = picture(root, "infoBlocage", "ui/panel", {20, 305, 0}, {620, 70});
         tableau.textInfoBlocage =
-            label(blocage, "textInfoBlocage", "", {0, 0, 0}, 18, {600, 60}).getComponent<Text>();
+            label(blocage, "textInfoBlocage", "", {-75, 0, 0}, 18, {440, 60}).getComponent<Text>();
         tableau.textInfoBlocage->color = kInk;
+        // The master waiting to be bought is bought in the shop, one tap away.
+        sceneButton(blocage, "BtnMagasinBlocage", "game.map.magasin", {225, 0, 0}, {150, 54}, kSceneMagasin,
+                    [e] { loadScene(*e, kSceneMagasin); });
         blocage.setActive(false);
         tableau.infoBlocage = &blocage;
 
