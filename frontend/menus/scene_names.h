@@ -22,5 +22,8 @@ inline constexpr const char* kSceneHistoireVeyzo = "HistoireVeyzo";
 inline constexpr const char* kSceneHistoireFin = "HistoireFin";
 inline constexpr const char* kSceneChallengeMenu = "ChallengeMenu";
 inline constexpr const char* kSceneTutorielDebut = "TutorielDebut";
+// The games service's screens.
+inline constexpr const char* kSceneClassements = "Classements";
+inline constexpr const char* kSceneReussites = "Reussites";
 
 } // namespace semailles::frontend
