@@ -1,5 +1,7 @@
 #include "online/backend_client.h"
 
+#include "online/form_builder.h"
+
 namespace semailles::online {
 
 std::string defaultUrlJoueur() { return SEMAILLES_URL_JOUEUR; }
@@ -28,6 +30,14 @@ std::string BackendClient::proven(std::string form) const {
     return requests::withJeton(std::move(form), jeton_ ? jeton_() : std::string());
 }
 
+std::string BackendClient::provenByGamesService(std::string form) const {
+    std::string token = jetonJeux_ ? jetonJeux_() : std::string();
+    if (token.empty()) return form;
+    FormBuilder field;
+    field.add("jetonjeux", token);
+    return form + "&" + field.body();
+}
+
 void BackendClient::lirepseudo(std::string_view pseudo, std::string_view mdp, Done<PlayerRecord> onDone) {
     read(requests::lirepseudo(pseudo, mdp), std::move(onDone), readPlayerRecord);
 }
@@ -47,12 +57,12 @@ void BackendClient::creer(std::string_view pseudo, std::string_view email, std::
 }
 
 void BackendClient::lirepseudobyid(std::string_view pseudo, Done<PlayerRecord> onDone) {
-    read(proven(requests::lirepseudobyid(pseudo)), std::move(onDone), readPlayerRecord);
+    read(provenByGamesService(proven(requests::lirepseudobyid(pseudo))), std::move(onDone), readPlayerRecord);
 }
 
 void BackendClient::creerJoueur(std::string_view pseudo, const std::optional<requests::PushFields>& push,
                                 Done<std::string> onDone) {
-    post(requests::creerJoueur(pseudo, push), std::move(onDone));
+    post(provenByGamesService(requests::creerJoueur(pseudo, push)), std::move(onDone));
 }
 
 void BackendClient::majPush(std::string_view pseudo, const std::optional<requests::PushFields>& push,

@@ -30,6 +30,9 @@ public:
     const std::string& urlJoueur() const { return urlJoueur_; }
     // Where the device's credential is read when a request is built: the profile's, usually.
     void setJetonSource(std::function<std::string()> source) { jeton_ = std::move(source); }
+    // Where the games service's token for its name is read: sent as "jetonjeux" with the account
+    // sync's "lirepseudobyid" and "creerJoueur", which prove the name through it.
+    void setJetonJeuxSource(std::function<std::string()> source) { jetonJeux_ = std::move(source); }
 
     // The raw step: the body text of a successful post.
     void post(std::string encodedForm, Done<std::string> onDone);
@@ -66,10 +69,12 @@ public:
 private:
     template <class T> void read(std::string encodedForm, Done<T> onDone, Answer<T> (*reader)(std::string_view));
     std::string proven(std::string form) const;
+    std::string provenByGamesService(std::string form) const;
 
     platform::HttpClient& http_;
     std::string urlJoueur_;
     std::function<std::string()> jeton_;
+    std::function<std::string()> jetonJeux_;
 };
 
 } // namespace semailles::online

@@ -16,9 +16,7 @@ ConnexionServiceDeJeux& bantoluGooglePlay::etat() const {
     return state<ConnexionServiceDeJeux>();
 }
 
-GamesService* bantoluGooglePlay::service() const {
-    return state<AccesServiceDeJeux>().service.get();
-}
+GamesService* bantoluGooglePlay::service() const { return &engine().games(); }
 
 void bantoluGooglePlay::start() {
     sauvegarde_ =
@@ -31,8 +29,8 @@ void bantoluGooglePlay::start() {
     games->activate();
     connectToGoogleServices();
     auto& settings = engine().settings();
-    if (settings.hasKey(keys::nombreVictoire) && state<AccesServiceDeJeux>().idClassement)
-        games->postScore(state<AccesServiceDeJeux>().idClassement(match::Classement::Parties),
+    if (settings.hasKey(keys::nombreVictoire) && state<IdsClassements>().idClassement)
+        games->postScore(state<IdsClassements>().idClassement(match::Classement::Parties),
                          settings.getInt(keys::nombreVictoire) + settings.getInt(keys::nombreDefaite));
 }
 
@@ -55,8 +53,9 @@ void bantoluGooglePlay::authentifie() {
 }
 
 void bantoluGooglePlay::LoadScoresFromGooglePlayGames() {
-    auto& acces = state<AccesServiceDeJeux>();
-    if (!acces.service || !acces.idClassement) return;
+    auto& acces = state<IdsClassements>();
+    GamesService* games = service();
+    if (!acces.idClassement) return;
     struct Lecture {
         match::Classement classement;
         std::string_view cle;
@@ -65,12 +64,12 @@ void bantoluGooglePlay::LoadScoresFromGooglePlayGames() {
     for (Lecture lecture : {Lecture{match::Classement::Victoires, keys::nombreVictoire},
                             Lecture{match::Classement::Defaites, keys::nombreDefaite},
                             Lecture{match::Classement::ScoreTotal, keys::scoreTotalR}})
-        acces.service->loadBoard(acces.idClassement(lecture.classement), 1,
+        games->loadBoard(acces.idClassement(lecture.classement), 1,
                                  [this, cle = lecture.cle](GamesService::Board b) {
                                      if (b.mine)
                                          engine().settings().setInt(cle, static_cast<int>(b.mine->value));
                                  });
-    acces.service->loadBoard(
+    games->loadBoard(
         acces.idClassement(match::Classement::ScorePartie), 1, [this](GamesService::Board b) {
             if (b.mine) engine().settings().setInt(keys::meilleurScoreR, static_cast<int>(b.mine->value));
             engine().settings().flush();

@@ -13,10 +13,9 @@
 
 namespace semailles::frontend {
 
-// The games service as the sign-in finds it: filled by the games service's wiring. The board ids
-// are the build's configuration, by role.
-struct AccesServiceDeJeux {
-    std::shared_ptr<platform::GamesService> service;
+// The games service's board ids by role, the build's configuration: filled by the wiring; none: the
+// counters are not restored.
+struct IdsClassements {
     std::function<std::string(match::Classement)> idClassement;
 };
 

@@ -1,6 +1,7 @@
 #include "progress/files/jeton_du_profil.h"
 
 #include "online/credential.h"
+#include "platform/games/backend_games_service.h"
 
 namespace semailles::progress {
 
@@ -12,6 +13,9 @@ std::string jetonDuProfil(UtilsSauvegarde& sauvegarde) {
 
 void signerAvecLeProfil(online::BackendClient& client, UtilsSauvegarde& sauvegarde) {
     client.setJetonSource([&sauvegarde] { return jetonDuProfil(sauvegarde); });
+    client.setJetonJeuxSource([&sauvegarde] {
+        return sauvegarde.Read(platform::BackendGamesService::kTokenFile).value_or(std::string());
+    });
 }
 
 void signerAvecLeProfil(online::BackendClient& client, platform::PrivateFiles& files, platform::Log& log,
@@ -20,6 +24,8 @@ void signerAvecLeProfil(online::BackendClient& client, platform::PrivateFiles& f
         UtilsSauvegarde sauvegarde(files, log, clock);
         return jetonDuProfil(sauvegarde);
     });
+    client.setJetonJeuxSource(
+        [&files] { return files.read(platform::BackendGamesService::kTokenFile).value_or(std::string()); });
 }
 
 } // namespace semailles::progress

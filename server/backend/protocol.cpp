@@ -295,7 +295,9 @@ Reply Protocol::lirepseudobyid(const Request& r) {
     std::string pseudo = r.nonEmpty("pseudo", FieldLimits::pseudo);
     auto account = findByName(pseudo);
     if (!account) return word(false);
-    if (gamesServiceProvesName(account->pseudo, r.form()))
+    // The games service proves only the accounts made from its names: one with a password belongs to
+    // whoever created it, whoever holds that name on the games service.
+    if (!account->passwordHash && gamesServiceProvesName(store_, pseudo, r.form()))
         return playerRecord(*account, View::Owner, issueCredentialFor(account->pseudo));
     return playerRecord(owner(r, pseudo), View::Owner);
 }
@@ -306,7 +308,7 @@ Reply Protocol::creerJoueur(const Request& r) {
     r.push();
     auto name = names_.normalise(pseudo);
     if (!name) return word(false);
-    if (!gamesServiceProvesName(name->text, r.form())) throw Forbidden{"games-service sign-in required"};
+    if (!gamesServiceProvesName(store_, pseudo, r.form())) throw Forbidden{"games-service sign-in required"};
     NewAccount account;
     account.pseudo = name->text;
     account.lookalikeKey = name->lookalikeKey;

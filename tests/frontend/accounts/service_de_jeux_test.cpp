@@ -36,6 +36,8 @@ class FakeGames final : public GamesService {
         loading[board] = std::move(done);
     }
     void loadAchievements(std::function<void(std::vector<Achievement>)>) override {}
+    void poll() override {}
+    bool awaitingAnswers() const override { return false; }
 
     void answer(const std::string& board, std::optional<std::int64_t> mine) {
         Board b;
@@ -49,19 +51,21 @@ const std::string kJeton = "j-" + std::string(64, 'f');
 class ServiceDeJeux : public ::testing::Test {
   protected:
     platform::ScriptedHttpClient* http = nullptr;
+    FakeGames* games = nullptr; // set while the driver is built: declared before it
     platform::HeadlessDriver driver{options()};
-    std::shared_ptr<FakeGames> games = std::make_shared<FakeGames>();
 
     platform::HeadlessOptions options() {
         platform::HeadlessOptions o;
         auto scripted = std::make_unique<platform::ScriptedHttpClient>();
         http = scripted.get();
         o.http = std::move(scripted);
+        auto fake = std::make_unique<FakeGames>();
+        games = fake.get();
+        o.games = std::move(fake);
         return o;
     }
     void start() {
-        auto& acces = driver.engine().state<AccesServiceDeJeux>();
-        acces.service = games;
+        auto& acces = driver.engine().state<IdsClassements>();
         acces.idClassement = [](match::Classement c) {
             return "board" + std::to_string(static_cast<int>(c));
         };

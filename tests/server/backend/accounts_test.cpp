@@ -5,6 +5,7 @@
 
 #include <httplib.h>
 
+#include <nlohmann/json.hpp>
 #include <sodium.h>
 
 #include <thread>
@@ -166,6 +167,38 @@ TEST_F(Accounts, GamesServiceNamesNeedTheGamesServiceProof) {
     EXPECT_EQ(lireami("gplay2")->idonesignal, "id-2");
     EXPECT_EQ(call([&](auto d) { client.majPush("gplay2", std::nullopt, std::move(d)); }).value(), "True");
     EXPECT_EQ(lireami("gplay2")->idonesignal, "id-2"); // no push fields: ids unchanged
+}
+
+TEST_F(Accounts, TheGamesServiceSignInProvesItsNameForTheAccountSync) {
+    auto claim = [&](const std::string& name) {
+        httplib::Client c("127.0.0.1", backend.port());
+        auto res = c.Post("/games/signin", "name=" + name, "application/x-www-form-urlencoded");
+        EXPECT_TRUE(res && res->status == 200) << name;
+        return res ? nlohmann::json::parse(res->body)["token"].get<std::string>() : std::string();
+    };
+    std::string token = claim("Gplay");
+    client.setJetonJeuxSource([&] { return token; });
+    auto created = call([&](auto d) { client.creerJoueur("Gplay", std::nullopt, std::move(d)); });
+    ASSERT_TRUE(created.ok());
+    EXPECT_EQ(online::readIssuedJeton(created.value()).rfind("j-", 0), 0u);
+    auto record = await<PlayerRecord>([&](auto d) { client.lirepseudobyid("Gplay", std::move(d)); });
+    ASSERT_TRUE(record.ok());
+    EXPECT_EQ(record->jeton.rfind("j-", 0), 0u); // a new device signed in to the games service gets its credential
+
+    // Another name's token proves nothing.
+    std::string other = claim("Autre");
+    client.setJetonJeuxSource([&] { return other; });
+    EXPECT_EQ(await<PlayerRecord>([&](auto d) { client.lirepseudobyid("Gplay", std::move(d)); }).error(),
+              AnswerError::Transport);
+    EXPECT_EQ(call([&](auto d) { client.creerJoueur("Gplay2", std::nullopt, std::move(d)); }).error(),
+              AnswerError::Transport);
+
+    // An account made with a password is not opened by whoever holds that name on the games service.
+    open("Awa");
+    std::string awaOnGames = claim("Awa");
+    client.setJetonJeuxSource([&] { return awaOnGames; });
+    EXPECT_EQ(await<PlayerRecord>([&](auto d) { client.lirepseudobyid("Awa", std::move(d)); }).error(),
+              AnswerError::Transport);
 }
 
 TEST_F(Accounts, CountersAndBestPlayer) {

@@ -300,7 +300,7 @@ TEST_F(PromptAnswers, AFloodOfLoginsWaitsForItselfNotForTheOtherOperations) {
 class LoginLimited : public ::testing::Test {
   protected:
     TestStore where;
-    InProcessBackend backend{where, withDeadlines(30s, 30s), LoginLimits{0, 3}};
+    InProcessBackend backend{where, withDeadlines(30s, 30s), 0, LoginLimits{0, 3}};
 };
 
 TEST_F(LoginLimited, PasswordAttemptsPastTheLimitAre429AndRunNothing) {

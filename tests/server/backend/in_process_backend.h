@@ -17,7 +17,8 @@ namespace semailles::backend::testing {
 class InProcessBackend {
   public:
     // The tests' default login limits are wide: most tests log in more often than a player would.
-    explicit InProcessBackend(const TestStore& where, const HttpSettings& settings = {},
+    // port 0 picks a free one; a given port lets a test bring a stopped backend back where it was.
+    explicit InProcessBackend(const TestStore& where, const HttpSettings& settings = {}, int port = 0,
                               LoginLimits loginLimits = {0, 0},
                               std::chrono::milliseconds pushWait = std::chrono::seconds(25));
     ~InProcessBackend();

@@ -128,7 +128,7 @@ TEST_F(Push, ADeviceThatAsksFromTimeToTimeGetsWhatIsThereAtOnce) {
 
 TEST(PushLongPoll, AWaitWithNothingToDeliverEndsEmptyAtItsTime) {
     TestStore where;
-    InProcessBackend backend(where, {}, {0, 0}, 50ms);
+    InProcessBackend backend(where, {}, 0, {0, 0}, 50ms);
     httplib::Client c("127.0.0.1", backend.port());
     auto ids = Json::parse(
         c.Post("/connectunity/joueur.php", "methode=inscrirePush", "application/x-www-form-urlencoded")
