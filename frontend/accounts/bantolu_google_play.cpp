@@ -16,7 +16,9 @@ ConnexionServiceDeJeux& bantoluGooglePlay::etat() const {
     return state<ConnexionServiceDeJeux>();
 }
 
-GamesService* bantoluGooglePlay::service() const { return &engine().games(); }
+GamesService* bantoluGooglePlay::service() const {
+    return &engine().games();
+}
 
 void bantoluGooglePlay::start() {
     sauvegarde_ =
@@ -65,16 +67,14 @@ void bantoluGooglePlay::LoadScoresFromGooglePlayGames() {
                             Lecture{match::Classement::Defaites, keys::nombreDefaite},
                             Lecture{match::Classement::ScoreTotal, keys::scoreTotalR}})
         games->loadBoard(acces.idClassement(lecture.classement), 1,
-                                 [this, cle = lecture.cle](GamesService::Board b) {
-                                     if (b.mine)
-                                         engine().settings().setInt(cle, static_cast<int>(b.mine->value));
-                                 });
-    games->loadBoard(
-        acces.idClassement(match::Classement::ScorePartie), 1, [this](GamesService::Board b) {
-            if (b.mine) engine().settings().setInt(keys::meilleurScoreR, static_cast<int>(b.mine->value));
-            engine().settings().flush();
-            startRoutine(SyncCompte(etat().pseudoJoueurFromGoogle));
-        });
+                         [this, cle = lecture.cle](GamesService::Board b) {
+                             if (b.mine) engine().settings().setInt(cle, static_cast<int>(b.mine->value));
+                         });
+    games->loadBoard(acces.idClassement(match::Classement::ScorePartie), 1, [this](GamesService::Board b) {
+        if (b.mine) engine().settings().setInt(keys::meilleurScoreR, static_cast<int>(b.mine->value));
+        engine().settings().flush();
+        startRoutine(SyncCompte(etat().pseudoJoueurFromGoogle));
+    });
 }
 
 Routine bantoluGooglePlay::SyncCompte(std::string pseudo) {
