@@ -1,8 +1,10 @@
 #include "app/game/accounts_wiring.h"
 
+#include "frontend/accounts/bantolu_google_play.h"
 #include "frontend/accounts/compte_scene.h"
 #include "frontend/accounts/friend_scenes.h"
 #include "frontend/accounts/reception_notifications.h"
+#include "frontend/games/games_ids.h"
 #include "online/backend_client.h"
 #include "online/backend_push_service.h"
 #include "platform/engine/engine.h"
@@ -36,6 +38,8 @@ void wireAccounts(platform::Engine& engine) {
     auto push = std::make_shared<BackendPush>(engine);
     engine.state<platform::PushAccess>().service =
         std::shared_ptr<platform::PushService>(push, &push->service);
+    engine.state<frontend::IdsClassements>().idClassement =
+        [ids = frontend::configuredGamesIds()](match::Classement c) { return ids.classement(c); };
     frontend::registerCompteScene(engine);
     frontend::registerFriendScenes(engine);
     engine.state<platform::DesktopAccess>().notifications =
