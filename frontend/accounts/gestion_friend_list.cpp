@@ -187,14 +187,20 @@ Routine GestionFriendList::supprimerAmi(std::size_t slot) {
 }
 
 Routine GestionFriendList::envoieNotif(std::string pseudoAmi, std::string pseudoJoueur, std::string type) {
+    co_await envoyerNotifAmi(engine(), *backend_, std::move(pseudoAmi), std::move(pseudoJoueur),
+                             std::move(type));
+}
+
+Routine envoyerNotifAmi(Engine& engine, online::BackendClient& backend, std::string pseudoAmi,
+                        std::string pseudoJoueur, std::string type) {
     ReponseBackend<online::PlayerRecord> reponse;
-    backend_->lireami(pseudoAmi, reponse.done());
+    backend.lireami(pseudoAmi, reponse.done());
     online::Answer<online::PlayerRecord> ami = co_await reponse.future;
     if (!ami.ok()) co_return;
-    auto& push = engine().state<PushAccess>();
+    auto& push = engine.state<PushAccess>();
     if (!push.service) co_return;
     push.service->send(online::envoyerNotificationAjoutEtPartie(type, ami->idonesignal, pseudoJoueur,
-                                                                engine().clock().utcNow()));
+                                                                engine.clock().utcNow()));
 }
 
 void Instruction::igotIt() {

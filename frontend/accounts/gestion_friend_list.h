@@ -65,6 +65,13 @@ class GestionFriendList : public platform::Component, private platform::RoomsLis
     int messages_ = 0;
 };
 
+// Notifying a friend: reads the friend's record for its push id and sends the notification of the
+// type ("ajout", else the game invitation "jouer") signed with `pseudoJoueur`; nothing when the
+// friend has no record or there is no push service. The friend-game screen sends its invitation so.
+// `backend` must outlive the routine: the component that starts it owns both.
+platform::Routine envoyerNotifAmi(platform::Engine& engine, online::BackendClient& backend,
+                                  std::string pseudoAmi, std::string pseudoJoueur, std::string type);
+
 // The friend screen's instructions "Instruction", shown before the first visit.
 class Instruction : public platform::Component {
   public:

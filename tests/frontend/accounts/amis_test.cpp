@@ -208,6 +208,19 @@ TEST_F(Amis, StatusesColourTheSlotsAndOnlyElevenAreShown) {
     EXPECT_EQ(colour("Ami2"), (platform::Color{1, 0, 0, 1}));
 }
 
+TEST_F(Amis, AGameInvitationGoesToTheFriendsPushIdAndNoneWithoutARecord) {
+    online::BackendClient client(*http, "http://x/connectunity/joueur.php");
+    auto& engine = driver.engine();
+    engine.routines().start(envoyerNotifAmi(engine, client, "Kofi", "Moi", "jouer"), nullptr);
+    answer(record("Kofi", "", "id-kofi"));
+    engine.routines().start(envoyerNotifAmi(engine, client, "Personne", "Moi", "jouer"), nullptr);
+    answer("False");
+    ASSERT_EQ(push->sent.size(), 1u);
+    auto payload = nlohmann::json::parse(push->sent[0]);
+    EXPECT_EQ(payload["include_player_ids"], nlohmann::json::array({"id-kofi"}));
+    EXPECT_EQ(payload["contents"]["en"], "Moi challenges you in a game. He's waiting for you.");
+}
+
 TEST_F(Amis, TheInstructionsAreShownOnceThenTheList) {
     ASSERT_TRUE(driver.loadScene(kSceneInstruction));
     EXPECT_NE(driver.text("TextInstruction"), "");
