@@ -4,10 +4,12 @@
 #include "app/game/script/lookahead.h"
 #include "board/hole_names.h"
 #include "match/config/match_config.h"
+#include "match/kinds/aventure_state.h"
 #include "match/model/side_registry.h"
 #include "match/scene/boss_scenes.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
+#include "progress/settings_keys.h"
 
 namespace semailles::app {
 
@@ -26,6 +28,17 @@ Micros HintAutoplay::updateDue() const {
     return humanMayTouch(engine()) ? touchedAt_ + kTouchLost : engine().realNow();
 }
 
+// The board swap the boss can still make in this match, as the story's rules allow it.
+BoardSwap HintAutoplay::swapStillArmed() const {
+    const auto& config = engine().state<match::MatchConfig>();
+    const auto& aventure = engine().state<match::AventureState>();
+    if (!config.isModeAventure || aventure.coupJoueAvantChangement != 0 || aventure.isHumainDejaMene)
+        return {};
+    const bool griotSwaps = config.planChoisi == board::Plan::Griot &&
+                            engine().settings().getInt(progress::keys::LoukouzaWins) < kGriotStopsSwapping;
+    return {griotSwaps || config.planChoisi == board::Plan::BigBoss};
+}
+
 board::HoleCoord HintAutoplay::chosenMove() {
     if (depth == kHintsDepth) return hintedHumanMove(engine());
     const auto& config = engine().state<match::MatchConfig>();
@@ -34,7 +47,7 @@ board::HoleCoord HintAutoplay::chosenMove() {
                                    ? board::Model::IAduGeneral
                                    : board::Model::IAnormale;
     return lookaheadMove(engine().state<match::Humain>().getClone(), engine().state<match::Bot>().getClone(),
-                         config.modeChoisi, model, depth);
+                         config.modeChoisi, model, swapStillArmed(), depth);
 }
 
 void HintAutoplay::update() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/game/script/lookahead.h"
 #include "board/hole.h"
 #include "platform/engine/component.h"
 
@@ -23,7 +24,9 @@ class HintAutoplay final : public platform::Component {
 
   private:
     bool inMatch() const;
+    static constexpr int kGriotStopsSwapping = 4; // "LoukouzaWins" from which the griot swaps no more
     board::HoleCoord chosenMove();
+    BoardSwap swapStillArmed() const;
     static constexpr platform::Micros kTouchLost = 1'000'000;
     bool touched_ = false; // a hole was touched and the game has not taken it yet
     platform::Micros touchedAt_ = 0;

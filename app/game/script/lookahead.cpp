@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace semailles::app {
 
@@ -16,11 +17,13 @@ constexpr int kWin = 10000;
 
 class Lookahead {
   public:
-    Lookahead(board::Mode mode, board::Model model) : mode_(mode), model_(model) {}
+    Lookahead(board::Mode mode, board::Model model, BoardSwap swap)
+        : mode_(mode), model_(model), swap_(swap) {}
 
-    // The value of the position for the side to move, mover against opponent.
-    int value(const HalfBoard& mover, const HalfBoard& opponent, int depth, int alpha, int beta,
-              HoleCoord* best = nullptr) const {
+    // The value of the position for the side to move, mover against opponent; humanMoves says whose turn
+    // it is, for the swap.
+    int value(const HalfBoard& mover, const HalfBoard& opponent, bool humanMoves, bool armed, int depth,
+              int alpha, int beta, HoleCoord* best = nullptr) const {
         if (const auto end = ended(mover, opponent)) return *end;
         if (depth == 0) return mover.total() - opponent.total();
         for (int s = 0; s < board::kHoles; ++s) {
@@ -30,8 +33,19 @@ class Lookahead {
             HalfBoard other = opponent;
             int relays = 0;
             board::simulate(model_, moved, other, h, mode_, relays);
+            bool stillArmed = armed;
+            if (armed && !ended(other, moved)) {
+                const HalfBoard& human = humanMoves ? moved : other;
+                const HalfBoard& bot = humanMoves ? other : moved;
+                if (human.total() <= swap_.humanAtMost) {
+                    stillArmed = false;
+                } else if (humanMoves && bot.total() <= swap_.botAtMost) {
+                    std::swap(moved, other);
+                    stillArmed = false;
+                }
+            }
             // A win found sooner is worth more than one found later.
-            int v = -value(other, moved, depth - 1, -beta, -alpha);
+            int v = -value(other, moved, !humanMoves, stillArmed, depth - 1, -beta, -alpha);
             v -= v > kWin / 2 ? 1 : v < -kWin / 2 ? -1 : 0;
             if (v > alpha) {
                 alpha = v;
@@ -57,19 +71,21 @@ class Lookahead {
 
     board::Mode mode_;
     board::Model model_;
+    BoardSwap swap_;
 };
 
 } // namespace
 
 HoleCoord lookaheadMove(const HalfBoard& mine, const HalfBoard& theirs, board::Mode mode, board::Model model,
-                        int depth) {
+                        BoardSwap swap, int depth) {
     HoleCoord best{0, 0};
     for (int s = 0; s < board::kHoles; ++s)
         if (board::isPlayable(mine, board::holeAtScan(s))) {
             best = board::holeAtScan(s);
             break;
         }
-    Lookahead(mode, model).value(mine, theirs, std::max(depth, 1), -kWin - 1, kWin + 1, &best);
+    Lookahead(mode, model, swap)
+        .value(mine, theirs, true, swap.armed, std::max(depth, 1), -kWin - 1, kWin + 1, &best);
     return best;
 }
 
