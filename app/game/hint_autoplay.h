@@ -23,11 +23,13 @@ class HintAutoplay final : public platform::Component {
     platform::Micros updateDue() const override;
 
   private:
+    static constexpr int kGriotStopsSwapping = 4;             // "LoukouzaWins" from which he swaps no more
+    static constexpr platform::Micros kTouchLost = 1'000'000; // a touch not taken by then is touched again
+
     bool inMatch() const;
-    static constexpr int kGriotStopsSwapping = 4; // "LoukouzaWins" from which the griot swaps no more
     board::HoleCoord chosenMove();
     BoardSwap swapStillArmed() const;
-    static constexpr platform::Micros kTouchLost = 1'000'000;
+
     bool touched_ = false; // a hole was touched and the game has not taken it yet
     platform::Micros touchedAt_ = 0;
 };
