@@ -44,6 +44,7 @@ public:
     bool inLobby() const override { return false; }
     const CurrentRoom* room() const override { return nullptr; }
     int localActor() const override { return 0; }
+    bool holdsSeat() const override { return false; }
     bool isMasterClient() const override { return false; }
     const std::vector<RoomListing>& roomList() const override { return noRooms_; }
 

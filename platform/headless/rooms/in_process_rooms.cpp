@@ -4,7 +4,8 @@
 
 namespace semailles::platform {
 
-InProcessRoomService::InProcessRoomService(rooms::ServiceLimits limits) : service_(*this, limits) {}
+InProcessRoomService::InProcessRoomService(rooms::ServiceLimits limits, rooms::RoomService::Clock clock)
+    : service_(*this, limits, nullptr, std::move(clock)) {}
 
 std::unique_ptr<InProcessRoomsClient> InProcessRoomService::client() {
     return std::make_unique<InProcessRoomsClient>(*this);
@@ -61,7 +62,8 @@ void InProcessRoomsClient::cut(const std::string& reason) {
 }
 
 void InProcessRoomsClient::poll() {
-    service_.service_.flushRoomLists(); // the server does this on a timer
+    service_.service_.flushRoomLists(); // the server does these on a timer
+    service_.service_.expireAwaySeats();
     auto due = std::move(inbox_);
     inbox_.clear();
     for (auto& in : due) {

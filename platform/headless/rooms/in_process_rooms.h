@@ -16,7 +16,9 @@ class InProcessRoomsClient;
 // without sockets. It must outlive its clients.
 class InProcessRoomService final : private rooms::Outbox {
 public:
-    explicit InProcessRoomService(rooms::ServiceLimits limits = {});
+    explicit InProcessRoomService(
+        rooms::ServiceLimits limits = {},
+        rooms::RoomService::Clock clock = [] { return std::chrono::steady_clock::now(); });
     std::unique_ptr<InProcessRoomsClient> client();
     // Cuts a client off as a network drop would: the others see it leave, it sees the loss.
     void drop(InProcessRoomsClient& client);
