@@ -3,6 +3,7 @@
 #include "app/game/demo_board_scene.h"
 #include "app/game/demo_controls_scene.h"
 #include "app/game/match_wiring.h"
+#include "app/game/online_wiring.h"
 #include "app/game/progress_wiring.h"
 #include "frontend/lang/lang_resources.h"
 #include "frontend/menus/menu_scenes.h"
@@ -30,6 +31,7 @@ void wireGame(platform::Engine& engine, const std::filesystem::path& assets, Dev
         facilities.vibration = std::make_shared<platform::RecordingVibration>();
     }
     wireMatch(engine);
+    wireOnline(engine);
     wireProgress(engine, assets);
     frontend::registerMenuScenes(engine);
     // For developers: the board and the controls on their own (--scene DemoPlateau, DemoInterface).

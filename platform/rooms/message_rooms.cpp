@@ -68,6 +68,7 @@ void MessageRooms::disconnect() {
     state_ = RoomsState::Disconnected;
     lobbyJoined_ = false;
     seat_.reset();
+    roomEvents_.clear();
     forgetSession();
 }
 
@@ -234,6 +235,7 @@ void MessageRooms::transportLost(const std::string& reason, bool retrying) {
     if (!retrying) {
         lobbyJoined_ = false;
         seat_.reset();
+        roomEvents_.clear();
     }
     std::string shown = closingReason_.empty() ? reason : closingReason_;
     closingReason_.clear();
@@ -308,6 +310,7 @@ void MessageRooms::dispatch(const std::string& text) {
         notify([&](RoomsListener& l) { l.onRejoinFailed(reason); });
     } else if (op == "roomLeft") {
         seat_.reset();
+        roomEvents_.clear();
         room_.reset();
         actor_ = 0;
         notify([](RoomsListener& l) { l.onLeftRoom(); });
@@ -358,10 +361,12 @@ void MessageRooms::dispatch(const std::string& text) {
     } else if (op == "objectCreated") {
         NetworkObject o{m.value("viewId", 0), m.value("owner", 0), m.value("prefab", ""),
                         valuesFromJson(m.value("data", json::array()))};
+        roomEvents_.push_back(o);
         notify([&](RoomsListener& l) { l.onObjectCreated(o); });
     } else if (op == "rpc") {
         RemoteCall c{m.value("sender", 0), m.value("viewId", 0), m.value("method", ""),
                      valuesFromJson(m.value("args", json::array()))};
+        roomEvents_.push_back(c);
         notify([&](RoomsListener& l) { l.onRemoteCall(c); });
     } else if (op == "callRefused") {
         RemoteCall c{actor_, m.value("viewId", 0), m.value("method", ""), {}};
@@ -394,6 +399,7 @@ void MessageRooms::joined(const json& m) {
     if (auto seat = m.find("seat"); seat != m.end() && seat->is_string())
         seat_ = Seat{room_->name, seat->get<std::string>()};
     if (!m.value("rejoined", false)) {
+        roomEvents_.clear();
         notify([](RoomsListener& l) { l.onJoinedRoom(); });
         return;
     }

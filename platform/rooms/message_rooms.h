@@ -44,6 +44,7 @@ public:
     const CurrentRoom* room() const override { return room_ ? &*room_ : nullptr; }
     int localActor() const override { return actor_; }
     bool holdsSeat() const override { return seat_.has_value(); }
+    const std::vector<RoomEvent>& roomEvents() const override { return roomEvents_; }
     bool isMasterClient() const override { return room_ && room_->masterActor == actor_; }
     const std::vector<RoomListing>& roomList() const override { return roomList_; }
 
@@ -88,6 +89,7 @@ private:
         std::string secret;
     };
     std::optional<Seat> seat_; // survives a drop: taken back once the connection is up again
+    std::vector<RoomEvent> roomEvents_;
 };
 
 } // namespace semailles::platform

@@ -85,6 +85,9 @@ struct MatchSoFar {
     std::vector<int> humain, bot;
 };
 
+// What arrived in the current room, in order: a scene loaded after the room was joined catches up on it.
+using RoomEvent = std::variant<NetworkObject, RemoteCall>;
+
 enum class RoomsState { Disconnected, Connecting, Connected, Reconnecting };
 
 // What the room service tells the game. Every call arrives on the main thread from poll().
@@ -164,6 +167,9 @@ public:
     virtual int localActor() const = 0;
     // This client holds a seat in a match room: after a drop it takes the seat back by itself.
     virtual bool holdsSeat() const = 0;
+    // The objects created and the calls received since this client joined its room (buffered ones
+    // replayed to it included), in order; empty in no room.
+    virtual const std::vector<RoomEvent>& roomEvents() const = 0;
     virtual bool isMasterClient() const = 0;
     virtual const std::vector<RoomListing>& roomList() const = 0;
 };
