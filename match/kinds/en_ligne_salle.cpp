@@ -393,9 +393,10 @@ std::string PunBantolu::monRejouer() const {
 }
 
 platform::Routine PunBantolu::barreRejouer() {
-    for (int barre = 0; barre < kBarreRejouer; ++barre) {
+    for (int barre = 1;; ++barre) {
         co_await platform::realSeconds(1);
         if (monRejouer() != "Null") co_return;
+        if (barre == kBarreRejouer) break;
         if (nombreDeJoueurs() == 1) {
             tp().affichageInfoPopUp(cle("game.opponentleft"), true);
             co_return;

@@ -7,6 +7,7 @@
 #include "match/model/side_registry.h"
 #include "match/scene/jeu_names.h"
 #include "match/scene/jeu_scene.h"
+#include "match/seams/match_hooks.h"
 #include "match/seams/online_match.h"
 #include "match/turn/partie_state.h"
 #include "match/turn/traitements_partages.h"
@@ -28,6 +29,21 @@ namespace keys = progress::keys;
 using board::HoleCoord;
 using board::Side;
 
+// The scenes a phone asked for.
+struct ScenesDemandees final : SceneLoader {
+    std::vector<std::string> noms;
+    void ChargementScene(std::string_view nom) override { noms.emplace_back(nom); }
+    bool a(const std::string& nom) const { return std::find(noms.begin(), noms.end(), nom) != noms.end(); }
+};
+
+// The calls of that name this phone received.
+int recus(platform::Engine& e, const std::string& methode) {
+    int n = 0;
+    for (const auto& event : e.rooms().roomEvents())
+        if (const auto* call = std::get_if<platform::RemoteCall>(&event)) n += call->method == methode;
+    return n;
+}
+
 // One phone: its engine on virtual time, its client of the shared room service, its player's name.
 struct Phone {
     Phone(platform::InProcessRoomService& service, const std::string& pseudo) {
@@ -45,6 +61,7 @@ struct Phone {
         config.isSinglePlayer = false;
         config.planChoisi = board::Plan::Base;
         config.modeChoisi = board::Mode::Avion;
+        e.state<MatchHooks>().scenes = scenes;
         e.rooms().connect("0.1", pseudo, pseudo);
     }
     platform::Engine& engine() { return driver->engine(); }
@@ -55,6 +72,7 @@ struct Phone {
 
     std::unique_ptr<platform::HeadlessDriver> driver;
     platform::InProcessRoomsClient* rooms = nullptr;
+    std::shared_ptr<ScenesDemandees> scenes = std::make_shared<ScenesDemandees>();
 };
 
 platform::RoomCreation salle(const std::string& nom) {
@@ -142,7 +160,53 @@ TEST_F(NetworkedMatch, ABluePhoneArrivingAMinuteLaterStillGetsTheRedPhonesBoardA
     EXPECT_EQ(bleu.driver->text(jeu::TextIa), "<b> Bleu </b>");
     EXPECT_FALSE(bleu.engine().state<OnlineState>().isRouge);
     EXPECT_TRUE(rouge.engine().state<OnlineState>().isRouge);
+    // The blue phone's "afficherPseudoSurLabel" is never answered with another.
+    EXPECT_EQ(recus(rouge.engine(), "afficherPseudoSurLabel"), 1);
+    EXPECT_EQ(recus(bleu.engine(), "afficherPseudoSurLabel"), 0);
+    // A classic match is no zone defence on either phone.
+    EXPECT_FALSE(rouge.engine().state<OnlineState>().attaqueEnReseau);
+    EXPECT_FALSE(bleu.engine().state<OnlineState>().attaqueEnReseau);
 }
+
+TEST_F(NetworkedMatch, APlayerWhoDoesNotMoveSeesTheInactivityNoticeOnItsOwnPhoneOnly) {
+    ASSERT_NO_FATAL_FAILURE(commencer(0));
+    // The turn's announcement lasts 5 s, then the move's time runs.
+    ensemblePendant(5 + PunBantolu::kTempsReflexion + 2);
+    EXPECT_EQ(rouge.driver->text(jeu::TextPopUpInfo), "<b>game.nonactivity</b>");
+    EXPECT_NE(bleu.driver->text(jeu::TextPopUpInfo), "<b>game.nonactivity</b>");
+    ensemblePendant(10);
+    EXPECT_TRUE(rouge.scenes->a("Map"));
+}
+
+struct Rejouer {
+    const char* what;
+    bool rougeOui, bleuOui;
+    const char* sceneRouge;
+    const char* sceneBleu;
+};
+
+class Rematch : public NetworkedMatch, public ::testing::WithParamInterface<Rejouer> {};
+
+TEST_P(Rematch, OnlyTwoYesesMakeARematch) {
+    const Rejouer& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(commencer(0));
+    rouge.reseau().finDePartie();
+    bleu.reseau().finDePartie();
+    if (c.rougeOui) rouge.reseau().demanderRejouer();
+    if (c.bleuOui) bleu.reseau().demanderRejouer();
+    ensemblePendant(PunBantolu::kDecision + 15);
+    EXPECT_TRUE(rouge.scenes->a(c.sceneRouge)) << c.what;
+    EXPECT_TRUE(bleu.scenes->a(c.sceneBleu)) << c.what;
+    EXPECT_EQ(rouge.scenes->a("TransitionOnline"), c.rougeOui && c.bleuOui) << c.what;
+    EXPECT_EQ(bleu.scenes->a("TransitionOnline"), c.rougeOui && c.bleuOui) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Rematch,
+    ::testing::Values(Rejouer{"both say yes", true, true, "TransitionOnline", "TransitionOnline"},
+                      // The blue player's bar fills; the red player, waiting, is told its opponent left.
+                      Rejouer{"only red says yes", true, false, "Map", "Niveau"},
+                      Rejouer{"neither answers", false, false, "Niveau", "Niveau"}));
 
 TEST_F(NetworkedMatch, EachTouchIsPlayedOnBothPhonesAndOnlyTheMoversPhoneMayTouch) {
     ASSERT_NO_FATAL_FAILURE(commencer(0));
