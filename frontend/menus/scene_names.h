@@ -17,5 +17,9 @@ inline constexpr const char* kSceneHistoire = "Histoire";
 inline constexpr const char* kSceneTableauDeBordHistoire = "TableauDeBordHistoire";
 inline constexpr const char* kSceneChallengeMenu = "ChallengeMenu";
 inline constexpr const char* kSceneTutorielDebut = "TutorielDebut";
+// Online play: the friends screen, its first-visit instructions, the rematch transition.
+inline constexpr const char* kSceneListeAmis = "ListeAmis";
+inline constexpr const char* kSceneInstruction = "Instruction";
+inline constexpr const char* kSceneTransitionOnline = "TransitionOnline";
 
 } // namespace semailles::frontend
