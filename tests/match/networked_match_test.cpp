@@ -168,6 +168,38 @@ TEST_F(NetworkedMatch, ABluePhoneArrivingAMinuteLaterStillGetsTheRedPhonesBoardA
     EXPECT_FALSE(bleu.engine().state<OnlineState>().attaqueEnReseau);
 }
 
+// A zone attack with no defender falls back to the computer after 120 s; a defender at second 119 keeps it online.
+TEST_F(NetworkedMatch, AnAttackerAloneFor120SecondsPlaysTheComputerAndOneJoinedAt119KeepsTheMatch) {
+    for (Phone* p : {&rouge, &bleu}) {
+        p->engine().state<MatchConfig>().isModeMap = true;
+        p->engine().settings().setInt(keys::planHumainMap, 2);
+        p->engine().settings().setInt(keys::planBotMap, 4);
+    }
+    ASSERT_NO_FATAL_FAILURE(entrer(rouge));
+    rouge.driver->advance(119);
+    EXPECT_FALSE(rouge.scenes->a(kSceneJeu));
+    ASSERT_NO_FATAL_FAILURE(entrer(bleu));
+    ensemblePendant(3);
+    EXPECT_FALSE(rouge.scenes->a(kSceneJeu));
+    EXPECT_TRUE(rouge.engine().state<MatchConfig>().isOnline);
+    ASSERT_TRUE(ensemble([&] { return auTrait(Side::Humain) || auTrait(Side::Bot); }, 20));
+    EXPECT_EQ(bleu.board().half(Side::Bot), board::initPlateauAleaOnlineMap(4));
+    EXPECT_TRUE(memesPlateaux());
+
+    Phone seul{service, "Seul"};
+    seul.engine().state<MatchConfig>().isModeMap = true;
+    seul.engine().rooms().joinOrCreateRoom(salle("Seul"));
+    ASSERT_TRUE(seul.driver->advanceUntil([&] { return seul.engine().rooms().room() != nullptr; }, 2));
+    ASSERT_TRUE(seul.driver->loadScene(kSceneJeu));
+    seul.driver->advance(119);
+    EXPECT_FALSE(seul.scenes->a(kSceneJeu));
+    seul.driver->advance(1.5);
+    EXPECT_TRUE(seul.scenes->a(kSceneJeu));
+    const auto& config = seul.engine().state<MatchConfig>();
+    EXPECT_FALSE(config.isOnline);
+    EXPECT_TRUE(config.isSinglePlayer && config.isModeMap);
+}
+
 TEST_F(NetworkedMatch, APlayerWhoDoesNotMoveSeesTheInactivityNoticeOnItsOwnPhoneOnly) {
     ASSERT_NO_FATAL_FAILURE(commencer(0));
     // The turn's announcement lasts 5 s, then the move's time runs.
