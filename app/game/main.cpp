@@ -6,6 +6,7 @@
 #include "platform/audio/mixer_audio.h"
 #include "platform/engine/engine.h"
 #include "platform/http/curl_http_client.h"
+#include "platform/rooms/beast_rooms_client.h"
 #include "platform/settings/data_folder.h"
 #include "platform/settings/folder_private_files.h"
 #include "platform/settings/open_settings_store.h"
@@ -35,7 +36,8 @@ int main(int argc, char** argv) {
         std::cerr << "semailles: " << line.error << "\n" << app::usage();
         return 2;
     }
-    if (line.selfplay && line.jobs) return app::runSeparateSelfplay(*line.selfplay, line.rngSeed, *line.jobs, std::cout);
+    if (line.selfplay && line.jobs)
+        return app::runSeparateSelfplay(*line.selfplay, line.rngSeed, *line.jobs, std::cout);
     if (line.selfplay) return app::runSelfplay(*line.selfplay, line.rngSeed, std::cout);
 
     auto assets = platform::findAssetsFolder(argv[0], platform::processEnvironment());
@@ -59,6 +61,9 @@ int main(int argc, char** argv) {
     services.clock = std::make_unique<platform::SystemClock>();
     services.random = std::make_unique<platform::SystemRandom>();
     services.http = std::make_unique<platform::CurlHttpClient>();
+    platform::BeastRoomsClient::Options rooms;
+    rooms.url = line.rooms;
+    services.rooms = std::make_unique<platform::BeastRoomsClient>(rooms);
     if (!line.screenshot) {
         std::string why;
         if (auto mixer = platform::MixerAudio::open(why))
