@@ -2,6 +2,7 @@
 // through the room service's own logic in process, up to the match scene of both phones.
 #include "app/game/game_wiring.h"
 #include "match/config/match_config.h"
+#include "match/kinds/en_ligne_salle.h"
 #include "platform/engine/engine.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/headless/http/scripted_http_client.h"
@@ -55,6 +56,18 @@ std::string compte(const std::string& pseudo) {
 struct OnlineMenu : ::testing::Test {
     InProcessRoomService service;
     Telephone rouge{service, "Rouge"}, bleu{service, "Bleu"};
+
+    bool ensemble(const std::function<bool()>& condition, double timeout) {
+        for (double t = 0; t < timeout; t += 0.05) {
+            if (condition()) return true;
+            rouge.driver->advance(0.05);
+            bleu.driver->advance(0.05);
+        }
+        return condition();
+    }
+    match::PunBantolu& reseau(Telephone& t) {
+        return *t.driver->engine().findComponents<match::PunBantolu>().front();
+    }
 };
 
 TEST_F(OnlineMenu, TwoRandomPlayersOfOneLayoutAndVariantMeetInTheMatchScene) {
@@ -75,6 +88,41 @@ TEST_F(OnlineMenu, TwoRandomPlayersOfOneLayoutAndVariantMeetInTheMatchScene) {
     EXPECT_EQ(config.planChoisi, board::Plan::Base);
     EXPECT_EQ(config.modeChoisi, board::Mode::Avion);
     EXPECT_EQ(rouge.http->posts().front().body.find("lirepseudobyid") != std::string::npos, true);
+}
+
+// After a match both players ask for another: both phones pass through the rematch scene into a room
+// named after the red player, and the new match starts.
+TEST_F(OnlineMenu, TwoYesesMeetAgainInTheRedPlayersRoom) {
+    rouge.http->answerBody(compte("Rouge"));
+    bleu.http->answerBody(compte("Bleu"));
+    ASSERT_NO_FATAL_FAILURE(rouge.chercher("BtnPlanBase", "BtnAvion"));
+    ASSERT_TRUE(rouge.driver->advanceUntil([&] { return rouge.scene() == "Jeu"; }, 10));
+    ASSERT_NO_FATAL_FAILURE(bleu.chercher("BtnPlanBase", "BtnAvion"));
+    ASSERT_TRUE(ensemble([&] { return bleu.scene() == "Jeu"; }, 10));
+    ensemble([] { return false; }, 8); // the blue phone draws who starts
+    for (Telephone* t : {&rouge, &bleu}) {
+        reseau(*t).finDePartie();
+        reseau(*t).demanderRejouer();
+    }
+    bool transitionRouge = false, transitionBleu = false;
+    ASSERT_TRUE(ensemble(
+        [&] {
+            transitionRouge |= rouge.scene() == "TransitionOnline";
+            transitionBleu |= bleu.scene() == "TransitionOnline";
+            return transitionRouge && transitionBleu;
+        },
+        match::PunBantolu::kDecision + 5));
+    ASSERT_TRUE(ensemble([&] { return rouge.scene() == "Jeu" && bleu.scene() == "Jeu"; }, 15));
+    ASSERT_TRUE(ensemble(
+        [&] {
+            return bleu.driver->engine().rooms().room() != nullptr &&
+                   bleu.driver->engine().rooms().room()->players.size() == 2;
+        },
+        5));
+    EXPECT_EQ(rouge.driver->engine().rooms().room()->name, "Rouge");
+    EXPECT_EQ(bleu.driver->engine().rooms().room()->name, "Rouge");
+    EXPECT_TRUE(rouge.driver->engine().rooms().isMasterClient());
+    ASSERT_TRUE(ensemble([&] { return !rouge.driver->visible("PanelRechercheJoueur"); }, 5));
 }
 
 TEST_F(OnlineMenu, PlayersOfDifferentLayoutsEachWaitInTheirOwnRoom) {
