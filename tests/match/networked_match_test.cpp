@@ -168,7 +168,8 @@ TEST_F(NetworkedMatch, ABluePhoneArrivingAMinuteLaterStillGetsTheRedPhonesBoardA
     EXPECT_FALSE(bleu.engine().state<OnlineState>().attaqueEnReseau);
 }
 
-// A zone attack with no defender falls back to the computer after 120 s; a defender at second 119 keeps it online.
+// A zone attack with no defender falls back to the computer after 120 s; a defender at second 119 keeps it
+// online.
 TEST_F(NetworkedMatch, AnAttackerAloneFor120SecondsPlaysTheComputerAndOneJoinedAt119KeepsTheMatch) {
     for (Phone* p : {&rouge, &bleu}) {
         p->engine().state<MatchConfig>().isModeMap = true;
@@ -255,6 +256,43 @@ TEST_F(NetworkedMatch, EachTouchIsPlayedOnBothPhonesAndOnlyTheMoversPhoneMayTouc
     EXPECT_TRUE(memesPlateaux());
     EXPECT_EQ(rouge.reseau().coupsJoues(), 2);
     EXPECT_EQ(bleu.reseau().coupsJoues(), 2);
+}
+
+// A whole match, each phone touching its first playable hole in turn, ends the same on both phones.
+TEST_F(NetworkedMatch, AWholeMatchEndsTheSameOnBothPhones) {
+    ASSERT_NO_FATAL_FAILURE(commencer(1));
+    auto fini = [&] {
+        return rouge.engine().state<PartieState>().partieTerminee &&
+               bleu.engine().state<PartieState>().partieTerminee;
+    };
+    int coups = 0;
+    while (!fini() && coups < 300) {
+        const Side side = rouge.board().isToMove(Side::Humain) ? Side::Humain : Side::Bot;
+        Phone& joueur = side == Side::Humain ? rouge : bleu;
+        HoleCoord h{};
+        for (int s = 0; s < board::kHoles; ++s)
+            if (board::isPlayable(joueur.board().half(side), board::holeAtScan(s))) {
+                h = board::holeAtScan(s);
+                break;
+            }
+        ASSERT_NO_FATAL_FAILURE(toucher(joueur, side, h));
+        ++coups;
+        ASSERT_TRUE(ensemble([&] { return fini() || auTrait(board::other(side)); }, 600)) << "move " << coups;
+        ASSERT_TRUE(memesPlateaux()) << "move " << coups;
+    }
+    ASSERT_TRUE(fini());
+    EXPECT_EQ(rouge.reseau().coupsJoues(), coups);
+    EXPECT_EQ(bleu.reseau().coupsJoues(), coups);
+    // One phone booked a victory, the other a defeat.
+    const int victoires = rouge.engine().settings().getInt(keys::nombreVictoire) +
+                          bleu.engine().settings().getInt(keys::nombreVictoire);
+    const int defaites = rouge.engine().settings().getInt(keys::nombreDefaite) +
+                         bleu.engine().settings().getInt(keys::nombreDefaite);
+    EXPECT_EQ(victoires, 1);
+    EXPECT_EQ(defaites, 1);
+    ensemblePendant(4);
+    EXPECT_TRUE(rouge.driver->visible(jeu::PanelRejouer));
+    EXPECT_TRUE(bleu.driver->visible(jeu::PanelRejouer));
 }
 
 // The red phone's connection drops while it is still sowing its own relay chain; the blue phone, done
