@@ -1,10 +1,12 @@
 #include "app/game/command_line.h"
 #include "app/game/front_ends.h"
 #include "app/game/game_wiring.h"
+#include "app/game/history_wiring.h"
 #include "app/game/script/script_play.h"
 #include "app/game/selfplay.h"
 #include "platform/audio/mixer_audio.h"
 #include "platform/engine/engine.h"
+#include "platform/games/backend_games_service.h"
 #include "platform/http/curl_http_client.h"
 #include "platform/rooms/beast_rooms_client.h"
 #include "platform/settings/data_folder.h"
@@ -16,6 +18,7 @@
 #include "platform/system/system_random.h"
 #include "semailles/version.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -64,9 +67,13 @@ int main(int argc, char** argv) {
     platform::BeastRoomsClient::Options rooms;
     rooms.url = line.rooms;
     services.rooms = std::make_unique<platform::BeastRoomsClient>(rooms);
+    // The build's SEMAILLES_GAMES_URL, or SEMAILLES_GAMES_URL in the environment for another backend.
+    const char* gamesUrl = std::getenv("SEMAILLES_GAMES_URL");
+    services.games = std::make_unique<platform::BackendGamesService>(
+        *services.http, *services.settings, *services.files, gamesUrl && *gamesUrl ? gamesUrl : SEMAILLES_GAMES_URL);
     if (!line.screenshot) {
         std::string why;
-        if (auto mixer = platform::MixerAudio::open(why))
+        if (auto mixer = platform::MixerAudio::open(why, {*assets, SEMAILLES_BUILD_CLIPS_DIR}))
             services.audio = std::move(mixer);
         else
             log->info("no sound: " + why);
@@ -75,5 +82,6 @@ int main(int argc, char** argv) {
     platform::Engine engine(std::move(services));
 
     app::wireGame(engine, *assets, app::Device::Desktop);
+    app::useHistoryFile(engine, *folder.folder);
     return app::runFrontEnd(engine, line, *assets);
 }

@@ -2,7 +2,6 @@
 #include "match/config/match_config.h"
 #include "match/model/side_registry.h"
 #include "match/scene/jeu_names.h"
-#include "match/turn/bot_player.h"
 #include "match/turn/partie_state.h"
 #include "match/turn/traitements_partages.h"
 #include "match/turn/traitements_state.h"
@@ -31,7 +30,7 @@ platform::Routine TraitementsPartages::quiDoitJouer(int quiJoue, double secondes
     regles().tourAnnonce(quiJoue == 0 ? board::Side::Humain : board::Side::Bot);
     if (ordinateur && !state<PartieState>().partieTerminee) {
         co_await seconds(kReflexionOrdinateur);
-        playIa(engine());
+        regles().jouerOrdinateur(engine());
     }
 }
 
