@@ -25,13 +25,16 @@ RoomProperties proprietes(const match::MatchConfig& config, bool random) {
 } // namespace
 
 void RechercheEnLigne::start() {
+    engine().rooms().addListener(*this);
+    connecter();
+}
+
+void RechercheEnLigne::connecter() {
     auto& rooms = engine().rooms();
-    rooms.addListener(*this);
-    if (rooms.state() == platform::RoomsState::Disconnected) {
-        const std::string pseudo = engine().settings().getString(keys::pseudoJoueurFromGoogle);
-        rooms.connect(kGameVersion, pseudo, pseudo);
-        rooms.joinLobby();
-    }
+    if (rooms.state() != platform::RoomsState::Disconnected) return;
+    const std::string pseudo = engine().settings().getString(keys::pseudoJoueurFromGoogle);
+    rooms.connect(kGameVersion, pseudo, pseudo);
+    rooms.joinLobby();
 }
 
 void RechercheEnLigne::onDestroy() {
@@ -80,6 +83,8 @@ void RechercheEnLigne::verifierCompte() {
 
 void RechercheEnLigne::rejoindreAuHasard() {
     if (panelRecherche) panelRecherche->setActive(true);
+    // The service may have been out of reach when the menu opened; requests wait for the connection.
+    connecter();
     engine().rooms().joinRandomRoom(proprietes(state<match::MatchConfig>(), true), 2);
 }
 
@@ -92,6 +97,11 @@ void RechercheEnLigne::onRandomJoinFailed(const std::string&) {
     room.properties = proprietes(config, config.isRandom);
     room.lobbyProperties = {"m", "p", "r"};
     engine().rooms().createRoom(room);
+}
+
+void RechercheEnLigne::onConnectionLost(const std::string&) {
+    // The search cannot go on: the player may choose again.
+    if (panelRecherche) panelRecherche->setActive(false);
 }
 
 void RechercheEnLigne::onJoinedRoom() {

@@ -31,9 +31,12 @@ class RechercheEnLigne final : public platform::Component, private platform::Roo
     void cacherPanelErreur();
 
   private:
+    // Connects with the stored games-service name unless already connected or connecting.
+    void connecter();
     void rejoindreAuHasard();
     void onRandomJoinFailed(const std::string& reason) override;
     void onJoinedRoom() override;
+    void onConnectionLost(const std::string& reason) override;
 
     std::shared_ptr<bool> vivant_ =
         std::make_shared<bool>(true); // answers after the scene is gone are dropped

@@ -145,6 +145,17 @@ TEST_F(OnlineMenu, NoAccountShowsTheSignInPanelAndAFailedRequestNothing) {
     rouge.driver->press("BtnFermerErreur");
     EXPECT_FALSE(rouge.driver->visible("PanelErreur"));
 
+    // A room service out of reach ends the search, and the player may choose again.
+    auto lost = std::make_unique<Telephone>(service, "Perdu");
+    lost->http->answerBody(compte("Perdu"));
+    ASSERT_NO_FATAL_FAILURE(lost->chercher("BtnPlanBase", "BtnNdiri"));
+    ASSERT_TRUE(
+        lost->driver->advanceUntil([&] { return lost->driver->visible("PanelRechercheEnLigne"); }, 2));
+    service.drop(*static_cast<InProcessRoomsClient*>(&lost->driver->engine().rooms()));
+    lost->driver->frames(2);
+    EXPECT_FALSE(lost->driver->visible("PanelRechercheEnLigne"));
+    EXPECT_EQ(lost->scene(), "Niveau");
+
     bleu.http->answerTransportFailure();
     ASSERT_NO_FATAL_FAILURE(bleu.chercher("BtnPlanBase", "BtnNdiri"));
     bleu.driver->advance(1);
