@@ -230,6 +230,7 @@ void MessageRooms::transportLost(const std::string& reason, bool retrying) {
     if (state_ == RoomsState::Disconnected) return;
     // A failed attempt to reconnect is not news: the game heard of the drop already.
     bool alreadyTold = state_ == RoomsState::Reconnecting;
+    const bool seatLost = !retrying && seat_.has_value();
     forgetSession();
     state_ = retrying ? RoomsState::Reconnecting : RoomsState::Disconnected;
     if (!retrying) {
@@ -240,6 +241,9 @@ void MessageRooms::transportLost(const std::string& reason, bool retrying) {
     std::string shown = closingReason_.empty() ? reason : closingReason_;
     closingReason_.clear();
     if (!alreadyTold) notify([&](RoomsListener& l) { l.onConnectionLost(shown); });
+    // The client gives up reconnecting: the seat it meant to take back is lost too.
+    else if (seatLost)
+        notify([&](RoomsListener& l) { l.onRejoinFailed(shown); });
 }
 
 void MessageRooms::received(const std::string& text) {

@@ -185,5 +185,27 @@ TEST(Referee, ADroppedPlayerTakesItsSeatBackInTheMiddleOfARelayChain) {
     EXPECT_EQ(red.probe->calls.back().senderActor, 2);
 }
 
+// When the service stays out of reach, the client stops trying and says the seat is lost.
+TEST(Referee, AClientThatCannotComeBackIsToldItsSeatIsLost) {
+    auto server = std::make_unique<ServerFixture>();
+    BeastRoomsClient::Options brief;
+    brief.url = server->url();
+    brief.firstRetryDelay = 20ms;
+    brief.reconnectAttempts = 2;
+    Player red(std::make_unique<BeastRoomsClient>(brief));
+    red->connect("0.1", "rouge", "rouge");
+    Player blue = server->connect("bleu");
+    auto pump = [&](const std::function<bool()>& c) { return pumpUntil({&red, &blue}, c); };
+    MatchTable table(red, blue, pump);
+    ASSERT_NO_FATAL_FAILURE(table.seat("perdue", kAvion, kBase));
+    ASSERT_NO_FATAL_FAILURE(table.start(0));
+    ASSERT_TRUE(red->holdsSeat());
+    server.reset();
+    ASSERT_TRUE(pumpUntil({&red}, [&] { return red.probe->saw("rejoinFailed"); }));
+    EXPECT_EQ(red.probe->count("connectionLost"), 1);
+    EXPECT_FALSE(red->holdsSeat());
+    EXPECT_EQ(red->state(), RoomsState::Disconnected);
+}
+
 } // namespace
 } // namespace semailles::rooms_test
