@@ -4,6 +4,7 @@
 #include "app/game/history_wiring.h"
 #include "app/game/script/script_play.h"
 #include "app/game/selfplay.h"
+#include "frontend/menus/recherche_en_ligne.h"
 #include "platform/audio/mixer_audio.h"
 #include "platform/engine/engine.h"
 #include "platform/games/backend_games_service.h"
@@ -70,7 +71,8 @@ int main(int argc, char** argv) {
     // The build's SEMAILLES_GAMES_URL, or SEMAILLES_GAMES_URL in the environment for another backend.
     const char* gamesUrl = std::getenv("SEMAILLES_GAMES_URL");
     services.games = std::make_unique<platform::BackendGamesService>(
-        *services.http, *services.settings, *services.files, gamesUrl && *gamesUrl ? gamesUrl : SEMAILLES_GAMES_URL);
+        *services.http, *services.settings, *services.files,
+        gamesUrl && *gamesUrl ? gamesUrl : SEMAILLES_GAMES_URL);
     if (!line.screenshot) {
         std::string why;
         if (auto mixer = platform::MixerAudio::open(why, {*assets, SEMAILLES_BUILD_CLIPS_DIR}))
@@ -82,6 +84,9 @@ int main(int argc, char** argv) {
     platform::Engine engine(std::move(services));
 
     app::wireGame(engine, *assets, app::Device::Desktop);
+    // SEMAILLES_URL_JOUEUR in the environment: the online account check asks another backend.
+    if (const char* urlJoueur = std::getenv("SEMAILLES_URL_JOUEUR"); urlJoueur && *urlJoueur)
+        engine.state<frontend::AdresseDuBackend>().urlJoueur = urlJoueur;
     app::useHistoryFile(engine, *folder.folder);
     return app::runFrontEnd(engine, line, *assets);
 }

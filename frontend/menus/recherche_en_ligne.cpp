@@ -56,7 +56,9 @@ void RechercheEnLigne::cacherPanelErreur() {
 
 void RechercheEnLigne::verifierCompte() {
     auto& e = engine();
-    auto backend = std::make_shared<online::BackendClient>(e.http());
+    const std::string& url = state<AdresseDuBackend>().urlJoueur;
+    auto backend =
+        std::make_shared<online::BackendClient>(e.http(), url.empty() ? online::defaultUrlJoueur() : url);
     const std::string pseudo = e.settings().getString(keys::pseudoJoueurFromGoogle);
     backend->lirepseudobyid(pseudo, [this, backend,
                                      vivant = vivant_](online::Answer<online::PlayerRecord> answer) {

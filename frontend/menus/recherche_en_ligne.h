@@ -4,12 +4,18 @@
 #include "platform/services/rooms.h"
 
 #include <memory>
+#include <string>
 
 namespace semailles::platform {
 class GameObject;
 }
 
 namespace semailles::frontend {
+
+// Process-wide: where the account check posts; empty, the build's own backend address.
+struct AdresseDuBackend {
+    std::string urlJoueur;
+};
 
 // The mode menu's online half: the entry check of the player's account, then random matchmaking by the
 // layout and variant, or the way to the friends screen; the search panel turns its indicator meanwhile.

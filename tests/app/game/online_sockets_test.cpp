@@ -3,16 +3,21 @@
 // real.
 #include "app/game/game_wiring.h"
 #include "board/hole_names.h"
+#include "frontend/menus/recherche_en_ligne.h"
 #include "match/kinds/en_ligne_salle.h"
 #include "match/model/match_board.h"
 #include "match/turn/partie_state.h"
 #include "match/turn/traitements_partages.h"
+#include "online/backend_client.h"
+#include "online/joueur.h"
 #include "platform/engine/engine.h"
 #include "platform/headless/headless_driver.h"
-#include "platform/headless/http/scripted_http_client.h"
+#include "platform/http/curl_http_client.h"
 #include "platform/rooms/beast_rooms_client.h"
 #include "platform/services/device.h"
+#include "progress/files/utils_sauvegarde.h"
 #include "progress/settings_keys.h"
+#include "tests/server/backend/in_process_backend.h"
 #include "tests/server/rooms/server_fixture.h"
 
 #include <gtest/gtest.h>
@@ -26,20 +31,37 @@ using namespace platform;
 using board::Side;
 namespace keys = progress::keys;
 
+// The account, made by the backend's own account-creation operation.
+void creerCompte(const std::string& urlJoueur, const std::string& pseudo) {
+    CurlHttpClient http;
+    online::BackendClient backend(http, urlJoueur);
+    bool fait = false;
+    backend.creerJoueur(pseudo, std::nullopt, [&](online::Answer<std::string> a) {
+        EXPECT_TRUE(a.ok());
+        fait = true;
+    });
+    for (int i = 0; i < 500 && !fait; ++i) {
+        http.poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(fait);
+}
+
 struct Instance {
-    Instance(const std::string& url, const std::string& pseudo) {
+    Instance(const std::string& rooms, const std::string& urlJoueur, const std::string& pseudo) {
         HeadlessOptions options;
-        BeastRoomsClient::Options rooms;
-        rooms.url = url;
-        options.rooms = std::make_unique<BeastRoomsClient>(rooms);
-        auto scripted = std::make_unique<ScriptedHttpClient>();
-        http = scripted.get();
-        options.http = std::move(scripted);
+        BeastRoomsClient::Options client;
+        client.url = rooms;
+        options.rooms = std::make_unique<BeastRoomsClient>(client);
+        options.http = std::make_unique<CurlHttpClient>();
         driver = std::make_unique<HeadlessDriver>(std::move(options));
-        wireGame(driver->engine(), SEMAILLES_SOURCE_ASSETS, Device::Recording);
-        driver->engine().settings().setString(keys::pseudoJoueurFromGoogle, pseudo);
-        http->answerBody(R"([{"pseudo":")" + pseudo +
-                         R"(","adressemail":"","victoire":0,"defaite":0,"score":0,"meilleurscore":0}])");
+        auto& e = driver->engine();
+        wireGame(e, SEMAILLES_SOURCE_ASSETS, Device::Recording);
+        e.state<frontend::AdresseDuBackend>().urlJoueur = urlJoueur;
+        // The player's profile, by the game's own profile code.
+        e.settings().setString(keys::pseudoJoueurFromGoogle, pseudo);
+        progress::UtilsSauvegarde files(e.files(), e.log(), e.clock());
+        files.ecrireJoueur(online::construireJoueur(e.settings(), pseudo, "", "", 0, 0, "", 0, 0));
     }
     Engine& engine() { return driver->engine(); }
     std::string scene() { return engine().activeScene().name(); }
@@ -50,12 +72,19 @@ struct Instance {
         return !tps.empty() && !tps.front()->moveUnderWay();
     }
     std::unique_ptr<HeadlessDriver> driver;
-    ScriptedHttpClient* http = nullptr;
 };
 
 struct OnlineSockets : ::testing::Test {
+    backend::testing::TestStore store;
+    backend::testing::InProcessBackend backend{store};
     rooms_test::ServerFixture server;
-    Instance rouge{server.url(), "Rouge"}, bleu{server.url(), "Bleu"};
+    std::string urlJoueur = backend.url();
+    Instance rouge{server.url(), urlJoueur, "Rouge"}, bleu{server.url(), urlJoueur, "Bleu"};
+
+    void SetUp() override {
+        for (const char* pseudo : {"Rouge", "Bleu"})
+            ASSERT_NO_FATAL_FAILURE(creerCompte(urlJoueur, pseudo));
+    }
 
     // Both engines' time moves on together, with a moment of real time for the sockets.
     bool ensemble(const std::function<bool()>& condition, double timeout) {
