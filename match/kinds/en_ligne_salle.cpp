@@ -189,6 +189,8 @@ void PunBantolu::initialiserPionsDansTrou() {
 }
 
 platform::Routine PunBantolu::desactiverInfoProfil(double secondes) {
+    // The second player of a zone match is its defender.
+    if (state<MatchConfig>().isModeMap) state<OnlineState>().isCleAttaqueExiste = true;
     co_await platform::seconds(secondes);
     if (gameManagerReseau_) appeler(gameManagerReseau_, "cacherPanelAttenteMatching");
     co_await platform::seconds(1);
@@ -381,6 +383,12 @@ void PunBantolu::finDePartie() {
     if (finie_) return;
     finie_ = true;
     stopRoutine(minuteur_);
+    // A zone's defender has nothing to replay: back to the map at once.
+    if (state<OnlineState>().isCleAttaqueExiste) {
+        state<OnlineState>().isCleAttaqueExiste = false;
+        quitterPour("Map");
+        return;
+    }
     startRoutine(barreRejouer());
     startRoutine(decision());
 }

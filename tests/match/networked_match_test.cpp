@@ -163,9 +163,11 @@ TEST_F(NetworkedMatch, ABluePhoneArrivingAMinuteLaterStillGetsTheRedPhonesBoardA
     // The blue phone's "afficherPseudoSurLabel" is never answered with another.
     EXPECT_EQ(recus(rouge.engine(), "afficherPseudoSurLabel"), 1);
     EXPECT_EQ(recus(bleu.engine(), "afficherPseudoSurLabel"), 0);
-    // A classic match is no zone defence on either phone.
-    EXPECT_FALSE(rouge.engine().state<OnlineState>().attaqueEnReseau);
-    EXPECT_FALSE(bleu.engine().state<OnlineState>().attaqueEnReseau);
+    // A classic match is no zone defence on either phone: the blue phone is offered the rematch too.
+    EXPECT_FALSE(rouge.engine().state<OnlineState>().isCleAttaqueExiste);
+    EXPECT_FALSE(bleu.engine().state<OnlineState>().isCleAttaqueExiste);
+    bleu.reseau().finDePartie();
+    EXPECT_FALSE(bleu.scenes->a("Map"));
 }
 
 // A zone attack with no defender falls back to the computer after 120 s; a defender at second 119 keeps it
@@ -186,6 +188,11 @@ TEST_F(NetworkedMatch, AnAttackerAloneFor120SecondsPlaysTheComputerAndOneJoinedA
     ASSERT_TRUE(ensemble([&] { return auTrait(Side::Humain) || auTrait(Side::Bot); }, 20));
     EXPECT_EQ(bleu.board().half(Side::Bot), board::initPlateauAleaOnlineMap(4));
     EXPECT_TRUE(memesPlateaux());
+    // The blue phone defends the zone: at the end it goes back to the map at once, with no replay.
+    EXPECT_TRUE(bleu.engine().state<OnlineState>().isCleAttaqueExiste);
+    EXPECT_FALSE(rouge.engine().state<OnlineState>().isCleAttaqueExiste);
+    bleu.reseau().finDePartie();
+    EXPECT_TRUE(bleu.scenes->a("Map"));
 
     Phone seul{service, "Seul"};
     seul.engine().state<MatchConfig>().isModeMap = true;
