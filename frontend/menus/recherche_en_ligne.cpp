@@ -6,6 +6,7 @@
 #include "online/backend_client.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
+#include "progress/files/jeton_du_profil.h"
 #include "progress/files/utils_sauvegarde.h"
 #include "progress/settings_keys.h"
 
@@ -59,6 +60,8 @@ void RechercheEnLigne::verifierCompte() {
     const std::string& url = state<AdresseDuBackend>().urlJoueur;
     auto backend =
         std::make_shared<online::BackendClient>(e.http(), url.empty() ? online::defaultUrlJoueur() : url);
+    // The account is private: the request carries the profile's credential.
+    progress::signerAvecLeProfil(*backend, e.files(), e.log(), e.clock());
     const std::string pseudo = e.settings().getString(keys::pseudoJoueurFromGoogle);
     backend->lirepseudobyid(pseudo, [this, backend,
                                      vivant = vivant_](online::Answer<online::PlayerRecord> answer) {
@@ -71,7 +74,9 @@ void RechercheEnLigne::verifierCompte() {
         auto& e = engine();
         progress::UtilsSauvegarde files(e.files(), e.log(), e.clock());
         const online::PlayerRecord& record = answer.value();
-        files.ecrireJoueur(online::construireJoueur(e.settings(), record.pseudo, "", record.adressemail,
+        // The rebuilt profile keeps the credential: without it the device could no longer prove the account.
+        const std::string jeton = !record.jeton.empty() ? record.jeton : progress::jetonDuProfil(files);
+        files.ecrireJoueur(online::construireJoueur(e.settings(), record.pseudo, jeton, record.adressemail,
                                                     record.victoire, record.defaite, record.amis.value_or(""),
                                                     record.score, record.meilleurscore));
         if (state<match::MatchConfig>().isRandom) {

@@ -15,6 +15,7 @@
 #include "platform/http/curl_http_client.h"
 #include "platform/rooms/beast_rooms_client.h"
 #include "platform/services/device.h"
+#include "progress/files/jeton_du_profil.h"
 #include "progress/files/utils_sauvegarde.h"
 #include "progress/settings_keys.h"
 #include "tests/server/backend/in_process_backend.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <thread>
 
 namespace semailles::app {
@@ -31,20 +33,21 @@ using namespace platform;
 using board::Side;
 namespace keys = progress::keys;
 
-// The account, made by the backend's own account-creation operation.
-void creerCompte(const std::string& urlJoueur, const std::string& pseudo) {
+// The account, made by the backend's own account-creation operation; returns the credential it issues.
+std::string creerCompte(const std::string& urlJoueur, const std::string& pseudo) {
     CurlHttpClient http;
     online::BackendClient backend(http, urlJoueur);
-    bool fait = false;
-    backend.creerJoueur(pseudo, std::nullopt, [&](online::Answer<std::string> a) {
+    std::optional<std::string> jeton;
+    backend.creer(pseudo, pseudo + "@exemple.fr", "Mdp_secret1", "Mali", std::nullopt, [&](online::Answer<std::string> a) {
         EXPECT_TRUE(a.ok());
-        fait = true;
+        jeton = a.ok() ? online::readIssuedJeton(a.value()) : std::string();
     });
-    for (int i = 0; i < 500 && !fait; ++i) {
+    for (int i = 0; i < 500 && !jeton; ++i) {
         http.poll();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    ASSERT_TRUE(fait);
+    EXPECT_TRUE(jeton && !jeton->empty());
+    return jeton.value_or(std::string());
 }
 
 struct Instance {
@@ -58,10 +61,13 @@ struct Instance {
         auto& e = driver->engine();
         wireGame(e, SEMAILLES_SOURCE_ASSETS, Device::Recording);
         e.state<frontend::AdresseDuBackend>().urlJoueur = urlJoueur;
-        // The player's profile, by the game's own profile code.
         e.settings().setString(keys::pseudoJoueurFromGoogle, pseudo);
+    }
+    // The player's profile with the account's credential, by the game's own profile code.
+    void donnerProfil(const std::string& pseudo, const std::string& jeton) {
+        auto& e = engine();
         progress::UtilsSauvegarde files(e.files(), e.log(), e.clock());
-        files.ecrireJoueur(online::construireJoueur(e.settings(), pseudo, "", "", 0, 0, "", 0, 0));
+        files.ecrireJoueur(online::construireJoueur(e.settings(), pseudo, jeton, "", 0, 0, "", 0, 0));
     }
     Engine& engine() { return driver->engine(); }
     std::string scene() { return engine().activeScene().name(); }
@@ -82,8 +88,8 @@ struct OnlineSockets : ::testing::Test {
     Instance rouge{server.url(), urlJoueur, "Rouge"}, bleu{server.url(), urlJoueur, "Bleu"};
 
     void SetUp() override {
-        for (const char* pseudo : {"Rouge", "Bleu"})
-            ASSERT_NO_FATAL_FAILURE(creerCompte(urlJoueur, pseudo));
+        rouge.donnerProfil("Rouge", creerCompte(urlJoueur, "Rouge"));
+        bleu.donnerProfil("Bleu", creerCompte(urlJoueur, "Bleu"));
     }
 
     // Both engines' time moves on together, with a moment of real time for the sockets.
@@ -172,6 +178,11 @@ TEST_F(OnlineSockets, TwoInstancesPlayAWholeMatchThenARematch) {
     ensemble([] { return false; }, 8);
     EXPECT_GT(jouerJusquaLaFin(), 1);
     EXPECT_TRUE(rouge.fini() && bleu.fini());
+    // The account check rebuilt each profile from the backend's record and kept its credential.
+    for (Instance* i : {&rouge, &bleu}) {
+        progress::UtilsSauvegarde files(i->engine().files(), i->engine().log(), i->engine().clock());
+        EXPECT_FALSE(progress::jetonDuProfil(files).empty());
+    }
 }
 
 } // namespace
