@@ -50,7 +50,8 @@ void construireEffets(platform::Scene& scene) {
     horloge.sortOrder = 3;
     image(horloge, "IconeHorloge", {935, 30}, {34, 34}, "effets/horloge");
     label(horloge, jeu::MinuteHorloge, {980, 30}, {44, 36}, 28);
-    label(horloge, "DeuxPointsHorloge", {1004, 30}, {10, 36}, 28).getComponent<platform::Text>()->text = ":";
+    // Appended rather than "x" + ...: GCC 12 at -O3 reports a false -Wrestrict inside the latter.
+    label(horloge, "DeuxPointsHorloge", {1004, 30}, {10, 36}, 28).getComponent<platform::Text>()->text = std::string(1, ':');
     label(horloge, jeu::SecondeHorloge, {1028, 30}, {44, 36}, 28);
     image(horloge, "IconeTempsParCoup", {520, 690}, {30, 30}, "effets/horloge");
     label(horloge, jeu::TempsDeJeuParCoup, {570, 690}, {60, 36}, 28);
