@@ -1,5 +1,6 @@
 #include "app/game/game_wiring.h"
 
+#include "app/game/challenge_wiring.h"
 #include "app/game/demo_board_scene.h"
 #include "app/game/demo_controls_scene.h"
 #include "app/game/match_wiring.h"
@@ -32,6 +33,7 @@ void wireGame(platform::Engine& engine, const std::filesystem::path& assets, Dev
     wireMatch(engine);
     wireProgress(engine, assets);
     frontend::registerMenuScenes(engine);
+    wireChallenges(engine);
     // For developers: the board and the controls on their own (--scene DemoPlateau, DemoInterface).
     registerDemoBoardScene(engine);
     registerDemoControlsScene(engine);

@@ -3,6 +3,7 @@
 #include "board/end_of_game.h"
 #include "match/model/match_board.h"
 #include "match/scene/jeu_names.h"
+#include "match/turn/bot_player.h"
 
 namespace semailles::match {
 
@@ -10,6 +11,16 @@ std::optional<board::Side> MatchRules::perdant(const MatchBoard& board) const {
     return board::classicLoser(board.half(board::Side::Humain), board.half(board::Side::Bot));
 }
 
-const char* MatchRules::labelDuRefus(board::Side) const { return jeu::TextQuiJoueHumain; }
+void MatchRules::coupOrdinateur(platform::Engine& engine) const {
+    playIa(engine);
+}
+
+bool MatchRules::joueurAPerdu(board::Side, const MatchBoard& board) const {
+    return board::aijePerdu(board.half(board::Side::Humain));
+}
+
+const char* MatchRules::labelDuRefus(board::Side) const {
+    return jeu::TextQuiJoueHumain;
+}
 
 } // namespace semailles::match

@@ -6,9 +6,14 @@
 #include <optional>
 #include <string>
 
+namespace semailles::platform {
+class Engine;
+}
+
 namespace semailles::match {
 
-// What the end of a match is worth: the winner's score bonus, the gold of a win and of a loss to the computer.
+// What the end of a match is worth: the winner's score bonus, the gold of a win and of a loss to the
+// computer.
 inline constexpr int kBonusVictoire = 100;
 inline constexpr int kOrVictoire = 10;
 inline constexpr int kOrDefaite = 5;
@@ -19,7 +24,7 @@ class MatchBoard;
 // What makes one kind of match differ from another, asked by the one turn engine at the moments it names.
 // A new kind of match (a story boss, a challenge, the tutorial) is a new implementation; the engine stays.
 class MatchRules {
-public:
+  public:
     virtual ~MatchRules() = default;
 
     // The scene is up: the kind readies its side of things and starts the match (lays the board and draws who
@@ -42,16 +47,29 @@ public:
         (void)side;
         return false;
     }
+    // The computer's move once its turn is announced, posted as a move request: by default its adaptive
+    // level.
+    virtual void coupOrdinateur(platform::Engine& engine) const;
+    // A move request of `side` from a hole holding `nbPion` seeds is about to be played or refused.
+    virtual void avantLeCoup(board::Side side, int nbPion) const {
+        (void)side;
+        (void)nbPion;
+    }
     // Stars, which only a match against the computer or a friend on this device shows.
     virtual bool etoiles() const { return true; }
     // Undo and the bonus gauge's hint, which help a player against the computer.
     virtual bool aidesDuJoueur() const { return false; }
+    // The undo button alone, which some kinds offer without the hint.
+    virtual bool undoOffert() const { return aidesDuJoueur(); }
     // The turn message also shows upright for a player facing the top side.
     virtual bool annonceEnHaut() const { return true; }
     // A move `side`'s player chose is measured on this device (the efficiency figure, the parity quests).
     virtual bool mesurer(board::Side side) const { return side == board::Side::Humain; }
     // The label a refused move's notice replaces on this device, if it shows here: the chooser's device only.
     virtual const char* labelDuRefus(board::Side side) const;
+    // Whether this device's player lost, once the match is over with `perdant` the losing side: by default
+    // the bottom side has no playable hole.
+    virtual bool joueurAPerdu(board::Side perdant, const MatchBoard& board) const;
     // The outcome booked on this device (`perdu`: its player lost); the message announcing it.
     virtual std::string reserver(bool perdu) const = 0;
 };

@@ -7,6 +7,7 @@
 #include "match/seams/online_match.h"
 #include "match/turn/partie_state.h"
 #include "match/rewards/quest_checks.h"
+#include "match/model/match_board.h"
 #include "match/model/side_registry.h"
 #include "match/turn/traitements_partages.h"
 #include "match/turn/traitements_state.h"
@@ -37,7 +38,7 @@ void TraitementsPartages::finDePartie(Side perdant) {
     if (hooks.achievements) hooks.achievements->victoiresEtNiveau(record.victoires());
 
     const bool local = !state<MatchConfig>().isOnline || state<OnlineState>().isRouge;
-    const bool perdu = state<Humain>().aijePerdu();
+    const bool perdu = regles().joueurAPerdu(perdant, state<MatchBoard>());
     ecrire(jeu::TextResultat, cle((local ? perdu : state<Bot>().aijePerdu()) ? "game.youloose" : "game.youwin"));
     if (!perdu) settings.setInt(keys::nbPionPionPris, state<Humain>().getClone().total());
     const std::string message = regles().reserver(perdu);

@@ -87,7 +87,8 @@ void GestionBoutons::Yes() {
     chargerScene(engine(), "Map");
 }
 
-void GestionBoutons::RecommencerPartie() { chargerScene(engine(), "Jeu"); }
+// The same match scene again: the classic "Jeu", a challenge's or a boss's own.
+void GestionBoutons::RecommencerPartie() { chargerScene(engine(), engine().activeScene().name()); }
 
 void GestionBoutons::afficherPanelTutoRapide() {
     if (auto* panel = objet(engine(), jeu::PanelTutoRapide)) panel->setActive(true);
@@ -99,7 +100,7 @@ void GestionBoutons::cacherPanelTutoRapide() {
 
 void GestionBoutons::Rejouer() {
     if (!enLigne(*this))
-        chargerScene(engine(), "Jeu");
+        chargerScene(engine(), engine().activeScene().name());
     else if (OnlineMatch* online = reseau(*this))
         online->demanderRejouer();
 }

@@ -81,6 +81,14 @@ inline constexpr const char* listeTrouVideBotS = "listeTrouVideBotS";
 inline constexpr const char* listeTrouVideHumainS = "listeTrouVideHumainS";
 inline constexpr const char* Gestionnaires = "Gestionnaires";
 
+// The challenges' own labels: the clock of the first, the score of the fifth.
+inline constexpr const char* TextMinutesChallenge = "TextMinutesChallenge";
+inline constexpr const char* TextSecondesChallenge = "TextSecondesChallenge";
+inline constexpr const char* TextScoreChallenge5 = "TextScoreChallenge5";
+inline constexpr const char* InterfaceChallenge = "InterfaceChallenge";
+inline constexpr const char* HorlogeChallenge = "HorlogeChallenge";
+inline constexpr const char* SeparateurHorloge = "SeparateurHorloge";
+
 // The star over "bot" column c: "Etoile" + c.
 inline std::string Etoile(int colonne) { return "Etoile" + std::to_string(colonne); }
 
