@@ -209,7 +209,7 @@
 ["game.challenge.infochallenge1", "Tienes 2 minutos. ¡Deja al ordenador sin hoyos jugables antes de que se acabe el tiempo!"],
 ["game.challenge.infochallenge2", "Solo puedes jugar hoyos con un número par de semillas. Si juegas uno impar, pierdes. ¡Vence al ordenador!"],
 ["game.challenge.infochallenge3", "Solo puedes jugar hoyos con un número impar de semillas. Si juegas uno par, pierdes. ¡Vence al ordenador!"],
-["game.challenge.infochallenge4", "El ordenador rechaza las capturas grandes y te va dando semillas. ¡Déjalo sin hoyos jugables para ganar!"],
+["game.challenge.infochallenge4", "Partida al revés: el ordenador rechaza las capturas grandes y te va dando semillas. Sé el primero sin hoyos jugables: ¡ganas cuando ya no puedes mover!"],
 ["game.challenge.infochallenge5", "Cada captura vale sus semillas × tu combo. ¡Supera los 500 puntos sin quedarte bloqueado!"],
 ["game.challenge.infochallenge6", "Llévate todas las semillas: solo ganas si el ordenador se queda sin ninguna."],
 ["game.challenge.defi4boque", "El desafío 4 está bloqueado: cómpralo en la tienda para jugarlo."],
