@@ -278,6 +278,8 @@
 ["game.astuce.astuce10", "Un hoyo vacío en una de tus dos filas protege de la captura la pareja de la que forma parte."],
 ["game.astuce.astuce11", "Cada captura de la partida sube tu combo: sus semillas se multiplican por el combo en tu puntuación."],
 ["game.astuce.astuce12", "Completa tus tres misiones diarias para ganar oro."],
+["game.challenge.jouer", "Jugar"],
+["game.challenge.regles", "Reglas"],
 ["game.astuce.astuce13", "Con el oro compras jefes, desafíos, opciones y tableros nuevos en la tienda."],
 ["game.astuce.astuce14", "Los puntos de ataque se recuperan a razón de uno cada dos horas; cada vídeo de tiempo te ahorra media hora."],
 ["game.astuce.astuce15", "En el mapa del mundo, defiende las zonas de tu equipo y ataca las del equipo rival."],

@@ -31,7 +31,9 @@ void construireLabelsChallenge(platform::Scene& scene) {
 
 void registerChallengeScenes(platform::Engine& engine) {
     for (const Challenge& c : kChallenges)
-        engine.registry().add(c.scene, [](platform::Scene& scene) {
+        engine.registry().add(c.scene, [&engine, numero = c.numero](platform::Scene& scene) {
+            // The scene is its challenge's, however it was reached.
+            configurerChallenge(engine, numero);
             construireJeu(scene);
             construireLabelsChallenge(scene);
         });

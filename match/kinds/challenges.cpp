@@ -18,7 +18,7 @@ std::optional<int> numeroDuChallenge(board::Plan plan) {
     return std::nullopt;
 }
 
-void lancerChallenge(platform::Engine& engine, int numero) {
+void configurerChallenge(platform::Engine& engine, int numero) {
     const Challenge& c = challenge(numero);
     auto& config = engine.state<MatchConfig>();
     config.reinitialiserVariables();
@@ -28,7 +28,11 @@ void lancerChallenge(platform::Engine& engine, int numero) {
     config.isTuto = false;
     config.modeChoisi = c.mode;
     config.planChoisi = c.plan;
-    chargerScene(engine, c.scene);
+}
+
+void lancerChallenge(platform::Engine& engine, int numero) {
+    configurerChallenge(engine, numero);
+    chargerScene(engine, challenge(numero).scene);
 }
 
 } // namespace semailles::match

@@ -42,6 +42,8 @@ const Challenge& challenge(int numero);
 // The challenge played on that plan, if it is a challenge's.
 std::optional<int> numeroDuChallenge(board::Plan plan);
 
+// The match configuration for the challenge, as every way into it sets it.
+void configurerChallenge(platform::Engine& engine, int numero);
 // Sets the match configuration for the challenge and loads its scene: the menu's start buttons, once they
 // have checked what they check, and the end panel's replay, which checks nothing.
 void lancerChallenge(platform::Engine& engine, int numero);
