@@ -54,15 +54,16 @@ void construireCarte(GameObject& root, int n, GestionnaireMenuChallenge& menu, G
     carte.addComponent<Button>().onClickHandlers.addListener([m, n] { m->afficherInfoChallenge(n); });
     keyedLabel(carte, "textChallenge" + numero(n), cleCaption(n), {0, -90, 0}, 26, {330, 50}, kInk);
     picture(carte, "PortraitChallenge" + numero(n), kPersonnages[n - 1].sprite, {-105, 30, 0}, {110, 160});
-    auto& jouer = keyedButton(carte, "btnToActivateChallenge" + numero(n), "game.challenge.jouer", {60, 0, 0},
-                              {190, 62}, [m, n] { m->lancerChallenge(n); });
-    auto& regles = keyedButton(carte, "btnInfoChallenge" + numero(n), "game.challenge.regles", {60, 80, 0},
-                               {190, 54}, [b, n] { b->afficherInfoChallenge(n); });
+    auto& jouer = keyedButton(carte, "btnToActivateChallenge" + numero(n), "game.challenge.jouer", {90, 0, 0},
+                              {160, 62}, [m, n] { m->lancerChallenge(n); });
+    auto& regles = keyedButton(carte, "btnInfoChallenge" + numero(n), "game.challenge.regles", {90, 80, 0},
+                               {160, 54}, [b, n] { b->afficherInfoChallenge(n); });
     if (ouverte) return;
     const std::size_t i = static_cast<std::size_t>(n - 2);
     menu.couleurChallenge[i] = &carte;
     menu.btnToActivateChallenge[i] = &jouer;
     menu.btnInfoChallenge[i] = &regles;
+    menu.verrouChallenge[i] = &picture(carte, "verrouChallenge" + numero(n), "ui/verrou", {90, 40, 0}, {80, 96});
     carte.getComponent<Button>()->interactable = false;
     jouer.getComponent<Button>()->interactable = false;
     jouer.setActive(false);

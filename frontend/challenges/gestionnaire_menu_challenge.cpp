@@ -34,6 +34,7 @@ void GestionnaireMenuChallenge::initBtnChallenge() {
             if (auto* button = start->getComponent<platform::Button>()) button->interactable = true;
         }
         if (auto* info = btnInfoChallenge[suivant]) info->setActive(true);
+        if (auto* verrou = verrouChallenge[suivant]) verrou->setActive(false);
     }
 }
 

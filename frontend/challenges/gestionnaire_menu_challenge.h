@@ -20,6 +20,7 @@ class GestionnaireMenuChallenge : public platform::Component {
     std::array<platform::GameObject*, 5> couleurChallenge{};
     std::array<platform::GameObject*, 5> btnToActivateChallenge{};
     std::array<platform::GameObject*, 5> btnInfoChallenge{};
+    std::array<platform::GameObject*, 5> verrouChallenge{}; // the padlock where the buttons will be
     platform::GameObject* panelFondSage = nullptr;
     platform::GameObject* panelTexteSage = nullptr;
     KeyedText* texteSage = nullptr;
