@@ -3,6 +3,7 @@
 #include "board/side.h"
 #include "match/kinds/en_ligne.h"
 #include "match/kinds/mode_challenge.h"
+#include "match/kinds/tutoriel.h"
 #include "match/kinds/sur_cet_appareil.h"
 #include "match/model/hole_views.h"
 #include "match/model/move_requests.h"
@@ -119,6 +120,7 @@ private:
     DeuxJoueurs deuxJoueurs_{*this};
     EnLigne enLigne_{*this};
     ModeChallenge challenge_{*this};
+    Tutoriel tutoriel_{*this};
     bool moveUnderWay_ = false;
     bool isAccelerationEnabled_ = false;
     bool jysuispasse_ = false;
