@@ -278,6 +278,7 @@
 ["game.astuce.astuce10", "Un hoyo vacío en una de tus dos filas protege de la captura la pareja de la que forma parte."],
 ["game.astuce.astuce11", "Cada captura de la partida sube tu combo: sus semillas se multiplican por el combo en tu puntuación."],
 ["game.astuce.astuce12", "Completa tus tres misiones diarias para ganar oro."],
+["game.tuto.trouajouer", "Hoyo que jugar:"],
 ["game.challenge.jouer", "Jugar"],
 ["game.challenge.regles", "Reglas"],
 ["game.astuce.astuce13", "Con el oro compras jefes, desafíos, opciones y tableros nuevos en la tienda."],

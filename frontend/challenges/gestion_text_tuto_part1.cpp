@@ -39,6 +39,7 @@ void GestionTextTutoPart1::activer(platform::GameObject* bouton, bool actif) {
 
 platform::Routine GestionTextTutoPart1::afficherApres(double attente, const char* key, platform::GameObject* bouton) {
     lecture_ = true;
+    montrer(btnSuite, false);
     if (attente > 0) {
         co_await platform::seconds(attente);
         montrer(bubble2, true);
