@@ -76,7 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, LabelsFit,
     ::testing::Combine(::testing::Values(frontend::kSceneSplashRca, frontend::kSceneAds, frontend::kSceneMainMenu,
                                          frontend::kSceneMap, frontend::kSceneNiveau, frontend::kSceneMenuEncyclopedie,
-                                         frontend::kSceneAstuces, frontend::kSceneJeu),
+                                         frontend::kSceneAstuces, frontend::kSceneJeu, frontend::kSceneChallengeMenu,
+                                         "Challenge1", "Challenge5", frontend::kSceneTutorielDebut, "TutorielPart1",
+                                         "TutorielPart2"),
                        ::testing::Values("French", "English", "Spanish", "Japanese", "Russian")),
     [](const auto& info) {
         std::string name = std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param);
