@@ -52,6 +52,7 @@ platform::Routine GestionnaireTutoriel::apres(double secondes, std::function<voi
 void GestionnaireTutoriel::start() {
     indiceTexte = 0;
     indiceTexteAutomatique = 0;
+    pressions_ = 0;
     for (platform::Text* suite : {textTapToContinue, textTapToContinue2})
         if (suite) suite->text = cle("game.taptocontinue");
     if (ligneAttaque) ligneAttaque->text = "<- - " + cle("game.ligneAttaque") + " - ->";
@@ -87,6 +88,10 @@ void GestionnaireTutoriel::offrirTrou(int i) {
     if (auto* fleche = flechesSens[i]) {
         fleche->setActive(true);
         e.tweens().punchPosition(*fleche, {0, 18, 0}, 2, 3, 0.01f);
+        if (textTrouAJouer) {
+            const platform::Vec3 at = fleche->transform.position;
+            textTrouAJouer->gameObject().transform.position = {at.x - 170, at.y, 0};
+        }
     }
     if (auto sounds = state<MatchHooks>().sounds) sounds->play("apparition");
     registry(e, d.side).activerColliders();
@@ -124,11 +129,12 @@ platform::Routine GestionnaireTutoriel::bulleAuCentre() {
 
 void GestionnaireTutoriel::evenementAutomatique() {
     switch (indiceTexteAutomatique++) {
+    // Each aid shows unless the step that takes it away has come first.
     case 0:
-        startRoutine(apres(0.2, [this] { montrer(panelCoteHumain, true); }));
+        startRoutine(apres(0.2, [this] { montrer(panelCoteHumain, pressions_ == 0); }));
         break;
     case 1:
-        startRoutine(apres(0.1, [this] { montrer(sensDeplacement, true); }));
+        startRoutine(apres(0.1, [this] { montrer(sensDeplacement, pressions_ == 1); }));
         break;
     case 2:
         offrirTrou(0);
@@ -153,6 +159,7 @@ void GestionnaireTutoriel::evenementAutomatique() {
 
 void GestionnaireTutoriel::gestionBouton() {
     auto& e = engine();
+    ++pressions_;
     switch (indiceTexte) {
     case 0:
         montrer(panelCoteHumain, false);

@@ -83,6 +83,7 @@ private:
     std::string cle(const char* key) const;
     platform::Routine apres(double secondes, std::function<void()> action);
     platform::Routine bulleAuCentre();
+    int pressions_ = 0; // the steps run so far, to know whether an aid's step has come and gone
 };
 
 } // namespace semailles::match

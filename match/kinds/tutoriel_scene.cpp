@@ -44,7 +44,8 @@ void construireGuide(platform::Scene& scene) {
         guide.flechesSens[i] = &image(ui, jeu::FlecheSens(static_cast<int>(i)), kFleches[i], {56, 72}, "tutoriel/fleche");
         guide.flechesSens[i]->setActive(false);
     }
-    guide.textTrouAJouer = label(ui, jeu::TextTrouAJouer, {1040, 690}, {260, 30}, 20).getComponent<platform::Text>();
+    // Beside the arrow of the hole it names.
+    guide.textTrouAJouer = label(ui, jeu::TextTrouAJouer, {640, 330}, {260, 30}, 20).getComponent<platform::Text>();
 
     guide.petit = &image(ui, jeu::Petit, {560, 360}, {780, 74}, "ui/panel");
     guide.textComp = texteEncre(*guide.petit, jeu::TextComp, {0, 0}, {740, 64}, 22);
