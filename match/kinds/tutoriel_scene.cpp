@@ -5,6 +5,7 @@
 #include "match/scene/jeu_names.h"
 #include "match/scene/jeu_scene.h"
 #include "match/scene/scene_objects.h"
+#include "match/turn/traitements_partages.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
@@ -94,7 +95,7 @@ void registerTutorielPart2Scene(platform::Engine& engine) {
     engine.registry().add(kSceneTutorielPart2, [&engine](platform::Scene& scene) {
         // The scene is the tutorial's match, however it was reached.
         engine.state<MatchConfig>().isTuto = true;
-        construireJeu(scene);
+        construireJeu(scene).sceneTutoriel = true;
         construireGuide(scene);
     });
 }

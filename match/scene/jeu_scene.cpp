@@ -10,7 +10,7 @@
 
 namespace semailles::match {
 
-void construireJeu(platform::Scene& scene) {
+TraitementsPartages& construireJeu(platform::Scene& scene) {
     construirePlateau(scene);
     // The turn engine is created before the match manager starts, which lays out the board.
     platform::GameObject& gestion = scene.createObject(jeu::Gestionnaires);
@@ -18,6 +18,7 @@ void construireJeu(platform::Scene& scene) {
     auto& gp = gestion.addComponent<GestionnairePartie>(tp);
     auto& boutons = gestion.addComponent<GestionBoutons>();
     construireInterface(scene, tp, gp, boutons);
+    return tp;
 }
 
 void registerJeuScene(platform::Engine& engine) { engine.registry().add(kSceneJeu, construireJeu); }

@@ -93,8 +93,8 @@ std::string TraitementsPartages::cle(std::string_view key) const { return engine
 
 const MatchRules& TraitementsPartages::regles() const {
     const auto& config = engine().state<MatchConfig>();
+    if (sceneTutoriel) return tutoriel_;
     if (config.isOnline) return enLigne_;
-    if (config.isTuto) return tutoriel_;
     if (config.isModeChallenge) return challenge_;
     if (!config.isSinglePlayer) return deuxJoueurs_;
     if (config.isModeMap) return carte_;

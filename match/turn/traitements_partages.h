@@ -68,6 +68,8 @@ public:
 
     // The rules of the kind of match being played: the one place the match's flags are read.
     const MatchRules& regles() const;
+    // Set by the tutorial's scene: its guided match, whatever the configuration says.
+    bool sceneTutoriel = false;
 
     // Capture effects, when a capture of c seeds of the opponent's column starts: the kind's own.
     void effetsCapture(board::Side side, int c, int colonneAdverse);
