@@ -19,10 +19,10 @@ void construireLabelsChallenge(platform::Scene& scene) {
     // The clock, between the level label and the computer's seeds.
     platform::GameObject& horloge = ui.createChild(jeu::HorlogeChallenge);
     label(horloge, jeu::TextMinutesChallenge, {920, 30}, {50, 40}, 32);
-    label(horloge, jeu::TextSecondesChallenge, {990, 30}, {50, 40}, 32);
     platform::Text* separateur =
         label(horloge, jeu::SeparateurHorloge, {955, 30}, {20, 40}, 32).getComponent<platform::Text>();
     separateur->text.assign(1, ':');
+    label(horloge, jeu::TextSecondesChallenge, {990, 30}, {50, 40}, 32);
     horloge.setActive(false);
     label(ui, jeu::TextScoreChallenge5, {640, 78}, {520, 34}, 26).setActive(false);
 }

@@ -59,6 +59,8 @@ void GestionnaireTutoriel::start() {
     afficher(textComp, "game.part8text");
 }
 
+void GestionnaireTutoriel::onDestroy() { state<MatchConfig>().isTuto = false; }
+
 void GestionnaireTutoriel::fermerTrous() {
     auto& e = engine();
     for (Side side : {Side::Humain, Side::Bot})

@@ -156,5 +156,19 @@ TEST_F(Tutorial, ItEndsOnTheStoryAndEveryRunReportsTheAchievement) {
     EXPECT_EQ(achievements->calls, (std::vector<std::string>{"deblocageTutoriel", "deblocageTutoriel"}));
 }
 
+// Left half way, for the map and then a match launched without a word about the tutorial.
+TEST_F(Tutorial, AMatchAfterItIsNoTutorial) {
+    demarrerTutoriel();
+    suivant();
+    demarrer(Premier::Humain);
+    EXPECT_TRUE(engine().findComponents<GestionnaireTutoriel>(true).empty());
+    ASSERT_TRUE(attendreTour(Side::Humain));
+    ASSERT_EQ(toucher(Side::Humain, {0, 3}), platform::PressResult::Pressed);
+    ASSERT_TRUE(attendreFinDuCoup(Side::Humain));
+    // The computer answers, as in any match against it.
+    ASSERT_TRUE(attendreTour(Side::Humain));
+    EXPECT_EQ(engine().state<TraitementsState>().coupsDeLaPartie.size(), 2u);
+}
+
 } // namespace
 } // namespace semailles::match::testing
