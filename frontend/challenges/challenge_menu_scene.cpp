@@ -39,9 +39,12 @@ constexpr std::array<Personnage, 6> kPersonnages{{
 constexpr Color kFermee{0.62f, 0.58f, 0.52f, 1};
 constexpr Color kOuverte{0x31 / 255.0f, 0xA5 / 255.0f, 0x45 / 255.0f, 1};
 
-std::string numero(int n) { return std::to_string(n); }
+std::string numero(int n) {
+    return std::to_string(n);
+}
 
-void construireCarte(GameObject& root, int n, GestionnaireMenuChallenge& menu, GestionnaireBtnChallenge& btn) {
+void construireCarte(GameObject& root, int n, GestionnaireMenuChallenge& menu,
+                     GestionnaireBtnChallenge& btn) {
     const float x = -390.0f + 390.0f * static_cast<float>((n - 1) % 3);
     const float y = -140.0f + 280.0f * static_cast<float>((n - 1) / 3);
     const bool ouverte = n == 1;
@@ -63,7 +66,8 @@ void construireCarte(GameObject& root, int n, GestionnaireMenuChallenge& menu, G
     menu.couleurChallenge[i] = &carte;
     menu.btnToActivateChallenge[i] = &jouer;
     menu.btnInfoChallenge[i] = &regles;
-    menu.verrouChallenge[i] = &picture(carte, "verrouChallenge" + numero(n), "ui/verrou", {90, 40, 0}, {80, 96});
+    menu.verrouChallenge[i] =
+        &picture(carte, "verrouChallenge" + numero(n), "ui/verrou", {90, 40, 0}, {80, 96});
     carte.getComponent<Button>()->interactable = false;
     jouer.getComponent<Button>()->interactable = false;
     jouer.setActive(false);
@@ -81,7 +85,8 @@ void construirePanneauSage(GameObject& root, GestionnaireMenuChallenge& menu) {
     auto& bulle = picture(texte, "BulleSageChallenge", "ui/panel", {170, -20, 0}, {680, 300});
     menu.texteSage = keyedLabel(bulle, "texteSage", cleRegles(1), {0, -30, 0}, 26, {610, 200}, kInk)
                          .getComponent<KeyedText>();
-    keyedButton(bulle, "BtnFermerSage", "game.map.compris", {0, 105, 0}, {240, 60}, [m] { m->cacherPanelText(); });
+    keyedButton(bulle, "BtnFermerSage", "game.map.compris", {0, 105, 0}, {240, 60},
+                [m] { m->cacherPanelText(); });
     texte.setActive(false);
     menu.panelFondSage = &fond;
     menu.panelTexteSage = &texte;
@@ -92,8 +97,8 @@ void construirePanneauPersonnage(GameObject& root, int n, GestionnaireBtnChallen
     auto& panel = root.createChild(kPersonnages[n - 1].panel);
     panel.transform.size = {1280, 720};
     panel.addComponent<Image>().color = {0, 0, 0, 0.6f};
-    picture(panel, std::string(kPersonnages[n - 1].panel) + "Portrait", kPersonnages[n - 1].sprite, {-400, 40, 0},
-            {260, 380});
+    picture(panel, std::string(kPersonnages[n - 1].panel) + "Portrait", kPersonnages[n - 1].sprite,
+            {-400, 40, 0}, {260, 380});
     auto& bulle = picture(panel, std::string(kPersonnages[n - 1].panel) + "Bulle", "ui/panel", {170, -20, 0},
                           {680, 300});
     keyedLabel(bulle, "textTitreInfoChallenge" + numero(n), cleCaption(n), {0, -110, 0}, 28, {610, 44}, kInk);
@@ -115,11 +120,14 @@ void registerChallengeMenuScene(Engine& engine) {
         auto& btn = root.addComponent<GestionnaireBtnChallenge>();
         Engine* e = &root.engine();
         keyedLabel(root, "TitreChallenges", "game.map.challenge", {0, -310, 0}, 40, {700, 60});
-        for (int n = 1; n <= 6; ++n) construireCarte(root, n, menu, btn);
-        keyedButton(root, "BtnRetour", "game.back", {-500, 310, 0}, {220, 60}, [e] { loadScene(*e, kSceneMap); });
+        for (int n = 1; n <= 6; ++n)
+            construireCarte(root, n, menu, btn);
+        keyedButton(root, "BtnRetour", "game.back", {-500, 310, 0}, {220, 60},
+                    [e] { loadScene(*e, kSceneMap); });
         addSoundButtons(root, kSceneChallengeMenu, 520, 310);
         construirePanneauSage(root, menu);
-        for (int n = 1; n <= 6; ++n) construirePanneauPersonnage(root, n, btn);
+        for (int n = 1; n <= 6; ++n)
+            construirePanneauPersonnage(root, n, btn);
         root.addComponent<ReturnOnBack>(kSceneMap);
         addMainTheme(scene);
     });

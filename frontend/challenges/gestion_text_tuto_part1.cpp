@@ -37,7 +37,8 @@ void GestionTextTutoPart1::activer(platform::GameObject* bouton, bool actif) {
     }
 }
 
-platform::Routine GestionTextTutoPart1::afficherApres(double attente, const char* key, platform::GameObject* bouton) {
+platform::Routine GestionTextTutoPart1::afficherApres(double attente, const char* key,
+                                                      platform::GameObject* bouton) {
     lecture_ = true;
     montrer(btnSuite, false);
     if (attente > 0) {
@@ -86,14 +87,16 @@ void GestionTextTutoPart1::gestionBoutonTexteTuto() {
         break;
     case 6:
         montrer(bubble2, false);
-        for (auto* b : {btnStratDeBase, btnStratN1, btnStratN2, btnStratPerso}) activer(b, false);
+        for (auto* b : {btnStratDeBase, btnStratN1, btnStratN2, btnStratPerso})
+            activer(b, false);
         startRoutine(afficherApres(tempsAttente, "game.part4text", nullptr));
         break;
     case 7:
         startRoutine(afficherApres(0, "game.part5text", btnStratDeBase));
         break;
     case 9:
-        for (auto* b : {btnStratDeBase, btnModeAvion, btnModeNdiriNdaMo}) activer(b, false);
+        for (auto* b : {btnStratDeBase, btnModeAvion, btnModeNdiriNdaMo})
+            activer(b, false);
         startRoutine(afficherApres(tempsAttente, "game.part6text", nullptr));
         break;
     case 10:
@@ -120,6 +123,8 @@ void GestionTextTutoPart1::animerFleche() {
     engine().tweens().punchPosition(*fleche, {0, 12, 0}, 5, 3, 1);
 }
 
-void GestionTextTutoPart1::desasactiverAnimation() { montrer(animationFumee, false); }
+void GestionTextTutoPart1::desasactiverAnimation() {
+    montrer(animationFumee, false);
+}
 
 } // namespace semailles::frontend

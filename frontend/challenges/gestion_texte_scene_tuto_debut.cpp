@@ -17,7 +17,8 @@ void GestionTexteSceneTutoDebut::start() {
 }
 
 void GestionTexteSceneTutoDebut::afficher(const char* key) {
-    startRoutine(match::afficherTexteTutoriel(textComp, btnSuite, Lang::Get(engine(), key), [this] { ++indiceTexte; }));
+    startRoutine(match::afficherTexteTutoriel(textComp, btnSuite, Lang::Get(engine(), key),
+                                              [this] { ++indiceTexte; }));
 }
 
 void GestionTexteSceneTutoDebut::gestionBoutonTexteTuto() {

@@ -11,7 +11,9 @@ namespace semailles::frontend {
 
 namespace {
 
-std::size_t index(int n) { return static_cast<std::size_t>(std::clamp(n, 1, 6) - 1); }
+std::size_t index(int n) {
+    return static_cast<std::size_t>(std::clamp(n, 1, 6) - 1);
+}
 
 } // namespace
 

@@ -17,7 +17,9 @@ constexpr platform::Color kVertOuvert{0x31 / 255.0f, 0xA5 / 255.0f, 0x45 / 255.0
 
 } // namespace
 
-void GestionnaireMenuChallenge::start() { initBtnChallenge(); }
+void GestionnaireMenuChallenge::start() {
+    initBtnChallenge();
+}
 
 void GestionnaireMenuChallenge::initBtnChallenge() {
     auto& settings = engine().settings();

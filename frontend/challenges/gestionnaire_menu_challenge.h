@@ -12,8 +12,8 @@ namespace semailles::frontend {
 
 class KeyedText;
 
-// The challenge menu "ChallengeMenu": a finished challenge opens the next, the last three start once bought, and
-// the sage's panel shows a challenge's rules or why it cannot start yet.
+// The challenge menu "ChallengeMenu": a finished challenge opens the next, the last three start once bought,
+// and the sage's panel shows a challenge's rules or why it cannot start yet.
 class GestionnaireMenuChallenge : public platform::Component {
   public:
     // Challenges 2 to 6, at index 0 to 4: the picture coloured once open, the start and information buttons.

@@ -18,7 +18,9 @@ using namespace platform;
 
 namespace {
 
-Text* texteDe(GameObject& o) { return o.getComponent<Text>(); }
+Text* texteDe(GameObject& o) {
+    return o.getComponent<Text>();
+}
 
 // The sage, his bubble with the tutorial's text, and the next button beside it.
 struct Sage {
@@ -28,17 +30,21 @@ struct Sage {
     Text* texteSuite;
 };
 
-Sage construireSage(GameObject& root, Vec3 sage, Vec3 bulle, Vec2 tailleBulle, std::function<void()> suivant) {
+Sage construireSage(GameObject& root, Vec3 sage, Vec3 bulle, Vec2 tailleBulle,
+                    std::function<void()> suivant) {
     picture(root, "SageTuto", "ui/sage", sage, {200, 300});
     auto& b = picture(root, "bubble2", "tutoriel/bulle", bulle, tailleBulle);
     auto& texte = label(b, "textComp", "", {0, 0, 0}, 26, {tailleBulle.x - 50, tailleBulle.y - 24});
     texteDe(texte)->color = kInk;
-    auto& suite = button(root, "btnSuite", "", {bulle.x + tailleBulle.x / 2 - 120, bulle.y + tailleBulle.y / 2 + 40, 0},
-                         {230, 58}, std::move(suivant));
+    auto& suite =
+        button(root, "btnSuite", "", {bulle.x + tailleBulle.x / 2 - 120, bulle.y + tailleBulle.y / 2 + 40, 0},
+               {230, 58}, std::move(suivant));
     return {&b, texteDe(texte), &suite, texteDe(*suite.child("btnSuiteText"))};
 }
 
-GameObject& fumee(GameObject& root) { return picture(root, "animationFumee", "tutoriel/fumee", {570, -190, 0}, {120, 120}); }
+GameObject& fumee(GameObject& root) {
+    return picture(root, "animationFumee", "tutoriel/fumee", {570, -190, 0}, {120, 120});
+}
 
 void registerTutorielDebut(Engine& engine) {
     engine.registry().add(kSceneTutorielDebut, [](Scene& scene) {
@@ -62,8 +68,8 @@ void registerTutorielPart1(Engine& engine) {
         auto& tuto = root.addComponent<GestionTextTutoPart1>();
         GestionTextTutoPart1* t = &tuto;
         auto suivant = [t] { t->gestionBoutonTexteTuto(); };
-        // The mode menu as the tour shows it: every control disabled until the tour asks for it; those it asks
-        // for move the tour on when touched.
+        // The mode menu as the tour shows it: every control disabled until the tour asks for it; those it
+        // asks for move the tour on when touched.
         auto rangee = [&](GameObject& parent, const char* name, const char* key, float y) -> GameObject& {
             auto& strip = picture(parent, name, "ui/panel", {-80, y, 0}, {1000, 104});
             keyedLabel(strip, std::string(name) + "Titre", key, {-340, 0, 0}, 24, {280, 90}, kInk);

@@ -42,7 +42,9 @@ platform::GameObject* cible(platform::Engine& e, const TrouDesigne& d) {
 
 } // namespace
 
-std::string GestionnaireTutoriel::cle(const char* key) const { return state<MatchTexts>().get(key); }
+std::string GestionnaireTutoriel::cle(const char* key) const {
+    return state<MatchTexts>().get(key);
+}
 
 platform::Routine GestionnaireTutoriel::apres(double secondes, std::function<void()> action) {
     co_await platform::seconds(secondes);
@@ -59,13 +61,16 @@ void GestionnaireTutoriel::start() {
     afficher(textComp, "game.part8text");
 }
 
-void GestionnaireTutoriel::onDestroy() { state<MatchConfig>().isTuto = false; }
+void GestionnaireTutoriel::onDestroy() {
+    state<MatchConfig>().isTuto = false;
+}
 
 void GestionnaireTutoriel::fermerTrous() {
     auto& e = engine();
     for (Side side : {Side::Humain, Side::Bot})
         for (int r = 0; r < board::kRows; ++r)
-            for (int c = 0; c < board::kColumns; ++c) montrer(cible(e, {side, {r, c}}), false);
+            for (int c = 0; c < board::kColumns; ++c)
+                montrer(cible(e, {side, {r, c}}), false);
 }
 
 void GestionnaireTutoriel::afficher(platform::Text* label, const char* key) {
@@ -108,12 +113,14 @@ void GestionnaireTutoriel::fermerTrou(int i) {
     const TrouDesigne& d = kTrousDesignes[i];
     montrer(cible(e, d), false);
     if (auto* trou = registry(e, d.side).trou(d.trou))
-        if (auto* image = trou->gameObject().getComponent<platform::Image>()) image->color = platform::Color::white();
+        if (auto* image = trou->gameObject().getComponent<platform::Image>())
+            image->color = platform::Color::white();
     if (textTrouAJouer) textTrouAJouer->text.clear();
 }
 
 void GestionnaireTutoriel::coupCommence() {
-    for (auto* fleche : flechesSens) montrer(fleche, false);
+    for (auto* fleche : flechesSens)
+        montrer(fleche, false);
     if (indiceTexteAutomatique == 6 || indiceTexteAutomatique == 7) montrer(grand, false);
 }
 

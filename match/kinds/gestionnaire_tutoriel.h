@@ -23,8 +23,8 @@ struct TrouDesigne {
 };
 
 // The four designated holes, each on the side to move when it is offered and each teaching its rule from the
-// standard layout: a sowing with relays that ends past an empty hole, a capture in Ndiri na mo, the opponent's
-// capture in Ndiri na mo, a capture in Avion.
+// standard layout: a sowing with relays that ends past an empty hole, a capture in Ndiri na mo, the
+// opponent's capture in Ndiri na mo, a capture in Avion.
 inline constexpr std::array<TrouDesigne, 4> kTrousDesignes{{
     {board::Side::Humain, {0, 6}},
     {board::Side::Humain, {1, 6}},
@@ -32,10 +32,10 @@ inline constexpr std::array<TrouDesigne, 4> kTrousDesignes{{
     {board::Side::Humain, {0, 4}},
 }};
 
-// The guide of the tutorial's match "TutorielPart2": its texts, bubbles, arrows and designated holes, moved on
-// by the next buttons and by the end of every move.
+// The guide of the tutorial's match "TutorielPart2": its texts, bubbles, arrows and designated holes, moved
+// on by the next buttons and by the end of every move.
 class GestionnaireTutoriel : public platform::Component {
-public:
+  public:
     platform::Text* textComp = nullptr;  // the small box's text
     platform::Text* textGrand = nullptr; // the big box's text
     platform::GameObject* petit = nullptr;
@@ -46,14 +46,15 @@ public:
     platform::Text* textTapToContinue2 = nullptr;
     platform::GameObject* bulleExplicative1 = nullptr;
     platform::Text* textBulleExplicative1 = nullptr;
-    std::array<platform::Vec3, 9> positionBulle1{}; // the anchors position2Bulle1 to position8Bulle1 at 2 to 8
+    std::array<platform::Vec3, 9>
+        positionBulle1{}; // the anchors position2Bulle1 to position8Bulle1 at 2 to 8
     platform::GameObject* bulleExplicative2 = nullptr;
     platform::Text* textBulleExplicative2 = nullptr;
     platform::Vec3 position8Bulle2{};
     platform::GameObject* panelCoteHumain = nullptr;
     platform::GameObject* sensDeplacement = nullptr;
     std::array<platform::GameObject*, 4> flechesSens{}; // flecheSens, flecheSens2, flecheSens3, flecheSens4
-    platform::Text* textTrouAJouer = nullptr;           // names the hole to play, for whoever cannot see the colour
+    platform::Text* textTrouAJouer = nullptr; // names the hole to play, for whoever cannot see the colour
     platform::Text* ligneAttaque = nullptr;
     platform::GameObject* ligneAttaqueGo = nullptr;
     platform::GameObject* sageG = nullptr;
@@ -75,7 +76,7 @@ public:
     // No hole takes a tap until it is designated.
     void fermerTrous();
 
-private:
+  private:
     void afficher(platform::Text* label, const char* key);
     void grandTexte(const char* key);
     void bulle1(const char* key, int position);

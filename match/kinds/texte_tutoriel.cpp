@@ -5,8 +5,8 @@
 
 namespace semailles::match {
 
-platform::Routine afficherTexteTutoriel(platform::Text* label, platform::GameObject* btnSuite, std::string texte,
-                                        std::function<void()> suite) {
+platform::Routine afficherTexteTutoriel(platform::Text* label, platform::GameObject* btnSuite,
+                                        std::string texte, std::function<void()> suite) {
     if (label) label->text = std::move(texte);
     if (btnSuite) btnSuite->setActive(false);
     co_await platform::seconds(kLectureTutoriel);

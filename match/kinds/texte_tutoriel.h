@@ -16,7 +16,7 @@ namespace semailles::match {
 inline constexpr double kLectureTutoriel = 4;
 
 // A tutorial text: shown whole at once, the next button hidden while it is read, then the scene's follow-up.
-platform::Routine afficherTexteTutoriel(platform::Text* label, platform::GameObject* btnSuite, std::string texte,
-                                        std::function<void()> suite);
+platform::Routine afficherTexteTutoriel(platform::Text* label, platform::GameObject* btnSuite,
+                                        std::string texte, std::function<void()> suite);
 
 } // namespace semailles::match

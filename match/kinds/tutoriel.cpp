@@ -29,7 +29,8 @@ void Tutoriel::commencer(GestionnairePartie& gp) const {
     config.modeChoisi = board::Mode::NdiriNaMo;
     config.isSinglePlayer = true;
     config.isTuto = true;
-    for (Side side : {Side::Humain, Side::Bot}) gp.poserCote(side, board::fixedLayout(board::Layout::Base, side));
+    for (Side side : {Side::Humain, Side::Bot})
+        gp.poserCote(side, board::fixedLayout(board::Layout::Base, side));
     AffichageNombrePion(e);
     // No draw: the first designated hole is the player's.
     e.state<MatchBoard>().setToMove(Side::Humain);

@@ -10,7 +10,7 @@ class TraitementsPartages;
 // for whichever side is to move, no computer, no end. Each turn's end moves the guide on instead of
 // announcing who plays.
 class Tutoriel final : public MatchRules {
-public:
+  public:
     explicit Tutoriel(TraitementsPartages& tp) : tp_(tp) {}
     void commencer(GestionnairePartie& gp) const override;
     void apresCapture(board::Side, int, int) const override {}
@@ -21,7 +21,7 @@ public:
     bool mesurer(board::Side) const override { return false; }
     std::string reserver(bool) const override { return {}; }
 
-private:
+  private:
     TraitementsPartages& tp_;
 };
 

@@ -42,11 +42,13 @@ void construireGuide(platform::Scene& scene) {
     guide.sensDeplacement = &image(ui, jeu::SensDeplacement, {640, 510}, {1060, 200}, "tutoriel/sens");
     guide.sensDeplacement->setActive(false);
     for (std::size_t i = 0; i < kFleches.size(); ++i) {
-        guide.flechesSens[i] = &image(ui, jeu::FlecheSens(static_cast<int>(i)), kFleches[i], {56, 72}, "tutoriel/fleche");
+        guide.flechesSens[i] =
+            &image(ui, jeu::FlecheSens(static_cast<int>(i)), kFleches[i], {56, 72}, "tutoriel/fleche");
         guide.flechesSens[i]->setActive(false);
     }
     // Beside the arrow of the hole it names.
-    guide.textTrouAJouer = label(ui, jeu::TextTrouAJouer, {640, 330}, {260, 30}, 20).getComponent<platform::Text>();
+    guide.textTrouAJouer =
+        label(ui, jeu::TextTrouAJouer, {640, 330}, {260, 30}, 20).getComponent<platform::Text>();
 
     guide.petit = &image(ui, jeu::Petit, {560, 360}, {780, 74}, "ui/panel");
     guide.textComp = texteEncre(*guide.petit, jeu::TextComp, {0, 0}, {740, 64}, 22);
@@ -59,20 +61,31 @@ void construireGuide(platform::Scene& scene) {
     guide.btnSuite2 = &bouton(ui, jeu::BtnSuite2, {640, 690}, {260, 54}, "ui/button", jeu::TextTapToContinue2,
                               [g] { g->gestionBouton(); });
     guide.btnSuite2->setActive(false);
-    guide.textTapToContinue = guide.btnSuite->findDescendant(jeu::TextTapToContinue)->getComponent<platform::Text>();
-    guide.textTapToContinue2 = guide.btnSuite2->findDescendant(jeu::TextTapToContinue2)->getComponent<platform::Text>();
+    guide.textTapToContinue =
+        guide.btnSuite->findDescendant(jeu::TextTapToContinue)->getComponent<platform::Text>();
+    guide.textTapToContinue2 =
+        guide.btnSuite2->findDescendant(jeu::TextTapToContinue2)->getComponent<platform::Text>();
     guide.textTapToContinue->color = kEncre;
     guide.textTapToContinue2->color = kEncre;
 
     guide.bulleExplicative1 = &image(ui, jeu::BulleExplicative1, {640, 360}, {460, 120}, "tutoriel/bulle");
-    guide.textBulleExplicative1 = texteEncre(*guide.bulleExplicative1, jeu::TextBulleExplicative1, {0, -4}, {420, 100}, 20);
+    guide.textBulleExplicative1 =
+        texteEncre(*guide.bulleExplicative1, jeu::TextBulleExplicative1, {0, -4}, {420, 100}, 20);
     guide.bulleExplicative1->setActive(false);
-    // The anchors: the picked hole, the sowing, the back row's relay, the skip, the facing holes, the capturing
-    // hole, the opponent's rows.
-    guide.positionBulle1 = {{{}, {}, {960, 372, 0}, {640, 372, 0}, {560, 648, 0}, {300, 372, 0}, {445, 210, 0},
-                             {900, 648, 0}, {640, 210, 0}}};
+    // The anchors: the picked hole, the sowing, the back row's relay, the skip, the facing holes, the
+    // capturing hole, the opponent's rows.
+    guide.positionBulle1 = {{{},
+                             {},
+                             {960, 372, 0},
+                             {640, 372, 0},
+                             {560, 648, 0},
+                             {300, 372, 0},
+                             {445, 210, 0},
+                             {900, 648, 0},
+                             {640, 210, 0}}};
     guide.bulleExplicative2 = &image(ui, jeu::BulleExplicative2, {640, 300}, {520, 120}, "tutoriel/bulle");
-    guide.textBulleExplicative2 = texteEncre(*guide.bulleExplicative2, jeu::TextBulleExplicative2, {0, -4}, {480, 100}, 20);
+    guide.textBulleExplicative2 =
+        texteEncre(*guide.bulleExplicative2, jeu::TextBulleExplicative2, {0, -4}, {480, 100}, 20);
     guide.bulleExplicative2->setActive(false);
     guide.position8Bulle2 = {640, 620, 0};
 

@@ -10,7 +10,7 @@ namespace semailles::match::testing {
 
 // A challenge's match scene, configured as its launcher does, on virtual time.
 class ChallengeFixture : public MatchFixture {
-protected:
+  protected:
     // Loads challenge n with the computer named after draw 0; every challenge but the first draws who starts.
     void demarrerChallenge(int n, Premier premier) {
         registerChallengeScenes(engine());

@@ -46,14 +46,15 @@ TEST_P(Parity, CountsOnlyThePlayableHoles) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Parity,
     ::testing::Values(
-        ParityCase{"nothing playable is both", HalfBoard::fromRows({1, 0, 1, 0, 0, 1, 0, 0}, {0, 1, 0, 0, 0, 0, 0, 1}),
-                   true, true},
+        ParityCase{"nothing playable is both",
+                   HalfBoard::fromRows({1, 0, 1, 0, 0, 1, 0, 0}, {0, 1, 0, 0, 0, 0, 0, 1}), true, true},
         ParityCase{"an empty side is both", HalfBoard{}, true, true},
-        ParityCase{"odd and single seeds", HalfBoard::fromRows({3, 1, 0, 5, 0, 0, 0, 0}, {1, 0, 7, 0, 0, 0, 0, 0}),
-                   true, false},
-        ParityCase{"even and single seeds", HalfBoard::fromRows({2, 1, 0, 4, 0, 0, 0, 0}, {1, 0, 16, 0, 0, 0, 0, 0}),
-                   false, true},
-        ParityCase{"mixed", HalfBoard::fromRows({2, 3, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0}), false, false}));
+        ParityCase{"odd and single seeds",
+                   HalfBoard::fromRows({3, 1, 0, 5, 0, 0, 0, 0}, {1, 0, 7, 0, 0, 0, 0, 0}), true, false},
+        ParityCase{"even and single seeds",
+                   HalfBoard::fromRows({2, 1, 0, 4, 0, 0, 0, 0}, {1, 0, 16, 0, 0, 0, 0, 0}), false, true},
+        ParityCase{"mixed", HalfBoard::fromRows({2, 3, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0}), false,
+                   false}));
 
 struct VerdictCase {
     const char* what;
@@ -65,7 +66,7 @@ struct VerdictCase {
 };
 
 class ChallengeVerdict : public ChallengeFixture, public ::testing::WithParamInterface<VerdictCase> {
-protected:
+  protected:
     std::shared_ptr<RecordingQuests> quests = std::make_shared<RecordingQuests>();
     std::shared_ptr<Counting> counting = std::make_shared<Counting>();
     void SetUp() override {
@@ -92,7 +93,8 @@ TEST_P(ChallengeVerdict, EndsTheMatchAndBooksItsOutcome) {
     EXPECT_EQ(settings().getString(c.termine), t.gagne ? "true" : "") << t.what;
     // A win adds 100 to the score once its verdict is given.
     EXPECT_EQ(score(), t.scoreAvant + (t.gagne ? 100 : 0)) << t.what;
-    EXPECT_EQ(driver.text("TextQuiJoueHumain"), t.gagne ? "game.player1Gagne" : "Zokwezo game.cpuGagne") << t.what;
+    EXPECT_EQ(driver.text("TextQuiJoueHumain"), t.gagne ? "game.player1Gagne" : "Zokwezo game.cpuGagne")
+        << t.what;
     const bool quete16 = t.gagne && (t.challenge == 4 || t.challenge == 5);
     EXPECT_EQ(quests->validations.size(), quete16 ? 1u : 0u) << t.what;
     if (quete16) {

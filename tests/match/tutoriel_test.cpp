@@ -20,7 +20,7 @@ using board::HalfBoard;
 using board::Side;
 
 class Tutorial : public MatchFixture {
-protected:
+  protected:
     std::shared_ptr<RecordingAchievements> achievements = std::make_shared<RecordingAchievements>();
 
     void SetUp() override {
@@ -40,7 +40,8 @@ protected:
 
     // Waits for the next button and presses it.
     void suivant() {
-        ASSERT_TRUE(driver.advanceUntil([&] { return driver.visible("BtnSuite"); }, 10)) << "at step " << etape();
+        ASSERT_TRUE(driver.advanceUntil([&] { return driver.visible("BtnSuite"); }, 10))
+            << "at step " << etape();
         ASSERT_EQ(driver.press("BtnSuite"), platform::PressResult::Pressed) << "at step " << etape();
     }
 
@@ -55,8 +56,8 @@ protected:
     }
 
     // The position after a designated move by the rules, for the variant given.
-    static std::pair<HalfBoard, HalfBoard> apres(const HalfBoard& mover, const HalfBoard& other, board::HoleCoord h,
-                                                 board::Mode mode) {
+    static std::pair<HalfBoard, HalfBoard> apres(const HalfBoard& mover, const HalfBoard& other,
+                                                 board::HoleCoord h, board::Mode mode) {
         board::LiveMove move(mover, other, mode);
         move.start(h);
         move.finish();
@@ -69,10 +70,13 @@ protected:
         suivant(); // 0: the sowing direction
         suivant(); // 1: the first hole
         jouerTrouDesigne(0);
-        for (int i = 0; i < 5; ++i) suivant(); // 3 to 7: the bubbles on the first move, then the capture
-        for (int i = 0; i < 4; ++i) suivant(); // 8 to 11: the capture's bubbles, then the second hole
+        for (int i = 0; i < 5; ++i)
+            suivant(); // 3 to 7: the bubbles on the first move, then the capture
+        for (int i = 0; i < 4; ++i)
+            suivant(); // 8 to 11: the capture's bubbles, then the second hole
         jouerTrouDesigne(1);
-        for (int i = 0; i < 3; ++i) suivant(); // 13 to 15: the attack line, then the third hole
+        for (int i = 0; i < 3; ++i)
+            suivant(); // 13 to 15: the attack line, then the third hole
         jouerTrouDesigne(2);
         jouerTrouDesigne(3);
         suivant(); // 18: the story
@@ -129,12 +133,14 @@ TEST_F(Tutorial, TheDesignatedMovesTeachRelaysAndCapturesTheThirdInNdiriNaMoTheF
     jouerTrouDesigne(0);
     std::tie(humain, bot) = apres(humain, bot, {0, 6}, board::Mode::NdiriNaMo);
     EXPECT_EQ(plateau(Side::Humain), humain);
-    for (int i = 0; i < 9; ++i) suivant();
+    for (int i = 0; i < 9; ++i)
+        suivant();
     EXPECT_TRUE(isToMove(Side::Humain)) << "the guide gives the second move to the player";
     jouerTrouDesigne(1);
     std::tie(humain, bot) = apres(humain, bot, {1, 6}, board::Mode::NdiriNaMo);
     EXPECT_EQ(plateau(Side::Bot), bot);
-    for (int i = 0; i < 3; ++i) suivant();
+    for (int i = 0; i < 3; ++i)
+        suivant();
     jouerTrouDesigne(2);
     std::tie(bot, humain) = apres(bot, humain, {0, 5}, board::Mode::NdiriNaMo);
     EXPECT_EQ(plateau(Side::Humain), humain);

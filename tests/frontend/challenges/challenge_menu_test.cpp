@@ -40,7 +40,8 @@ class ChallengeMenu : public ::testing::Test {
         const std::string i = std::to_string(n);
         auto* start = engine().find("btnToActivateChallenge" + i);
         auto* carte = engine().find("couleurChallenge" + i);
-        return start && start->getComponent<platform::Button>()->interactable && driver.visible("btnInfoChallenge" + i) &&
+        return start && start->getComponent<platform::Button>()->interactable &&
+               driver.visible("btnInfoChallenge" + i) &&
                carte->getComponent<platform::Image>()->color == kVert;
     }
     std::string scene() { return engine().activeScene().name(); }
@@ -56,7 +57,8 @@ class Unlocks : public ChallengeMenu, public ::testing::WithParamInterface<Unloc
 
 TEST_P(Unlocks, EachFinishedChallengeOpensTheNextOnItsOwn) {
     const UnlockCase& t = GetParam();
-    for (std::string_view key : t.termines) engine().settings().setString(key, "true");
+    for (std::string_view key : t.termines)
+        engine().settings().setString(key, "true");
     ouvrir();
     EXPECT_TRUE(driver.visible("btnToActivateChallenge1"));
     for (int n = 2; n <= 6; ++n) {
@@ -75,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UnlockCase{"only the third finished", {keys::defi3Termine}, {4}},
                       UnlockCase{"the last finished opens nothing more", {keys::defi6Termine}, {}},
                       UnlockCase{"all finished",
-                                 {keys::defi1Termine, keys::defi2Termine, keys::defi3Termine, keys::defi4Termine,
-                                  keys::defi5Termine},
+                                 {keys::defi1Termine, keys::defi2Termine, keys::defi3Termine,
+                                  keys::defi4Termine, keys::defi5Termine},
                                  {2, 3, 4, 5, 6}}));
 
 TEST_F(ChallengeMenu, AnOpenChallengeNotBoughtTellsWhyInsteadOfStarting) {
@@ -125,10 +127,11 @@ TEST_F(ChallengeMenu, ACardTellsItsRulesInTheSagesPanel) {
 TEST_F(ChallengeMenu, ACharactersPanelStopsGameTimeUntilItCloses) {
     ouvrir();
     bool attendu = false;
-    engine().find("_GM")->getComponent<GestionnaireBtnChallenge>()->startRoutine([](bool& fini) -> platform::Routine {
-        co_await platform::seconds(1);
-        fini = true;
-    }(attendu));
+    engine().find("_GM")->getComponent<GestionnaireBtnChallenge>()->startRoutine(
+        [](bool& fini) -> platform::Routine {
+            co_await platform::seconds(1);
+            fini = true;
+        }(attendu));
     ASSERT_EQ(driver.press("btnInfoChallenge1"), PressResult::Pressed);
     EXPECT_TRUE(driver.visible("panelJeuneHomme"));
     EXPECT_EQ(driver.text("textInfoChallenge1"), "game.challenge.infochallenge1");
