@@ -1,7 +1,7 @@
 #include "frontend/challenges/gestion_text_tuto_part1.h"
 
-#include "frontend/challenges/tutorial_scene_names.h"
 #include "frontend/lang/lang.h"
+#include "frontend/menus/scene_names.h"
 #include "frontend/scenes/scene_loading.h"
 #include "match/config/match_config.h"
 #include "match/kinds/texte_tutoriel.h"

@@ -17,5 +17,8 @@ inline constexpr const char* kSceneHistoire = "Histoire";
 inline constexpr const char* kSceneTableauDeBordHistoire = "TableauDeBordHistoire";
 inline constexpr const char* kSceneChallengeMenu = "ChallengeMenu";
 inline constexpr const char* kSceneTutorielDebut = "TutorielDebut";
+// The tutorial after its opening.
+inline constexpr const char* kSceneTutorielPart1 = "TutorielPart1";
+inline constexpr const char* kSceneTutorielPart2 = "TutorielPart2";
 
 } // namespace semailles::frontend

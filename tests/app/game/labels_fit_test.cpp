@@ -77,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(frontend::kSceneSplashRca, frontend::kSceneAds, frontend::kSceneMainMenu,
                                          frontend::kSceneMap, frontend::kSceneNiveau, frontend::kSceneMenuEncyclopedie,
                                          frontend::kSceneAstuces, frontend::kSceneJeu, frontend::kSceneChallengeMenu,
-                                         "Challenge1", "Challenge5", frontend::kSceneTutorielDebut, "TutorielPart1",
-                                         "TutorielPart2"),
+                                         "Challenge1", "Challenge5", frontend::kSceneTutorielDebut, frontend::kSceneTutorielPart1,
+                                         frontend::kSceneTutorielPart2),
                        ::testing::Values("French", "English", "Spanish", "Japanese", "Russian")),
     [](const auto& info) {
         std::string name = std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param);
