@@ -7,7 +7,6 @@
 #include "frontend/menus/scene_names.h"
 #include "frontend/menus/sound_buttons.h"
 #include "frontend/scenes/scene_loading.h"
-#include "frontend/widgets/return_on_back.h"
 #include "frontend/widgets/screen_parts.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/ui/button.h"
@@ -42,6 +41,31 @@ constexpr Color kOuverte{0x31 / 255.0f, 0xA5 / 255.0f, 0x45 / 255.0f, 1};
 std::string numero(int n) {
     return std::to_string(n);
 }
+
+// The back key closes the panel on top, else returns to the hub.
+class RetourChallenges : public Component {
+  public:
+    RetourChallenges(GestionnaireMenuChallenge& menu, GestionnaireBtnChallenge& btn)
+        : menu_(menu), btn_(btn) {}
+    void update() override {
+        if (!engine().input().backPressed()) return;
+        for (int n = 1; n <= 6; ++n)
+            if (auto* panel = btn_.panels[static_cast<std::size_t>(n - 1)]; panel && panel->activeSelf()) {
+                btn_.cacherInfo(n);
+                return;
+            }
+        if (menu_.panelTexteSage && menu_.panelTexteSage->activeSelf()) {
+            menu_.cacherPanelText();
+            return;
+        }
+        loadScene(engine(), kSceneMap);
+    }
+    Micros updateDue() const override { return kNever; } // it reads only keys
+
+  private:
+    GestionnaireMenuChallenge& menu_;
+    GestionnaireBtnChallenge& btn_;
+};
 
 void construireCarte(GameObject& root, int n, GestionnaireMenuChallenge& menu,
                      GestionnaireBtnChallenge& btn) {
@@ -128,7 +152,7 @@ void registerChallengeMenuScene(Engine& engine) {
         construirePanneauSage(root, menu);
         for (int n = 1; n <= 6; ++n)
             construirePanneauPersonnage(root, n, btn);
-        root.addComponent<ReturnOnBack>(kSceneMap);
+        root.addComponent<RetourChallenges>(menu, btn);
         addMainTheme(scene);
     });
 }

@@ -6,6 +6,7 @@
 #include "match/kinds/challenge_scenes.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/routine.h"
+#include "platform/engine/scene.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
 #include "platform/headless/headless_driver.h"
@@ -141,6 +142,19 @@ TEST_F(ChallengeMenu, ACharactersPanelStopsGameTimeUntilItCloses) {
     EXPECT_FALSE(driver.visible("panelJeuneHomme"));
     driver.advance(1.1);
     EXPECT_TRUE(attendu);
+}
+
+TEST_F(ChallengeMenu, TheBackKeyClosesThePanelOnTopBeforeLeaving) {
+    engine().registry().add(kSceneMap, [](platform::Scene&) {});
+    ouvrir();
+    ASSERT_EQ(driver.press("btnInfoChallenge1"), PressResult::Pressed);
+    driver.back();
+    driver.frames(1);
+    EXPECT_FALSE(driver.visible("panelJeuneHomme"));
+    EXPECT_EQ(engine().timeScale(), 1);
+    EXPECT_EQ(scene(), kSceneChallengeMenu);
+    driver.back();
+    ASSERT_TRUE(driver.advanceUntil([&] { return scene() == kSceneMap; }, 10));
 }
 
 } // namespace
