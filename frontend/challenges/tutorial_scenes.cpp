@@ -4,6 +4,7 @@
 #include "frontend/challenges/gestion_texte_scene_tuto_debut.h"
 #include "frontend/menus/scene_names.h"
 #include "frontend/menus/sound_buttons.h"
+#include "frontend/widgets/return_on_back.h"
 #include "frontend/widgets/screen_parts.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/ui/button.h"
@@ -57,6 +58,8 @@ void registerTutorielDebut(Engine& engine) {
         tuto.btnSuite = sage.suite;
         tuto.textTapToContinue = sage.texteSuite;
         tuto.animationFumee = &fumee(root);
+        // The tutorial can be left the way it came.
+        root.addComponent<ReturnOnBack>(kSceneMainMenu);
         addMainTheme(scene);
     });
 }
@@ -116,6 +119,8 @@ void registerTutorielPart1(Engine& engine) {
         picture(fleche, "flecheImage", "tutoriel/fleche", {0, 0, 0}, {44, 56});
         fleche.setActive(false);
         tuto.fleche = &fleche;
+        // The tutorial can be left the way it came.
+        root.addComponent<ReturnOnBack>(kSceneMainMenu);
         addMainTheme(scene);
     });
 }
