@@ -24,7 +24,7 @@ void construireLabelsChallenge(platform::Scene& scene) {
     separateur->text.assign(1, ':');
     label(horloge, jeu::TextSecondesChallenge, {990, 30}, {50, 40}, 32);
     horloge.setActive(false);
-    label(ui, jeu::TextScoreChallenge5, {640, 78}, {520, 34}, 26).setActive(false);
+    label(ui, jeu::TextScoreChallenge5, {640, 30}, {460, 32}, 24).setActive(false);
 }
 
 } // namespace

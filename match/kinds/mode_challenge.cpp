@@ -50,6 +50,8 @@ void ModeChallenge::preparerCotes(GestionnairePartie&) const {
     auto& e = tp_.engine();
     e.state<Bot>().desactiverColliders();
     if (numero() == 5) {
+        // The challenge's score takes the place of the level label, which would repeat it at the end.
+        montrer(e, jeu::TextScoreFixe, false);
         montrer(e, jeu::TextScoreChallenge5, true);
         afficherScore("");
     }
