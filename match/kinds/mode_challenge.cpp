@@ -109,10 +109,16 @@ void ModeChallenge::coupOrdinateur(platform::Engine& engine) const {
     posterCoupOrdinateur(engine, n == 1 ? ai::playIaTresFacile(bot, draw) : ai::playIaFacile(bot, draw));
 }
 
+bool ModeChallenge::mesurer(Side side) const {
+    return side == Side::Humain && tp_.engine().state<ChallengeState>().premierCoupHumain;
+}
+
 void ModeChallenge::avantLeCoup(Side side, int nbPion) const {
     auto& e = tp_.engine();
     if (side == Side::Humain) {
-        e.state<ChallengeState>().trouClikePairImpair = nbPion;
+        auto& defi = e.state<ChallengeState>();
+        defi.trouClikePairImpair = nbPion;
+        defi.premierCoupHumain = false;
         return;
     }
     // Undo then takes back the computer's last move, the player to play again.

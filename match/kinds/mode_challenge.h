@@ -17,6 +17,7 @@ struct ChallengeState {
     int nbPionMangeScoring = 0;        // the seeds of the player's last capture
     std::optional<MatchClock> horloge; // the first challenge's
     bool isFinTempsAtteint = false;    // its clock has reached 0:00
+    bool premierCoupHumain = true;     // the player's first move, the only one the efficiency figure measures
 };
 
 // The six challenges against the computer: their layouts, strategies, who starts, their end tests and
@@ -34,6 +35,7 @@ class ModeChallenge final : public SurCetAppareil {
     bool etoiles() const override { return false; }
     bool undoOffert() const override { return true; }
     bool annonceEnHaut() const override { return false; }
+    bool mesurer(board::Side side) const override;
     bool joueurAPerdu(board::Side perdant, const MatchBoard&) const override {
         return perdant == board::Side::Humain;
     }
