@@ -2,7 +2,7 @@
 
 #include "app/game/human_turn.h"
 #include "board/hole_names.h"
-#include "match/turn/traitements_partages.h"
+#include "match/scene/boss_scenes.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 
@@ -11,9 +11,8 @@ namespace semailles::app {
 using namespace platform;
 
 bool HintAutoplay::inMatch() const {
-    // The sides' registries point into the match scene: read them only while one is loaded (the classic
-    // "Jeu", a challenge's).
-    return !engine().findComponents<match::TraitementsPartages>().empty();
+    // The sides' registries point into the match scene: read them only while it is loaded.
+    return match::estSceneDeMatch(engine().activeScene().name());
 }
 
 Micros HintAutoplay::updateDue() const {

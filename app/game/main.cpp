@@ -1,6 +1,7 @@
 #include "app/game/command_line.h"
 #include "app/game/front_ends.h"
 #include "app/game/game_wiring.h"
+#include "app/game/history_wiring.h"
 #include "app/game/script/script_play.h"
 #include "app/game/selfplay.h"
 #include "platform/audio/mixer_audio.h"
@@ -67,7 +68,7 @@ int main(int argc, char** argv) {
         *services.http, *services.settings, *services.files, gamesUrl && *gamesUrl ? gamesUrl : SEMAILLES_GAMES_URL);
     if (!line.screenshot) {
         std::string why;
-        if (auto mixer = platform::MixerAudio::open(why))
+        if (auto mixer = platform::MixerAudio::open(why, {*assets, SEMAILLES_BUILD_CLIPS_DIR}))
             services.audio = std::move(mixer);
         else
             log->info("no sound: " + why);
@@ -76,5 +77,6 @@ int main(int argc, char** argv) {
     platform::Engine engine(std::move(services));
 
     app::wireGame(engine, *assets, app::Device::Desktop);
+    app::useHistoryFile(engine, *folder.folder);
     return app::runFrontEnd(engine, line, *assets);
 }

@@ -9,6 +9,7 @@
 #include "match/scene/scene_change.h"
 #include "match/seams/match_hooks.h"
 #include "match/seams/text_lookup.h"
+#include "match/turn/partie_state.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/tween.h"
@@ -252,6 +253,8 @@ void GestionnaireTutoriel::gestionBouton() {
         fermerTrou(3);
         montrer(sageG, true);
         montrer(knot, true);
+        // The guided match is over: no side is to move any more.
+        state<PartieState>().partieTerminee = true;
         if (auto achievements = state<MatchHooks>().achievements) achievements->deblocageTutoriel();
         grandTexte("game.part15text");
         break;

@@ -11,16 +11,8 @@ std::optional<board::Side> MatchRules::perdant(const MatchBoard& board) const {
     return board::classicLoser(board.half(board::Side::Humain), board.half(board::Side::Bot));
 }
 
-void MatchRules::coupOrdinateur(platform::Engine& engine) const {
-    playIa(engine);
-}
+void MatchRules::jouerOrdinateur(platform::Engine& engine) const { playIa(engine); }
 
-bool MatchRules::joueurAPerdu(board::Side, const MatchBoard& board) const {
-    return board::aijePerdu(board.half(board::Side::Humain));
-}
-
-const char* MatchRules::labelDuRefus(board::Side) const {
-    return jeu::TextQuiJoueHumain;
-}
+const char* MatchRules::labelDuRefus(board::Side) const { return jeu::TextQuiJoueHumain; }
 
 } // namespace semailles::match

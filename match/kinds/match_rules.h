@@ -2,6 +2,7 @@
 
 #include "board/live_move.h"
 #include "board/side.h"
+#include "platform/engine/geometry.h"
 
 #include <optional>
 #include <string>
@@ -38,6 +39,17 @@ class MatchRules {
     }
     // A capture of `seeds` seeds from the opponent's column `colonneAdverse` starts: scores, gold and quests.
     virtual void apresCapture(board::Side mover, int seeds, int colonneAdverse) const = 0;
+    // The colour a hole goes back to once the tint of a move leaving it is over.
+    virtual platform::Color couleurAuRepos(board::Side side, board::HoleCoord hole) const {
+        (void)side;
+        (void)hole;
+        return platform::Color::white();
+    }
+    // A capture's seeds have all been taken: whether the move stops there, its end of turn run at once.
+    virtual bool arreterApresCapture(const MatchBoard& board) const {
+        (void)board;
+        return false;
+    }
     // After each move: the side that has lost, once the match is over.
     virtual std::optional<board::Side> perdant(const MatchBoard& board) const;
     // The move passes to `aJouer`: what this kind readies for it, and the message announcing it.
@@ -47,9 +59,17 @@ class MatchRules {
         (void)side;
         return false;
     }
-    // The computer's move once its turn is announced, posted as a move request: by default its adaptive
-    // level.
-    virtual void coupOrdinateur(platform::Engine& engine) const;
+    // Chooses and posts the computer's move once its turn has been announced: the adaptive level's picker.
+    virtual void jouerOrdinateur(platform::Engine& engine) const;
+    // Whether a double tap may toggle fast play here, it having been bought.
+    virtual bool accelerationPermise() const { return true; }
+    // The replay panel follows the end of the match; a story win goes on to its cut-scene instead.
+    virtual bool proposerRejouer(bool perdu) const {
+        (void)perdu;
+        return true;
+    }
+    // A win on this device stores the player's seed total as the last match's count of seeds kept.
+    virtual bool comptePionsPris() const { return true; }
     // A move request of `side` from a hole holding `nbPion` seeds is about to be played or refused.
     virtual void avantLeCoup(board::Side side, int nbPion) const {
         (void)side;
@@ -67,9 +87,6 @@ class MatchRules {
     virtual bool mesurer(board::Side side) const { return side == board::Side::Humain; }
     // The label a refused move's notice replaces on this device, if it shows here: the chooser's device only.
     virtual const char* labelDuRefus(board::Side side) const;
-    // Whether this device's player lost, once the match is over with `perdant` the losing side: by default
-    // the bottom side has no playable hole.
-    virtual bool joueurAPerdu(board::Side perdant, const MatchBoard& board) const;
     // The outcome booked on this device (`perdu`: its player lost); the message announcing it.
     virtual std::string reserver(bool perdu) const = 0;
 };

@@ -98,7 +98,7 @@ std::string ModeChallenge::passerLaMain(Side aJouer) const {
     return tp_.engine().state<PartieState>().nompCpuGenere + " " + tp_.cle("game.cpuJoue");
 }
 
-void ModeChallenge::coupOrdinateur(platform::Engine& engine) const {
+void ModeChallenge::jouerOrdinateur(platform::Engine& engine) const {
     const int n = numero();
     if (n > 2) {
         playIa(engine);

@@ -30,15 +30,12 @@ class ModeChallenge final : public SurCetAppareil {
     std::optional<board::Side> perdant(const MatchBoard& board) const override;
     std::string passerLaMain(board::Side aJouer) const override;
     bool ordinateurJoue(board::Side side) const override { return side == board::Side::Bot; }
-    void coupOrdinateur(platform::Engine& engine) const override;
+    void jouerOrdinateur(platform::Engine& engine) const override;
     void avantLeCoup(board::Side side, int nbPion) const override;
     bool etoiles() const override { return false; }
     bool undoOffert() const override { return true; }
     bool annonceEnHaut() const override { return false; }
     bool mesurer(board::Side side) const override;
-    bool joueurAPerdu(board::Side perdant, const MatchBoard&) const override {
-        return perdant == board::Side::Humain;
-    }
     std::string annonceDebut(board::Side premier) const override;
     std::string reserver(bool perdu) const override;
 

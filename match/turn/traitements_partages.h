@@ -4,6 +4,7 @@
 #include "match/kinds/en_ligne.h"
 #include "match/kinds/mode_challenge.h"
 #include "match/kinds/tutoriel.h"
+#include "match/kinds/partie_boss.h"
 #include "match/kinds/sur_cet_appareil.h"
 #include "match/model/hole_views.h"
 #include "match/model/move_requests.h"
@@ -123,6 +124,10 @@ private:
     EnLigne enLigne_{*this};
     ModeChallenge challenge_{*this};
     Tutoriel tutoriel_{*this};
+    PartieBoss general_{*this, bossGeneral()};
+    PartieBoss griot_{*this, bossGriot()};
+    PartieBoss marchand_{*this, bossMarchand()};
+    PartieBoss bigBoss_{*this, bossBigBoss()};
     bool moveUnderWay_ = false;
     bool isAccelerationEnabled_ = false;
     bool jysuispasse_ = false;

@@ -33,7 +33,7 @@ platform::Routine TraitementsPartages::quiDoitJouer(int quiJoue, double secondes
         if (auto online = state<OnlineState>().match) online->demarrerMinuteur(quiJoue == 0 ? board::Side::Humain : board::Side::Bot);
     if (ordinateur && !state<PartieState>().partieTerminee) {
         co_await seconds(kReflexionOrdinateur);
-        regles().coupOrdinateur(engine());
+        regles().jouerOrdinateur(engine());
     }
 }
 

@@ -117,11 +117,10 @@ TEST_F(MenusTest, TheStoryButtonOpensTheIntroductionOnceThenTheDashboard) {
     EXPECT_EQ(settings().getInt(keys::HistoireDejaVu), 1);
 }
 
-TEST_F(MenusTest, ButtonsOfScenesNotYetInTheGameAreDisabled) {
+TEST_F(MenusTest, EveryButtonOfTheHubLeadsToItsScreen) {
     settings().setString(keys::IsPersonnageBrief, "ok");
     ASSERT_TRUE(driver.loadScene("Map"));
-    for (const char* name : {"BtnHistoire"})
-        EXPECT_EQ(driver.press(name), PressResult::NotInteractable) << name;
+    EXPECT_TRUE(driver.interactable("BtnHistoire"));
     EXPECT_TRUE(driver.interactable("BtnMagasin"));
     EXPECT_TRUE(driver.interactable("BtnClassique"));
     EXPECT_TRUE(driver.interactable("BtnChallenge"));
