@@ -8,21 +8,15 @@
 
 namespace semailles::match::testing {
 
-// A challenge's match scene, configured as its launcher does, on virtual time.
+// A challenge's match scene, which configures itself as its launcher does, on virtual time.
 class ChallengeFixture : public MatchFixture {
   protected:
     // Loads challenge n with the computer named after draw 0; every challenge but the first draws who starts.
     void demarrerChallenge(int n, Premier premier) {
         registerChallengeScenes(engine());
-        const Challenge& c = challenge(n);
-        auto& cfg = config();
-        cfg.isModeChallenge = true;
-        cfg.isSinglePlayer = true;
-        cfg.planChoisi = c.plan;
-        cfg.modeChoisi = c.mode;
         driver.random().queueInt(0);
         driver.random().queueInt(static_cast<int>(premier));
-        ASSERT_TRUE(driver.loadScene(c.scene));
+        ASSERT_TRUE(driver.loadScene(challenge(n).scene));
         debut = driver.now();
         driver.frames(1);
     }
