@@ -151,6 +151,22 @@ TEST_F(Challenges, OtherChallengesDrawWhoStartsAndTheComputerAnnouncesItselfWith
     EXPECT_EQ(driver.text("TextScoreFixe"), "game.cpulevel: 5");
 }
 
+TEST_F(Challenges, TheOddChallengeDoesNotTakeTheStartValueForAnEvenHole) {
+    demarrerChallenge(3, Premier::Bot);
+    EXPECT_EQ(defi().trouClikePairImpair, 0);
+    ASSERT_TRUE(attendreTour(Side::Humain));
+    EXPECT_FALSE(partieTerminee()) << "the computer's first move ended the match on the start value 0";
+}
+
+TEST_F(Challenges, OnlyThePlayersFirstMoveIsMeasured) {
+    demarrerChallenge(6, Premier::Humain);
+    ASSERT_TRUE(attendreTour(Side::Humain));
+    EXPECT_TRUE(tp().regles().mesurer(Side::Humain));
+    ASSERT_EQ(toucher(Side::Humain, {0, 1}), platform::PressResult::Pressed);
+    EXPECT_FALSE(tp().regles().mesurer(Side::Humain));
+    EXPECT_FALSE(tp().regles().mesurer(Side::Bot));
+}
+
 struct ClockCase {
     const char* what;
     HalfBoard bot;
