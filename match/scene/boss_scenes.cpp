@@ -1,6 +1,8 @@
 #include "match/scene/boss_scenes.h"
 
 #include "match/kinds/boss.h"
+#include "match/kinds/challenges.h"
+#include "match/kinds/tutoriel_scene.h"
 #include "match/kinds/traitements_partages_mode_aventure.h"
 #include "match/scene/gestion_boutons.h"
 #include "match/scene/jeu_names.h"
@@ -75,7 +77,9 @@ void registerBossScenes(platform::Engine& engine) {
 }
 
 bool estSceneDeMatch(std::string_view nom) {
-    if (nom == kSceneJeu) return true;
+    if (nom == kSceneJeu || nom == kSceneTutorielPart2) return true;
+    for (const Challenge& challenge : kChallenges)
+        if (nom == challenge.scene) return true;
     for (const Boss* boss : {&bossGeneral(), &bossGriot(), &bossMarchand(), &bossBigBoss()})
         if (nom == boss->scene) return true;
     return false;
