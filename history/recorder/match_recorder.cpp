@@ -65,8 +65,9 @@ MatchRecord recordOfMatch(platform::Engine& engine, board::Side perdant) {
     const Position last{board.half(board::Side::Humain), board.half(board::Side::Bot)};
     const FoundStart found = findStart(record.plan, record.variant, record.moves, last);
     record.start = found.start;
-    // The file holds what the rules can play again: moves after a board changed outside them are left out.
-    record.moves.resize(found.legalMoves);
+    // The record holds what the rules can play again: moves undone, or after a board changed outside the
+    // rules, are left out.
+    record.moves = found.moves;
     if (!record.moves.empty()) record.first = record.moves.front().side;
     record.winner = board::other(perdant);
     const Position end = replayMoves(record.start, record.moves, record.variant).positions.back();
@@ -76,7 +77,7 @@ MatchRecord recordOfMatch(platform::Engine& engine, board::Side perdant) {
         engine.log().info(
             "history: the moves of this match do not lead to its last board from a known layout; "
             "the first " +
-            std::to_string(found.legalMoves) + " are kept");
+            std::to_string(found.moves.size()) + " are kept");
     return record;
 }
 
