@@ -49,17 +49,16 @@ MatchRecord recordOfMatch(platform::Engine& engine, board::Side perdant) {
     record.kind = kindOfMatch(engine).value_or(MatchKind::Classic);
     record.plan = config.planChoisi;
     record.variant = config.modeChoisi;
-    const std::string& humainOnline = engine.state<match::Humain>().nomJoueurOnline;
-    const std::string& botOnline = engine.state<match::Bot>().nomJoueurOnline;
-    record.names[0] = config.isOnline && !humainOnline.empty()
-                          ? humainOnline
-                          : engine.settings().getString(progress::keys::pseudoJoueurFromGoogle);
-    if (config.isOnline)
-        record.names[1] = botOnline;
-    else if (config.isSinglePlayer)
-        record.names[1] = engine.state<match::PartieState>().nompCpuGenere;
     record.local = config.isOnline && !engine.state<match::OnlineState>().isRouge ? board::Side::Bot
                                                                                   : board::Side::Humain;
+    if (config.isOnline)
+        record.names = {engine.state<match::Humain>().nomJoueurOnline,
+                        engine.state<match::Bot>().nomJoueurOnline};
+    else if (config.isSinglePlayer)
+        record.names[1] = engine.state<match::PartieState>().nompCpuGenere;
+    // This device's player goes by the games service's name when the match gave none.
+    std::string& localName = record.names[static_cast<std::size_t>(sideIndex(record.local))];
+    if (localName.empty()) localName = engine.settings().getString(progress::keys::pseudoJoueurFromGoogle);
     for (const std::string& name : traitements.coupsDeLaPartie)
         if (auto hole = board::parseHoleName(name)) record.moves.push_back(*hole);
     const Position last{board.half(board::Side::Humain), board.half(board::Side::Bot)};
