@@ -1,6 +1,8 @@
 #include "history/match_text.h"
 #include "sample_matches.h"
 
+#include "case_name.h"
+
 #include <gtest/gtest.h>
 
 namespace semailles::history {
@@ -141,12 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "not text"},
         BadFile{"too large", std::string(kMaxMatchFileBytes + 1, ' '), 0, MatchTextProblem::NotAMatchFile,
                 "larger than"}),
-    [](const ::testing::TestParamInfo<BadFile>& info) {
-        std::string name;
-        for (char c : std::string(info.param.what))
-            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return name;
-    });
+    testing::caseName<BadFile>);
 
 TEST(MatchText, TooManyMovesAreRefused) {
     std::string text =
