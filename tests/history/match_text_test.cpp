@@ -1,7 +1,6 @@
 #include "history/match_text.h"
-#include "sample_matches.h"
-
 #include "case_name.h"
+#include "sample_matches.h"
 
 #include <gtest/gtest.h>
 
