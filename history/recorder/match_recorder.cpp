@@ -3,6 +3,7 @@
 #include "history/record_names.h"
 #include "history/start_position.h"
 #include "match/config/match_config.h"
+#include "match/kinds/boss.h"
 #include "match/model/match_board.h"
 #include "match/model/side_registry.h"
 #include "match/seams/online_match.h"
@@ -54,6 +55,8 @@ MatchRecord recordOfMatch(platform::Engine& engine, board::Side perdant) {
     if (config.isOnline)
         record.names = {engine.state<match::Humain>().nomJoueurOnline,
                         engine.state<match::Bot>().nomJoueurOnline};
+    else if (const match::Boss* boss = config.isModeAventure ? match::bossDuPlan(config.planChoisi) : nullptr)
+        record.names[1] = std::string(boss->nom);
     else if (config.isSinglePlayer)
         record.names[1] = engine.state<match::PartieState>().nompCpuGenere;
     // This device's player goes by the games service's name when the match gave none.
