@@ -251,6 +251,8 @@ void MatchesScreen::showMove() {
     showPosition(cursor_->position());
     const history::MoveReview* move = cursor_->lastMove();
     moveText->text = moveLine(texts(), cursor_->record(), move, cursor_->at(), cursor_->moves());
+    if (cursor_->record().swappedAfter == cursor_->at())
+        moveText->text += " · " + text("game.parties.echange");
     for (auto& side : holes)
         for (HoleView& hole : side)
             hole.picture->color = Color::white();

@@ -70,9 +70,11 @@ MatchRecord recordOfMatch(platform::Engine& engine, board::Side perdant) {
     // The record holds what the rules can play again: moves undone, or after a board changed outside the
     // rules, are left out.
     record.moves = found.moves;
+    record.swappedAfter = found.swappedAfter;
     if (!record.moves.empty()) record.first = record.moves.front().side;
     record.winner = board::other(perdant);
-    const Position end = replayMoves(record.start, record.moves, record.variant).positions.back();
+    const Position end =
+        replayMoves(record.start, record.moves, record.variant, record.swappedAfter).positions.back();
     record.seeds = {end[0].total(), end[1].total()};
     record.scores = {traitements.scoreRougePartie, traitements.scoreBleuPartieJoueur2};
     if (!found.reachesEnd)

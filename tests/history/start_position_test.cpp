@@ -1,6 +1,7 @@
 #include "history/start_position.h"
 
 #include "board/layouts.h"
+#include "board/rules.h"
 #include "sample_matches.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,30 @@ TEST(FindStart, LeavesOutTheMovesAnUndoTookBack) {
     EXPECT_TRUE(found.reachesEnd);
     EXPECT_EQ(found.start, start);
     EXPECT_EQ(found.moves, standing);
+}
+
+// The griot swaps the half-boards once, between two moves: the record says after how many.
+TEST(FindStart, FindsWhereABossSwappedTheBoards) {
+    const Position start{board::fixedLayout(board::Layout::Griot, Side::Humain),
+                         board::fixedLayout(board::Layout::Griot, Side::Bot)};
+    const auto variant = board::Mode::NdiriNaMo;
+    std::vector<NamedHole> moves;
+    Position position = start;
+    for (int i = 0; i < 7; ++i) {
+        if (i == 3) position = swapped(position);
+        const NamedHole move = playable(position, i % 2 == 0 ? Side::Humain : Side::Bot);
+        moves.push_back(move);
+        const int mover = sideIndex(move.side);
+        ASSERT_TRUE(board::playMove(position[mover], position[1 - mover], move.hole, variant).played);
+    }
+    const FoundStart found = findStart(board::Plan::Griot, variant, moves, position);
+    EXPECT_TRUE(found.reachesEnd);
+    EXPECT_EQ(found.start, start);
+    EXPECT_EQ(found.moves, moves);
+    ASSERT_TRUE(found.swappedAfter);
+    EXPECT_EQ(replayMoves(start, moves, variant, found.swappedAfter).positions.back(), position);
+    // Only the bosses who swap are looked for a swap.
+    EXPECT_FALSE(findStart(board::Plan::General, variant, moves, position).swappedAfter);
 }
 
 TEST(FindStart, KeepsWhatTheRulesCanPlayWhenNothingLeadsToTheLastBoard) {
