@@ -31,6 +31,8 @@ struct MatchRecord {
     board::Side local = board::Side::Humain; // the side this device's player held
     std::array<board::HalfBoard, 2> start{};
     std::vector<board::NamedHole> moves;
+    // The two half-boards traded their counts after this many moves (a story boss's swap); at most once.
+    std::optional<std::size_t> swappedAfter;
     std::optional<board::Side> winner; // none when the match was stopped without one
     std::array<int, 2> seeds{};        // on the board at the end
     std::array<int, 2> scores{};       // the match scores

@@ -334,7 +334,16 @@ class Reader {
             record_.scores = *pair;
         }
 
-        const Replay replay = replayMoves(record_.start, record_.moves, record_.variant);
+        if (const Value* swap = tag("Swap")) {
+            const auto n = wholeNumber(swap->text);
+            if (!n || *n < 0 || *n > static_cast<long long>(record_.moves.size()))
+                return Refusal{swap->line, MatchTextProblem::Value,
+                               "Swap is " + shown(swap->text) + ", not a number of moves from 0 to " +
+                                   std::to_string(record_.moves.size())};
+            record_.swappedAfter = static_cast<std::size_t>(*n);
+        }
+        const Replay replay =
+            replayMoves(record_.start, record_.moves, record_.variant, record_.swappedAfter);
         if (replay.refused) {
             const auto& move = record_.moves[*replay.refused];
             return Refusal{moveLines_[*replay.refused], MatchTextProblem::Illegal,
@@ -379,6 +388,7 @@ std::string writeMatchText(const MatchRecord& record) {
     tag("Local", board::sideName(record.local));
     tag("StartHumain", gridText(record.start[0]));
     tag("StartBot", gridText(record.start[1]));
+    if (record.swappedAfter) tag("Swap", std::to_string(*record.swappedAfter));
     tag("Result", record.winner ? board::sideName(*record.winner) : "none");
     tag("Seeds", pairText(record.seeds));
     tag("Scores", pairText(record.scores));

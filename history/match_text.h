@@ -18,7 +18,8 @@ namespace semailles::history {
 //   2. TrouH13 TrouIA00
 //
 // A grid is 16 counts, row 0 columns 0 to 7 then row 1, in that side's own coordinates. ';' starts a
-// comment to the end of the line. A file of a later format passes: tags it does not know and annotations
+// comment to the end of the line. [Swap "N"]: the half-boards traded their counts after N moves (a story
+// boss's swap). A file of a later format passes: tags it does not know and annotations
 // in braces between moves are passed over.
 inline constexpr int kMatchFormat = 1;
 // Bounds on what an imported file may hold, far above any match (64 seeds, a few hundred moves), so that

@@ -5,10 +5,11 @@
 
 namespace semailles::history {
 
-Replay replayMoves(const Position& start, std::span<const board::NamedHole> moves, board::Mode variant) {
+Replay replayMoves(const Position& start, std::span<const board::NamedHole> moves, board::Mode variant,
+                   std::optional<std::size_t> swappedAfter) {
     Replay replay;
     replay.positions.reserve(moves.size() + 1);
-    replay.positions.push_back(start);
+    replay.positions.push_back(swappedAfter == 0u ? swapped(start) : start);
     for (std::size_t i = 0; i < moves.size(); ++i) {
         Position next = replay.positions.back();
         const int mover = sideIndex(moves[i].side);
@@ -16,7 +17,7 @@ Replay replayMoves(const Position& start, std::span<const board::NamedHole> move
             replay.refused = i;
             break;
         }
-        replay.positions.push_back(next);
+        replay.positions.push_back(swappedAfter == i + 1 ? swapped(next) : next);
     }
     return replay;
 }

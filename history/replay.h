@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace semailles::history {
@@ -15,12 +16,20 @@ namespace semailles::history {
 using Position = std::array<board::HalfBoard, 2>;
 
 // The positions of a match played again by the live rules: positions[0] is the start, positions[i + 1]
-// the board after move i. Stops at the first move whose hole holds fewer than two seeds (refused).
+// the board after move i (after the swap, when the half-boards traded their counts there). Stops at the
+// first move whose hole holds fewer than two seeds (refused).
 struct Replay {
     std::vector<Position> positions;
     std::optional<std::size_t> refused;
 };
 
-Replay replayMoves(const Position& start, std::span<const board::NamedHole> moves, board::Mode variant);
+Replay replayMoves(const Position& start, std::span<const board::NamedHole> moves, board::Mode variant,
+                   std::optional<std::size_t> swappedAfter = std::nullopt);
+
+// The two half-boards trading their counts, hole for hole.
+constexpr Position swapped(Position position) {
+    std::swap(position[0], position[1]);
+    return position;
+}
 
 } // namespace semailles::history

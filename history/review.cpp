@@ -53,7 +53,7 @@ MoveReview reviewMove(const Position& before, board::NamedHole played, board::Mo
 
 MatchReview reviewMatch(const MatchRecord& record, int depth) {
     MatchReview review;
-    review.replay = replayMoves(record.start, record.moves, record.variant);
+    review.replay = replayMoves(record.start, record.moves, record.variant, record.swappedAfter);
     const std::size_t played = review.replay.positions.size() - 1;
     review.moves.reserve(played);
     for (std::size_t i = 0; i < played; ++i) {

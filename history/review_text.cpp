@@ -46,6 +46,7 @@ void printReview(std::ostream& out, const MatchRecord& record, const MatchReview
         << record.scores[1] << '\n';
     out << "engine: depth " << kReviewDepth
         << "; what each move gave up against the engine's choice; '?' past one seed\n";
+    if (record.swappedAfter == 0u) out << "the half-boards are swapped before the first move\n";
     for (std::size_t i = 0; i < review.moves.size(); ++i) {
         const MoveReview& move = review.moves[i];
         const std::string engine = board::holeName(move.played.side, move.preferred);
@@ -53,6 +54,7 @@ void printReview(std::ostream& out, const MatchRecord& record, const MatchReview
             << std::setw(9) << board::holeName(move.played.side, move.played.hole) << "engine "
             << std::setw(9) << engine << std::right << givenUp(move) << (move.accurate() ? "" : "  ?")
             << '\n';
+        if (record.swappedAfter == i + 1) out << "     the half-boards are swapped\n";
     }
     if (review.replay.refused)
         out << "move " << *review.replay.refused + 1

@@ -166,6 +166,9 @@ inline constexpr std::string_view astuceFlottantDebloque = "astuceFlottantDebloq
 inline constexpr std::string_view astuceFlottanBloque = "astuceFlottanBloque";
 inline constexpr std::string_view presentationFlecheEncy = "presentationFlecheEncy";
 
+// The review of finished matches: the replay speed last chosen (0 slow to 3 instant; absent: normal).
+inline constexpr std::string_view vitesseRevue = "vitesseRevue";
+
 // The accented keys must reach the store as UTF-8 bytes.
 static_assert(kpa.size() == 4 && kpa[2] == '\xC3' && kpa[3] == '\xA2');
 static_assert(plateauEcotille.size() == 9 && plateauEcotille[0] == '\xC3' && plateauEcotille[1] == '\xA9');

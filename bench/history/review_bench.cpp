@@ -3,6 +3,7 @@
 #include "board/rules.h"
 #include "history/match_text.h"
 #include "history/review.h"
+#include "history/start_position.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,6 +50,16 @@ void BM_ReviewMatch(benchmark::State& state, board::Mode mode) {
     state.counters["moves"] = static_cast<double>(record.moves.size());
 }
 
+// The end of a match whose board changed outside the rules: no start leads to it, so the search for
+// undone moves runs to its budget before the recorder keeps what the rules can play.
+void BM_FindStartOfAChangedBoard(benchmark::State& state) {
+    const history::MatchRecord record = sixtyMoves(board::Mode::NdiriNaMo);
+    history::Position last = history::replayMoves(record.start, record.moves, record.variant).positions.back();
+    last[0][{1, 7}] += 5;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(history::findStart(board::Plan::Base, record.variant, record.moves, last));
+}
+
 void BM_ReadMatchText(benchmark::State& state) {
     const std::string text = history::writeMatchText(sixtyMoves(board::Mode::NdiriNaMo));
     for (auto _ : state)
@@ -60,5 +71,6 @@ void BM_ReadMatchText(benchmark::State& state) {
 
 BENCHMARK_CAPTURE(BM_ReviewMatch, NdiriNaMo, board::Mode::NdiriNaMo)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReviewMatch, Avion, board::Mode::Avion)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindStartOfAChangedBoard)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadMatchText);
 BENCHMARK_MAIN();

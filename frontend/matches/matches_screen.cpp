@@ -12,6 +12,9 @@
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/text.h"
+#include "progress/settings_keys.h"
+
+#include <algorithm>
 
 namespace semailles::frontend {
 
@@ -46,6 +49,10 @@ TextOf MatchesScreen::texts() const {
 
 void MatchesScreen::awake() {
     importPath->placeholder = exportPath->placeholder = text("game.parties.chemin");
+    auto& settings = engine().settings();
+    if (settings.hasKey(progress::keys::vitesseRevue))
+        speed_ = static_cast<std::size_t>(std::clamp(settings.getInt(progress::keys::vitesseRevue), 0,
+                                                     static_cast<int>(kPauses.size()) - 1));
     showList();
 }
 
@@ -208,6 +215,7 @@ platform::Routine MatchesScreen::animate(std::vector<history::Position> steps, d
 
 void MatchesScreen::cycleSpeed() {
     speed_ = (speed_ + 1) % kPauses.size();
+    engine().settings().setInt(progress::keys::vitesseRevue, static_cast<int>(speed_));
     speedText->text = text("game.parties.vitesse") + ": " + text(kSpeedKeys[speed_]);
 }
 
@@ -243,6 +251,8 @@ void MatchesScreen::showMove() {
     showPosition(cursor_->position());
     const history::MoveReview* move = cursor_->lastMove();
     moveText->text = moveLine(texts(), cursor_->record(), move, cursor_->at(), cursor_->moves());
+    if (cursor_->record().swappedAfter == cursor_->at())
+        moveText->text += " · " + text("game.parties.echange");
     for (auto& side : holes)
         for (HoleView& hole : side)
             hole.picture->color = Color::white();

@@ -3,6 +3,7 @@
 #include "history/record_names.h"
 #include "history/start_position.h"
 #include "match/config/match_config.h"
+#include "match/kinds/boss.h"
 #include "match/model/match_board.h"
 #include "match/model/side_registry.h"
 #include "match/seams/online_match.h"
@@ -49,34 +50,38 @@ MatchRecord recordOfMatch(platform::Engine& engine, board::Side perdant) {
     record.kind = kindOfMatch(engine).value_or(MatchKind::Classic);
     record.plan = config.planChoisi;
     record.variant = config.modeChoisi;
-    const std::string& humainOnline = engine.state<match::Humain>().nomJoueurOnline;
-    const std::string& botOnline = engine.state<match::Bot>().nomJoueurOnline;
-    record.names[0] = config.isOnline && !humainOnline.empty()
-                          ? humainOnline
-                          : engine.settings().getString(progress::keys::pseudoJoueurFromGoogle);
-    if (config.isOnline)
-        record.names[1] = botOnline;
-    else if (config.isSinglePlayer)
-        record.names[1] = engine.state<match::PartieState>().nompCpuGenere;
     record.local = config.isOnline && !engine.state<match::OnlineState>().isRouge ? board::Side::Bot
                                                                                   : board::Side::Humain;
+    if (config.isOnline)
+        record.names = {engine.state<match::Humain>().nomJoueurOnline,
+                        engine.state<match::Bot>().nomJoueurOnline};
+    else if (const match::Boss* boss = config.isModeAventure ? match::bossDuPlan(config.planChoisi) : nullptr)
+        record.names[1] = std::string(boss->nom);
+    else if (config.isSinglePlayer)
+        record.names[1] = engine.state<match::PartieState>().nompCpuGenere;
+    // This device's player goes by the games service's name when the match gave none.
+    std::string& localName = record.names[static_cast<std::size_t>(sideIndex(record.local))];
+    if (localName.empty()) localName = engine.settings().getString(progress::keys::pseudoJoueurFromGoogle);
     for (const std::string& name : traitements.coupsDeLaPartie)
         if (auto hole = board::parseHoleName(name)) record.moves.push_back(*hole);
     const Position last{board.half(board::Side::Humain), board.half(board::Side::Bot)};
     const FoundStart found = findStart(record.plan, record.variant, record.moves, last);
     record.start = found.start;
-    // The file holds what the rules can play again: moves after a board changed outside them are left out.
-    record.moves.resize(found.legalMoves);
+    // The record holds what the rules can play again: moves undone, or after a board changed outside the
+    // rules, are left out.
+    record.moves = found.moves;
+    record.swappedAfter = found.swappedAfter;
     if (!record.moves.empty()) record.first = record.moves.front().side;
     record.winner = board::other(perdant);
-    const Position end = replayMoves(record.start, record.moves, record.variant).positions.back();
+    const Position end =
+        replayMoves(record.start, record.moves, record.variant, record.swappedAfter).positions.back();
     record.seeds = {end[0].total(), end[1].total()};
     record.scores = {traitements.scoreRougePartie, traitements.scoreBleuPartieJoueur2};
     if (!found.reachesEnd)
         engine.log().info(
             "history: the moves of this match do not lead to its last board from a known layout; "
             "the first " +
-            std::to_string(found.legalMoves) + " are kept");
+            std::to_string(found.moves.size()) + " are kept");
     return record;
 }
 

@@ -1,3 +1,4 @@
+#include "case_name.h"
 #include "history/match_text.h"
 #include "sample_matches.h"
 
@@ -28,6 +29,35 @@ TEST(MatchText, AnOddNumberOfMovesAndAnUnfinishedMatchReadBack) {
     const MatchTextRead read = readMatchText(writeMatchText(record));
     ASSERT_TRUE(read.record) << read.error.reason;
     EXPECT_EQ(*read.record, record);
+}
+
+// Four moves, the half-boards swapped, four more: each side plays its first playable hole.
+TEST(MatchText, ABoardSwapReadsBackAndIsPlayedAgain) {
+    MatchRecord record = testing::sampleMatch();
+    record.moves.clear();
+    record.swappedAfter = 4;
+    Position position = record.start;
+    for (std::size_t i = 0; i < 8; ++i) {
+        const board::Side side = i % 2 == 0 ? board::Side::Humain : board::Side::Bot;
+        for (int s = 0; s < board::kHoles; ++s) {
+            const board::HoleCoord hole = board::holeAtScan(s);
+            if (board::isPlayable(position[sideIndex(side)], hole)) {
+                record.moves.push_back({side, hole});
+                break;
+            }
+        }
+        position =
+            replayMoves(record.start, record.moves, record.variant, record.swappedAfter).positions.back();
+    }
+    record.seeds = {position[0].total(), position[1].total()};
+    const std::string text = writeMatchText(record);
+    EXPECT_NE(text.find("[Swap \"4\"]\n"), std::string::npos) << text;
+    const MatchTextRead read = readMatchText(text);
+    ASSERT_TRUE(read.record) << read.error.line << ": " << read.error.reason;
+    EXPECT_EQ(*read.record, record);
+    MatchRecord unswapped = record;
+    unswapped.swappedAfter.reset();
+    EXPECT_FALSE(readMatchText(writeMatchText(unswapped)).record); // its moves need the swap
 }
 
 TEST(MatchText, NamesWithLineBreaksAreWrittenOnOneLine) {
@@ -119,6 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "[Variant \"Avion\"]\n[StartHumain \"500,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\"]\n"
                 "[StartBot \"0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,13\"]\n",
                 3, MatchTextProblem::Value, "more than 512 seeds"},
+        BadFile{"swap past the moves", withHead("[Swap \"3\"]\n1. TrouH10\n"), 4, MatchTextProblem::Value,
+                "from 0 to 1"},
         BadFile{"bad result", withHead("[Result \"draw\"]\n"), 4, MatchTextProblem::Value,
                 "not humain, bot or none"},
         BadFile{"bad scores", withHead("[Scores \"12\"]\n"), 4, MatchTextProblem::Value, "two whole numbers"},
@@ -141,12 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "not text"},
         BadFile{"too large", std::string(kMaxMatchFileBytes + 1, ' '), 0, MatchTextProblem::NotAMatchFile,
                 "larger than"}),
-    [](const ::testing::TestParamInfo<BadFile>& info) {
-        std::string name;
-        for (char c : std::string(info.param.what))
-            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return name;
-    });
+    testing::caseName<BadFile>);
 
 TEST(MatchText, TooManyMovesAreRefused) {
     std::string text =

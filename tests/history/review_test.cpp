@@ -3,6 +3,8 @@
 #include "ai/search.h"
 #include "board/layouts.h"
 
+#include "case_name.h"
+
 #include <gtest/gtest.h>
 
 namespace semailles::history {
@@ -61,11 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         HandWorked{"the quiet move, depth 1", {1, 5}, 1, 0, 5, false, MoveReview::Verdict::Seeds},
         HandWorked{"the capture, depth 2", {0, 3}, 2, 1005, 1005, true, MoveReview::Verdict::Seeds},
         HandWorked{"the quiet move, depth 2", {1, 5}, 2, 0, 1005, false, MoveReview::Verdict::MissesWin}),
-    [](const ::testing::TestParamInfo<HandWorked>& info) {
-        std::string name;
-        for (char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return name;
-    });
+    testing::caseName<HandWorked>);
 
 // Two quiet moves, worked by hand: (0, 5) sows (0, 4) and, past the empty (0, 3), (0, 2); (1, 2) sows (1, 3)
 // and, past the empty (1, 4), (1, 5). Both gain nothing at depth 1 and leave both sides a playable hole:
@@ -128,7 +126,8 @@ TEST(Review, InTheGeneralsDuelPrefersWhatHisSearchPlays) {
     const Position position{board::fixedLayout(board::Layout::General, Side::Humain),
                             board::fixedLayout(board::Layout::General, Side::Bot)};
     for (board::Mode mode : {board::Mode::Avion, board::Mode::NdiriNaMo}) {
-        const ai::SearchResult general = ai::defenseDeFer(position[0], position[1], kReviewDepth, Side::Bot, mode);
+        const ai::SearchResult general =
+            ai::defenseDeFer(position[0], position[1], kReviewDepth, Side::Bot, mode);
         const MoveReview review =
             reviewMove(position, {Side::Humain, general.hole()}, mode, kReviewDepth, board::Plan::General);
         EXPECT_EQ(review.preferred, general.hole());
