@@ -94,13 +94,11 @@ Routine GestionnaireMap::assignationEquipe() {
         }
         Future<online::Answer<std::string>> reponse;
         client->getDernierProfil([reponse](online::Answer<std::string> a) { reponse.set(std::move(a)); });
-        const auto corps = co_await reponse;
-        if (!corps.ok() && corps.error() == online::AnswerError::EmptyBody) {
+        const auto equipe = co_await reponse;
+        if (!equipe.ok() && equipe.error() == online::AnswerError::EmptyBody) {
             montrerChargement(false);
             co_return;
         }
-        const auto equipe =
-            corps.ok() ? online::readTeam(corps.value()) : online::Answer<std::string>(corps.error());
         if (!equipe.ok()) {
             // No team, so no map: the flags stay disabled.
             afficherMessageSurCarte("game.map.erreur.majimpossible");
