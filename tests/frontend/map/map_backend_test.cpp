@@ -65,7 +65,9 @@ class MapAgainstTheBackend : public ::testing::Test {
         ASSERT_TRUE(attendre([&] { return !http->awaitingAnswers(); }));
         driver.frames(2);
     }
-    InfoZone& zone(int n) { return *driver.engine().findIncludingInactive(carte::drapeau(n))->getComponent<InfoZone>(); }
+    InfoZone& zone(int n) {
+        return *driver.engine().findIncludingInactive(carte::drapeau(n))->getComponent<InfoZone>();
+    }
 };
 
 TEST_F(MapAgainstTheBackend, AWonZoneChangesHandsWhenTheMapOpensAgain) {
@@ -83,8 +85,9 @@ TEST_F(MapAgainstTheBackend, AWonZoneChangesHandsWhenTheMapOpensAgain) {
     EXPECT_EQ(zone(4).royaumeActuelle, "Rouge");
     EXPECT_EQ(zone(4).etat.scorerouge, 20);
     EXPECT_STREQ(zone(4).cleAction, "game.map.defendre");
-    EXPECT_EQ(driver.engine().findIncludingInactive(carte::drapeau(4))->getComponent<platform::Image>()->sprite,
-              "map/flagrouge");
+    EXPECT_EQ(
+        driver.engine().findIncludingInactive(carte::drapeau(4))->getComponent<platform::Image>()->sprite,
+        "map/flagrouge");
     EXPECT_TRUE(driver.visible(carte::flamme(4))) << "a fresh conquest is fragile";
     EXPECT_EQ(settings().getString(keys::zoneCelebration("Gué de Kisoko", 4)), "true");
     // The blue zone behind it is now on the front.
