@@ -123,8 +123,9 @@ void panneauZone(GameObject& root, GestionnaireMap& carte, GestionAbonnement& ab
     auto& bleu = label(panel, carte::TextScoreBleu, "", {130, -80, 0}, 26, {110, 40});
     texte(bleu)->color = kInk;
     t.scoreBleu = texte(bleu);
-    decor(panel, "CadreJaugeZone", "ui/gauge_frame", {0, -34, 0}, {420, 30}, true);
-    auto& jauge = decor(panel, carte::JaugeZone, "", {0, -34, 0}, {408, 20}, true);
+    decor(panel, "CadreJaugeZone", "", {0, -34, 0}, {416, 26}, true).getComponent<Image>()->color = {
+        0.36f, 0.22f, 0.1f, 1};
+    auto& jauge = decor(panel, carte::JaugeZone, "", {0, -34, 0}, {408, 18}, true);
     t.jauge = jauge.getComponent<Image>();
     t.victoiresRequises = texte(ligne(panel, carte::TextVictoiresRequises, 8, 20, 44));
     t.difficulte = texte(ligne(panel, carte::TextDifficulte, 50, 22));
