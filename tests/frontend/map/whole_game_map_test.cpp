@@ -1,16 +1,19 @@
-// An attack from the whole game's hub with no multiplayer service wired: the match scene waits 120 s
-// for a defender, then the zone is played against the computer at its difficulty.
+// The map in the whole game: its zones as the terminal lists them, and an attack with no multiplayer
+// service wired, whose match waits 120 s for a defender and then plays the computer at the zone's level.
 #include "app/game/game_wiring.h"
 #include "map_fixture.h"
 
+#include "app/game/terminal/text_front_end.h"
 #include "frontend/menus/scene_names.h"
+
+#include <sstream>
 
 namespace semailles::frontend::testing {
 namespace {
 
 using platform::PressResult;
 
-class AttackWithoutRooms : public ::testing::Test {
+class MapInTheWholeGame : public ::testing::Test {
   protected:
     platform::ScriptedHttpClient* http = nullptr;
     platform::HeadlessDriver driver{options()};
@@ -26,7 +29,27 @@ class AttackWithoutRooms : public ::testing::Test {
     match::MatchConfig& config() { return driver.engine().state<match::MatchConfig>(); }
 };
 
-TEST_F(AttackWithoutRooms, NoDefenderComesSoTheZoneIsPlayedAgainstTheComputer) {
+TEST_F(MapInTheWholeGame, TheTerminalListsEveryZoneWithItsHolderGaugeAndLock) {
+    settings().setString(keys::hommage, "done");
+    settings().setString(keys::IsPersonnageBrief, "ok");
+    settings().setString(keys::blason, "Bleu");
+    app::wireGame(driver.engine(), SEMAILLES_SOURCE_ASSETS, app::Device::Recording);
+    ASSERT_TRUE(driver.loadScene(kSceneMap));
+    auto zones = carteInitiale();
+    zones[0].isactiver = "false";
+    zones[4].royaumeactuelle = "Rouge";
+    zones[4].etatjauge = 0.25;
+    http->answerBody(enJson(zones));
+    driver.advance(1);
+    std::ostringstream out;
+    app::TextFrontEnd terminal(driver.engine(), out);
+    const std::string screen = terminal.screen();
+    EXPECT_NE(screen.find("] Mont Yakoma — Red 100% — Locked\n"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("] Gué de Kisoko — Red 25%\n"), std::string::npos);
+    EXPECT_NE(screen.find("] Port Talimbi — Blue 100%\n"), std::string::npos);
+}
+
+TEST_F(MapInTheWholeGame, NoDefenderComesSoTheZoneIsPlayedAgainstTheComputer) {
     auto& e = driver.engine();
     settings().setString(keys::hommage, "done");
     settings().setString(keys::IsPersonnageBrief, "ok");
