@@ -26,7 +26,6 @@ class GestionAbonnement : public platform::Component {
     void start() override;
     // The subscribe button of zone `numero`.
     void sabonner(int numero);
-    void abonnement(int numero) { sabonner(numero); }
     void sedesabonner();
     void desactivateAll();
     void lireAbonnementParZone(int numeroZone);

@@ -195,6 +195,7 @@ void GestionnaireMap::afficherPanelZone(InfoZone& zone) {
     bouton.getComponent<Button>()->interactable = !zone.verrouillee;
     bouton.child(bouton.name() + "Text")->getComponent<Text>()->text =
         cle(zone.verrouillee ? "game.map.verrouiller" : zone.cleAction);
+    bloquerTousLesBtnNonCliques(&zone.gameObject(), false);
     panelDesactiverIz->setActive(true);
     panelInfoZone->setActive(true);
 }
@@ -215,6 +216,7 @@ void GestionnaireMap::cacherPanelInfoZone() {
     panelInfoZone->setActive(false);
     panelDesactiverIz->setActive(false);
     infoZoneAfficher = nullptr;
+    activerTousLesBtn();
 }
 
 void GestionnaireMap::bloquerTousLesBtnNonCliques(const GameObject* flag, bool activer) {
@@ -248,10 +250,6 @@ void GestionnaireMap::affichageInfoCarte(std::string message) {
 
 void GestionnaireMap::afficherMessageSurCarte(std::string_view key) {
     affichageInfoCarte(Lang::Get(engine(), key));
-}
-
-void GestionnaireMap::message() {
-    afficherMessageSurCarte("game.map.erreur.majimpossible2");
 }
 
 Routine GestionnaireMap::messageCarte(std::string message) {

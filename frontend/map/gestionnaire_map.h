@@ -69,7 +69,6 @@ class GestionnaireMap : public platform::Component {
     void shakerTousLesDrapeaux();
     void affichageInfoCarte(std::string message);
     void afficherMessageSurCarte(std::string_view key);
-    void message();
 
     // The backend of the map, null when none is wired.
     online::BackendClient* backend() const;

@@ -34,12 +34,15 @@ TEST_F(Attacks, LaunchingAZoneRecordsItsActionAndLevelForTheMatch) {
 
 TEST_F(Attacks, ClosingTheOptionsLaunchesNothing) {
     lancer(12);
+    EXPECT_FALSE(driver.interactable(carte::drapeau(3))) << "the other flags wait while a panel is open";
+    EXPECT_TRUE(driver.interactable(carte::drapeau(12)));
     ASSERT_EQ(driver.press(carte::BtnFermerAttaque), PressResult::Pressed);
     EXPECT_FALSE(config().isModeMap);
     EXPECT_FALSE(engine().state<match::MapMatch>().isMap) << "a classic match must not take the zone's level";
     EXPECT_TRUE(driver.visible(carte::PanelInfoZone));
     ASSERT_EQ(driver.press(carte::BtnFermerZone), PressResult::Pressed);
     EXPECT_FALSE(driver.visible(carte::PanelDesactiverIz));
+    EXPECT_TRUE(driver.interactable(carte::drapeau(3)));
 }
 
 TEST_F(Attacks, AnEclairOpensTheAttackRoomNamedAfterZoneAndAttacker) {
