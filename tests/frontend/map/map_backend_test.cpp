@@ -18,34 +18,9 @@ class MapAgainstTheBackend : public ::testing::Test {
     backend::testing::TestStore where;
     backend::testing::InProcessBackend server{where};
     platform::CurlHttpClient* http = nullptr;
-    platform::HeadlessDriver driver{options()};
+    platform::HeadlessDriver driver{avecHttp(http)};
 
-    platform::HeadlessOptions options() {
-        platform::HeadlessOptions o;
-        auto curl = std::make_unique<platform::CurlHttpClient>();
-        http = curl.get();
-        o.http = std::move(curl);
-        return o;
-    }
-
-    void SetUp() override {
-        auto& e = driver.engine();
-        auto& lang = e.state<LangResources>();
-        lang.readFile = langFolderReader(SEMAILLES_LANG_DIR);
-        lang.deviceLanguage = [] { return std::string("English"); };
-        e.state<ZonesResource>().lire = [] { return std::optional(fichierZones()); };
-        e.state<MapServices>().backend = std::make_shared<online::BackendClient>(e.http(), server.url());
-        e.registry().add(kSceneCarte, [](platform::Scene& scene) {
-            auto& root = scene.createObject("Hub");
-            root.transform.position = {640, 360, 0};
-            root.transform.size = {1280, 720};
-            auto& carte = root.createChild(carte::Carte);
-            carte.transform.position = {170, 30, 0};
-            carte.transform.size = {860, 560};
-            carte.addComponent<platform::Image>();
-            construirePanneauxCarte(root, construireCarte(carte));
-        });
-    }
+    void SetUp() override { preparerCarte(driver.engine(), server.url()); }
 
     platform::SettingsStore& settings() { return driver.engine().settings(); }
 

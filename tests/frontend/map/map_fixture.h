@@ -90,10 +90,39 @@ struct RecordingRoom final : SalleAttaque {
 
 inline constexpr const char* kSceneCarte = "CarteTest";
 
+// A bare hub: the map picture in its place with the zone map on it, its panels over it; the texts in
+// English, the zones from the shipped file, the backend at `urlBackend`.
+inline void preparerCarte(platform::Engine& e, const std::string& urlBackend) {
+    auto& lang = e.state<LangResources>();
+    lang.readFile = langFolderReader(SEMAILLES_LANG_DIR);
+    lang.deviceLanguage = [] { return std::string("English"); };
+    e.state<ZonesResource>().lire = [] { return std::optional(fichierZones()); };
+    e.state<MapServices>().backend = std::make_shared<online::BackendClient>(e.http(), urlBackend);
+    e.registry().add(kSceneCarte, [](platform::Scene& scene) {
+        auto& root = scene.createObject("Hub");
+        root.transform.position = {640, 360, 0};
+        root.transform.size = {1280, 720};
+        auto& carte = root.createChild(carte::Carte);
+        carte.transform.position = {170, 30, 0};
+        carte.transform.size = {860, 560};
+        carte.addComponent<platform::Image>().raycastTarget = false;
+        construirePanneauxCarte(root, construireCarte(carte));
+    });
+}
+
+// Headless options whose HTTP client is `Client`, kept in `client` for the test to drive.
+template <class Client> platform::HeadlessOptions avecHttp(Client*& client) {
+    platform::HeadlessOptions o;
+    auto owned = std::make_unique<Client>();
+    client = owned.get();
+    o.http = std::move(owned);
+    return o;
+}
+
 class MapFixture : public ::testing::Test {
   protected:
     platform::ScriptedHttpClient* http = nullptr;
-    platform::HeadlessDriver driver{options()};
+    platform::HeadlessDriver driver{avecHttp(http)};
     std::shared_ptr<match::testing::RecordingAchievements> achievements =
         std::make_shared<match::testing::RecordingAchievements>();
     std::shared_ptr<match::testing::RecordingDevice> device =
@@ -103,43 +132,20 @@ class MapFixture : public ::testing::Test {
     std::shared_ptr<RecordingAlerts> alerts = std::make_shared<RecordingAlerts>();
     std::shared_ptr<RecordingRoom> room = std::make_shared<RecordingRoom>();
 
-    platform::HeadlessOptions options() {
-        platform::HeadlessOptions o;
-        auto scripted = std::make_unique<platform::ScriptedHttpClient>();
-        http = scripted.get();
-        o.http = std::move(scripted);
-        return o;
-    }
-
     platform::Engine& engine() { return driver.engine(); }
     platform::SettingsStore& settings() { return engine().settings(); }
     match::MatchConfig& config() { return engine().state<match::MatchConfig>(); }
 
     void SetUp() override {
         auto& e = engine();
-        auto& lang = e.state<LangResources>();
-        lang.readFile = langFolderReader(SEMAILLES_LANG_DIR);
-        lang.deviceLanguage = [] { return std::string("English"); };
-        e.state<ZonesResource>().lire = [] { return std::optional(fichierZones()); };
+        preparerCarte(e, "http://backend.test/connectunity/joueur.php");
         auto& services = e.state<MapServices>();
-        services.backend =
-            std::make_shared<online::BackendClient>(e.http(), "http://backend.test/connectunity/joueur.php");
         services.alertes = alerts;
         services.salle = room;
         auto& hooks = e.state<match::MatchHooks>();
         hooks.achievements = achievements;
         hooks.sounds = device;
         e.state<platform::DeviceServices>().vibration = vibration;
-        e.registry().add(kSceneCarte, [](platform::Scene& scene) {
-            auto& root = scene.createObject("Hub");
-            root.transform.position = {640, 360, 0};
-            root.transform.size = {1280, 720};
-            auto& carte = root.createChild(carte::Carte);
-            carte.transform.position = {170, 30, 0};
-            carte.transform.size = {860, 560};
-            carte.addComponent<platform::Image>().raycastTarget = false;
-            construirePanneauxCarte(root, construireCarte(carte));
-        });
         settings().setString(keys::blason, "Rouge");
     }
 

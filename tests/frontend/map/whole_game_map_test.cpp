@@ -16,15 +16,8 @@ using platform::PressResult;
 class MapInTheWholeGame : public ::testing::Test {
   protected:
     platform::ScriptedHttpClient* http = nullptr;
-    platform::HeadlessDriver driver{options()};
+    platform::HeadlessDriver driver{avecHttp(http)};
 
-    platform::HeadlessOptions options() {
-        platform::HeadlessOptions o;
-        auto scripted = std::make_unique<platform::ScriptedHttpClient>();
-        http = scripted.get();
-        o.http = std::move(scripted);
-        return o;
-    }
     platform::SettingsStore& settings() { return driver.engine().settings(); }
     match::MatchConfig& config() { return driver.engine().state<match::MatchConfig>(); }
 };
