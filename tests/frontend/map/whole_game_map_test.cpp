@@ -1,7 +1,12 @@
 // The map in the whole game: its zones as the terminal lists them, and an attack with no multiplayer
-// service wired, whose match waits 120 s for a defender and then plays the computer at the zone's level.
+// service wired: the match waits 120 s for a defender, plays the computer at the zone's level, and the
+// win reaches the backend with the attack's bonus when the map opens again.
 #include "app/game/game_wiring.h"
+#include "app/game/human_turn.h"
+#include "end_positions.h"
 #include "map_fixture.h"
+#include "match/model/seed_pool.h"
+#include "match/turn/partie_state.h"
 
 #include "app/game/terminal/text_front_end.h"
 #include "frontend/menus/scene_names.h"
@@ -42,7 +47,7 @@ TEST_F(MapInTheWholeGame, TheTerminalListsEveryZoneWithItsHolderGaugeAndLock) {
     EXPECT_NE(screen.find("] Port Talimbi — Blue 100%\n"), std::string::npos);
 }
 
-TEST_F(MapInTheWholeGame, NoDefenderComesSoTheZoneIsPlayedAgainstTheComputer) {
+TEST_F(MapInTheWholeGame, NoDefenderComesSoTheZoneIsPlayedAgainstTheComputerAndItsWinReachesTheBackend) {
     auto& e = driver.engine();
     settings().setString(keys::hommage, "done");
     settings().setString(keys::IsPersonnageBrief, "ok");
@@ -72,6 +77,28 @@ TEST_F(MapInTheWholeGame, NoDefenderComesSoTheZoneIsPlayedAgainstTheComputer) {
     EXPECT_TRUE(map.isMap);
     EXPECT_EQ(map.numZone, 12);
     EXPECT_EQ(map.niveauDifficulte, 2) << "the attack level of Pont des Pêcheurs";
+
+    // The player wins the zone match; the next opening of the map sends it with the Meteorite's bonus.
+    ASSERT_TRUE(driver.advanceUntil([&] { return app::humanMayTouch(e); }, 60));
+    match::r_initialiserListePion(e);
+    for (int c = 0; c < 8; ++c)
+        for (int r = 0; r < 2; ++r) {
+            match::initialiserPionDansTrou(e, board::Side::Humain, {r, c},
+                                           match::testing::positions::kGagnant.at(r, c));
+            match::initialiserPionDansTrou(e, board::Side::Bot, {r, c},
+                                           match::testing::positions::kBotBloque.at(r, c));
+        }
+    match::AffichageNombrePion(e);
+    ASSERT_EQ(driver.press("TrouH07V"), PressResult::Pressed);
+    ASSERT_TRUE(driver.advanceUntil([&] { return e.state<match::PartieState>().partieTerminee; }, 30));
+    EXPECT_EQ(settings().getInt(keys::scoreMapZone), 1);
+    EXPECT_EQ(settings().getInt(keys::numZoneEnCours), 12);
+    ASSERT_TRUE(driver.loadScene(kSceneMap));
+    bool envoye = false;
+    for (const auto& post : http->posts())
+        envoye |= post.body == "methode=incScoreRougeZone&numero=12&inc=11";
+    EXPECT_TRUE(envoye);
+    EXPECT_FALSE(settings().hasKey(keys::scoreMapZone));
 }
 
 } // namespace
