@@ -11,26 +11,18 @@ namespace {
 
 using Maker = Pcm (*)();
 constexpr std::pair<std::string_view, Maker> effects[] = {
-    {"sonpion", seedKnock},
-    {"sound", buttonClick},
-    {"sound2", holeChime},
-    {"sound3", rewardBurst},
-    {"sound4", clockTicks},
-    {"sound5", refusedBuzz},
-    {"sound6", cardSwish},
-    {"sound7", lightningCrack},
+    {"sonpion", seedKnock},  {"sound", buttonClick},  {"sound2", holeChime},     {"sound3", rewardBurst},
+    {"sound4", clockTicks},  {"sound5", refusedBuzz}, {"sound6", cardSwish},     {"sound7", lightningCrack},
     {"sound8", bombBoom},
     // The map's attack effects.
-    {"1427", arrowHit},
-    {"3083", lightningCrack},
+    {"1427", arrowHit},      {"3083", lightningCrack},
 };
 
 } // namespace
 
 std::vector<std::string_view> effectClipNames() {
     std::vector<std::string_view> names;
-    for (const auto& [clip, make] : effects)
-        names.push_back(clip);
+    for (const auto& [clip, make] : effects) names.push_back(clip);
     return names;
 }
 

@@ -28,8 +28,7 @@ Pcm holeChime() {
 Pcm rewardBurst() {
     Noise noise;
     Pcm pcm = noiseBurst(noise, 0.9, 1200, 5);
-    for (int i = 0; i < 5; ++i)
-        pcm.mix(bell(midiFrequency(84 + 3 * i), 0.4), 0.05 + 0.07 * i, 0.35f);
+    for (int i = 0; i < 5; ++i) pcm.mix(bell(midiFrequency(84 + 3 * i), 0.4), 0.05 + 0.07 * i, 0.35f);
     return pcm;
 }
 
@@ -55,16 +54,14 @@ Pcm cardSwish() {
     Noise noise;
     Pcm pcm;
     // Rising then falling: short bursts whose brightness climbs.
-    for (int i = 0; i < 12; ++i)
-        pcm.mix(noiseBurst(noise, 0.06, 1500 + 400 * i, 30), 0.02 * i, 0.15f + 0.05f * (i < 6 ? i : 12 - i));
+    for (int i = 0; i < 12; ++i) pcm.mix(noiseBurst(noise, 0.06, 1500 + 400 * i, 30), 0.02 * i, 0.15f + 0.05f * (i < 6 ? i : 12 - i));
     return pcm;
 }
 
 Pcm lightningCrack() {
     Noise noise;
     Pcm pcm = noiseBurst(noise, 0.8, 8000, 6);
-    for (int i = 0; i < 7; ++i)
-        pcm.mix(noiseBurst(noise, 0.03, 9000, 60), 0.03 + 0.05 * i, 1.2f);
+    for (int i = 0; i < 7; ++i) pcm.mix(noiseBurst(noise, 0.03, 9000, 60), 0.03 + 0.05 * i, 1.2f);
     pcm.mix(glide(90, 40, 0.8, 4), 0.05, 0.8f);
     return pcm;
 }
