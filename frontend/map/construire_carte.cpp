@@ -71,8 +71,6 @@ GameObject& drapeau(GameObject& carte, const ZoneDefinition& zone, GestionnaireM
 } // namespace
 
 GestionnaireMap& construireCarte(GameObject& carte) {
-    auto& image = *carte.getComponent<Image>();
-    image.sprite = "map/terre";
     auto& gestionnaire = carte.addComponent<GestionnaireMap>();
     auto& abonnements = carte.addComponent<GestionAbonnement>(gestionnaire);
     for (const auto& zone : zonesDuJeu(carte.engine())) {

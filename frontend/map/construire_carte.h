@@ -8,7 +8,7 @@ namespace semailles::frontend {
 
 class GestionnaireMap;
 
-// The zone map on the hub's map picture: the land, the 32 flags from the zones resource, the team
+// The zone map on the hub's map picture ("map/terre"): the 32 flags from the zones resource, the team
 // emblem, the loading picture and the bird, with the map's managers.
 GestionnaireMap& construireCarte(platform::GameObject& carte);
 // The zone panel, the attack options and the message panel, over the hub's buttons.

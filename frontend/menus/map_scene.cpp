@@ -61,7 +61,7 @@ void registerMapScene(Engine& engine) {
         hub.textKpa = label(bar, "TextKpa", "", {110, 0, 0}, 28, {90, 44}).getComponent<Text>();
 
         // The zone map.
-        auto& carte = picture(root, "Carte", "ui/carte", {170, 30, 0}, {860, 560});
+        auto& carte = picture(root, "Carte", "map/terre", {170, 30, 0}, {860, 560});
         carte.getComponent<Image>()->raycastTarget = false;
         auto& zones = construireCarte(carte);
 
