@@ -5,6 +5,7 @@
 #include "app/game/selfplay.h"
 #include "platform/audio/mixer_audio.h"
 #include "platform/engine/engine.h"
+#include "platform/games/backend_games_service.h"
 #include "platform/http/curl_http_client.h"
 #include "platform/settings/data_folder.h"
 #include "platform/settings/folder_private_files.h"
@@ -15,6 +16,7 @@
 #include "platform/system/system_random.h"
 #include "semailles/version.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -59,6 +61,10 @@ int main(int argc, char** argv) {
     services.clock = std::make_unique<platform::SystemClock>();
     services.random = std::make_unique<platform::SystemRandom>();
     services.http = std::make_unique<platform::CurlHttpClient>();
+    // The build's SEMAILLES_GAMES_URL, or SEMAILLES_GAMES_URL in the environment for another backend.
+    const char* gamesUrl = std::getenv("SEMAILLES_GAMES_URL");
+    services.games = std::make_unique<platform::BackendGamesService>(
+        *services.http, *services.settings, *services.files, gamesUrl && *gamesUrl ? gamesUrl : SEMAILLES_GAMES_URL);
     if (!line.screenshot) {
         std::string why;
         if (auto mixer = platform::MixerAudio::open(why))

@@ -61,7 +61,6 @@ void GestionnaireMap::start() {
     e.state<match::MapMatch>().isMap = false;
     desactiverTousLesBtn();
     startRoutine(assignationEquipe());
-    if (auto achievements = e.state<match::MatchHooks>().achievements) achievements->bestOfTheBest();
     if (auto* client = backend()) {
         progress::UtilsSauvegarde sauvegarde(e.files(), e.log(), e.clock());
         progress::synchroniserScoreAvecBase(sauvegarde, e.settings(), *client);

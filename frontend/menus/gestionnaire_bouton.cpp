@@ -4,6 +4,7 @@
 #include "frontend/menus/scene_names.h"
 #include "frontend/menus/short_date.h"
 #include "frontend/scenes/scene_loading.h"
+#include "match/seams/match_hooks.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/text.h"
@@ -54,6 +55,7 @@ void GestionnaireBouton::start() {
     step_ = 0;
     running_ = !briefed;
     showPoints();
+    if (auto achievements = state<match::MatchHooks>().achievements) achievements->bestOfTheBest();
 }
 
 void GestionnaireBouton::lancerClassique() {
@@ -67,6 +69,40 @@ void GestionnaireBouton::lancerEncyclopedie() {
 }
 void GestionnaireBouton::lancerChallenge() {
     loadScene(engine(), kSceneChallengeMenu);
+}
+
+void GestionnaireBouton::ouvrirStats() {
+    show(panelStats, true);
+}
+void GestionnaireBouton::fermerStats() {
+    show(panelStats, false);
+}
+
+void GestionnaireBouton::lancerScore() {
+    // The engine, not this component: the hub may be gone when the sign-in completes.
+    Engine& e = engine();
+    e.games().authenticate([&e](bool) {
+        auto& settings = e.settings();
+        if (auto boards = e.state<match::MatchHooks>().leaderboards) {
+            using match::Classement;
+            if (settings.hasKey(keys::scoreRougePartie)) {
+                boards->posterScore(Classement::ScorePartie, settings.getInt(keys::scoreRougePartie));
+                boards->posterScore(Classement::ScoreTotal, settings.getInt(keys::scoreTotalR));
+            }
+            if (settings.hasKey(keys::nombreVictoire)) {
+                boards->posterScore(Classement::Victoires, settings.getInt(keys::nombreVictoire));
+                boards->posterScore(Classement::Defaites, settings.getInt(keys::nombreDefaite));
+            }
+            if (settings.hasKey(keys::nbPionPionPris) && settings.getInt(keys::nbPionPionPris) > 60)
+                boards->posterScore(Classement::Pions, settings.getInt(keys::nbPionPionPris));
+        }
+        loadScene(e, kSceneClassements);
+    });
+}
+
+void GestionnaireBouton::lancerReussites() {
+    Engine& e = engine();
+    e.games().authenticate([&e](bool) { loadScene(e, kSceneReussites); });
 }
 
 void GestionnaireBouton::lancerHistoire() {

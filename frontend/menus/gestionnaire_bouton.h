@@ -27,6 +27,7 @@ class GestionnaireBouton : public platform::Component {
     KeyedText* textExplication = nullptr;
     platform::GameObject* btnSkipTuto = nullptr;
     platform::GameObject* btnEncyclopedie = nullptr;
+    platform::GameObject* panelStats = nullptr; // the choice between achievements and leaderboards
     platform::Text* textGold = nullptr;
     platform::Text* textKpa = nullptr;
     // Where the box goes at steps 1 to 7.
@@ -39,6 +40,12 @@ class GestionnaireBouton : public platform::Component {
     void lancerEncyclopedie();
     void lancerHistoire();
     void lancerChallenge();
+    // The stats panel's two buttons: sign in to the games service, then its leaderboards (after
+    // posting the stored scores) or its achievements.
+    void ouvrirStats();
+    void fermerStats();
+    void lancerScore();
+    void lancerReussites();
     void presentationFaite();
     void skipTuto();
 

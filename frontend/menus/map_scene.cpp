@@ -77,7 +77,7 @@ void registerMapScene(Engine& engine) {
             {"BtnClassique", "game.map.classic", kSceneNiveau, &GestionnaireBouton::lancerClassique},
             {"BtnChallenge", "game.map.challenge", kSceneChallengeMenu, &GestionnaireBouton::lancerChallenge},
             {"BtnMagasin", "game.map.magasin", kSceneMagasin, &GestionnaireBouton::lancerMagasin},
-            {"BtnStats", "game.map.stats", "", nullptr},
+            {"BtnStats", "game.map.stats", kSceneClassements, &GestionnaireBouton::ouvrirStats},
             {"BtnEncyclopedie", "game.map.tuto", kSceneMenuEncyclopedie,
              &GestionnaireBouton::lancerEncyclopedie},
         }};
@@ -100,6 +100,16 @@ void registerMapScene(Engine& engine) {
         construirePanneauxCarte(root, zones);
         hub.cibles = {buttons[0], buttons[1], buttons[2], buttons[3], buttons[4], buttons[5], &carte};
         addSoundButtons(root, kSceneMap, 540, -322);
+
+        // The stats: the games service's achievements or its leaderboards.
+        auto& stats = modalPanel(root, "PanelStats", {560, 360});
+        keyedLabel(stats, "TextTitreStats", "game.map.stats", {0, -120, 0}, 34, {480, 50}, kInk);
+        keyedButton(stats, "BtnClassements", "game.stats.classement", {0, -30, 0}, {360, 64},
+                    [g] { g->lancerScore(); });
+        keyedButton(stats, "BtnReussites", "game.stats.reussites", {0, 50, 0}, {360, 64},
+                    [g] { g->lancerReussites(); });
+        keyedButton(stats, "BtnFermerStats", "game.back", {0, 130, 0}, {240, 56}, [g] { g->fermerStats(); });
+        hub.panelStats = &stats;
 
         // The floating tip.
         auto& tip = modalPanel(root, "PanelAstuce", {760, 340});

@@ -17,5 +17,8 @@ inline constexpr const char* kSceneHistoire = "Histoire";
 inline constexpr const char* kSceneTableauDeBordHistoire = "TableauDeBordHistoire";
 inline constexpr const char* kSceneChallengeMenu = "ChallengeMenu";
 inline constexpr const char* kSceneTutorielDebut = "TutorielDebut";
+// The games service's screens.
+inline constexpr const char* kSceneClassements = "Classements";
+inline constexpr const char* kSceneReussites = "Reussites";
 
 } // namespace semailles::frontend

@@ -1,6 +1,7 @@
 #include "frontend/tips/traduction_astuces.h"
 
 #include "frontend/lang/keyed_text.h"
+#include "match/seams/match_hooks.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/ui/text.h"
 #include "progress/settings_keys.h"
@@ -13,9 +14,12 @@ void TraductionAstuces::start() {
     index_ = 0;
     showTip();
     auto& settings = engine().settings();
-    // The fifth visit earns the tips achievement, which comes with the achievements.
-    settings.setInt(keys::nbVisiteAstuce,
-                    settings.hasKey(keys::nbVisiteAstuce) ? settings.getInt(keys::nbVisiteAstuce) + 1 : 1);
+    const bool visited = settings.hasKey(keys::nbVisiteAstuce);
+    const int before = visited ? settings.getInt(keys::nbVisiteAstuce) : 0;
+    settings.setInt(keys::nbVisiteAstuce, visited ? before + 1 : 1);
+    // The fifth visit earns the tips achievement.
+    if (visited && before == 4)
+        if (auto achievements = state<match::MatchHooks>().achievements) achievements->trackerTips();
 }
 
 void TraductionAstuces::gestionNext(int btnSens) {

@@ -87,6 +87,7 @@ void Engine::frame(Micros realDelta) {
 
     services_.http->poll();
     services_.rooms->poll();
+    services_.games->poll();
     progressLoad();
     input_.beginFrame();
     for (const Touch& touch : input_.touches()) pointer_.handle(*this, touch);
@@ -208,7 +209,7 @@ Agenda Engine::agenda() const {
     agenda.animating = tweens_.moving();
     if (agenda.animating) return agenda;
     agenda.polling = input_.pending() || (load_ && !load_->isDone) || services_.http->awaitingAnswers() ||
-                     services_.rooms->awaitingEvents() ||
+                     services_.rooms->awaitingEvents() || services_.games->awaitingAnswers() ||
                      routines_.pollsEveryFrame();
     agenda.nextDue = kNever;
     for (const Scene* scene : {active_.get(), persistent_.get()})

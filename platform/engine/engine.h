@@ -48,6 +48,7 @@ public:
     Log& log() const { return *services_.log; }
     AudioService& audio() const { return *services_.audio; }
     Rooms& rooms() const { return *services_.rooms; }
+    GamesService& games() const { return *services_.games; }
     template <class T> T& state() { return state_.get<T>(); }
 
     SceneRegistry& registry() { return registry_; }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/audio/recording_audio.h"
+#include "platform/headless/headless_games_service.h"
 #include "platform/headless/offline_rooms.h"
 #include "platform/services/audio.h"
 #include "platform/services/clock.h"
+#include "platform/services/games_service.h"
 #include "platform/services/http_client.h"
 #include "platform/services/log.h"
 #include "platform/services/private_files.h"
@@ -28,6 +30,8 @@ struct Services {
     std::unique_ptr<AudioService> audio = std::make_unique<RecordingAudio>();
     // No room service unless the application or a test gives one.
     std::unique_ptr<Rooms> rooms = std::make_unique<OfflineRooms>();
+    // The games service in memory unless the application gives the real one.
+    std::unique_ptr<GamesService> games = std::make_unique<HeadlessGamesService>();
 };
 
 } // namespace semailles::platform

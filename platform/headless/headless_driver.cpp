@@ -31,6 +31,7 @@ HeadlessDriver::HeadlessDriver(HeadlessOptions options)
     services.audio = std::move(audio);
     services.http = options.http ? std::move(options.http) : std::make_unique<OfflineHttpClient>();
     if (options.rooms) services.rooms = std::move(options.rooms);
+    if (options.games) services.games = std::move(options.games);
     engine_ = std::make_unique<Engine>(std::move(services));
     audio_->setTimeSource([engine = engine_.get()] { return engine->realNow(); });
 }

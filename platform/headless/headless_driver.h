@@ -30,6 +30,7 @@ struct HeadlessOptions {
     std::unique_ptr<SettingsStore> settings;
     std::unique_ptr<PrivateFiles> files;
     std::unique_ptr<Rooms> rooms;     // none: connecting fails as offline
+    std::unique_ptr<GamesService> games; // none: a HeadlessGamesService
 };
 
 // Drives an engine with headless services on virtual time: load a scene, press controls by

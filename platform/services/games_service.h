@@ -2,11 +2,22 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace semailles::platform {
+
+// How a games service with no sign-in of its own asks the player for a name: the game shows its own
+// screen. The problem says why the previous name did not do.
+class SignInPrompt {
+public:
+    enum class Problem { None, NameTaken, NameRefused, Unreachable };
+    virtual ~SignInPrompt() = default;
+    // answer(nullopt) when the player gives up.
+    virtual void askName(Problem problem, std::function<void(std::optional<std::string>)> answer) = 0;
+};
 
 // The games service: the local player's sign-in, achievements with a completion percentage and integer
 // leaderboards, by the ids the build configures. Callbacks arrive on the main thread, from a later frame.
@@ -44,6 +55,14 @@ public:
     // The last known state: what the service answered most recently, or what was kept from before.
     virtual void loadBoard(const std::string& boardId, int count, std::function<void(Board)> done) = 0;
     virtual void loadAchievements(std::function<void(std::vector<Achievement>)> done) = 0;
+
+    // Where sign-in asks for a name, for a service that needs the game to ask; others ignore it.
+    virtual void setSignInPrompt(std::shared_ptr<SignInPrompt>) {}
+
+    // Delivers the answers that are due; the engine calls it once a frame on the main thread.
+    virtual void poll() = 0;
+    // True while an answer is still to come through poll().
+    virtual bool awaitingAnswers() const = 0;
 };
 
 } // namespace semailles::platform

@@ -29,7 +29,7 @@ service::Response text(int status, std::string body) {
 } // namespace
 
 HttpServer::HttpServer(Protocol& protocol, Store& store, const HttpSettings& settings, LogLine log)
-    : protocol_(protocol), store_(store), log_(std::move(log)),
+    : protocol_(protocol), store_(store), games_(store), log_(std::move(log)),
       service_(
           settings.limits,
           [this](service::Request request, service::Respond respond) {
@@ -54,7 +54,18 @@ void HttpServer::route(service::Request request, service::Respond respond) {
         }
         auto& pool = protocol_.hashesPassword(request.body) ? hashWorkers_ : storeWorkers_;
         pool.post([this, start, request = std::move(request), respond = std::move(respond)] {
-            runOperation(request, respond, start);
+            runOperation(request, respond, start, [&] { return protocol_.handle(request.body); });
+        });
+        return;
+    }
+    if (GamesProtocol::handles(request.path)) {
+        if (request.method != "POST") {
+            auto response = text(405, "use POST with a form\n");
+            response.headers.emplace_back("Allow", "POST");
+            return refuse(std::move(response));
+        }
+        storeWorkers_.post([this, start, request = std::move(request), respond = std::move(respond)] {
+            runOperation(request, respond, start, [&] { return games_.handle(request.path, request.body); });
         });
         return;
     }
@@ -75,9 +86,9 @@ void HttpServer::route(service::Request request, service::Respond respond) {
 }
 
 void HttpServer::runOperation(const service::Request& request, const service::Respond& respond,
-                              Clock::time_point start) {
+                              Clock::time_point start, const std::function<Reply()>& operate) {
     try {
-        Reply reply = protocol_.handle(request.body);
+        Reply reply = operate();
         writeLog(log_, request.method, reply.operation.empty() ? "-" : reply.operation, reply.status, start);
         respond({reply.status, std::move(reply.contentType), std::move(reply.body), {}});
     } catch (const std::exception&) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/backend/games_protocol.h"
 #include "server/backend/protocol.h"
 #include "server/backend/store.h"
 #include "server/http/http_service.h"
@@ -18,8 +19,8 @@ struct HttpSettings {
     service::Limits limits;
 };
 
-// The HTTP face of the backend: POST /connectunity/joueur.php and GET /health, one log line a
-// request. The I/O threads only frame requests; the operations run on the worker pools.
+// The HTTP face of the backend: POST /connectunity/joueur.php, the games service's POST /games/...
+// and GET /health, one log line a request. The I/O threads only frame requests; the operations run on the worker pools.
 class HttpServer {
   public:
     using LogLine = std::function<void(std::string_view)>;
@@ -38,10 +39,11 @@ class HttpServer {
   private:
     void route(service::Request request, service::Respond respond);
     void runOperation(const service::Request& request, const service::Respond& respond,
-                      std::chrono::steady_clock::time_point start);
+                      std::chrono::steady_clock::time_point start, const std::function<Reply()>& operate);
 
     Protocol& protocol_;
     Store& store_;
+    GamesProtocol games_;
     LogLine log_;
     // Declared first so that it goes last: the pools finish their jobs, whose answers need it.
     service::HttpService service_;

@@ -1,5 +1,6 @@
 #include "server/backend/postgres_store.h"
 
+#include "server/backend/board_ranks.h"
 #include "server/backend/zone_rules.h"
 
 #include <libpq-fe.h>
@@ -50,6 +51,19 @@ const char* const kMigrations[] = {
         UNIQUE (idonesignal, numero)
     );
     CREATE INDEX subscriptions_by_zone ON subscriptions (numero, equipe, id);
+    )sql",
+    R"sql(
+    CREATE TABLE games_players (name TEXT COLLATE "C" PRIMARY KEY, token_hash TEXT NOT NULL);
+    CREATE TABLE games_posts (seq BIGSERIAL PRIMARY KEY, name TEXT COLLATE "C" NOT NULL,
+                              id TEXT COLLATE "C" NOT NULL, UNIQUE (name, id));
+    CREATE TABLE games_scores (
+        board TEXT COLLATE "C" NOT NULL,
+        name TEXT COLLATE "C" NOT NULL,
+        score BIGINT NOT NULL,
+        seq BIGINT NOT NULL,
+        PRIMARY KEY (board, name)
+    );
+    CREATE INDEX games_scores_rank ON games_scores (board, score DESC, seq ASC);
     )sql",
 };
 
@@ -301,6 +315,55 @@ public:
         std::vector<std::string> ids;
         for (int i = 0; i < r.rows(); ++i) ids.push_back(r.text(i, 0));
         return ids;
+    }
+
+    bool claimGamesName(std::string_view name, std::string_view tokenHash) override {
+        auto lease = acquire();
+        return lease->query("INSERT INTO games_players (name, token_hash) VALUES ($1, $2) ON CONFLICT (name) DO NOTHING",
+                            {text(name), text(tokenHash)})
+                   .affected() == 1;
+    }
+
+    std::optional<std::string> gamesTokenHash(std::string_view name) override {
+        auto lease = acquire();
+        auto r = lease->query("SELECT token_hash FROM games_players WHERE name = $1", {text(name)});
+        if (r.rows() == 0) return std::nullopt;
+        return r.text(0, 0);
+    }
+
+    int postScores(std::string_view name, const std::vector<ScorePost>& posts) override {
+        int fresh = 0;
+        write([&](Connection& db) {
+            fresh = 0;
+            for (const ScorePost& post : posts) {
+                auto r = db.query("INSERT INTO games_posts (name, id) VALUES ($1, $2) "
+                                  "ON CONFLICT (name, id) DO NOTHING RETURNING seq",
+                                  {text(name), text(post.id)});
+                if (r.rows() == 0) continue;
+                ++fresh;
+                db.query("INSERT INTO games_scores (board, name, score, seq) VALUES ($1, $2, $3, $4) "
+                         "ON CONFLICT (board, name) DO UPDATE SET score = excluded.score, seq = excluded.seq "
+                         "WHERE excluded.score > games_scores.score",
+                         {text(post.board), text(name), number(post.score), number(r.integer(0, 0))});
+            }
+        });
+        return fresh;
+    }
+
+    BoardPage readBoard(std::string_view board, int count, std::string_view name) override {
+        auto lease = acquire();
+        BoardPage page;
+        auto top = lease->query("SELECT name, score FROM games_scores WHERE board = $1 "
+                                "ORDER BY score DESC, seq ASC LIMIT $2",
+                                {text(board), number(count)});
+        for (int i = 0; i < top.rows(); ++i) page.top.push_back({top.text(i, 0), top.integer(i, 1), 0});
+        rankInOrder(page.top);
+        if (name.empty()) return page;
+        auto r = lease->query("SELECT s.score, (SELECT COUNT(*) FROM games_scores o WHERE o.board = s.board "
+                              "AND o.score > s.score) FROM games_scores s WHERE s.board = $1 AND s.name = $2",
+                              {text(board), text(name)});
+        if (r.rows() == 1) page.mine = BoardEntry{std::string(name), r.integer(0, 0), r.integer(0, 1) + 1};
+        return page;
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "server/backend/sqlite_store.h"
 
+#include "server/backend/board_ranks.h"
 #include "server/backend/zone_rules.h"
 
 #include <sqlite3.h>
@@ -54,6 +55,19 @@ const char* const kMigrations[] = {
         UNIQUE (idonesignal, numero)
     );
     CREATE INDEX subscriptions_by_zone ON subscriptions (numero, equipe, id);
+    )sql",
+    R"sql(
+    CREATE TABLE games_players (name TEXT PRIMARY KEY, token_hash TEXT NOT NULL);
+    CREATE TABLE games_posts (seq INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, id TEXT NOT NULL,
+                              UNIQUE (name, id));
+    CREATE TABLE games_scores (
+        board TEXT NOT NULL,
+        name TEXT NOT NULL,
+        score INTEGER NOT NULL,
+        seq INTEGER NOT NULL,
+        PRIMARY KEY (board, name)
+    );
+    CREATE INDEX games_scores_rank ON games_scores (board, score DESC, seq ASC);
     )sql",
 };
 
@@ -319,6 +333,65 @@ public:
         std::vector<std::string> ids;
         while (stmt.step()) ids.push_back(stmt.text(0));
         return ids;
+    }
+
+    bool claimGamesName(std::string_view name, std::string_view tokenHash) override {
+        bool claimed = false;
+        write([&](Connection& db) {
+            db.run("INSERT OR IGNORE INTO games_players (name, token_hash) VALUES (?, ?)", {name, tokenHash});
+            claimed = db.changes() == 1;
+        });
+        return claimed;
+    }
+
+    std::optional<std::string> gamesTokenHash(std::string_view name) override {
+        auto lease = acquire();
+        auto stmt = lease->query("SELECT token_hash FROM games_players WHERE name = ?", {name});
+        if (!stmt.step()) return std::nullopt;
+        return stmt.text(0);
+    }
+
+    int postScores(std::string_view name, const std::vector<ScorePost>& posts) override {
+        int fresh = 0;
+        write([&](Connection& db) {
+            fresh = 0;
+            for (const ScorePost& post : posts) {
+                std::int64_t seq = 0;
+                {
+                    auto stmt = db.query("INSERT INTO games_posts (name, id) VALUES (?, ?) "
+                                         "ON CONFLICT (name, id) DO NOTHING RETURNING seq",
+                                         {name, std::string_view(post.id)});
+                    if (!stmt.step()) continue;
+                    seq = stmt.integer(0);
+                    while (stmt.step()) {
+                    }
+                }
+                ++fresh;
+                db.run("INSERT INTO games_scores (board, name, score, seq) VALUES (?, ?, ?, ?) "
+                       "ON CONFLICT (board, name) DO UPDATE SET score = excluded.score, seq = excluded.seq "
+                       "WHERE excluded.score > games_scores.score",
+                       {std::string_view(post.board), name, post.score, seq});
+            }
+        });
+        return fresh;
+    }
+
+    BoardPage readBoard(std::string_view board, int count, std::string_view name) override {
+        auto lease = acquire();
+        BoardPage page;
+        {
+            auto stmt = lease->query("SELECT name, score FROM games_scores WHERE board = ? "
+                                     "ORDER BY score DESC, seq ASC LIMIT ?",
+                                     {board, std::int64_t{count}});
+            while (stmt.step()) page.top.push_back({stmt.text(0), stmt.integer(1), 0});
+        }
+        rankInOrder(page.top);
+        if (name.empty()) return page;
+        auto stmt = lease->query("SELECT s.score, (SELECT COUNT(*) FROM games_scores o WHERE o.board = s.board "
+                                 "AND o.score > s.score) FROM games_scores s WHERE s.board = ? AND s.name = ?",
+                                 {board, name});
+        if (stmt.step()) page.mine = BoardEntry{std::string(name), stmt.integer(0), stmt.integer(1) + 1};
+        return page;
     }
 
 private:

@@ -48,6 +48,25 @@ struct Account {
     Counters counters;
 };
 
+// One score a games-service player posts to a leaderboard; `id` is the client's, so that a post
+// sent again after a lost answer is recognised.
+struct ScorePost {
+    std::string id;
+    std::string board;
+    std::int64_t score = 0;
+};
+
+struct BoardEntry {
+    std::string player;
+    std::int64_t score = 0;
+    std::int64_t rank = 0; // 1 for the best; equal scores share a rank
+};
+
+struct BoardPage {
+    std::vector<BoardEntry> top; // best first; of equal scores, the first to reach it first
+    std::optional<BoardEntry> mine;
+};
+
 // Everything the backend keeps. Thread-safe: the HTTP workers share one store. Each operation is
 // one transaction; failures of the store itself throw StoreError.
 class Store {
@@ -84,6 +103,16 @@ public:
     virtual std::vector<int> subscribedZones(std::string_view idonesignal) = 0;
     // Push ids subscribed to the zone for the team, oldest subscription first.
     virtual std::vector<std::string> subscribers(int numero, Team team) = 0;
+
+    // Games-service names and leaderboards. A name is claimed once, with the hash of its secret
+    // token; false when it is taken.
+    virtual bool claimGamesName(std::string_view name, std::string_view tokenHash) = 0;
+    virtual std::optional<std::string> gamesTokenHash(std::string_view name) = 0;
+    // Records the posts whose id the player has not posted before, keeping each player's best score
+    // per board, all at once; returns how many were new.
+    virtual int postScores(std::string_view name, const std::vector<ScorePost>& posts) = 0;
+    // The board's best `count` entries and, when `name` is not empty and has a score there, its entry.
+    virtual BoardPage readBoard(std::string_view board, int count, std::string_view name) = 0;
 };
 
 } // namespace semailles::backend

@@ -11,7 +11,7 @@ using platform::PressResult;
 
 class MapUpdate : public MapFixture {};
 
-TEST_F(MapUpdate, TheStartClearsTheModeFlagsAndChecksTheBestOfTheBest) {
+TEST_F(MapUpdate, TheStartClearsTheModeFlagsAndReadiesTheRoomService) {
     config().isModeAventure = config().isModeChallenge = config().isModeMap = true;
     engine().state<match::OnlineState>().attaqueEnReseau = true;
     engine().state<match::MapMatch>().isMap = true;
@@ -19,7 +19,6 @@ TEST_F(MapUpdate, TheStartClearsTheModeFlagsAndChecksTheBestOfTheBest) {
     EXPECT_FALSE(config().isModeAventure || config().isModeChallenge || config().isModeMap);
     EXPECT_FALSE(engine().state<match::OnlineState>().attaqueEnReseau);
     EXPECT_FALSE(engine().state<match::MapMatch>().isMap);
-    EXPECT_EQ(achievements->calls, std::vector<std::string>{"bestOfTheBest"});
     EXPECT_EQ(room->prepared, 1);
     // No zone can be launched before the backend has answered.
     EXPECT_EQ(driver.press(carte::drapeau(3)), PressResult::NotInteractable);

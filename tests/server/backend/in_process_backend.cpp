@@ -4,7 +4,7 @@
 
 namespace semailles::backend::testing {
 
-InProcessBackend::InProcessBackend(const TestStore& where, const HttpSettings& settings)
+InProcessBackend::InProcessBackend(const TestStore& where, const HttpSettings& settings, int port)
     : store_(where.open()) {
     std::string error;
     auto zones = loadZoneMap(sourceZonesPath(), error);
@@ -17,7 +17,7 @@ InProcessBackend::InProcessBackend(const TestStore& where, const HttpSettings& s
         std::lock_guard lock(logMutex_);
         log_.emplace_back(line);
     });
-    if (!server_->bind("127.0.0.1", 0)) throw std::runtime_error("cannot bind a loopback port");
+    if (!server_->bind("127.0.0.1", port)) throw std::runtime_error("cannot bind a loopback port");
     thread_ = std::thread([this] { server_->run(); });
     // stop() before the server listens would be lost; wait until it does.
     while (!server_->isRunning())

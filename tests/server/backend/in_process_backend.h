@@ -16,7 +16,8 @@ namespace semailles::backend::testing {
 // The whole backend, served on a free loopback port from a thread of the test.
 class InProcessBackend {
   public:
-    explicit InProcessBackend(const TestStore& where, const HttpSettings& settings = {});
+    // port 0 picks a free one; a given port lets a test bring a stopped backend back where it was.
+    explicit InProcessBackend(const TestStore& where, const HttpSettings& settings = {}, int port = 0);
     ~InProcessBackend();
 
     std::string url() const;
