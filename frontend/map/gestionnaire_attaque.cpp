@@ -55,7 +55,7 @@ void GestionnaireAttaque::lancerAttaque(typeAttque type, int prix) {
     // The gold is tested first.
     if (wallet.gold() < prix) return carte_.afficherMessageSurCarte("game.map.nbOrInsuffisant");
     if (wallet.attackPoints() <= 0) return carte_.afficherMessageSurCarte("game.map.kpainsuffisant");
-    wallet.addGold(-prix);
+    wallet.pay(prix);
     config.attaqueType = type;
     preparationPartieOnlineMap();
 }
