@@ -114,7 +114,9 @@ Routine GestionnaireMap::assignationEquipe() {
 std::optional<int> GestionnaireMap::envoyerScore() {
     auto& e = engine();
     auto& settings = e.settings();
-    if (!settings.hasKey(keys::scoreMapZone)) return std::nullopt;
+    auto* client = backend();
+    // Without a backend the victories wait for the next opening that has one.
+    if (!settings.hasKey(keys::scoreMapZone) || !client) return std::nullopt;
     const auto type = e.state<match::MatchConfig>().attaqueType;
     jouerEffet(type);
     const int score = settings.getInt(keys::scoreMapZone);
@@ -122,8 +124,7 @@ std::optional<int> GestionnaireMap::envoyerScore() {
     settings.deleteKey(keys::scoreMapZone);
     settings.deleteKey(keys::numZoneEnCours);
     // Sent once: its keys are gone before the answer, which is not read.
-    if (auto* client = backend())
-        client->incScoreZone(e.state<CarteState>().etatBlason, zone, score + bonusAttaque(type), {});
+    client->incScoreZone(e.state<CarteState>().etatBlason, zone, score + bonusAttaque(type), {});
     return zone;
 }
 
