@@ -59,8 +59,12 @@ Routine GestionAbonnement::chargerAbonnements() {
 
 void GestionAbonnement::sabonner(int numero) {
     auto& settings = engine().settings();
-    // Without a push id nobody could be alerted: the subscription is removed instead.
-    if (settings.getString(keys::idOneSignalJoueur).empty()) return sedesabonner();
+    // Without a push id nobody could be alerted: the subscription is removed instead, which asks nothing
+    // of the backend either; the player is told why nothing happens.
+    if (settings.getString(keys::idOneSignalJoueur).empty()) {
+        carte_.afficherMessageSurCarte("game.map.alertesanspush");
+        return sedesabonner();
+    }
     startRoutine(abonner(numero, settings.hasKey(keys::alerteVertePaye)));
 }
 

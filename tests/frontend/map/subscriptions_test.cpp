@@ -27,6 +27,7 @@ TEST_F(Subscriptions, WithoutAPushIdNothingIsAskedOrSent) {
     ouvrirAvec(carteInitiale());
     ASSERT_EQ(driver.press(carte::drapeau(7)), PressResult::Pressed);
     ASSERT_EQ(driver.press(carte::BtnAbonner), PressResult::Pressed);
+    EXPECT_EQ(messageCarte(), "Alerts need notifications, which this device has not set up yet.");
     ASSERT_EQ(driver.press(carte::BtnDesabonner), PressResult::Pressed);
     EXPECT_EQ(http->posts().size(), 1u) << "the zones only";
     EXPECT_TRUE(marques().empty());
