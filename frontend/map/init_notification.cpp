@@ -4,6 +4,7 @@
 #include "frontend/scenes/scene_loading.h"
 #include "match/config/map_match.h"
 #include "match/config/match_config.h"
+#include "match/seams/online_match.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "progress/settings_keys.h"
@@ -34,6 +35,7 @@ RoomValue propriete(const RoomProperties& properties, const std::string& key) {
 } // namespace
 
 void InitNotification::awake() {
+    engine().state<match::OnlineState>().attaqueEnReseau = false;
     engine().rooms().addListener(*this);
     listening_ = true;
 }

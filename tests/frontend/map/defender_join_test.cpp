@@ -2,6 +2,7 @@
 #include "frontend/map/gestionnaire_attaque.h"
 #include "frontend/map/init_notification.h"
 #include "map_fixture.h"
+#include "match/seams/online_match.h"
 
 #include "frontend/menus/scene_names.h"
 #include "platform/headless/rooms/in_process_rooms.h"
@@ -47,7 +48,10 @@ TEST_F(DefenderJoins, TheDefenderTakesTheAttacksVariantAndLayoutsAndPlaysTheZone
     auto& e = driver.engine();
     // Without a games-service name the defender is known by the push id the alert came through.
     e.settings().setString(progress::keys::idOneSignalJoueur, "push-defenseur");
+    e.state<match::OnlineState>().attaqueEnReseau = true; // left from an earlier defence
     ouvrirAlerteAttaque(e, 12, "12joueur7");
+    driver.frames(1);
+    EXPECT_FALSE(e.state<match::OnlineState>().attaqueEnReseau);
     ASSERT_TRUE(attendre([&] { return dansLeMatch(); }));
     auto& settings = e.settings();
     EXPECT_EQ(settings.getString(progress::keys::modeNotification), "Avion");
