@@ -45,6 +45,14 @@ TEST_F(MapInTheWholeGame, TheTerminalListsEveryZoneWithItsHolderGaugeAndLock) {
     EXPECT_NE(screen.find("] Mont Yakoma — Red 100% — Locked\n"), std::string::npos) << screen;
     EXPECT_NE(screen.find("] Gué de Kisoko — Red 25%\n"), std::string::npos);
     EXPECT_NE(screen.find("] Port Talimbi — Blue 100%\n"), std::string::npos);
+
+    // A zone's panel lists its texts and its buttons; the flags under it are not offered.
+    ASSERT_EQ(driver.press(carte::drapeau(4)), PressResult::Pressed);
+    const std::string panel = terminal.screen();
+    EXPECT_NE(panel.find("Gué de Kisoko\n"), std::string::npos) << panel;
+    EXPECT_NE(panel.find("Victories needed to conquer: 20\n"), std::string::npos);
+    EXPECT_NE(panel.find("] Retake\n"), std::string::npos);
+    EXPECT_EQ(panel.find("] Port Talimbi"), std::string::npos);
 }
 
 TEST_F(MapInTheWholeGame, NoDefenderComesSoTheZoneIsPlayedAgainstTheComputerAndItsWinReachesTheBackend) {
