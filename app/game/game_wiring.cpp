@@ -1,5 +1,6 @@
 #include "app/game/game_wiring.h"
 
+#include "app/game/accounts_wiring.h"
 #include "app/game/demo_board_scene.h"
 #include "app/game/demo_controls_scene.h"
 #include "app/game/games_wiring.h"
@@ -36,11 +37,12 @@ void wireGame(platform::Engine& engine, const std::filesystem::path& assets, Dev
     }
     wireMatch(engine);
     wireProgress(engine, assets);
-    wireMap(engine, assets);
     wireGames(engine);
     wireHistory(engine, device);
     wireStory(engine);
     frontend::registerMenuScenes(engine);
+    wireAccounts(engine);
+    wireMap(engine, assets);
     wireShop(engine);
     // For developers: the board and the controls on their own (--scene DemoPlateau, DemoInterface).
     registerDemoBoardScene(engine);

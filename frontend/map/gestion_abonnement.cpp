@@ -128,6 +128,7 @@ Routine GestionAbonnement::alerte(Engine& e, int numeroZone) {
     AlerteAttaque alerte;
     alerte.numZone = numeroZone;
     alerte.nomRoom = nomSalleAttaque(numeroZone, pseudo);
+    alerte.pseudoAttaquant = pseudo;
     alerte.attaquant = pseudo.empty() ? Lang::Get(e, "game.player1") : pseudo;
     Reponse<std::vector<std::string>> reponse;
     client->getAbonnesByZone(numeroZone, e.settings().getString(keys::blason), remplir(reponse));

@@ -17,7 +17,8 @@ namespace semailles::frontend {
 struct AlerteAttaque {
     int numZone = 0;
     std::string nomRoom;                    // the attack room, which a defender who opens the alert joins
-    std::string attaquant;                  // the games-service name, else the text of "game.player1"
+    std::string pseudoAttaquant;            // the attacker's stored games-service name, perhaps empty
+    std::string attaquant;                  // that name, else the text of "game.player1"
     std::vector<std::string> destinataires; // the subscribers' push ids, in the backend's order
 };
 

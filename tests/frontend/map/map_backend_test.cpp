@@ -3,7 +3,9 @@
 #include "in_process_backend.h"
 #include "map_fixture.h"
 
+#include "online/joueur.h"
 #include "platform/http/curl_http_client.h"
+#include "progress/files/utils_sauvegarde.h"
 
 #include <chrono>
 #include <thread>
@@ -21,6 +23,28 @@ class MapAgainstTheBackend : public ::testing::Test {
     platform::HeadlessDriver driver{avecHttp(http)};
 
     void SetUp() override { preparerCarte(driver.engine(), server.url()); }
+
+    // An account made on the backend, kept in this device's profile as the game keeps it: its credential in
+    // place of the password. The zone and subscription operations prove their sender with it.
+    void ouvrirCompte(const std::string& pseudo, std::optional<online::requests::PushFields> push) {
+        platform::CurlHttpClient autre;
+        online::BackendClient creation(autre, server.url());
+        std::optional<online::Answer<std::string>> reponse;
+        creation.creer(pseudo, "joueur@exemple.fr", "mdp_1", "Senegal", push,
+                       [&](online::Answer<std::string> a) { reponse = std::move(a); });
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!reponse && std::chrono::steady_clock::now() < limite) {
+            autre.poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(reponse && reponse->ok());
+        online::Joueur joueur;
+        joueur.pseudo = pseudo;
+        joueur.mdp = online::readIssuedJeton(reponse->value());
+        ASSERT_FALSE(joueur.mdp.empty());
+        ASSERT_TRUE(
+            progress::UtilsSauvegarde(driver.files(), driver.log(), driver.clock()).ecrireJoueur(joueur));
+    }
 
     platform::SettingsStore& settings() { return driver.engine().settings(); }
 
@@ -46,6 +70,7 @@ class MapAgainstTheBackend : public ::testing::Test {
 };
 
 TEST_F(MapAgainstTheBackend, AWonZoneChangesHandsWhenTheMapOpensAgain) {
+    ouvrirCompte("Awa", std::nullopt);
     ouvrir();
     EXPECT_EQ(settings().getString(keys::blason), "Rouge") << "the first player is red";
     ASSERT_TRUE(driver.interactable(carte::drapeau(4)));
@@ -69,8 +94,19 @@ TEST_F(MapAgainstTheBackend, AWonZoneChangesHandsWhenTheMapOpensAgain) {
     EXPECT_TRUE(zone(5).etat.isactiver);
 }
 
+TEST_F(MapAgainstTheBackend, AnUnprovenSenderMovesNoZone) {
+    ouvrir(); // no account on this device: nothing proves who sends the victories
+    settings().setInt(keys::scoreMapZone, 19);
+    settings().setInt(keys::numZoneEnCours, 4);
+    ouvrir();
+    ouvrir();
+    EXPECT_EQ(zone(4).royaumeActuelle, "Bleu");
+    EXPECT_EQ(zone(4).etat.scorerouge, 0);
+}
+
 TEST_F(MapAgainstTheBackend, ASubscriptionIsKeptByTheBackend) {
     settings().setString(keys::idOneSignalJoueur, "push-id-1");
+    ouvrirCompte("Kofi", online::requests::PushFields{"push-id-1", "jeton-push"});
     ouvrir();
     ASSERT_EQ(driver.press(carte::drapeau(11)), PressResult::Pressed);
     ASSERT_EQ(driver.press(carte::BtnAbonner), PressResult::Pressed);

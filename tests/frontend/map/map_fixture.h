@@ -20,6 +20,7 @@
 #include "platform/headless/http/scripted_http_client.h"
 #include "platform/headless/recording_device.h"
 #include "platform/services/device.h"
+#include "progress/files/jeton_du_profil.h"
 #include "progress/settings_keys.h"
 #include "recording_hooks.h"
 
@@ -97,7 +98,9 @@ inline void preparerCarte(platform::Engine& e, const std::string& urlBackend) {
     lang.readFile = langFolderReader(SEMAILLES_LANG_DIR);
     lang.deviceLanguage = [] { return std::string("English"); };
     e.state<ZonesResource>().lire = [] { return std::optional(fichierZones()); };
-    e.state<MapServices>().backend = std::make_shared<online::BackendClient>(e.http(), urlBackend);
+    auto backend = std::make_shared<online::BackendClient>(e.http(), urlBackend);
+    progress::signerAvecLeProfil(*backend, e.files(), e.log(), e.clock());
+    e.state<MapServices>().backend = std::move(backend);
     e.registry().add(kSceneCarte, [](platform::Scene& scene) {
         auto& root = scene.createObject("Hub");
         root.transform.position = {640, 360, 0};

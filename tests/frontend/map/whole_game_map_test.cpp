@@ -9,7 +9,10 @@
 #include "match/turn/partie_state.h"
 
 #include "app/game/terminal/text_front_end.h"
+#include "frontend/accounts/reception_notifications.h"
+#include "frontend/map/init_notification.h"
 #include "frontend/menus/scene_names.h"
+#include "platform/services/push.h"
 
 #include <sstream>
 
@@ -17,6 +20,13 @@ namespace semailles::frontend::testing {
 namespace {
 
 using platform::PressResult;
+
+struct RecordingPush final : platform::PushService {
+    std::vector<std::string> sent;
+    void requestIds(std::function<void(std::string, std::string)>) override {}
+    void send(const std::string& payload) override { sent.push_back(payload); }
+    void onOpened(std::function<void(const std::string&)>) override {}
+};
 
 class MapInTheWholeGame : public ::testing::Test {
   protected:
@@ -55,6 +65,16 @@ TEST_F(MapInTheWholeGame, TheTerminalListsEveryZoneWithItsHolderGaugeAndLock) {
     EXPECT_EQ(panel.find("] Port Talimbi"), std::string::npos);
 }
 
+TEST_F(MapInTheWholeGame, AnOpenedAlertLeadsToItsAttackRoom) {
+    app::wireGame(driver.engine(), SEMAILLES_SOURCE_ASSETS, app::Device::Recording);
+    ASSERT_TRUE(driver.loadScene(kSceneMap));
+    driver.engine().state<OuvertureAlerte>().rejoindreSalleAttaque(7, "7Kofi");
+    const auto& alerte = driver.engine().state<InitNotificationState>();
+    EXPECT_EQ(alerte.nomZoneFromOneSignal, "7Kofi");
+    EXPECT_EQ(alerte.numZone, 7);
+    EXPECT_NE(driver.engine().find("InitNotification"), nullptr);
+}
+
 TEST_F(MapInTheWholeGame, NoDefenderComesSoTheZoneIsPlayedAgainstTheComputerAndItsWinReachesTheBackend) {
     auto& e = driver.engine();
     settings().setString(keys::hommage, "done");
@@ -63,6 +83,8 @@ TEST_F(MapInTheWholeGame, NoDefenderComesSoTheZoneIsPlayedAgainstTheComputerAndI
     settings().setInt(keys::nbGold, 40);
     settings().setInt(keys::kpa, 2);
     app::wireGame(e, SEMAILLES_SOURCE_ASSETS, app::Device::Recording);
+    auto push = std::make_shared<RecordingPush>();
+    e.state<platform::PushAccess>().service = push;
     ASSERT_TRUE(driver.loadScene(kSceneMap));
     http->answerBody(enJson(carteInitiale()));
     ASSERT_TRUE(driver.advanceUntil([&] { return driver.interactable(carte::drapeau(12)); }, 5));
@@ -71,7 +93,13 @@ TEST_F(MapInTheWholeGame, NoDefenderComesSoTheZoneIsPlayedAgainstTheComputerAndI
     ASSERT_EQ(driver.press(carte::BtnMeteore), PressResult::Pressed);
     EXPECT_EQ(settings().getInt(keys::nbGold), 15);
     EXPECT_EQ(settings().getInt(keys::kpa), 1);
-    http->answerBody("[]"); // nobody to alert
+    http->answerBody(R"([{"idonesignal":"id-a"}])"); // the blue subscribers of the zone
+    ASSERT_TRUE(driver.advanceUntil([&] { return !push->sent.empty(); }, 5));
+    const auto alerte = nlohmann::json::parse(push->sent[0]);
+    EXPECT_EQ(alerte["include_player_ids"], nlohmann::json::array({"id-a"}));
+    EXPECT_EQ(alerte["data"]["nomRoom"], "12") << "an attacker without a games-service name";
+    EXPECT_EQ(alerte["contents"]["en"],
+              "Player 1 is attacking an area you're defending. Be the first to confront him");
 
     ASSERT_TRUE(driver.advanceUntil([&] { return driver.visible("PanelRechercheJoueur"); }, 10));
     EXPECT_TRUE(config().isOnline);
