@@ -1,6 +1,7 @@
 #include "app/game/game_wiring.h"
 
 #include "app/game/accounts_wiring.h"
+#include "app/game/challenge_wiring.h"
 #include "app/game/demo_board_scene.h"
 #include "app/game/demo_controls_scene.h"
 #include "app/game/games_wiring.h"
@@ -45,6 +46,7 @@ void wireGame(platform::Engine& engine, const std::filesystem::path& assets, Dev
     frontend::registerMenuScenes(engine);
     wireAccounts(engine);
     wireMap(engine, assets);
+    wireChallenges(engine);
     wireShop(engine);
     // For developers: the board and the controls on their own (--scene DemoPlateau, DemoInterface).
     registerDemoBoardScene(engine);
