@@ -34,6 +34,11 @@ public:
     }
 
     int attackPoints() const { return settings_.getInt(keys::kpa); }
+    // A map attack spends one point; the count never goes below zero.
+    void spendAttackPoint() {
+        const int points = attackPoints();
+        settings_.setInt(keys::kpa, points > 0 ? points - 1 : 0);
+    }
 
 private:
     platform::SettingsStore& settings_;

@@ -6,6 +6,7 @@
 #include "app/game/demo_controls_scene.h"
 #include "app/game/games_wiring.h"
 #include "app/game/history_wiring.h"
+#include "app/game/map_wiring.h"
 #include "app/game/match_wiring.h"
 #include "app/game/online_wiring.h"
 #include "app/game/progress_wiring.h"
@@ -44,6 +45,7 @@ void wireGame(platform::Engine& engine, const std::filesystem::path& assets, Dev
     wireStory(engine);
     frontend::registerMenuScenes(engine);
     wireAccounts(engine);
+    wireMap(engine, assets);
     wireChallenges(engine);
     wireShop(engine);
     // For developers: the board and the controls on their own (--scene DemoPlateau, DemoInterface).

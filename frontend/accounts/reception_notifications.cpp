@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+
 namespace semailles::frontend {
 
 using namespace platform;
@@ -87,8 +89,13 @@ void ReceptionNotifications::ouvrir() {
     affichee_.clear();
     const auto& data = payload.value("data", nlohmann::json::object());
     if (data.contains("nomRoom") && data["nomRoom"].is_string()) {
+        // The zone comes as its number in decimal text; an alert without a readable one is dropped.
+        const std::string zone =
+            data.contains("numZone") && data["numZone"].is_string() ? data["numZone"].get<std::string>() : "";
+        int numZone = -1;
+        std::from_chars(zone.data(), zone.data() + zone.size(), numZone);
         auto& ouverture = state<OuvertureAlerte>();
-        if (ouverture.rejoindreSalleAttaque) ouverture.rejoindreSalleAttaque(data["nomRoom"]);
+        if (numZone >= 0 && ouverture.rejoindreSalleAttaque) ouverture.rejoindreSalleAttaque(numZone, data["nomRoom"]);
         return;
     }
     loadScene(engine(), engine().settings().hasKey(keys::isIgotIt) ? kSceneListeAmis : kSceneInstruction);

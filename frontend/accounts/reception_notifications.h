@@ -14,10 +14,10 @@ class GameObject;
 
 namespace semailles::frontend {
 
-// What opening an attack alert does: join the attack room of its "nomRoom". Filled by the map's
-// attacks; none: an opened alert does nothing.
+// What opening an attack alert does: join the attack room of its "nomRoom" to defend its "numZone".
+// Filled by the map's attacks; none: an opened alert does nothing.
 struct OuvertureAlerte {
-    std::function<void(const std::string& nomRoom)> rejoindreSalleAttaque;
+    std::function<void(int numZone, const std::string& nomRoom)> rejoindreSalleAttaque;
 };
 
 // Puts the receiver on a persistent object of its own, placed as a screen root is.

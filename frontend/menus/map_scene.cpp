@@ -1,6 +1,7 @@
 #include "frontend/menus/map_scene.h"
 
 #include "frontend/lang/keyed_text.h"
+#include "frontend/map/construire_carte.h"
 #include "frontend/menus/gestionnaire_bouton.h"
 #include "frontend/menus/scene_names.h"
 #include "frontend/menus/sound_buttons.h"
@@ -60,9 +61,10 @@ void registerMapScene(Engine& engine) {
         picture(bar, "IconeKpa", "ui/kpa", {40, 0, 0}, {46, 46});
         hub.textKpa = label(bar, "TextKpa", "", {110, 0, 0}, 28, {90, 44}).getComponent<Text>();
 
-        // The zone map's place: the map of the zones comes with the map itself.
-        auto& carte = picture(root, "Carte", "ui/carte", {170, 30, 0}, {860, 560});
+        // The zone map.
+        auto& carte = picture(root, "Carte", "map/terre", {170, 30, 0}, {860, 560});
         carte.getComponent<Image>()->raycastTarget = false;
+        auto& zones = construireCarte(carte);
 
         // The mode buttons, top to bottom.
         struct Entry {
@@ -99,6 +101,7 @@ void registerMapScene(Engine& engine) {
         // The history of finished matches, under the column.
         sceneButton(root, "BtnParties", "game.parties.titre", {-490, y + 78, 0}, {270, 62}, kSceneMatches,
                     [&engine = root.engine()] { loadScene(engine, kSceneMatches); });
+        construirePanneauxCarte(root, zones);
         hub.cibles = {buttons[0], buttons[1], buttons[2], buttons[3], buttons[4], buttons[5], &carte};
         addSoundButtons(root, kSceneMap, 540, -322);
 

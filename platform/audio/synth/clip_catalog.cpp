@@ -14,6 +14,8 @@ constexpr std::pair<std::string_view, Maker> effects[] = {
     {"sonpion", seedKnock},  {"sound", buttonClick},  {"sound2", holeChime},     {"sound3", rewardBurst},
     {"sound4", clockTicks},  {"sound5", refusedBuzz}, {"sound6", cardSwish},     {"sound7", lightningCrack},
     {"sound8", bombBoom},
+    // The map's attack effects.
+    {"1427", arrowHit},      {"3083", lightningCrack},
 };
 
 } // namespace

@@ -66,6 +66,17 @@ Pcm lightningCrack() {
     return pcm;
 }
 
+Pcm arrowHit() {
+    Noise noise;
+    // The whistle of the flight, falling, then the thud and the shaft's quiver.
+    Pcm pcm = glide(2600, 1400, 0.25, 6);
+    pcm.mix(noiseBurst(noise, 0.25, 3000, 8), 0, 0.25f);
+    pcm.mix(glide(180, 120, 0.15, 30), 0.25, 1.0f);
+    pcm.mix(noiseBurst(noise, 0.04, 1200, 60), 0.25, 0.8f);
+    pcm.mix(glide(420, 400, 0.3, 12), 0.27, 0.3f);
+    return pcm;
+}
+
 Pcm bombBoom() {
     Noise noise;
     Pcm pcm = glide(120, 35, 1.1, 3.5);

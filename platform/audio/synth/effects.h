@@ -13,5 +13,6 @@ Pcm refusedBuzz();    // a hole that cannot be played
 Pcm cardSwish();
 Pcm lightningCrack();
 Pcm bombBoom();
+Pcm arrowHit();       // an arrow flying in and striking wood
 
 } // namespace semailles::platform::synth

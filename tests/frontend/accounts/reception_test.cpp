@@ -34,7 +34,7 @@ class Reception : public ::testing::Test {
         for (const char* name : {kSceneMap, kSceneListeAmis, kSceneInstruction})
             engine.registry().add(
                 name, [name](platform::Scene& scene) { scene.createObject(std::string("Ecran") + name); });
-        engine.state<OuvertureAlerte>().rejoindreSalleAttaque = [this](const std::string& room) {
+        engine.state<OuvertureAlerte>().rejoindreSalleAttaque = [this](int, const std::string& room) {
             rooms.push_back(room);
         };
         ajouterReceptionNotifications(engine);

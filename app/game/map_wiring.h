@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+
+namespace semailles::platform {
+class Engine;
+}
+
+namespace semailles::app {
+
+// The world map's zones resource, read from the assets folder; its backend client, at the game's backend
+// address and signed with the profile's credential; its attack alerts sent through the push service, and
+// an opened alert's way into the attack room. Called once the accounts are wired (the address, the push
+// service). The attack room itself is left to the multiplayer wiring.
+void wireMap(platform::Engine& engine, const std::filesystem::path& assets);
+
+} // namespace semailles::app

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace semailles::platform {
+class GameObject;
+}
+
+namespace semailles::frontend {
+
+class GestionnaireMap;
+
+// The zone map on the hub's map picture ("map/terre"): the 32 flags from the zones resource, the team
+// emblem, the loading picture and the bird, with the map's managers.
+GestionnaireMap& construireCarte(platform::GameObject& carte);
+// The zone panel, the attack options and the message panel, over the hub's buttons.
+void construirePanneauxCarte(platform::GameObject& root, GestionnaireMap& carte);
+
+} // namespace semailles::frontend

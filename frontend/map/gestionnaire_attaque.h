@@ -1,0 +1,39 @@
+#pragma once
+
+#include "match/config/match_config.h"
+#include "platform/engine/component.h"
+#include "platform/services/rooms.h"
+
+#include <string>
+
+namespace semailles::frontend {
+
+class GestionAbonnement;
+class GestionnaireMap;
+
+// The attack options of the zone panel: each type has its gold price and spends one attack point,
+// then the attack room is opened and the defending team's subscribers are alerted.
+class GestionnaireAttaque : public platform::Component {
+  public:
+    GestionnaireAttaque(GestionnaireMap& carte, GestionAbonnement& abonnements)
+        : carte_(carte), abonnements_(abonnements) {}
+
+    void lancerAttaqueFleche();
+    void lancerAttaqueEclair();
+    void lancerAttaqueMeteore();
+    void preparationPartieOnlineMap();
+
+  private:
+    void lancerAttaque(match::typeAttque type, int prix);
+
+    GestionnaireMap& carte_;
+    GestionAbonnement& abonnements_;
+};
+
+// The room of an attack on a zone: named after the zone and the attacker, with the variant and both
+// layouts for the defender who joins it.
+std::string nomSalleAttaque(int numZone, const std::string& pseudoAttaquant);
+platform::RoomCreation salleAttaque(int numZone, const std::string& pseudoAttaquant, match::Mode mode,
+                                    int planHumain, int planBot);
+
+} // namespace semailles::frontend

@@ -1,0 +1,77 @@
+// A defender who opened an attack alert joins the attack room through the in-process room service.
+#include "frontend/map/gestionnaire_attaque.h"
+#include "frontend/map/init_notification.h"
+#include "map_fixture.h"
+#include "match/seams/online_match.h"
+
+#include "frontend/menus/scene_names.h"
+#include "platform/headless/rooms/in_process_rooms.h"
+
+namespace semailles::frontend::testing {
+namespace {
+
+class DefenderJoins : public ::testing::Test {
+  protected:
+    platform::InProcessRoomService service;
+    std::unique_ptr<platform::InProcessRoomsClient> attaquant = service.client();
+    platform::HeadlessDriver driver{options()};
+
+    platform::HeadlessOptions options() {
+        platform::HeadlessOptions o;
+        o.rooms = service.client();
+        return o;
+    }
+
+    void SetUp() override {
+        auto& e = driver.engine();
+        e.registry().add("Depart", [](platform::Scene& scene) { scene.createObject("Menu"); });
+        e.registry().add(kSceneJeu, [](platform::Scene& scene) { scene.createObject("Plateau"); });
+        ASSERT_TRUE(driver.loadScene("Depart"));
+        attaquant->connect(InitNotification::kGameVersion, "joueur7", "joueur7");
+        attendre([&] { return attaquant->state() == platform::RoomsState::Connected; });
+        attaquant->createRoom(salleAttaque(12, "joueur7", match::Mode::Avion, 5, 2));
+        attendre([&] { return attaquant->room() != nullptr; });
+    }
+
+    // Frames on both sides until the condition holds, a bounded number of times.
+    bool attendre(const std::function<bool()>& condition) {
+        for (int i = 0; i < 200 && !condition(); ++i) {
+            attaquant->poll();
+            driver.frames(1);
+        }
+        return condition();
+    }
+    bool dansLeMatch() { return driver.engine().activeScene().name() == kSceneJeu; }
+};
+
+TEST_F(DefenderJoins, TheDefenderTakesTheAttacksVariantAndLayoutsAndPlaysTheZone) {
+    auto& e = driver.engine();
+    // Without a games-service name the defender is known by the push id the alert came through.
+    e.settings().setString(progress::keys::idOneSignalJoueur, "push-defenseur");
+    e.state<match::OnlineState>().attaqueEnReseau = true; // left from an earlier defence
+    ouvrirAlerteAttaque(e, 12, "12joueur7");
+    driver.frames(1);
+    EXPECT_FALSE(e.state<match::OnlineState>().attaqueEnReseau);
+    ASSERT_TRUE(attendre([&] { return dansLeMatch(); }));
+    auto& settings = e.settings();
+    EXPECT_EQ(settings.getString(progress::keys::modeNotification), "Avion");
+    EXPECT_EQ(settings.getInt(progress::keys::planHumainMap), 5);
+    EXPECT_EQ(settings.getInt(progress::keys::planBotMap), 2);
+    const auto& config = e.state<match::MatchConfig>();
+    EXPECT_TRUE(config.isOnline && config.isRandom && config.isModeMap);
+    EXPECT_FALSE(config.isSinglePlayer);
+    EXPECT_EQ(e.state<match::MapMatch>().numZone, 12);
+    ASSERT_TRUE(attendre([&] { return attaquant->room()->players.size() == 2; }));
+    EXPECT_EQ(attaquant->room()->name, "12joueur7");
+}
+
+TEST_F(DefenderJoins, AnAlertWhoseRoomIsGoneIsIgnored) {
+    attaquant->leaveRoom();
+    attendre([&] { return attaquant->room() == nullptr; });
+    ouvrirAlerteAttaque(driver.engine(), 12, "12joueur7");
+    EXPECT_FALSE(attendre([&] { return dansLeMatch(); }));
+    EXPECT_FALSE(driver.engine().settings().hasKey(progress::keys::modeNotification));
+}
+
+} // namespace
+} // namespace semailles::frontend::testing
