@@ -121,10 +121,17 @@ std::optional<int> GestionnaireMap::envoyerScore() {
     jouerEffet(type);
     const int score = settings.getInt(keys::scoreMapZone);
     const int zone = settings.getInt(keys::numZoneEnCours);
-    settings.deleteKey(keys::scoreMapZone);
-    settings.deleteKey(keys::numZoneEnCours);
-    // Sent once: its keys are gone before the answer, which is not read.
-    client->incScoreZone(e.state<CarteState>().etatBlason, zone, score + bonusAttaque(type), {});
+    // The victories are forgotten once the backend has answered; a request that did not reach it, or that
+    // it refused for want of a signed-in account, leaves them for the next opening.
+    client->incScoreZone(e.state<CarteState>().etatBlason, zone, score + bonusAttaque(type),
+                         [&settings, score, zone](online::Answer<std::string> answer) {
+                             if (!answer.ok() && answer.error() == online::AnswerError::Transport) return;
+                             if (settings.getInt(keys::scoreMapZone) != score ||
+                                 settings.getInt(keys::numZoneEnCours) != zone)
+                                 return;
+                             settings.deleteKey(keys::scoreMapZone);
+                             settings.deleteKey(keys::numZoneEnCours);
+                         });
     return zone;
 }
 

@@ -102,6 +102,15 @@ TEST_F(MapAgainstTheBackend, AnUnprovenSenderMovesNoZone) {
     ouvrir();
     EXPECT_EQ(zone(4).royaumeActuelle, "Bleu");
     EXPECT_EQ(zone(4).etat.scorerouge, 0);
+    // The refused victories are kept, and count once the player has an account.
+    EXPECT_EQ(settings().getInt(keys::scoreMapZone), 19);
+    ouvrirCompte("Awa", std::nullopt);
+    ouvrir();
+    ouvrir();
+    EXPECT_EQ(zone(4).etat.scorerouge, 20);
+    EXPECT_FALSE(settings().hasKey(keys::scoreMapZone));
+    ouvrir();
+    EXPECT_EQ(zone(4).etat.scorerouge, 20) << "sent once";
 }
 
 TEST_F(MapAgainstTheBackend, ASubscriptionIsKeptByTheBackend) {

@@ -151,12 +151,14 @@ TEST_P(ScoreSent, StoredMapVictoriesAreSentOnceWithTheAttacksBonus) {
     settings().setInt(keys::numZoneEnCours, 12);
     ouvrir();
     EXPECT_EQ(http->posts().front().body, c.form);
-    EXPECT_FALSE(settings().hasKey(keys::scoreMapZone));
-    EXPECT_FALSE(settings().hasKey(keys::numZoneEnCours));
+    EXPECT_TRUE(settings().hasKey(keys::scoreMapZone)) << "kept until the backend answers";
     EXPECT_EQ(device->sounds, c.sound ? std::vector<std::string>{c.sound} : std::vector<std::string>{});
     EXPECT_EQ(vibration->count, c.vibrations);
     http->answerBody("True");
     repondreZones(carteInitiale());
+    driver.frames(1);
+    EXPECT_FALSE(settings().hasKey(keys::scoreMapZone));
+    EXPECT_FALSE(settings().hasKey(keys::numZoneEnCours));
     const bool effet = c.type != match::typeAttque::Meteorite;
     EXPECT_EQ(driver.visible(carte::effet(12)), effet);
     EXPECT_FALSE(driver.visible(carte::effet(11)));

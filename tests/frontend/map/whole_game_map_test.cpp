@@ -134,6 +134,11 @@ TEST_F(MapInTheWholeGame, NoDefenderComesSoTheZoneIsPlayedAgainstTheComputerAndI
     for (const auto& post : http->posts())
         envoye |= post.body == "methode=incScoreRougeZone&numero=12&inc=11";
     EXPECT_TRUE(envoye);
+    EXPECT_TRUE(settings().hasKey(keys::scoreMapZone)) << "kept until the backend answers";
+    for (int i = 0; i < 20 && http->waiting() > 0; ++i) {
+        http->answerBody("True");
+        driver.frames(1);
+    }
     EXPECT_FALSE(settings().hasKey(keys::scoreMapZone));
 }
 
