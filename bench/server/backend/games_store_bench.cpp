@@ -39,7 +39,8 @@ void BM_PostAMatchEndBatch(benchmark::State& state) {
         ++n;
         std::vector<ScorePost> batch;
         for (const char* board : {"scores", "total", "victoires", "defaites", "parties", "pions"})
-            batch.push_back({"p" + std::to_string(n) + board, board, n % 4000});
+            // Appended: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + std::string.
+            batch.push_back({std::to_string(n).append(board), board, n % 4000});
         benchmark::DoNotOptimize((*store).postScores("player1", batch));
     }
 }
