@@ -20,6 +20,8 @@ platform::Text* texteStat(GameObject& parent, const char* nom, platform::Vec2 at
     return text;
 }
 
+} // namespace
+
 // Above the replay box, on the same dim cover: the panel shows when the replay choice does.
 void construirePanneauStat(platform::Scene& scene) {
     GameObject& stats = scene.createObject("StatFinPartie");
@@ -43,8 +45,6 @@ void construirePanneauStat(platform::Scene& scene) {
     component.popUpMoreInfo = &popUp;
     popUp.setActive(false);
 }
-
-} // namespace
 
 void ajouterStatistiquesAuJeu(platform::Engine& engine) {
     const platform::SceneBuilder* jeu = engine.registry().find(kSceneJeu);

@@ -47,6 +47,10 @@ std::string BackendGamesService::userName() const {
     return signedIn() ? settings_.getString(kNameKey) : std::string();
 }
 
+std::string BackendGamesService::proofOfName() const {
+    return signedIn() ? files_.read(kTokenFile).value_or("") : std::string();
+}
+
 void BackendGamesService::authenticate(std::function<void(bool)> done) {
     // A name claimed before signs in again without asking: it is this player's for good.
     if (!settings_.getString(kNameKey).empty() && files_.exists(kTokenFile)) {

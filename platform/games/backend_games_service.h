@@ -34,6 +34,8 @@ class BackendGamesService final : public GamesService {
     bool signedIn() const override;
     std::string userName() const override;
     void signOut() override { signedOut_ = true; }
+    // The token the backend gave the name.
+    std::string proofOfName() const override;
 
     void reportProgress(const std::string& achievementId, double percent,
                         std::function<void(bool)> done) override;

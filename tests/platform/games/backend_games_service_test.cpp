@@ -84,6 +84,7 @@ TEST_F(DesktopGames, SignInAsksUntilANameIsFreeThenNeverAsksAgain) {
     EXPECT_EQ(settings.getString(BackendGamesService::kNameKey), "Awa");
     // The secret is in the private files, never among the settings.
     EXPECT_EQ(files.read(BackendGamesService::kTokenFile), kToken);
+    EXPECT_EQ(games->proofOfName(), kToken);
 
     games = open();
     auto again = std::make_shared<ScriptedPrompt>(std::deque<std::optional<std::string>>{});
@@ -105,6 +106,7 @@ TEST_F(DesktopGames, GivingUpAtTheSignInScreenSignsNobodyIn) {
     EXPECT_EQ(done, false);
     EXPECT_FALSE(games->signedIn());
     EXPECT_EQ(games->userName(), "");
+    EXPECT_EQ(games->proofOfName(), "");
     EXPECT_TRUE(http.posts().empty());
 }
 
@@ -152,7 +154,8 @@ TEST_F(DesktopGames, WhatCouldNotBePostedSurvivesARestartAndGoesOnceWithTheSameI
 }
 
 TEST_F(DesktopGames, WhileNobodyIsSignedInOnlyTheBestScoreOfEachBoardWaits) {
-    for (int score : {40, 120, 90}) games->postScore("scores", score);
+    for (int score : {40, 120, 90})
+        games->postScore("scores", score);
     games->postScore("pions", 61);
     frame();
     EXPECT_TRUE(http.posts().empty());
