@@ -25,6 +25,14 @@ public:
         return true;
     }
 
+    // A price the balance covers is taken, down to nothing; refused, and nothing taken, when it does not.
+    bool pay(int price) {
+        const int balance = gold() - price;
+        if (balance < 0) return false;
+        settings_.setInt(keys::nbGold, balance);
+        return true;
+    }
+
     int attackPoints() const { return settings_.getInt(keys::kpa); }
 
 private:

@@ -18,6 +18,16 @@ TEST(Wallet, APurchaseThatWouldEmptyThePurseIsRefusedAndTakesNothing) {
     EXPECT_EQ(settings.getInt(keys::nbGold), 1);
 }
 
+TEST(Wallet, APriceTheBalanceCoversIsPaidDownToNothing) {
+    platform::MemorySettingsStore settings;
+    Wallet wallet(settings);
+    wallet.addGold(500);
+    EXPECT_FALSE(wallet.pay(501));
+    EXPECT_EQ(wallet.gold(), 500);
+    EXPECT_TRUE(wallet.pay(500));
+    EXPECT_EQ(settings.getInt(keys::nbGold), 0);
+}
+
 TEST(Record, TheFirstMatchOpensBothCountersAndTheFirstScoreIsTheBest) {
     platform::MemorySettingsStore settings;
     Record record(settings);

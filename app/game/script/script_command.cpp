@@ -115,6 +115,11 @@ ParsedLine parseScriptLine(const std::string& raw) {
         if (rest.empty()) return fail("screenshot needs a PNG file");
         return {Screenshot{rest}, {}};
     }
+    if (verb == "swipe" && (rest == "left" || rest == "right")) return {Swipe{rest == "left"}, {}};
+    if (verb == "picture") {
+        if (rest.empty()) return fail("picture needs an object's name");
+        return {Picture{rest}, {}};
+    }
     if (verb == "autoplay" && (rest == "on" || rest == "off")) return {Autoplay{rest == "on"}, {}};
     return fail("unknown command '" + line + "'");
 }

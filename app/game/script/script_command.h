@@ -47,12 +47,19 @@ struct Quit {};
 struct Screenshot {
     std::string file;
 };
+struct Swipe {
+    bool left;
+};
+struct Picture {
+    std::string name;
+}; // prints the picture the named object shows
 } // namespace command
 
 using ScriptCommand =
     std::variant<command::Press, command::Hole, command::Type, command::Back, command::Wait,
                  command::UntilScreen, command::UntilText, command::Show, command::Screen, command::Setting,
-                 command::Set, command::Autoplay, command::Quit, command::Screenshot>;
+                 command::Set, command::Autoplay, command::Quit, command::Screenshot, command::Swipe,
+                 command::Picture>;
 
 struct ParsedLine {
     std::optional<ScriptCommand> command; // none for a blank line or a comment, or on error

@@ -3,7 +3,9 @@
 #include "app/game/hint_autoplay.h"
 #include "app/game/script/script_command.h"
 #include "app/game/script/setting_value.h"
+#include "app/game/terminal/swipe.h"
 #include "app/game/terminal/text_front_end.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/markup.h"
 #include "platform/headless/headless_driver.h"
@@ -183,6 +185,19 @@ bool ScriptRunner::execute(const std::string& line) {
                     out_ << "screenshot " << c.file << ": written\n";
                 } else {
                     out_ << "screenshot " << c.file << ": not written: " << error << "\n";
+                    failed_ = true;
+                }
+            } else if constexpr (std::is_same_v<C, Swipe>) {
+                queueSwipe(engine.input(), c.left);
+                driver_.frames(1);
+                out_ << "swipe " << (c.left ? "left" : "right") << "\n";
+            } else if constexpr (std::is_same_v<C, Picture>) {
+                GameObject* object = engine.find(c.name);
+                auto* image = object ? object->getComponent<Image>() : nullptr;
+                if (image) {
+                    out_ << "picture " << c.name << ": " << image->sprite << "\n";
+                } else {
+                    out_ << "picture " << c.name << ": refused: no such picture on this screen\n";
                     failed_ = true;
                 }
             } else if constexpr (std::is_same_v<C, Quit>) {

@@ -27,11 +27,19 @@ constexpr std::array kButtons{
     Caption{"BoutonEffets", "game.terminal.effets"},
     Caption{"BtnAstucePrecedente", "game.terminal.precedent"},
     Caption{"BtnAstuceSuivante", "game.terminal.suivant"},
+    Caption{"BtnKpa", "game.map.kpa"},
+    Caption{"BtnArticlePrecedent", "game.terminal.articleprecedent"},
+    Caption{"BtnArticleSuivant", "game.terminal.articlesuivant"},
+    Caption{"BtnPagePrecedente", "game.terminal.plateauprecedent"},
+    Caption{"BtnPageSuivante", "game.terminal.plateausuivant"},
 };
 
 constexpr std::array kNumbers{
     Caption{"TextGold", "game.terminal.or"},
     Caption{"TextKpa", "game.map.kpa"},
+    Caption{"TextGoldMagasin", "game.terminal.or"},
+    Caption{"TextPrixAchat", "game.terminal.prix"},
+    Caption{"TextPrixPlateau", "game.terminal.prix"},
     Caption{"TextScoreFixe", "game.scorepartieencours"},
 };
 

@@ -1,6 +1,7 @@
 #include "app/game/terminal/text_front_end.h"
 
 #include "app/game/terminal/board_view.h"
+#include "app/game/terminal/swipe.h"
 #include "app/game/terminal/text_captions.h"
 #include "app/game/terminal/turn_line.h"
 #include "frontend/lang/lang.h"
@@ -135,6 +136,11 @@ void TextFrontEnd::handleLine(const std::string& line) {
     }
     if (line == "help" || line.empty()) {
         say(text("game.terminal.aide"));
+        say(text("game.terminal.glisser"));
+        return;
+    }
+    if (line == "swipe left" || line == "swipe right") {
+        queueSwipe(engine_.input(), line == "swipe left");
         return;
     }
     if (line == "double") {

@@ -23,6 +23,9 @@ TEST(ScriptCommandTest, ReadsNamesWithSpacesAndTimeouts) {
     const auto set = std::get<Set>(*parseScriptLine("set kpâ int 5").command);
     EXPECT_EQ(set.key, "kpâ");
     EXPECT_EQ(set.type, ValueType::Int);
+    EXPECT_TRUE(std::get<Swipe>(*parseScriptLine("swipe left").command).left);
+    EXPECT_FALSE(std::get<Swipe>(*parseScriptLine("swipe right").command).left);
+    EXPECT_EQ(std::get<Picture>(*parseScriptLine("picture ImagePlateau").command).name, "ImagePlateau");
 }
 
 TEST(ScriptCommandTest, SkipsBlanksAndCommentsAndRefusesTheRest) {
@@ -33,7 +36,8 @@ TEST(ScriptCommandTest, SkipsBlanksAndCommentsAndRefusesTheRest) {
     }
     for (const char* bad : {"jump", "press", "hole Z9", "wait soon", "wait -1", "until screen",
                             "until nothing X", "until screen Map within ever", "set k int 1.5",
-                            "set k float x", "set k bool 1", "autoplay maybe", "setting", "back now"})
+                            "set k float x", "set k bool 1", "autoplay maybe", "setting", "back now",
+                            "swipe", "swipe up", "picture"})
         EXPECT_NE(parseScriptLine(bad).error, "") << bad;
 }
 

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 
 namespace semailles::app {
@@ -189,6 +190,22 @@ TEST_F(TextFrontEndTest, DoubleTapsWithoutTouchingAnything) {
     EXPECT_EQ(touches.front().phase, TouchPhase::Began);
     EXPECT_EQ(touches.front().tapCount, 2);
     driver.frames(1);
+    EXPECT_TRUE(presses.empty());
+}
+
+TEST_F(TextFrontEndTest, SwipesQuicklyAcrossTheScreenTouchingNothing) {
+    for (const char* line : {"swipe left", "swipe right"}) {
+        front.handleLine(line);
+        driver.frames(1);
+        const auto& touches = driver.engine().input().touches();
+        ASSERT_EQ(touches.size(), 2u) << line;
+        EXPECT_EQ(touches[0].phase, TouchPhase::Began);
+        EXPECT_EQ(touches[1].phase, TouchPhase::Ended);
+        const float dx = touches[1].position.x - touches[0].position.x;
+        EXPECT_GT(std::abs(dx), 50) << line;
+        EXPECT_EQ(dx < 0, std::string(line) == "swipe left");
+        EXPECT_EQ(touches[1].position.y, touches[0].position.y);
+    }
     EXPECT_TRUE(presses.empty());
 }
 
