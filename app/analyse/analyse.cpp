@@ -1,5 +1,7 @@
 #include "app/analyse/analyse.h"
 
+#include "app/analyse/match_commands.h"
+
 #include "ai/search.h"
 #include "board/rules.h"
 #include "board/simulate.h"
@@ -29,11 +31,14 @@ constexpr std::string_view kUsage =
     "  play VARIANT ROW COLUMN MOVER OPPONENT                       prints MOVER OPPONENT\n"
     "  reply MODEL VARIANT MOVER OPPONENT [--counter N]             prints GAIN ROW COLUMN\n"
     "  draw BOTTOM TOP                                              draws the board\n"
+    "  review FILE                                                  the engine's review of a match file\n"
+    "  check FILE                                                   reads a match file, prints it again\n"
     "  --version                                                    prints the version\n"
     "MEMBER: moromax, moromaxInverse or defenseDeFer. MODEL: IAnormale or IAduGeneral.\n"
     "VARIANT: Avion or NdiriNaMo. SIDE: bot (the searching side moves first) or humain.\n"
     "A grid is 16 comma-separated seed counts: row 0 columns 0 to 7, then row 1 columns 0 to 7,\n"
     "in that side's own coordinates (row 0 is the front row). DEPTH is 0 to 10.\n"
+    "FILE is a match file, as the game's Matches screen exports one.\n"
     "Exit status: 0 done, 1 move refused (fewer than two seeds), 2 bad input.\n";
 
 
@@ -185,6 +190,7 @@ int run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
         out << kUsage;
         return 0;
     }
+    if (isMatchCommand(args[0])) return runMatchCommand(args, out, err);
     Arguments a(args);
     if (a.error) return bad(err, *a.error);
     if (a.empty()) return bad(err, "no command");  // only "--counter N" was given

@@ -109,4 +109,47 @@ TEST(AnalyseTool, RefusedMoveExitsOne) {
     EXPECT_NE(o.err.find("at least two"), std::string::npos);
 }
 
+// A match file written to a temporary file, one per process (ctest runs these tests in parallel).
+std::string matchFile(const std::string& name, const std::string& text) {
+    const std::string path = ::testing::TempDir() + name + "_" + std::to_string(getpid()) + ".txt";
+    std::ofstream(path) << text;
+    return path;
+}
+
+const std::string kMatch = "[Variant \"Avion\"]\n"
+                           "[Humain \"Ama\"]\n"
+                           "[StartHumain \"0,1,0,2,0,0,0,0,0,0,0,0,0,2,0,0\"]\n"
+                           "[StartBot \"0,0,0,0,0,0,3,0,4,0,0,0,0,0,2,0\"]\n"
+                           "1. TrouH15 TrouIA06\n"
+                           "2. TrouH03\n";
+
+TEST(AnalyseTool, ReviewPrintsOneLineAMoveAndEachSidesAccuracy) {
+    const std::string file = matchFile("review", kMatch);
+    const Outcome o = analyse("review " + file);
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_NE(o.out.find("humain (Ama): accuracy 50% (1 of 2 moves"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("  1. humain TrouH15  engine TrouH03  walks into a lost line  ?\n"),
+              std::string::npos)
+        << o.out;
+    EXPECT_NE(o.out.find("  3. humain TrouH03  engine TrouH03  gave up 0 seeds\n"), std::string::npos)
+        << o.out;
+    std::remove(file.c_str());
+}
+
+TEST(AnalyseTool, CheckWritesTheFileAgainOrSaysWhereItIsWrong) {
+    const std::string good = matchFile("check", kMatch);
+    const Outcome o = analyse("check " + good);
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_NE(o.out.find("[Format \"1\"]\n"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("\n1. TrouH15 TrouIA06\n2. TrouH03\n"), std::string::npos) << o.out;
+    const std::string bad = matchFile("check_bad", kMatch + "TrouIA06\n");
+    const Outcome refused = analyse("check " + bad);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find(bad + ":7: TrouIA06 holds 0 seed(s)"), std::string::npos) << refused.err;
+    EXPECT_NE(analyse("review /nonexistent/match.txt").err.find("cannot open the file"), std::string::npos);
+    EXPECT_EQ(analyse("review").status, 2);
+    std::remove(good.c_str());
+    std::remove(bad.c_str());
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/game/demo_board_scene.h"
 #include "app/game/demo_controls_scene.h"
 #include "app/game/games_wiring.h"
+#include "app/game/history_wiring.h"
 #include "app/game/match_wiring.h"
 #include "app/game/progress_wiring.h"
 #include "app/game/shop_wiring.h"
@@ -34,6 +35,7 @@ void wireGame(platform::Engine& engine, const std::filesystem::path& assets, Dev
     wireMatch(engine);
     wireProgress(engine, assets);
     wireGames(engine);
+    wireHistory(engine, device);
     frontend::registerMenuScenes(engine);
     wireShop(engine);
     // For developers: the board and the controls on their own (--scene DemoPlateau, DemoInterface).

@@ -1,6 +1,7 @@
 #include "app/game/command_line.h"
 #include "app/game/front_ends.h"
 #include "app/game/game_wiring.h"
+#include "app/game/history_wiring.h"
 #include "app/game/script/script_play.h"
 #include "app/game/selfplay.h"
 #include "platform/audio/mixer_audio.h"
@@ -76,5 +77,6 @@ int main(int argc, char** argv) {
     platform::Engine engine(std::move(services));
 
     app::wireGame(engine, *assets, app::Device::Desktop);
+    app::useHistoryFile(engine, *folder.folder);
     return app::runFrontEnd(engine, line, *assets);
 }

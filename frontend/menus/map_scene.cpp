@@ -6,6 +6,7 @@
 #include "frontend/menus/sound_buttons.h"
 #include "frontend/quests/panneau_quetes.h"
 #include "frontend/quests/quest_names.h"
+#include "frontend/scenes/scene_loading.h"
 #include "frontend/tips/gestionnaire_astuce.h"
 #include "frontend/widgets/return_on_back.h"
 #include "frontend/widgets/screen_parts.h"
@@ -95,6 +96,9 @@ void registerMapScene(Engine& engine) {
         GameObject& btnQuetes = *quetes.gameObject().child(quests::BoutonQuetes);
         btnQuetes.transform.position = {-490, y, 0};
         btnQuetes.transform.size = {270, 62};
+        // The history of finished matches, under the column.
+        sceneButton(root, "BtnParties", "game.parties.titre", {-490, y + 78, 0}, {270, 62}, kSceneMatches,
+                    [&engine = root.engine()] { loadScene(engine, kSceneMatches); });
         hub.cibles = {buttons[0], buttons[1], buttons[2], buttons[3], buttons[4], buttons[5], &carte};
         addSoundButtons(root, kSceneMap, 540, -322);
 

@@ -21,4 +21,7 @@ inline constexpr const char* kSceneTutorielDebut = "TutorielDebut";
 inline constexpr const char* kSceneClassements = "Classements";
 inline constexpr const char* kSceneReussites = "Reussites";
 
+// The history of finished matches and their review.
+inline constexpr const char* kSceneMatches = "Matches";
+
 } // namespace semailles::frontend

@@ -42,6 +42,7 @@ void TraitementsPartages::finDePartie(Side perdant) {
     if (!perdu) settings.setInt(keys::nbPionPionPris, state<Humain>().getClone().total());
     const std::string message = regles().reserver(perdu);
     AffichageQuiDoitJouer(perdant == Side::Humain ? 1 : 0, 1, message);
+    if (hooks.archive) hooks.archive->archiverPartie(perdant);
 
     if (hooks.profile) hooks.profile->sauvegarderEtSynchroniser();
     gestionFinPartie();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "match/seams/match_archive.h"
+
 #include <memory>
 #include <string_view>
 
@@ -92,6 +94,7 @@ struct MatchHooks {
     std::shared_ptr<SoundEffects> sounds;
     std::shared_ptr<SceneLoader> scenes;
     std::shared_ptr<ScreenControl> screen;
+    std::shared_ptr<MatchArchive> archive;
 };
 
 } // namespace semailles::match

@@ -1,6 +1,7 @@
 #include "app/game/script/script_play.h"
 
 #include "app/game/game_wiring.h"
+#include "app/game/history_wiring.h"
 #include "app/game/hint_autoplay.h"
 #include "app/game/script/script_runner.h"
 #include "platform/headless/headless_driver.h"
@@ -28,6 +29,7 @@ int runScriptFile(const CommandLine& line, const std::filesystem::path& assets) 
     platform::StderrLog log; // the store reports its troubles here for as long as it is open
     platform::HeadlessOptions options;
     options.rngSeed = line.rngSeed;
+    std::optional<std::filesystem::path> dataFolder;
     if (line.dataDir) {
         auto folder = platform::resolveDataFolder(line.dataDir, platform::processEnvironment());
         if (!folder.folder) {
@@ -36,12 +38,17 @@ int runScriptFile(const CommandLine& line, const std::filesystem::path& assets) 
         }
         options.settings = platform::openSettingsStore(*folder.folder, log);
         options.files = std::make_unique<platform::FolderPrivateFiles>(*folder.folder);
+        dataFolder = folder.folder;
     }
     platform::HeadlessDriver driver(std::move(options));
     if (line.autoplay) startHintAutoplay(driver.engine());
     ScriptRunner runner(driver, std::cout, assets / "pictures");
-    runner.open([&driver, &assets] { wireGame(driver.engine(), assets, Device::Recording); },
-                line.scene.value_or(firstScene));
+    runner.open(
+        [&driver, &assets, &dataFolder] {
+            wireGame(driver.engine(), assets, Device::Recording);
+            if (dataFolder) useHistoryFile(driver.engine(), *dataFolder);
+        },
+        line.scene.value_or(firstScene));
     return runner.run(script);
 }
 

@@ -1,0 +1,30 @@
+#include "app/game/history_wiring.h"
+
+#include "frontend/matches/match_files.h"
+#include "frontend/matches/matches_scene.h"
+#include "history/recorder/match_recorder.h"
+#include "history/sqlite_match_history.h"
+#include "match/seams/match_hooks.h"
+#include "platform/engine/engine.h"
+#include "platform/settings/data_folder.h"
+
+namespace semailles::app {
+
+void wireHistory(platform::Engine& engine, Device device) {
+    auto& state = engine.state<history::HistoryState>();
+    if (!state.history) state.history = std::make_shared<history::MemoryMatchHistory>();
+    engine.state<match::MatchHooks>().archive = std::make_shared<history::MatchRecorder>(engine);
+    auto& files = engine.state<frontend::MatchFilesState>().files;
+    if (device == Device::Desktop)
+        files =
+            std::make_shared<frontend::DiskMatchFiles>(platform::processEnvironment()("HOME").value_or(""));
+    else
+        files = std::make_shared<frontend::MemoryMatchFiles>();
+    frontend::registerMatchesScene(engine);
+}
+
+void useHistoryFile(platform::Engine& engine, const std::filesystem::path& dataFolder) {
+    engine.state<history::HistoryState>().history = history::openMatchHistory(dataFolder, engine.log());
+}
+
+} // namespace semailles::app

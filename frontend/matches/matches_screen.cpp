@@ -1,0 +1,255 @@
+#include "frontend/matches/matches_screen.h"
+
+#include "frontend/lang/lang.h"
+#include "frontend/matches/match_files.h"
+#include "frontend/matches/review_texts.h"
+#include "frontend/menus/scene_names.h"
+#include "frontend/scenes/scene_loading.h"
+#include "history/recorder/match_recorder.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/input_field.h"
+#include "platform/engine/ui/text.h"
+
+namespace semailles::frontend {
+
+using namespace platform;
+
+namespace {
+
+constexpr std::array<const char*, 4> kSpeedKeys{"game.parties.lente", "game.parties.normale",
+                                                "game.parties.rapide", "game.parties.instantanee"};
+
+// The hole played, and the engine's when it is another.
+constexpr Color kPlayedTint{1, 0.78f, 0.45f, 1};
+constexpr Color kEngineTint{0.62f, 0.95f, 0.6f, 1};
+
+std::string bold(int count) {
+    return "<b>" + std::to_string(count) + "</b>";
+}
+
+void setInteractable(GameObject* object, bool on) {
+    if (auto* button = object ? object->getComponent<Button>() : nullptr) button->interactable = on;
+}
+
+} // namespace
+
+std::string MatchesScreen::text(std::string_view key) const {
+    return Lang::Get(engine(), key);
+}
+
+TextOf MatchesScreen::texts() const {
+    return [this](std::string_view key) { return text(key); };
+}
+
+void MatchesScreen::awake() {
+    importPath->placeholder = exportPath->placeholder = text("game.parties.chemin");
+    showList();
+}
+
+void MatchesScreen::update() {
+    if (!engine().input().backPressed()) return;
+    if (cursor_)
+        closeReview();
+    else
+        loadScene(engine(), kSceneMap);
+}
+
+std::vector<const history::StoredMatch*> MatchesScreen::listed() const {
+    const auto& history = engine().state<history::HistoryState>().history;
+    if (!history) return {};
+    return filtered(history->matches(), filter_);
+}
+
+void MatchesScreen::showList() {
+    const TextOf lookup = texts();
+    kindFilter->text = filter_.kind ? kindText(lookup, *filter_.kind) : text("game.parties.tousgenres");
+    resultFilter->text = filter_.result == ResultFilter::All   ? text("game.parties.tousresultats")
+                         : filter_.result == ResultFilter::Won ? text("game.parties.gagnees")
+                                                               : text("game.parties.perdues");
+    const auto matches = listed();
+    const std::size_t pages = matches.empty() ? 1 : (matches.size() + rows.size() - 1) / rows.size();
+    if (page_ >= pages) page_ = pages - 1;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const std::size_t at = page_ * rows.size() + row;
+        rows[row]->setActive(at < matches.size());
+        if (at < matches.size())
+            rows[row]->child(rows[row]->name() + "Text")->getComponent<Text>()->text =
+                listLine(lookup, matches[at]->record);
+    }
+    const bool kept = engine().state<history::HistoryState>().history &&
+                      !engine().state<history::HistoryState>().history->matches().empty();
+    empty->setActive(matches.empty());
+    empty->getComponent<Text>()->text = text(kept ? "game.parties.aucunefiltre" : "game.parties.aucune");
+    page->text = text("game.parties.page") + " " + std::to_string(page_ + 1) + "/" + std::to_string(pages);
+    setInteractable(previousPage, page_ > 0);
+    setInteractable(nextPage, page_ + 1 < pages);
+}
+
+void MatchesScreen::cycleKind() {
+    filter_.kind = nextKind(filter_.kind);
+    page_ = 0;
+    showList();
+}
+
+void MatchesScreen::cycleResult() {
+    filter_.result = nextResult(filter_.result);
+    page_ = 0;
+    showList();
+}
+
+void MatchesScreen::showPreviousPage() {
+    if (page_ > 0) --page_;
+    showList();
+}
+
+void MatchesScreen::showNextPage() {
+    ++page_; // showList keeps it within the pages
+    showList();
+}
+
+void MatchesScreen::open(int row) {
+    const auto matches = listed();
+    const std::size_t at = page_ * rows.size() + static_cast<std::size_t>(row);
+    if (row < 0 || at >= matches.size()) return;
+    cursor_.emplace(matches[at]->record);
+    const TextOf lookup = texts();
+    for (board::Side side : {board::Side::Humain, board::Side::Bot})
+        names[static_cast<std::size_t>(history::sideIndex(side))]->text =
+            sideName(lookup, cursor_->record(), side);
+    accuracyText->text = accuracyLine(lookup, cursor_->record(), cursor_->review());
+    speedText->text = text("game.parties.vitesse") + ": " + text(kSpeedKeys[speed_]);
+    reviewMessage->text.clear();
+    list->setActive(false);
+    reviewPanel->setActive(true);
+    showMove();
+}
+
+void MatchesScreen::importFile() {
+    const std::string& path = importPath->text;
+    auto files = engine().state<MatchFilesState>().files;
+    const auto history = engine().state<history::HistoryState>().history;
+    if (path.empty() || !files || !history) {
+        listMessage->text = text("game.parties.cheminvide");
+        return;
+    }
+    const history::MatchTextRead read = files->read(path);
+    if (!read.record) {
+        const std::string where = read.error.line > 0 ? " (" + text("game.parties.ligne") + " " +
+                                                            std::to_string(read.error.line) + ")"
+                                                      : "";
+        listMessage->text =
+            text("game.parties.illisible") + where + ": " + problemText(texts(), read.error.problem);
+        engine().log().info("matches: " + path + " is refused (line " + std::to_string(read.error.line) +
+                            "): " + read.error.reason);
+        return;
+    }
+    history->add(*read.record);
+    filter_ = {};
+    page_ = 0;
+    showList();
+    listMessage->text = text("game.parties.importee");
+}
+
+void MatchesScreen::stopAnimation() {
+    if (!animating_) return;
+    stopRoutine(animation_);
+    animating_ = false;
+}
+
+void MatchesScreen::first() {
+    if (!cursor_) return;
+    stopAnimation();
+    cursor_->first();
+    showMove();
+}
+
+void MatchesScreen::back() {
+    if (!cursor_) return;
+    stopAnimation();
+    cursor_->back();
+    showMove();
+}
+
+void MatchesScreen::last() {
+    if (!cursor_) return;
+    stopAnimation();
+    cursor_->last();
+    showMove();
+}
+
+// A press during a replay finishes the move at once; the next press plays the next move.
+void MatchesScreen::forward() {
+    if (!cursor_) return;
+    if (animating_) {
+        stopAnimation();
+        showMove();
+        return;
+    }
+    std::vector<history::Position> steps = cursor_->forward();
+    if (steps.empty()) return;
+    const double pause = kPauses[speed_];
+    showMove();
+    if (pause <= 0 || steps.size() == 1) return;
+    animating_ = true;
+    showPosition(cursor_->review().replay.positions[cursor_->at() - 1]);
+    animation_ = startRoutine(animate(std::move(steps), pause));
+}
+
+platform::Routine MatchesScreen::animate(std::vector<history::Position> steps, double pause) {
+    for (const history::Position& step : steps) {
+        co_await seconds(pause);
+        showPosition(step);
+    }
+    animating_ = false;
+}
+
+void MatchesScreen::cycleSpeed() {
+    speed_ = (speed_ + 1) % kPauses.size();
+    speedText->text = text("game.parties.vitesse") + ": " + text(kSpeedKeys[speed_]);
+}
+
+void MatchesScreen::exportFile() {
+    if (!cursor_) return;
+    const std::string& path = exportPath->text;
+    auto files = engine().state<MatchFilesState>().files;
+    if (path.empty() || !files) {
+        reviewMessage->text = text("game.parties.cheminvide");
+        return;
+    }
+    const std::string failed = files->write(path, cursor_->record());
+    reviewMessage->text = failed.empty() ? text("game.parties.exportee") + " " + path
+                                         : text("game.parties.ecriturerate") + ": " + failed;
+}
+
+void MatchesScreen::closeReview() {
+    stopAnimation();
+    cursor_.reset();
+    reviewPanel->setActive(false);
+    list->setActive(true);
+}
+
+void MatchesScreen::showPosition(const history::Position& position) {
+    for (std::size_t side = 0; side < holes.size(); ++side) {
+        for (int s = 0; s < board::kHoles; ++s)
+            holes[side][static_cast<std::size_t>(s)].count->text = bold(position[side][board::holeAtScan(s)]);
+        totals[side]->text = bold(position[side].total());
+    }
+}
+
+void MatchesScreen::showMove() {
+    showPosition(cursor_->position());
+    const history::MoveReview* move = cursor_->lastMove();
+    moveText->text = moveLine(texts(), cursor_->record(), move, cursor_->at(), cursor_->moves());
+    for (auto& side : holes)
+        for (HoleView& hole : side)
+            hole.picture->color = Color::white();
+    if (!move) return;
+    auto& mover = holes[static_cast<std::size_t>(history::sideIndex(move->played.side))];
+    mover[static_cast<std::size_t>(board::scanIndex(move->preferred))].picture->color = kEngineTint;
+    mover[static_cast<std::size_t>(board::scanIndex(move->played.hole))].picture->color = kPlayedTint;
+}
+
+} // namespace semailles::frontend

@@ -1,0 +1,89 @@
+#include "history/recorder/match_recorder.h"
+
+#include "history/record_names.h"
+#include "history/start_position.h"
+#include "match/config/match_config.h"
+#include "match/model/match_board.h"
+#include "match/model/side_registry.h"
+#include "match/seams/online_match.h"
+#include "match/turn/partie_state.h"
+#include "match/turn/traitements_state.h"
+#include "platform/engine/engine.h"
+#include "progress/settings_keys.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace semailles::history {
+
+namespace {
+
+std::string utcText(std::chrono::system_clock::time_point when) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
+    return text;
+}
+
+} // namespace
+
+std::optional<MatchKind> kindOfMatch(platform::Engine& engine) {
+    const auto& config = engine.state<match::MatchConfig>();
+    if (config.isTuto) return std::nullopt;
+    if (config.isModeAventure) return MatchKind::StoryBoss;
+    if (config.isModeChallenge) return MatchKind::Challenge;
+    if (config.isModeMap) return MatchKind::Map;
+    if (config.isOnline) return MatchKind::Online;
+    if (!config.isSinglePlayer) return MatchKind::TwoPlayers;
+    return MatchKind::Classic;
+}
+
+MatchRecord recordOfMatch(platform::Engine& engine, board::Side perdant) {
+    const auto& config = engine.state<match::MatchConfig>();
+    const auto& traitements = engine.state<match::TraitementsState>();
+    const auto& board = engine.state<match::MatchBoard>();
+    MatchRecord record;
+    record.date = utcText(engine.clock().utcNow());
+    record.kind = kindOfMatch(engine).value_or(MatchKind::Classic);
+    record.plan = config.planChoisi;
+    record.variant = config.modeChoisi;
+    const std::string& humainOnline = engine.state<match::Humain>().nomJoueurOnline;
+    const std::string& botOnline = engine.state<match::Bot>().nomJoueurOnline;
+    record.names[0] = config.isOnline && !humainOnline.empty()
+                          ? humainOnline
+                          : engine.settings().getString(progress::keys::pseudoJoueurFromGoogle);
+    if (config.isOnline)
+        record.names[1] = botOnline;
+    else if (config.isSinglePlayer)
+        record.names[1] = engine.state<match::PartieState>().nompCpuGenere;
+    record.local = config.isOnline && !engine.state<match::OnlineState>().isRouge ? board::Side::Bot
+                                                                                  : board::Side::Humain;
+    for (const std::string& name : traitements.coupsDeLaPartie)
+        if (auto hole = board::parseHoleName(name)) record.moves.push_back(*hole);
+    const Position last{board.half(board::Side::Humain), board.half(board::Side::Bot)};
+    const FoundStart found = findStart(record.plan, record.variant, record.moves, last);
+    record.start = found.start;
+    // The file holds what the rules can play again: moves after a board changed outside them are left out.
+    record.moves.resize(found.legalMoves);
+    if (!record.moves.empty()) record.first = record.moves.front().side;
+    record.winner = board::other(perdant);
+    const Position end = replayMoves(record.start, record.moves, record.variant).positions.back();
+    record.seeds = {end[0].total(), end[1].total()};
+    record.scores = {traitements.scoreRougePartie, traitements.scoreBleuPartieJoueur2};
+    if (!found.reachesEnd)
+        engine.log().info(
+            "history: the moves of this match do not lead to its last board from a known layout; "
+            "the first " +
+            std::to_string(found.legalMoves) + " are kept");
+    return record;
+}
+
+void MatchRecorder::archiverPartie(board::Side perdant) {
+    auto history = engine_.state<HistoryState>().history;
+    if (!history || !kindOfMatch(engine_)) return;
+    history->add(recordOfMatch(engine_, perdant));
+}
+
+} // namespace semailles::history

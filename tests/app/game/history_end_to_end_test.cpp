@@ -1,0 +1,106 @@
+// Matches played through the menus end up in the history, as the rules can play them again.
+#include "app/game/game_wiring.h"
+#include "app/game/script/script_runner.h"
+#include "history/recorder/match_recorder.h"
+#include "history/replay.h"
+#include "match/config/match_config.h"
+#include "match/model/match_board.h"
+#include "match/turn/traitements_state.h"
+#include "platform/headless/headless_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace semailles::app {
+namespace {
+
+struct Played {
+    const char* what;
+    const char* players; // the mode menu's button
+    const char* variant;
+    history::MatchKind kind;
+    board::Mode mode;
+};
+
+class HistoryEndToEnd : public ::testing::TestWithParam<Played> {};
+
+TEST_P(HistoryEndToEnd, AFinishedMatchIsKeptWithEveryMoveAndItsOutcome) {
+    const Played& played = GetParam();
+    platform::HeadlessDriver driver;
+    auto& engine = driver.engine();
+    std::ostringstream out;
+    ScriptRunner runner(driver, out, SEMAILLES_SOURCE_ASSETS "/pictures");
+    runner.open([&] { wireGame(engine, SEMAILLES_SOURCE_ASSETS, Device::Recording); }, firstScene);
+    std::istringstream script("set langueChoisie text English\n"
+                              "set pseudoJoueurFromGoogle text Ama\n"
+                              "until screen Main Menu within 20\n"
+                              "press BtnStart\n"
+                              "until screen Map\n"
+                              "press BtnSkipTuto\n"
+                              "press BtnClassique\n"
+                              "until screen Niveau\n"
+                              "press BtnOffline\n"
+                              "press " +
+                              std::string(played.players) +
+                              "\n"
+                              "press BtnPlanBase\n"
+                              "press " +
+                              std::string(played.variant) +
+                              "\n"
+                              "until screen Jeu\n"
+                              "autoplay on\n"
+                              "until text TextRejouer Play again? within 1200\n");
+    ASSERT_EQ(runner.run(script), 0) << out.str();
+
+    const auto& matches = engine.state<history::HistoryState>().history->matches();
+    ASSERT_EQ(matches.size(), 1u);
+    const history::MatchRecord& record = matches.front().record;
+    EXPECT_EQ(record.kind, played.kind);
+    EXPECT_EQ(record.variant, played.mode);
+    EXPECT_EQ(record.plan, board::Plan::Base);
+    EXPECT_EQ(record.names[0], "Ama");
+    EXPECT_EQ(record.date, "2026-12-23 12:00:00"); // the headless clock's
+    EXPECT_EQ(record.moves.size(), engine.state<match::TraitementsState>().coupsDeLaPartie.size());
+    const auto& board = engine.state<match::MatchBoard>();
+    const history::Position last{board.half(board::Side::Humain), board.half(board::Side::Bot)};
+    EXPECT_EQ(history::replayMoves(record.start, record.moves, record.variant).positions.back(), last);
+    EXPECT_EQ(record.seeds, (std::array<int, 2>{last[0].total(), last[1].total()}));
+    ASSERT_TRUE(record.winner);
+    EXPECT_FALSE(board::hasPlayableHole(last[history::sideIndex(board::other(*record.winner))]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, HistoryEndToEnd,
+                         ::testing::Values(Played{"against the computer", "BtnUnJoueur", "BtnNdiri",
+                                                  history::MatchKind::Classic, board::Mode::NdiriNaMo},
+                                           Played{"in Avion", "BtnUnJoueur", "BtnAvion",
+                                                  history::MatchKind::Classic, board::Mode::Avion}),
+                         [](const ::testing::TestParamInfo<Played>& info) {
+                             return std::string(info.param.variant).substr(3);
+                         });
+
+// The kind comes from the match configuration alone, so the kinds of match other menus fill are kept too.
+TEST(HistoryKinds, FollowTheMatchConfiguration) {
+    struct Case {
+        void (*configure)(match::MatchConfig&);
+        std::optional<history::MatchKind> kind;
+    };
+    const Case cases[] = {
+        {[](match::MatchConfig&) {}, history::MatchKind::Classic},
+        {[](match::MatchConfig& c) { c.isSinglePlayer = false; }, history::MatchKind::TwoPlayers},
+        {[](match::MatchConfig& c) { c.isModeAventure = true; }, history::MatchKind::StoryBoss},
+        {[](match::MatchConfig& c) { c.isModeChallenge = true; }, history::MatchKind::Challenge},
+        {[](match::MatchConfig& c) { c.isOnline = true; }, history::MatchKind::Online},
+        {[](match::MatchConfig& c) { c.isOnline = c.isModeMap = true; }, history::MatchKind::Map},
+        {[](match::MatchConfig& c) { c.isModeMap = true; }, history::MatchKind::Map},
+        {[](match::MatchConfig& c) { c.isTuto = true; }, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        platform::HeadlessDriver driver;
+        c.configure(driver.engine().state<match::MatchConfig>());
+        EXPECT_EQ(history::kindOfMatch(driver.engine()), c.kind);
+    }
+}
+
+} // namespace
+} // namespace semailles::app

@@ -1,0 +1,140 @@
+#include "history/review.h"
+
+#include "ai/search.h"
+#include "board/layouts.h"
+
+#include <gtest/gtest.h>
+
+namespace semailles::history {
+namespace {
+
+using board::HalfBoard;
+using board::HoleCoord;
+using board::Side;
+
+HalfBoard grid(std::initializer_list<std::pair<HoleCoord, int>> counts) {
+    HalfBoard g;
+    for (const auto& [hole, n] : counts)
+        g[hole] = n;
+    return g;
+}
+
+// Humain to move, in Avion. Worked by hand:
+// - (0, 3), two seeds: one into (0, 2), the last into (0, 1), now 2, facing the opponent's (0, 6) and (1, 6),
+//   both occupied: 5 seeds captured, sown into (0, 1), (0, 0), (1, 0), (1, 1); the last is due in (1, 2),
+//   empty, so it goes into (1, 3) and the move ends. Gain 5. The opponent keeps only (1, 0), four seeds.
+// - (1, 5), two seeds: one into (1, 6); (1, 7) is empty, so the last goes into (0, 7). Gain 0.
+// Depth 1 values a move by its gain: 5 against 0.
+// Depth 2 adds the reply, the opponent's last playable hole in scan order, (1, 0): after (0, 3) it sows
+// (1, 1), (1, 2), (1, 3) and, past the empty (1, 4), (1, 5), and gains nothing; the opponent is then left
+// without a playable hole: the line is won, 5 + 1000. After (1, 5) the same reply leaves it (0, 6): 0.
+const Position kCapture{grid({{{0, 3}, 2}, {{0, 1}, 1}, {{1, 5}, 2}}),
+                        grid({{{0, 6}, 3}, {{1, 6}, 2}, {{1, 0}, 4}})};
+
+struct HandWorked {
+    const char* what;
+    HoleCoord played;
+    int depth;
+    int playedValue;
+    int bestValue;
+    bool accurate;
+    MoveReview::Verdict verdict;
+};
+
+class ReviewByHand : public ::testing::TestWithParam<HandWorked> {};
+
+TEST_P(ReviewByHand, GivesTheFiguresWorkedOut) {
+    const HandWorked& c = GetParam();
+    const MoveReview review = reviewMove(kCapture, {Side::Humain, c.played}, board::Mode::Avion, c.depth);
+    EXPECT_EQ(review.preferred, (HoleCoord{0, 3})) << c.what;
+    EXPECT_EQ(review.playedValue, c.playedValue) << c.what;
+    EXPECT_EQ(review.bestValue, c.bestValue) << c.what;
+    EXPECT_EQ(review.loss(), c.bestValue - c.playedValue) << c.what;
+    EXPECT_EQ(review.accurate(), c.accurate) << c.what;
+    EXPECT_EQ(review.verdict(), c.verdict) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Capture, ReviewByHand,
+    ::testing::Values(
+        HandWorked{"the capture, depth 1", {0, 3}, 1, 5, 5, true, MoveReview::Verdict::Seeds},
+        HandWorked{"the quiet move, depth 1", {1, 5}, 1, 0, 5, false, MoveReview::Verdict::Seeds},
+        HandWorked{"the capture, depth 2", {0, 3}, 2, 1005, 1005, true, MoveReview::Verdict::Seeds},
+        HandWorked{"the quiet move, depth 2", {1, 5}, 2, 0, 1005, false, MoveReview::Verdict::MissesWin}),
+    [](const ::testing::TestParamInfo<HandWorked>& info) {
+        std::string name;
+        for (char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
+
+// Two quiet moves, worked by hand: (0, 5) sows (0, 4) and, past the empty (0, 3), (0, 2); (1, 2) sows (1, 3)
+// and, past the empty (1, 4), (1, 5). Both gain nothing at depth 1 and leave both sides a playable hole:
+// the engine, like the computer, takes the later one in scan order, and the other costs nothing.
+TEST(Review, ATieGoesToTheLaterHoleAndCostsNothing) {
+    const Position quiet{grid({{{0, 5}, 2}, {{1, 2}, 2}}), grid({{{1, 0}, 4}})};
+    const MoveReview review = reviewMove(quiet, {Side::Humain, {0, 5}}, board::Mode::NdiriNaMo, 1);
+    EXPECT_EQ(review.preferred, (HoleCoord{1, 2}));
+    EXPECT_EQ(review.bestValue, 0);
+    EXPECT_EQ(review.loss(), 0);
+    EXPECT_TRUE(review.accurate());
+}
+
+// The same position seen from the other side: the bot's three holes all gain nothing at depth 1, so every
+// one of its moves is within a seed of the best.
+TEST(Review, AccuracyIsTheShareOfMovesWithinOneSeedPerSide) {
+    MatchRecord record;
+    record.variant = board::Mode::Avion;
+    record.start = kCapture;
+    record.moves = {{Side::Humain, {1, 5}}, {Side::Bot, {0, 6}}, {Side::Humain, {0, 3}}};
+    const MatchReview review = reviewMatch(record, 1);
+    ASSERT_EQ(review.moves.size(), 3u);
+    EXPECT_EQ(review.moves[0].loss(), 5);
+    EXPECT_EQ(review.moves[1].loss(), 0);
+    EXPECT_EQ(review.accuracy[0].moves, 2);
+    EXPECT_EQ(review.accuracy[0].accurate, 1);
+    EXPECT_EQ(review.accuracy[0].percent(), 50);
+    EXPECT_EQ(review.accuracy[1].percent(), 100);
+}
+
+TEST(Review, StopsAtAMoveTheRulesRefuse) {
+    MatchRecord record;
+    record.start = kCapture;
+    record.moves = {{Side::Humain, {0, 1}}};
+    const MatchReview review = reviewMatch(record, 1);
+    EXPECT_EQ(review.replay.refused, 0u);
+    EXPECT_TRUE(review.moves.empty());
+    EXPECT_FALSE(review.accuracy[0].percent());
+}
+
+// The preferred move is the one the computer itself would play at depth 6, from the layouts of the game.
+TEST(Review, PrefersWhatTheComputersSearchPlays) {
+    for (board::Layout layout : {board::Layout::Base, board::Layout::L118, board::Layout::L28,
+                                 board::Layout::Marchand, board::Layout::Challenge4}) {
+        const Position position{board::fixedLayout(layout, Side::Humain),
+                                board::fixedLayout(layout, Side::Bot)};
+        for (board::Mode mode : {board::Mode::Avion, board::Mode::NdiriNaMo}) {
+            int counter = 0;
+            const ai::SearchResult computer =
+                ai::moromax(position[0], position[1], kReviewDepth, Side::Bot, mode, counter);
+            const MoveReview review = reviewMove(position, {Side::Humain, computer.hole()}, mode);
+            EXPECT_EQ(review.preferred, computer.hole());
+            EXPECT_EQ(review.bestValue, computer.value);
+            EXPECT_EQ(review.loss(), 0);
+        }
+    }
+}
+
+TEST(Review, InTheGeneralsDuelPrefersWhatHisSearchPlays) {
+    const Position position{board::fixedLayout(board::Layout::General, Side::Humain),
+                            board::fixedLayout(board::Layout::General, Side::Bot)};
+    for (board::Mode mode : {board::Mode::Avion, board::Mode::NdiriNaMo}) {
+        const ai::SearchResult general = ai::defenseDeFer(position[0], position[1], kReviewDepth, Side::Bot, mode);
+        const MoveReview review =
+            reviewMove(position, {Side::Humain, general.hole()}, mode, kReviewDepth, board::Plan::General);
+        EXPECT_EQ(review.preferred, general.hole());
+        EXPECT_EQ(review.bestValue, general.value);
+    }
+}
+
+} // namespace
+} // namespace semailles::history
