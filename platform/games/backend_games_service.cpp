@@ -204,8 +204,10 @@ void BackendGamesService::flush() {
             pending_.remove(ids);
             if (!pending_.empty()) flushWanted_ = true;
         } else if (r.transportOk && r.status == 403) {
-            // The backend does not know this token: sign in again before anything more is sent.
-            signedOut_ = true;
+            // The backend does not know this token (its store was reset, say): the name is forgotten,
+            // so that the next sign-in asks for one again; the posts wait for it.
+            files_.remove(kTokenFile);
+            settings_.deleteKey(kNameKey);
         }
         if (!canFlush()) runDeferredReads();
     });

@@ -209,7 +209,7 @@ TEST_F(DesktopGames, ABoardIsReadAfterThePostsBeforeItAndShowsTheLastReadWhenThe
     EXPECT_EQ(got[1].top[0].player, "Awa");
 }
 
-TEST_F(DesktopGames, ARefusedTokenSignsOutAndKeepsThePosts) {
+TEST_F(DesktopGames, ARefusedTokenForgetsTheNameAndKeepsThePostsForTheNext) {
     signIn();
     games->postScore("scores", 5);
     frame();
@@ -217,6 +217,17 @@ TEST_F(DesktopGames, ARefusedTokenSignsOutAndKeepsThePosts) {
     frame();
     EXPECT_FALSE(games->signedIn());
     EXPECT_EQ(games->pending().posts().size(), 1u);
+    EXPECT_FALSE(files.exists(BackendGamesService::kTokenFile));
+    // The next sign-in asks for a name again, and the waiting post goes under it.
+    auto prompt = std::make_shared<ScriptedPrompt>(std::deque<std::optional<std::string>>{"Awa2"});
+    games->setSignInPrompt(prompt);
+    http.answerBody(R"({"name":"Awa2","token":"9b1e"})");
+    games->authenticate(nullptr);
+    frame();
+    EXPECT_EQ(prompt->asked.size(), 1u);
+    frame();
+    ASSERT_EQ(http.posts().size(), 4u);
+    EXPECT_EQ(field(http.posts()[3].body, "name"), "Awa2");
 }
 
 TEST_F(DesktopGames, AchievementsAreKeptHereAndOnlyGrow) {
