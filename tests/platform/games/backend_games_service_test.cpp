@@ -80,6 +80,11 @@ TEST_F(DesktopGames, SignInAsksUntilANameIsFreeThenNeverAsksAgain) {
     ASSERT_EQ(done, true);
     EXPECT_EQ(prompt->asked,
               (std::vector{Problem::None, Problem::NameRefused, Problem::NameTaken, Problem::Unreachable}));
+    // The claim after the lost answer is the same claim, made again with the device's secret.
+    ASSERT_EQ(http.posts().size(), 3u);
+    EXPECT_NE(field(http.posts()[1].body, "claim"), "");
+    EXPECT_EQ(field(http.posts()[2].body, "claim"), field(http.posts()[1].body, "claim"));
+    EXPECT_FALSE(files.exists(BackendGamesService::kClaimFile));
     EXPECT_EQ(games->userName(), "Awa");
     EXPECT_EQ(settings.getString(BackendGamesService::kNameKey), "Awa");
     // The secret is in the private files, never among the settings.

@@ -29,7 +29,7 @@ public:
     void unsubscribe(std::string_view) override { fail(); }
     std::vector<int> subscribedZones(std::string_view) override { fail(); }
     std::vector<std::string> subscribers(int, Team) override { fail(); }
-    bool claimGamesName(std::string_view, std::string_view) override { fail(); }
+    bool claimGamesName(std::string_view, std::string_view, std::string_view) override { fail(); }
     std::optional<std::string> gamesTokenHash(std::string_view) override { fail(); }
     int postScores(std::string_view, const std::vector<ScorePost>&) override { fail(); }
     BoardPage readBoard(std::string_view, int, std::string_view) override { fail(); }
