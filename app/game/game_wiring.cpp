@@ -7,6 +7,7 @@
 #include "app/game/match_wiring.h"
 #include "app/game/progress_wiring.h"
 #include "app/game/shop_wiring.h"
+#include "app/game/story_wiring.h"
 #include "frontend/lang/lang_resources.h"
 #include "frontend/menus/menu_scenes.h"
 #include "frontend/menus/scene_names.h"
@@ -36,6 +37,7 @@ void wireGame(platform::Engine& engine, const std::filesystem::path& assets, Dev
     wireProgress(engine, assets);
     wireGames(engine);
     wireHistory(engine, device);
+    wireStory(engine);
     frontend::registerMenuScenes(engine);
     wireShop(engine);
     // For developers: the board and the controls on their own (--scene DemoPlateau, DemoInterface).

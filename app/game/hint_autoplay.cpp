@@ -2,7 +2,7 @@
 
 #include "app/game/human_turn.h"
 #include "board/hole_names.h"
-#include "match/scene/jeu_scene.h"
+#include "match/scene/boss_scenes.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 
@@ -12,7 +12,7 @@ using namespace platform;
 
 bool HintAutoplay::inMatch() const {
     // The sides' registries point into the match scene: read them only while it is loaded.
-    return engine().activeScene().name() == match::kSceneJeu;
+    return match::estSceneDeMatch(engine().activeScene().name());
 }
 
 Micros HintAutoplay::updateDue() const {

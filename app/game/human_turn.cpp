@@ -1,5 +1,8 @@
 #include "app/game/human_turn.h"
 
+#include "ai/efficiency.h"
+#include "match/config/match_config.h"
+
 #include "board/half_board.h"
 #include "match/turn/bot_player.h"
 #include "match/model/match_board.h"
@@ -19,7 +22,9 @@ bool humanMayTouch(platform::Engine& engine) {
 
 board::HoleCoord hintedHumanMove(platform::Engine& engine) {
     const board::HalfBoard grid = engine.state<match::Humain>().getClone();
-    const board::HoleCoord hint = match::meilleurCoupHumain(engine, 4);
+    // A boss is stronger than the adaptive level: the story is played at the hint's own depth.
+    const int depth = engine.state<match::MatchConfig>().isModeAventure ? ai::kHintDepth : 4;
+    const board::HoleCoord hint = match::meilleurCoupHumain(engine, depth);
     if (board::isPlayable(grid, hint)) return hint;
     for (int s = 0; s < board::kHoles; ++s)
         if (board::isPlayable(grid, board::holeAtScan(s))) return board::holeAtScan(s);

@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
         *services.http, *services.settings, *services.files, gamesUrl && *gamesUrl ? gamesUrl : SEMAILLES_GAMES_URL);
     if (!line.screenshot) {
         std::string why;
-        if (auto mixer = platform::MixerAudio::open(why))
+        if (auto mixer = platform::MixerAudio::open(why, {*assets, SEMAILLES_BUILD_CLIPS_DIR}))
             services.audio = std::move(mixer);
         else
             log->info("no sound: " + why);

@@ -15,6 +15,11 @@ inline constexpr const char* kSceneMenuEncyclopedie = "MenuEncyclopedie";
 inline constexpr const char* kSceneAstuces = "Astuces";
 inline constexpr const char* kSceneHistoire = "Histoire";
 inline constexpr const char* kSceneTableauDeBordHistoire = "TableauDeBordHistoire";
+// The scenes after each boss's defeat, in the story's order.
+inline constexpr const char* kSceneHistoireLoukouza = "HistoireLoukouza";
+inline constexpr const char* kSceneHistoireMakoko = "HistoireMakoko";
+inline constexpr const char* kSceneHistoireVeyzo = "HistoireVeyzo";
+inline constexpr const char* kSceneHistoireFin = "HistoireFin";
 inline constexpr const char* kSceneChallengeMenu = "ChallengeMenu";
 inline constexpr const char* kSceneTutorielDebut = "TutorielDebut";
 // The games service's screens.

@@ -2,9 +2,14 @@
 
 #include "board/live_move.h"
 #include "board/side.h"
+#include "platform/engine/geometry.h"
 
 #include <optional>
 #include <string>
+
+namespace semailles::platform {
+class Engine;
+}
 
 namespace semailles::match {
 
@@ -33,6 +38,17 @@ public:
     }
     // A capture of `seeds` seeds from the opponent's column `colonneAdverse` starts: scores, gold and quests.
     virtual void apresCapture(board::Side mover, int seeds, int colonneAdverse) const = 0;
+    // The colour a hole goes back to once the tint of a move leaving it is over.
+    virtual platform::Color couleurAuRepos(board::Side side, board::HoleCoord hole) const {
+        (void)side;
+        (void)hole;
+        return platform::Color::white();
+    }
+    // A capture's seeds have all been taken: whether the move stops there, its end of turn run at once.
+    virtual bool arreterApresCapture(const MatchBoard& board) const {
+        (void)board;
+        return false;
+    }
     // After each move: the side that has lost, once the match is over.
     virtual std::optional<board::Side> perdant(const MatchBoard& board) const;
     // The move passes to `aJouer`: what this kind readies for it, and the message announcing it.
@@ -42,6 +58,17 @@ public:
         (void)side;
         return false;
     }
+    // Chooses and posts the computer's move once its turn has been announced: the adaptive level's picker.
+    virtual void jouerOrdinateur(platform::Engine& engine) const;
+    // Whether a double tap may toggle fast play here, it having been bought.
+    virtual bool accelerationPermise() const { return true; }
+    // The replay panel follows the end of the match; a story win goes on to its cut-scene instead.
+    virtual bool proposerRejouer(bool perdu) const {
+        (void)perdu;
+        return true;
+    }
+    // A win on this device stores the player's seed total as the last match's count of seeds kept.
+    virtual bool comptePionsPris() const { return true; }
     // Stars, which only a match against the computer or a friend on this device shows.
     virtual bool etoiles() const { return true; }
     // Undo and the bonus gauge's hint, which help a player against the computer.

@@ -40,7 +40,7 @@ void SurCetAppareil::commencer(GestionnairePartie& gp) const {
     // Each half is laid, its seeds flown, before the next is drawn.
     for (Side side : {Side::Humain, Side::Bot}) gp.poserCote(side, disposition(side, draw));
     AffichageNombrePion(e);
-    if (e.settings().hasKey(keys::tempsAcceleration)) tp_.initAcceleration();
+    if (e.settings().hasKey(keys::tempsAcceleration) && accelerationPermise()) tp_.initAcceleration();
     preparerCotes(gp);
     gp.quiCommence(*this);
 }

@@ -37,15 +37,16 @@ void TraitementsPartages::finDePartie(Side perdant) {
     if (hooks.achievements) hooks.achievements->victoiresEtNiveau(record.victoires());
 
     const bool local = !state<MatchConfig>().isOnline || state<OnlineState>().isRouge;
-    const bool perdu = state<Humain>().aijePerdu();
+    // The kind's loser test decides; the classic one names "humain" exactly when it has no playable hole.
+    const bool perdu = perdant == Side::Humain;
     ecrire(jeu::TextResultat, cle((local ? perdu : state<Bot>().aijePerdu()) ? "game.youloose" : "game.youwin"));
-    if (!perdu) settings.setInt(keys::nbPionPionPris, state<Humain>().getClone().total());
+    if (!perdu && regles().comptePionsPris()) settings.setInt(keys::nbPionPionPris, state<Humain>().getClone().total());
     const std::string message = regles().reserver(perdu);
     AffichageQuiDoitJouer(perdant == Side::Humain ? 1 : 0, 1, message);
     if (hooks.archive) hooks.archive->archiverPartie(perdant);
 
     if (hooks.profile) hooks.profile->sauvegarderEtSynchroniser();
-    gestionFinPartie();
+    if (regles().proposerRejouer(perdu)) gestionFinPartie();
     if (hooks.statistics) hooks.statistics->calculerStatistiques();
 }
 

@@ -8,6 +8,7 @@
 #include "match/scene/scene_change.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/scene.h"
 
 namespace semailles::match {
 
@@ -84,10 +85,15 @@ void GestionBoutons::No(platform::GameObject& panel) { panel.setActive(false); }
 
 void GestionBoutons::Yes() {
     quitterEnLigne(*this);
-    chargerScene(engine(), "Map");
+    chargerScene(engine(), sceneDeSortie());
 }
 
-void GestionBoutons::RecommencerPartie() { chargerScene(engine(), "Jeu"); }
+// A story match is left for the story's dashboard, any other for the hub; a match starts again in its own scene.
+std::string GestionBoutons::sceneDeSortie() {
+    return engine().state<MatchConfig>().isModeAventure ? "TableauDeBordHistoire" : "Map";
+}
+
+void GestionBoutons::RecommencerPartie() { chargerScene(engine(), engine().activeScene().name()); }
 
 void GestionBoutons::afficherPanelTutoRapide() {
     if (auto* panel = objet(engine(), jeu::PanelTutoRapide)) panel->setActive(true);
@@ -99,14 +105,14 @@ void GestionBoutons::cacherPanelTutoRapide() {
 
 void GestionBoutons::Rejouer() {
     if (!enLigne(*this))
-        chargerScene(engine(), "Jeu");
+        chargerScene(engine(), engine().activeScene().name());
     else if (OnlineMatch* online = reseau(*this))
         online->demanderRejouer();
 }
 
 void GestionBoutons::NePasRejouer() {
     if (OnlineMatch* online = reseau(*this)) online->refuserRejouer();
-    chargerScene(engine(), "Map");
+    chargerScene(engine(), sceneDeSortie());
 }
 
 } // namespace semailles::match

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/engine/component.h"
 
 namespace semailles::platform {
@@ -23,7 +25,7 @@ public:
     void Resume(platform::GameObject& panel);
     void Exit(platform::GameObject& panel);
     void No(platform::GameObject& panel);
-    // Leaves the match for the map.
+    // Leaves the match for the map, or a story match for the story's dashboard.
     void Yes();
     // The restart confirmation: the same match from its start.
     void RecommencerPartie();
@@ -32,6 +34,9 @@ public:
     // The replay panel: yes plays again with the same configuration, no returns to the map.
     void Rejouer();
     void NePasRejouer();
+
+private:
+    std::string sceneDeSortie();
 };
 
 } // namespace semailles::match

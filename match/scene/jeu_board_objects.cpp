@@ -37,7 +37,7 @@ std::string nomLabel(Side side, HoleCoord h) {
 
 } // namespace
 
-void construirePlateau(platform::Scene& scene) {
+void construirePlateau(platform::Scene& scene, const std::function<std::string(int)>& nomPion) {
     GameObject& plateau = scene.createObject(jeu::Plateau);
     image(plateau, jeu::ImagePlateau, {640, 360}, {1120, 560}, "plateaux/default");
 
@@ -66,8 +66,9 @@ void construirePlateau(platform::Scene& scene) {
 
     GameObject& pions = scene.createObject(jeu::Pions);
     pions.sortOrder = 1;
-    for (int i = 0; i < kPions; ++i) image(pions, "Pion" + std::to_string(i), {640, 360}, {18, 18}, "ui/seed")
-                                         .addComponent<UnPion>();
+    for (int i = 0; i < kPions; ++i)
+        image(pions, nomPion ? nomPion(i) : "Pion" + std::to_string(i), {640, 360}, {18, 18}, "ui/seed")
+            .addComponent<UnPion>();
     scene.createObject(jeu::PositionPionDeplacement);
 }
 

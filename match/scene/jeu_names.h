@@ -85,3 +85,23 @@ inline constexpr const char* Gestionnaires = "Gestionnaires";
 inline std::string Etoile(int colonne) { return "Etoile" + std::to_string(colonne); }
 
 } // namespace semailles::match::jeu
+
+// The story's boss scenes: the merchant's clock, the swap and the storm.
+namespace semailles::match::jeu {
+
+inline constexpr const char* Horloge = "Horloge";
+inline constexpr const char* MinuteHorloge = "MinuteHorloge";
+inline constexpr const char* SecondeHorloge = "SecondeHorloge";
+inline constexpr const char* TempsDeJeuParCoup = "TempsDeJeuParCoup";
+inline constexpr const char* CoupJoueAvantChangementPanel = "CoupJoueAvantChangementPanel";
+inline constexpr const char* ParticuleExplosionGriot = "ParticuleExplosionGriot";
+inline constexpr const char* NuagesOrage = "NuagesOrage";
+inline constexpr const char* Orages = "Orages";
+
+// The storm over the computer's hole (row, column): "Orage" + row + column.
+inline std::string OrageTrou(int row, int column) { return "Orage" + std::to_string(row) + std::to_string(column); }
+// The story scenes' seed objects, numbered from 1: "PH" + n for the player's side, "PB" + n for the boss's.
+inline std::string PionHumain(int n) { return "PH" + std::to_string(n); }
+inline std::string PionBot(int n) { return "PB" + std::to_string(n); }
+
+} // namespace semailles::match::jeu

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 namespace semailles::platform {
 class Engine;
 class GameObject;
@@ -16,8 +19,9 @@ void registerJeuScene(platform::Engine& engine);
 // The parts of the scene: the board with its holes, labels, seeds, stars and touch targets; the labels,
 // buttons and panels around it. Sprites: "plateaux/<skin>", "ui/hole", "ui/seed", "ui/shadow", "ui/star",
 // "ui/gauge", "ui/gold", "ui/panel", "ui/button", "ui/undo", "ui/pause", and "plateaux/vide" for the online
-// waiting screen; an empty sprite is a plain rectangle (touch targets, dimmed covers).
-void construirePlateau(platform::Scene& scene);
+// waiting screen; an empty sprite is a plain rectangle (touch targets, dimmed covers). The 64 seed objects are
+// "Pion0".."Pion63" unless `nomPion` names them by their index.
+void construirePlateau(platform::Scene& scene, const std::function<std::string(int)>& nomPion = {});
 class TraitementsPartages;
 class GestionnairePartie;
 class GestionBoutons;

@@ -47,10 +47,14 @@ void playIa(platform::Engine& engine) {
 }
 
 board::HoleCoord meilleurCoupHumain(platform::Engine& engine, int profondeur) {
+    const auto& config = engine.state<MatchConfig>();
+    const auto& humain = engine.state<Humain>().getClone();
+    const auto& bot = engine.state<Bot>().getClone();
+    // Against the General the stores decide, and his own search knows it.
+    if (config.isModeAventure && config.planChoisi == board::Plan::General)
+        return ai::meilleurCoupHumainGoIaDuGeneral(humain, bot, config.modeChoisi, profondeur).hole();
     int nbIterationBug = 0;
-    return ai::meilleurCoupHumainGo(engine.state<Humain>().getClone(), engine.state<Bot>().getClone(),
-                                    engine.state<MatchConfig>().modeChoisi, nbIterationBug, profondeur)
-        .hole();
+    return ai::meilleurCoupHumainGo(humain, bot, config.modeChoisi, nbIterationBug, profondeur).hole();
 }
 
 } // namespace semailles::match

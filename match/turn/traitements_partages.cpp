@@ -65,7 +65,7 @@ void TraitementsPartages::start() {
 
 void TraitementsPartages::update() {
     auto& e = engine();
-    if (e.settings().hasKey(keys::tempsAcceleration))
+    if (e.settings().hasKey(keys::tempsAcceleration) && regles().accelerationPermise())
         for (const auto& touch : e.input().touches())
             if (touch.phase == platform::TouchPhase::Began && touch.tapCount == 2) enabledDesabledAcceleration();
     // Requests dropped quietly do not hold up the next one.
@@ -95,6 +95,9 @@ const MatchRules& TraitementsPartages::regles() const {
     const auto& config = engine().state<MatchConfig>();
     if (config.isOnline) return enLigne_;
     if (!config.isSinglePlayer) return deuxJoueurs_;
+    if (config.isModeAventure)
+        for (const PartieBoss* boss : {&general_, &griot_, &marchand_, &bigBoss_})
+            if (boss->boss().plan == config.planChoisi) return *boss;
     if (config.isModeMap) return carte_;
     return contreOrdinateur_;
 }

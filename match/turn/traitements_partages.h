@@ -2,6 +2,7 @@
 
 #include "board/side.h"
 #include "match/kinds/en_ligne.h"
+#include "match/kinds/partie_boss.h"
 #include "match/kinds/sur_cet_appareil.h"
 #include "match/model/hole_views.h"
 #include "match/model/move_requests.h"
@@ -117,6 +118,10 @@ private:
     CarteContreOrdinateur carte_{*this};
     DeuxJoueurs deuxJoueurs_{*this};
     EnLigne enLigne_{*this};
+    PartieBoss general_{*this, bossGeneral()};
+    PartieBoss griot_{*this, bossGriot()};
+    PartieBoss marchand_{*this, bossMarchand()};
+    PartieBoss bigBoss_{*this, bossBigBoss()};
     bool moveUnderWay_ = false;
     bool isAccelerationEnabled_ = false;
     bool jysuispasse_ = false;

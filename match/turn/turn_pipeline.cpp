@@ -115,7 +115,7 @@ platform::Routine TraitementsPartages::moveRefuse(std::string quiJoue) {
 platform::Routine TraitementsPartages::teinte(UnTrou* hole, double secondes) {
     teindre(*hole, kTeinteOrigine);
     co_await seconds(secondes);
-    teindre(*hole, platform::Color::white());
+    teindre(*hole, regles().couleurAuRepos(hole->side(), hole->coord()));
 }
 
 void TraitementsPartages::commencerTour(UnTrou& origine, Side side) {
@@ -173,6 +173,7 @@ platform::Routine TraitementsPartages::tour(board::HoleCoord origin, Side side) 
             if (step.last) {
                 AffichageNombrePion(e);
                 co_await seconds(kLastTakePause);
+                if (regles().arreterApresCapture(plateau)) fini = true;
             }
             break;
         }

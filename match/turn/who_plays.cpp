@@ -1,6 +1,5 @@
 // Who plays: the turn panel with its message, then, against the computer, its move one second later.
 #include "match/scene/jeu_names.h"
-#include "match/turn/bot_player.h"
 #include "match/config/match_config.h"
 #include "match/seams/online_match.h"
 #include "match/turn/partie_state.h"
@@ -34,7 +33,7 @@ platform::Routine TraitementsPartages::quiDoitJouer(int quiJoue, double secondes
         if (auto online = state<OnlineState>().match) online->demarrerMinuteur(quiJoue == 0 ? board::Side::Humain : board::Side::Bot);
     if (ordinateur && !state<PartieState>().partieTerminee) {
         co_await seconds(kReflexionOrdinateur);
-        playIa(engine());
+        regles().jouerOrdinateur(engine());
     }
 }
 

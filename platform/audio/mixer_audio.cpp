@@ -10,7 +10,7 @@
 
 namespace semailles::platform {
 
-std::unique_ptr<MixerAudio> MixerAudio::open(std::string& error) {
+std::unique_ptr<MixerAudio> MixerAudio::open(std::string& error, std::vector<std::filesystem::path> clipFolders) {
     QuietAlsa quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
@@ -23,6 +23,7 @@ std::unique_ptr<MixerAudio> MixerAudio::open(std::string& error) {
         return nullptr;
     }
     std::unique_ptr<MixerAudio> audio(new MixerAudio());
+    audio->clipFolders_ = std::move(clipFolders);
     // Made now, so that the first click does not wait for its sound; tunes are made when played.
     for (std::string_view clip : synth::effectClipNames()) audio->chunk(std::string(clip));
     return audio;
@@ -39,13 +40,25 @@ Mix_Chunk* MixerAudio::chunk(const std::string& name) {
     if (auto it = clips_.find(name); it != clips_.end()) return it->second.chunk;
     Clip& clip = clips_[name]; // an unknown name stays cached as silent
     auto pcm = synth::synthesizeClip(name);
-    if (!pcm) return nullptr;
+    if (!pcm) return clip.chunk = fromFile(name);
     std::vector<std::int16_t> mono = pcm->toInt16();
     clip.frames.resize(mono.size() * 2);
     for (std::size_t i = 0; i < mono.size(); ++i) clip.frames[2 * i] = clip.frames[2 * i + 1] = mono[i];
     clip.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.frames.data()),
                                    static_cast<Uint32>(clip.frames.size() * sizeof(std::int16_t)));
     return clip.chunk;
+}
+
+Mix_Chunk* MixerAudio::fromFile(const std::string& name) const {
+    // Clip names are the game's own, but a name still never leaves its folder.
+    const std::filesystem::path relative = std::filesystem::path(name + ".wav").lexically_normal();
+    if (relative.is_absolute() || relative.empty() || *relative.begin() == "..") return nullptr;
+    for (const auto& folder : clipFolders_) {
+        std::error_code ignored;
+        if (std::filesystem::is_regular_file(folder / relative, ignored))
+            return Mix_LoadWAV((folder / relative).string().c_str());
+    }
+    return nullptr;
 }
 
 int MixerAudio::takeChannel() {

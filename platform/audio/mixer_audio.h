@@ -2,6 +2,7 @@
 
 #include "platform/services/audio.h"
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,11 +13,12 @@ struct Mix_Chunk;
 namespace semailles::platform {
 
 // Sound through SDL2_mixer: each source owns a channel for its clip and borrows more for its
-// one-shots. Clips are synthesized the first time they are played.
+// one-shots. Clips are synthesized the first time they are played; a clip the synthesizer does not know is
+// read from "<name>.wav" in the first of the clip folders that holds it (the story's voices).
 class MixerAudio final : public AudioService {
 public:
     // nullptr when the machine has no sound output to open.
-    static std::unique_ptr<MixerAudio> open(std::string& error);
+    static std::unique_ptr<MixerAudio> open(std::string& error, std::vector<std::filesystem::path> clipFolders = {});
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
@@ -52,6 +54,9 @@ private:
     void applyVolume(const Source& s) const;
     Source* find(AudioSourceId id);
 
+    Mix_Chunk* fromFile(const std::string& name) const;
+
+    std::vector<std::filesystem::path> clipFolders_;
     std::map<std::string, Clip> clips_;
     std::map<int, Source> sources_;
     std::vector<int> freeChannels_;

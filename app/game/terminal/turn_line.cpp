@@ -5,7 +5,7 @@
 #include "frontend/lang/lang.h"
 #include "match/config/match_config.h"
 #include "match/seams/online_match.h"
-#include "match/scene/jeu_scene.h"
+#include "match/scene/boss_scenes.h"
 #include "match/turn/partie_state.h"
 #include "match/model/match_board.h"
 #include "match/model/side_registry.h"
@@ -17,7 +17,7 @@ namespace semailles::app {
 
 std::string turnLine(platform::Engine& engine) {
     // The sides' registries point into the match scene: read them only while it is loaded.
-    if (engine.activeScene().name() != match::kSceneJeu || engine.state<match::PartieState>().partieTerminee) return {};
+    if (!match::estSceneDeMatch(engine.activeScene().name()) || engine.state<match::PartieState>().partieTerminee) return {};
     if (humanMayTouch(engine)) return frontend::Lang::Get(engine, "game.terminal.atoi") + "\n";
     if (!engine.state<match::MatchBoard>().isToMove(board::Side::Bot)) return {};
     const platform::GameObject* name = engine.find("TextIa");
@@ -29,7 +29,7 @@ std::string turnLine(platform::Engine& engine) {
 
 const char* whyNotPlayable(platform::Engine& engine, const std::string& hole) {
     const auto named = board::parseHoleName(hole);
-    if (!named || engine.activeScene().name() != match::kSceneJeu) return nullptr;
+    if (!named || !match::estSceneDeMatch(engine.activeScene().name())) return nullptr;
     const auto& config = engine.state<match::MatchConfig>();
     const bool opponent =
         config.isOnline ? named->side != (engine.state<match::OnlineState>().isRouge ? board::Side::Humain

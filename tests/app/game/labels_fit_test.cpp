@@ -180,7 +180,9 @@ INSTANTIATE_TEST_SUITE_P(
                                          frontend::kSceneNiveau, frontend::kSceneMenuEncyclopedie,
                                          frontend::kSceneAstuces, frontend::kSceneJeu,
                                          frontend::kSceneClassements, frontend::kSceneReussites,
-                                         frontend::kSceneMagasin),
+                                         frontend::kSceneMagasin, frontend::kSceneTableauDeBordHistoire,
+                                         frontend::kSceneHistoire, frontend::kSceneHistoireLoukouza,
+                                         "PartieMarchand"),
                        ::testing::Values("French", "English", "Spanish", "Japanese", "Russian")),
     [](const auto& info) {
         std::string name = std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param);

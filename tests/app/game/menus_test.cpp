@@ -120,8 +120,9 @@ TEST_F(MenusTest, TheStoryButtonOpensTheIntroductionOnceThenTheDashboard) {
 TEST_F(MenusTest, ButtonsOfScenesNotYetInTheGameAreDisabled) {
     settings().setString(keys::IsPersonnageBrief, "ok");
     ASSERT_TRUE(driver.loadScene("Map"));
-    for (const char* name : {"BtnHistoire", "BtnChallenge"})
+    for (const char* name : {"BtnChallenge"})
         EXPECT_EQ(driver.press(name), PressResult::NotInteractable) << name;
+    EXPECT_TRUE(driver.interactable("BtnHistoire"));
     EXPECT_TRUE(driver.interactable("BtnMagasin"));
     EXPECT_TRUE(driver.interactable("BtnClassique"));
     EXPECT_TRUE(driver.interactable("BtnStats"));
