@@ -38,6 +38,7 @@ void wireGame(platform::Engine& engine, const std::filesystem::path& assets, Dev
     wireGames(engine);
     wireHistory(engine, device);
     wireStory(engine);
+    wireStatistics(engine);
     frontend::registerMenuScenes(engine);
     wireShop(engine);
     // For developers: the board and the controls on their own (--scene DemoPlateau, DemoInterface).

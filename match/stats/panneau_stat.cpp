@@ -1,3 +1,4 @@
+#include "match/kinds/boss.h"
 #include "match/scene/jeu_names.h"
 #include "match/scene/jeu_scene.h"
 #include "match/scene/scene_objects.h"
@@ -47,12 +48,17 @@ void construirePanneauStat(platform::Scene& scene) {
 }
 
 void ajouterStatistiquesAuJeu(platform::Engine& engine) {
-    const platform::SceneBuilder* jeu = engine.registry().find(kSceneJeu);
-    if (!jeu) return;
-    engine.registry().add(kSceneJeu, [original = *jeu](platform::Scene& scene) {
-        original(scene);
-        construirePanneauStat(scene);
-    });
+    auto ajouter = [&engine](const std::string& nom) {
+        const platform::SceneBuilder* construire = engine.registry().find(nom);
+        if (!construire) return;
+        engine.registry().add(nom, [original = *construire](platform::Scene& scene) {
+            original(scene);
+            construirePanneauStat(scene);
+        });
+    };
+    ajouter(kSceneJeu);
+    for (const Boss* boss : {&bossGeneral(), &bossGriot(), &bossMarchand(), &bossBigBoss()})
+        ajouter(std::string(boss->scene));
 }
 
 } // namespace semailles::match
