@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Two posts of the same body: the second meets what the first stored.
     for (int i = 0; i < 2; ++i) {
         const Reply reply = protocol.handle(body);
-        if (reply.status != 200 && reply.status != 400) __builtin_trap();
+        if (reply.status != 200 && reply.status != 400 && reply.status != 403 && reply.status != 429) __builtin_trap();
     }
     return 0;
 }

@@ -114,7 +114,17 @@ Answer<PlayerRecord> readPlayerRecord(std::string_view body) {
     r.score = *score;
     r.meilleurscore = *meilleurscore;
     r.idonesignal = text(o, "idonesignal");
+    r.jeton = text(o, "jeton");
     return r;
+}
+
+std::string readIssuedJeton(std::string_view body) {
+    if (!answerContains(body, "True")) return {};
+    auto newline = body.find('\n');
+    if (newline == std::string_view::npos) return {};
+    std::string_view rest = body.substr(newline + 1);
+    while (!rest.empty() && (rest.back() == '\n' || rest.back() == '\r' || rest.back() == ' ')) rest.remove_suffix(1);
+    return std::string(rest);
 }
 
 Answer<std::vector<ZoneRecord>> readZoneRecords(std::string_view body) {

@@ -39,6 +39,7 @@ struct PlayerRecord {
     std::int32_t score = 0;
     std::int32_t meilleurscore = 0;
     std::string idonesignal;
+    std::string jeton; // the credential a login hands out; empty when none was issued
 };
 
 struct ZoneRecord {
@@ -67,6 +68,9 @@ Answer<std::vector<std::string>> readIdList(std::string_view body);     // every
 Answer<std::vector<std::int64_t>> readSubscriptionList(std::string_view body); // every "numero"
 Answer<std::string> readTeam(std::string_view body);                    // "nomequipe": "Rouge" or "Bleu"
 Answer<BestPlayer> readBestPlayer(std::string_view body);
+
+// The credential after the "True" line of a "creer" or "creerJoueur" answer; empty when none.
+std::string readIssuedJeton(std::string_view body);
 
 // The word answers are tested by substring, as the backend may add text around them.
 bool answerContains(std::string_view body, std::string_view word);

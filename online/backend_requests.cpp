@@ -42,6 +42,17 @@ std::string lirepseudo(std::string_view pseudo, std::string_view mdp) {
     return form("lirepseudo").add("pseudo", pseudo).add("mdp", mdp).body();
 }
 
+std::string lirepseudoParJeton(std::string_view pseudo, std::string_view jeton) {
+    return form("lirepseudo").add("pseudo", pseudo).add("mdp", "").add("jeton", jeton).body();
+}
+
+std::string withJeton(std::string form, std::string_view jeton) {
+    if (jeton.empty()) return form;
+    FormBuilder field;
+    field.add("jeton", jeton);
+    return form + "&" + field.body();
+}
+
 std::string ispseudoexiste(std::string_view pseudo) { return form("ispseudoexiste").add("pseudo", pseudo).body(); }
 
 std::string creer(std::string_view pseudo, std::string_view email, std::string_view mdp, std::string_view nompays,
@@ -115,6 +126,19 @@ std::string getAllZonesSuscribed(std::string_view idonesignal) {
 
 std::string getAbonnesByZone(std::int64_t numero, std::string_view blason) {
     return form("getAbonnesByZone").add("numero", numero).add("equipe", blason == "Rouge" ? "Bleu" : "Rouge").body();
+}
+
+std::string inscrirePush() { return form("inscrirePush").body(); }
+
+std::string envoyerNotif(std::string_view notification) {
+    return form("envoyerNotif").add("notification", notification).body();
+}
+
+std::string attendreNotif(std::string_view idonesignal, std::string_view pushtoken, bool immediat) {
+    FormBuilder f = form("attendreNotif");
+    f.add("idonesignal", idonesignal).add("pushtoken", pushtoken);
+    if (immediat) f.add("attente", 0);
+    return f.body();
 }
 
 } // namespace semailles::online::requests

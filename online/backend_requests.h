@@ -31,6 +31,10 @@ struct CounterFields {
 CounterFields storedCounters(const platform::SettingsStore& settings);
 
 std::string lirepseudo(std::string_view pseudo, std::string_view mdp);
+// The login of a device that keeps a credential instead of the password: an empty "mdp", then "jeton".
+std::string lirepseudoParJeton(std::string_view pseudo, std::string_view jeton);
+// The form with the sender's credential added as a last field "jeton"; unchanged when there is none.
+std::string withJeton(std::string form, std::string_view jeton);
 std::string ispseudoexiste(std::string_view pseudo);
 std::string creer(std::string_view pseudo, std::string_view email, std::string_view mdp, std::string_view nompays,
                   const std::optional<PushFields>& push);
@@ -51,5 +55,11 @@ std::string retirerabonnement(std::string_view idonesignal);
 std::string getAllZonesSuscribed(std::string_view idonesignal);
 // Asks for the subscribers of the team opposed to `blason` ("Bleu" for "Rouge", else "Rouge").
 std::string getAbonnesByZone(std::int64_t numero, std::string_view blason);
+
+// The backend's own push delivery, beside the game's operations.
+std::string inscrirePush();
+std::string envoyerNotif(std::string_view notification);
+// `immediat`: the notifications there are now ("attente=0"); else the backend waits for one.
+std::string attendreNotif(std::string_view idonesignal, std::string_view pushtoken, bool immediat = false);
 
 } // namespace semailles::online::requests

@@ -138,6 +138,7 @@ inline constexpr std::string_view modeNotification = "modeNotification";
 inline constexpr std::string_view pseudoJoueurFromGoogle = "pseudoJoueurFromGoogle";
 inline constexpr std::string_view idOneSignalJoueur = "idOneSignalJoueur";
 inline constexpr std::string_view pushTokenOneSignalJoueur = "pushTokenOneSignalJoueur";
+inline constexpr std::string_view testNotif = "testNotif";
 inline constexpr std::string_view isIgotIt = "isIgotIt";
 inline constexpr std::string_view blason = "blason";
 inline constexpr std::string_view numZoneEnCours = "numZoneEnCours";

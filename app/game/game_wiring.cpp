@@ -1,5 +1,6 @@
 #include "app/game/game_wiring.h"
 
+#include "app/game/accounts_wiring.h"
 #include "app/game/demo_board_scene.h"
 #include "app/game/demo_controls_scene.h"
 #include "app/game/games_wiring.h"
@@ -40,6 +41,7 @@ void wireGame(platform::Engine& engine, const std::filesystem::path& assets, Dev
     wireStory(engine);
     wireStatistics(engine);
     frontend::registerMenuScenes(engine);
+    wireAccounts(engine);
     wireShop(engine);
     // For developers: the board and the controls on their own (--scene DemoPlateau, DemoInterface).
     registerDemoBoardScene(engine);

@@ -1,10 +1,15 @@
 #include "app/game/hint_autoplay.h"
 
 #include "app/game/human_turn.h"
+#include "app/game/script/lookahead.h"
 #include "board/hole_names.h"
+#include "match/config/match_config.h"
+#include "match/kinds/aventure_state.h"
+#include "match/model/side_registry.h"
 #include "match/scene/boss_scenes.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
+#include "progress/settings_keys.h"
 
 namespace semailles::app {
 
@@ -16,22 +21,47 @@ bool HintAutoplay::inMatch() const {
 }
 
 Micros HintAutoplay::updateDue() const {
-    // Due when it would touch, or forget the touch the game has taken.
-    return inMatch() && humanMayTouch(engine()) != touched_ ? engine().realNow() : kNever;
+    if (!inMatch()) return kNever;
+    // Due when it would touch or forget the touch the game has taken; a touch not taken after a second
+    // was lost with the scene that was left (a replay reloads the match), so it touches again.
+    if (!touched_) return humanMayTouch(engine()) ? engine().realNow() : kNever;
+    return humanMayTouch(engine()) ? touchedAt_ + kTouchLost : engine().realNow();
+}
+
+// The board swap the boss can still make in this match, as the story's rules allow it.
+BoardSwap HintAutoplay::swapStillArmed() const {
+    const auto& config = engine().state<match::MatchConfig>();
+    const auto& aventure = engine().state<match::AventureState>();
+    if (!config.isModeAventure || aventure.coupJoueAvantChangement != 0 || aventure.isHumainDejaMene)
+        return {};
+    const bool griotSwaps = config.planChoisi == board::Plan::Griot &&
+                            engine().settings().getInt(progress::keys::LoukouzaWins) < kGriotStopsSwapping;
+    return {griotSwaps || config.planChoisi == board::Plan::BigBoss};
+}
+
+board::HoleCoord HintAutoplay::chosenMove() {
+    if (depth == kHintsDepth) return hintedHumanMove(engine());
+    const auto& config = engine().state<match::MatchConfig>();
+    // Against the General the stores decide the game, as his own model of it says.
+    const board::Model model = config.isModeAventure && config.planChoisi == board::Plan::General
+                                   ? board::Model::IAduGeneral
+                                   : board::Model::IAnormale;
+    return lookaheadMove(engine().state<match::Humain>().getClone(), engine().state<match::Bot>().getClone(),
+                         config.modeChoisi, model, swapStillArmed(), depth);
 }
 
 void HintAutoplay::update() {
     if (!inMatch()) return;
     const bool mayTouch = humanMayTouch(engine());
     if (!mayTouch) touched_ = false;
-    if (!mayTouch || touched_) return;
-    const GameObject* target =
-        engine().find(board::holeName(board::Side::Humain, hintedHumanMove(engine())) + "V");
+    if (!mayTouch || (touched_ && engine().realNow() < touchedAt_ + kTouchLost)) return;
+    const GameObject* target = engine().find(board::holeName(board::Side::Humain, chosenMove()) + "V");
     if (!target) return;
     const Vec2 at = target->worldPosition();
     engine().input().queueTouch({0, TouchPhase::Began, at, 1});
     engine().input().queueTouch({0, TouchPhase::Ended, at, 1});
     touched_ = true;
+    touchedAt_ = engine().realNow();
 }
 
 namespace {
@@ -44,14 +74,15 @@ void startHintAutoplay(Engine& engine) {
     root.addComponent<HintAutoplay>();
 }
 
-void setHintAutoplay(Engine& engine, bool on) {
+void setHintAutoplay(Engine& engine, bool on, int depth) {
     GameObject* root = engine.findIncludingInactive(kAutoplayObject);
     if (!root) {
         if (!on) return;
         startHintAutoplay(engine);
-        return;
+        root = engine.findIncludingInactive(kAutoplayObject);
     }
     root->setActive(on);
+    root->getComponent<HintAutoplay>()->depth = depth;
 }
 
 } // namespace semailles::app

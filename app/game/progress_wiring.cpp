@@ -6,6 +6,7 @@
 #include "match/seams/online_match.h"
 #include "online/backend_client.h"
 #include "platform/engine/engine.h"
+#include "progress/files/jeton_du_profil.h"
 #include "progress/files/score_profil.h"
 #include "progress/quests/quetes_du_moteur.h"
 
@@ -33,7 +34,9 @@ class ProfileAfterMatch final : public match::ProfileSync {
   public:
     explicit ProfileAfterMatch(Engine& engine)
         : engine_(engine), sauvegarde_(engine.files(), engine.log(), engine.clock()),
-          backend_(engine.http()) {}
+          backend_(engine.http()) {
+        progress::signerAvecLeProfil(backend_, sauvegarde_);
+    }
 
     void sauvegarderEtSynchroniser() override {
         const auto& config = engine_.state<match::MatchConfig>();

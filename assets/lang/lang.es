@@ -131,6 +131,7 @@
 ["game.rateus.plustard", "No, gracias"],
 ["game.rateus.nonmerci", "Más tarde"],
 ["game.instruction", "Para jugar con un amigo, añádelo a tu lista de amigos con su nombre de jugador. Después, uno de los dos crea una partida y el otro se une escribiendo el nombre de la sala."],
+["game.compte.pseudopris", "Este nombre de jugador ya está en uso. Elige otro."],
 ["game.joinagame", "Unirse a una partida"],
 ["game.createagame", "Crear una partida"],
 ["game.messageavertissement", "Dale este nombre de sala a tu amigo: debe escribirlo exactamente como aparece para unirse."],

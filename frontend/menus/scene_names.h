@@ -29,4 +29,9 @@ inline constexpr const char* kSceneReussites = "Reussites";
 // The history of finished matches and their review.
 inline constexpr const char* kSceneMatches = "Matches";
 
+// The account screen and the friend screens.
+inline constexpr const char* kSceneCompte = "Compte";
+inline constexpr const char* kSceneListeAmis = "ListeAmis";
+inline constexpr const char* kSceneInstruction = "Instruction";
+
 } // namespace semailles::frontend

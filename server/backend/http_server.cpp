@@ -40,6 +40,9 @@ HttpServer::HttpServer(Protocol& protocol, Store& store, const HttpSettings& set
           }),
       storeWorkers_(settings.workers), hashWorkers_(settings.hashWorkers) {}
 
+// The long-polls it parked answer through this server: they end before it does.
+HttpServer::~HttpServer() { protocol_.mailbox().answerAllWaits(); }
+
 void HttpServer::route(service::Request request, service::Respond respond) {
     auto start = Clock::now();
     auto refuse = [&](service::Response response) {
@@ -54,7 +57,7 @@ void HttpServer::route(service::Request request, service::Respond respond) {
         }
         auto& pool = protocol_.hashesPassword(request.body) ? hashWorkers_ : storeWorkers_;
         pool.post([this, start, request = std::move(request), respond = std::move(respond)] {
-            runOperation(request, respond, start, [&] { return protocol_.handle(request.body); });
+            runOperation(request, respond, start, [&] { return protocol_.handle(request.body, request.peer); });
         });
         return;
     }
@@ -89,8 +92,20 @@ void HttpServer::runOperation(const service::Request& request, const service::Re
                               Clock::time_point start, const std::function<Reply()>& operate) {
     try {
         Reply reply = operate();
+        if (!reply.waitForPush.empty()) {
+            // A long-poll: answered by the mailbox, from whichever thread delivers or times it out.
+            protocol_.mailbox().wait(reply.waitForPush, [this, respond, start, method = request.method,
+                                                         operation = reply.operation](std::string body) {
+                writeLog(log_, method, operation, 200, start);
+                respond({200, "application/json; charset=utf-8", std::move(body), {}});
+            });
+            return;
+        }
         writeLog(log_, request.method, reply.operation.empty() ? "-" : reply.operation, reply.status, start);
-        respond({reply.status, std::move(reply.contentType), std::move(reply.body), {}});
+        service::Response response{reply.status, std::move(reply.contentType), std::move(reply.body), {}};
+        if (reply.retryAfterSeconds > 0)
+            response.headers.emplace_back("Retry-After", std::to_string(reply.retryAfterSeconds));
+        respond(std::move(response));
     } catch (const std::exception&) {
         writeLog(log_, request.method, "error", 500, start);
         respond(text(500, "internal error\n"));

@@ -25,6 +25,7 @@ class HttpServer {
   public:
     using LogLine = std::function<void(std::string_view)>;
     HttpServer(Protocol& protocol, Store& store, const HttpSettings& settings, LogLine log);
+    ~HttpServer();
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
 

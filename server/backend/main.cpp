@@ -137,13 +137,25 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // Argon2id is bound by memory bandwidth: past four at once, more hashes in parallel only wait longer.
-    int hashers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    // At most one hash per processor and eight in all: 19 MiB each, so a burst of logins holds at
+    // most 152 MiB; Argon2id is bound by memory bandwidth, and past that more only wait longer.
+    int hashers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     Passwords passwords(hashers);
-    Protocol protocol(*store, *zones, passwords, utcNowText);
+    std::unique_ptr<Protocol> protocol;
+    try {
+        protocol = std::make_unique<Protocol>(
+            *store, *zones, passwords, utcNowText,
+            LoginLimits{options->loginsPerMinutePerAddress, options->loginsPerMinutePerName});
+        protocol->keyStoredNames();
+    } catch (const std::exception& e) {
+        std::cerr << "semailles-backend: " << e.what() << "\n";
+        return 1;
+    }
     HttpSettings settings;
     settings.workers = options->threads;
-    settings.hashWorkers = hashers;
+    // Twice as many threads as hashes at once: a login also writes its credential, and while one
+    // thread waits for that write to reach the disk another can hash.
+    settings.hashWorkers = 2 * hashers;
     // Framing requests is light work: a few threads keep up with many connections, and leave the
     // processors to the store workers.
     settings.limits.ioThreads = options->ioThreads.value_or(
@@ -153,7 +165,7 @@ int main(int argc, char** argv) {
     settings.limits.maxConnectionsPerAddress = options->maxConnectionsPerAddress;
     // Every line goes through the log's thread, so that lines never interleave.
     LineLog log(STDERR_FILENO);
-    if (!serve(*options, settings, protocol, *store, log, stopSignals)) return 1;
+    if (!serve(*options, settings, *protocol, *store, log, stopSignals)) return 1;
     log.write("semailles-backend stopped");
     return 0;
 }

@@ -30,6 +30,10 @@ std::string usage() {
            "                         (default 10000)\n"
            "  --max-connections-per-address N\n"
            "                         open connections one client address may hold (default 256)\n"
+           "  --logins-per-address N password attempts (logins, creations) one client address may\n"
+           "                         make a minute, 0 for no limit (default 120)\n"
+           "  --logins-per-name N    password attempts for one player name a minute, 0 for no limit\n"
+           "                         (default 10)\n"
            "  --help                 show this text\n"
            "  --version              show the version\n"
            "The user data folder is $SEMAILLES_DATA_DIR, else $XDG_DATA_HOME/semailles,\n"
@@ -50,7 +54,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         }
         if (a != "--listen" && a != "--sqlite" && a != "--postgres" && a != "--zones" && a != "--threads" &&
             a != "--store-connections" && a != "--io-threads" && a != "--header-timeout" &&
-            a != "--body-timeout" && a != "--max-connections-per-address") {
+            a != "--body-timeout" && a != "--max-connections-per-address" && a != "--logins-per-address" &&
+            a != "--logins-per-name") {
             error = "unknown option " + a;
             return std::nullopt;
         }
@@ -83,6 +88,13 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             (a == "--header-timeout" ? o.headerTimeoutMs : o.bodyTimeoutMs) = *ms;
+        } else if (a == "--logins-per-address" || a == "--logins-per-name") {
+            auto n = parseInt(v, 0, 1'000'000);
+            if (!n) {
+                error = a + " wants a number from 0 to 1000000";
+                return std::nullopt;
+            }
+            (a == "--logins-per-address" ? o.loginsPerMinutePerAddress : o.loginsPerMinutePerName) = *n;
         } else {
             auto n = parseInt(v, 1, a == "--max-connections-per-address" ? 65535 : 4096);
             if (!n) {

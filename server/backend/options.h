@@ -18,6 +18,8 @@ struct Options {
     int headerTimeoutMs = 10'000;
     int bodyTimeoutMs = 10'000;
     int maxConnectionsPerAddress = 256;
+    int loginsPerMinutePerAddress = 120; // 0: no limit
+    int loginsPerMinutePerName = 10;     // 0: no limit
     bool help = false;
     bool version = false;
 };

@@ -8,8 +8,8 @@
 
 namespace semailles::backend {
 
-// Argon2id through libsodium, at its interactive limits. At most `parallelHashes` hashes run at
-// once: each takes 64 MiB, so a burst of logins cannot exhaust memory; the others queue.
+// Argon2id (libargon2) at OWASP's minimum (19 MiB, 2 passes, one lane). At most
+// `parallelHashes` hashes run at once, so a burst of logins cannot exhaust memory; the others queue.
 class Passwords {
 public:
     explicit Passwords(int parallelHashes);
@@ -19,6 +19,8 @@ public:
     // nullopt only when memory could not be had.
     std::optional<std::string> hash(std::string_view password);
     bool verify(const std::string& storedHash, std::string_view password);
+    // Whether a hash was made with other parameters (older, heavier ones) and should be made again.
+    static bool needsRehash(const std::string& storedHash);
 
 private:
     class Pass;

@@ -1,6 +1,7 @@
 #include "server/backend/postgres_store.h"
 
 #include "server/backend/board_ranks.h"
+#include "server/backend/credentials.h"
 #include "server/backend/zone_rules.h"
 
 #include <libpq-fe.h>
@@ -64,6 +65,19 @@ const char* const kMigrations[] = {
         PRIMARY KEY (board, name)
     );
     CREATE INDEX games_scores_rank ON games_scores (board, score DESC, seq ASC);
+    )sql",
+    R"sql(
+    ALTER TABLE accounts ADD COLUMN lookalike_key TEXT COLLATE "C" UNIQUE;
+    CREATE INDEX accounts_by_push ON accounts (idonesignal);
+    CREATE TABLE credentials (
+        id BIGSERIAL PRIMARY KEY,
+        account_id BIGINT NOT NULL REFERENCES accounts (id),
+        hash TEXT COLLATE "C" NOT NULL UNIQUE
+    );
+    CREATE INDEX credentials_by_account ON credentials (account_id, id);
+    )sql",
+    R"sql(
+    CREATE TABLE push_devices (idonesignal TEXT COLLATE "C" PRIMARY KEY, token_hash TEXT NOT NULL);
     )sql",
     R"sql(
     ALTER TABLE games_players ADD COLUMN claim_hash TEXT COLLATE "C";
@@ -192,9 +206,10 @@ public:
 
     bool createAccount(const NewAccount& a) override {
         auto lease = acquire();
-        auto r = lease->query("INSERT INTO accounts (pseudo, adressemail, password_hash, nompays, os, idonesignal, "
-                              "pushtoken) VALUES ($1, $2, $3, $4, $5, $6, $7) ON CONFLICT (pseudo) DO NOTHING",
-                              {text(a.pseudo), text(a.adressemail), a.passwordHash, text(a.nompays), text(a.os),
+        Param key = a.lookalikeKey.empty() ? Param() : text(a.lookalikeKey);
+        auto r = lease->query("INSERT INTO accounts (pseudo, lookalike_key, adressemail, password_hash, nompays, os, "
+                              "idonesignal, pushtoken) VALUES ($1, $2, $3, $4, $5, $6, $7, $8) ON CONFLICT DO NOTHING",
+                              {text(a.pseudo), key, text(a.adressemail), a.passwordHash, text(a.nompays), text(a.os),
                                text(a.push ? a.push->idonesignal : ""), text(a.push ? a.push->pushtoken : "")});
         return r.affected() == 1;
     }
@@ -214,6 +229,69 @@ public:
         a.counters = {static_cast<std::int32_t>(r.integer(0, 5)), static_cast<std::int32_t>(r.integer(0, 6)),
                       static_cast<std::int32_t>(r.integer(0, 7)), static_cast<std::int32_t>(r.integer(0, 8))};
         return a;
+    }
+
+    bool lookalikeTaken(std::string_view key) override {
+        auto lease = acquire();
+        return lease->query("SELECT 1 FROM accounts WHERE lookalike_key = $1", {text(key)}).rows() > 0;
+    }
+
+    void fillLookalikeKeys(const std::function<std::string(std::string_view)>& keyOf) override {
+        auto lease = acquire();
+        auto r = lease->query("SELECT pseudo FROM accounts WHERE lookalike_key IS NULL ORDER BY id", {});
+        for (int row = 0; row < r.rows(); ++row) {
+            std::string pseudo = r.text(row, 0);
+            std::string key = keyOf(pseudo);
+            if (!key.empty())
+                lease->query("UPDATE accounts SET lookalike_key = $1 WHERE pseudo = $2 AND NOT EXISTS "
+                             "(SELECT 1 FROM accounts WHERE lookalike_key = $1)",
+                             {text(key), text(pseudo)});
+        }
+    }
+
+    void replacePasswordHash(std::string_view pseudo, std::string_view hash) override {
+        auto lease = acquire();
+        lease->query("UPDATE accounts SET password_hash = $1 WHERE pseudo = $2", {text(hash), text(pseudo)});
+    }
+
+    void addCredential(std::string_view pseudo, std::string_view hash) override {
+        write([&](Connection& db) {
+            db.query("INSERT INTO credentials (account_id, hash) SELECT id, $1 FROM accounts WHERE pseudo = $2",
+                     {text(hash), text(pseudo)});
+            db.query("DELETE FROM credentials WHERE account_id = (SELECT id FROM accounts WHERE pseudo = $1) AND id "
+                     "NOT IN (SELECT c.id FROM credentials c JOIN accounts a ON a.id = c.account_id "
+                     "WHERE a.pseudo = $1 ORDER BY c.id DESC LIMIT $2)",
+                     {text(pseudo), number(kCredentialsPerAccount)});
+        });
+    }
+
+    std::optional<std::string> credentialOwner(std::string_view hash) override {
+        auto lease = acquire();
+        auto r = lease->query(
+            "SELECT a.pseudo FROM credentials c JOIN accounts a ON a.id = c.account_id WHERE c.hash = $1", {text(hash)});
+        if (r.rows() == 0) return std::nullopt;
+        return r.text(0, 0);
+    }
+
+    void addPushDevice(std::string_view idonesignal, std::string_view tokenHash) override {
+        auto lease = acquire();
+        lease->query("INSERT INTO push_devices (idonesignal, token_hash) VALUES ($1, $2)",
+                     {text(idonesignal), text(tokenHash)});
+    }
+
+    std::optional<std::string> pushDeviceTokenHash(std::string_view idonesignal) override {
+        auto lease = acquire();
+        auto r = lease->query("SELECT token_hash FROM push_devices WHERE idonesignal = $1", {text(idonesignal)});
+        if (r.rows() == 0) return std::nullopt;
+        return r.text(0, 0);
+    }
+
+    std::optional<std::string> pushIdOwner(std::string_view idonesignal) override {
+        auto lease = acquire();
+        auto r = lease->query("SELECT pseudo FROM accounts WHERE idonesignal = $1 ORDER BY id LIMIT 1",
+                              {text(idonesignal)});
+        if (r.rows() == 0) return std::nullopt;
+        return r.text(0, 0);
     }
 
     bool updatePush(std::string_view pseudo, std::string_view os, const std::optional<PushIds>& push) override {

@@ -1,6 +1,8 @@
 #include "server/backend/protocol.h"
 
+#include "server/backend/credentials.h"
 #include "server/backend/form.h"
+#include "server/backend/games_service_proof.h"
 #include "server/backend/zone_rules.h"
 
 #include <nlohmann/json.hpp>
@@ -17,6 +19,14 @@ using Json = nlohmann::ordered_json;
 struct BadRequest {
     std::string message;
 };
+// The sender did not prove that it may do what it asks: a 403, nothing changed.
+struct Forbidden {
+    std::string message;
+};
+// Too many password attempts from one address or for one name: a 429.
+struct TooManyAttempts {};
+
+constexpr int kRetryLoginAfterSeconds = 60;
 
 Reply word(bool yes) { return Reply{200, "text/plain; charset=utf-8", yes ? "True" : "False", {}}; }
 
@@ -28,7 +38,17 @@ Reply json(const Json& value) {
 
 class Protocol::Request {
 public:
-    explicit Request(const Form& form) : form_(form) {}
+    Request(const Form& form, std::string_view peer) : form_(form), peer_(peer) {}
+
+    const Form& form() const { return form_; }
+    std::string_view peer() const { return peer_; }
+    // The credential's stored form, or nullopt when none was sent.
+    std::optional<std::string> jetonHash() const {
+        const std::string* jeton = form_.find("jeton");
+        if (!jeton || jeton->empty()) return std::nullopt;
+        if (jeton->size() > FieldLimits::jeton) throw BadRequest{"field jeton is too long"};
+        return credentialHash(*jeton);
+    }
 
     std::string text(std::string_view name, std::size_t maxBytes) const {
         const std::string* value = form_.find(name);
@@ -49,6 +69,10 @@ public:
         if (value.empty() || ec != std::errc() || ptr != end) throw BadRequest{"field " + std::string(name) + " is not an integer"};
         if (n < min || n > max) throw BadRequest{"field " + std::string(name) + " is out of range"};
         return n;
+    }
+    // -1 when the field is absent.
+    std::int64_t optionalInteger(std::string_view name, std::int64_t min, std::int64_t max) const {
+        return form_.find(name) ? integer(name, min, max) : -1;
     }
     std::int32_t counter(std::string_view name) const {
         return static_cast<std::int32_t>(integer(name, 0, std::numeric_limits<std::int32_t>::max()));
@@ -74,6 +98,7 @@ public:
 
 private:
     const Form& form_;
+    std::string_view peer_;
 };
 
 const Protocol::Operation Protocol::kOperations[] = {
@@ -96,12 +121,24 @@ const Protocol::Operation Protocol::kOperations[] = {
     {"retirerabonnement", &Protocol::retirerabonnement},
     {"getAllZonesSuscribed", &Protocol::getAllZonesSuscribed},
     {"getAbonnesByZone", &Protocol::getAbonnesByZone},
+    {"inscrirePush", &Protocol::inscrirePush},
+    {"envoyerNotif", &Protocol::envoyerNotif},
+    {"attendreNotif", &Protocol::attendreNotif},
 };
 
-Protocol::Protocol(Store& store, const ZoneMap& zones, Passwords& passwords, std::function<std::string()> utcNowText)
-    : store_(store), zones_(zones), passwords_(passwords), utcNowText_(std::move(utcNowText)) {}
+Protocol::Protocol(Store& store, const ZoneMap& zones, Passwords& passwords, std::function<std::string()> utcNowText,
+                   LoginLimits loginLimits, std::chrono::milliseconds pushWait)
+    : store_(store), zones_(zones), passwords_(passwords), utcNowText_(std::move(utcNowText)),
+      loginLimiter_(loginLimits), mailbox_(pushWait) {}
 
-Reply Protocol::handle(std::string_view body) {
+void Protocol::keyStoredNames() {
+    store_.fillLookalikeKeys([this](std::string_view pseudo) {
+        auto name = names_.normalise(pseudo);
+        return name ? name->lookalikeKey : std::string();
+    });
+}
+
+Reply Protocol::handle(std::string_view body, std::string_view peer) {
     auto badRequest = [](std::string message, std::string_view op) {
         return Reply{400, "text/plain; charset=utf-8", std::move(message) + "\n", op};
     };
@@ -115,11 +152,16 @@ Reply Protocol::handle(std::string_view body) {
         if (candidate.name == *methode) op = &candidate;
     if (!op) return badRequest("unknown methode", {});
     try {
-        Reply reply = (this->*op->handler)(Request(*form));
+        Reply reply = (this->*op->handler)(Request(*form, peer));
         reply.operation = op->name;
         return reply;
     } catch (const BadRequest& bad) {
         return badRequest(bad.message, op->name);
+    } catch (const Forbidden& forbidden) {
+        return Reply{403, "text/plain; charset=utf-8", forbidden.message + "\n", op->name};
+    } catch (const TooManyAttempts&) {
+        return Reply{429, "text/plain; charset=utf-8", "too many attempts, try again in a minute\n", op->name,
+                     kRetryLoginAfterSeconds};
     } catch (const StoreError&) {
         return Reply{503, "text/plain; charset=utf-8", "store unavailable\n", op->name};
     }
@@ -135,70 +177,163 @@ bool Protocol::hashesPassword(std::string_view body) const {
     return false;
 }
 
-Reply Protocol::playerRecord(std::string_view pseudo) {
-    auto account = store_.findAccount(pseudo);
-    if (!account) return word(false);
-    return json(Json::array({Json{{"pseudo", account->pseudo},
-                                  {"adressemail", account->adressemail},
-                                  {"victoire", account->counters.victoire},
-                                  {"defaite", account->counters.defaite},
-                                  {"amis", account->amis},
-                                  {"score", account->counters.score},
-                                  {"meilleurscore", account->counters.meilleurscore},
-                                  {"idonesignal", account->idonesignal}}}));
+std::optional<Account> Protocol::findByName(std::string_view pseudo) {
+    auto name = names_.normalise(pseudo);
+    if (name) {
+        if (auto account = store_.findAccount(name->text)) return account;
+        if (name->text == pseudo) return std::nullopt;
+    }
+    return store_.findAccount(pseudo);
+}
+
+Account Protocol::sender(const Request& r) {
+    auto hash = r.jetonHash();
+    if (!hash) throw Forbidden{"credential required"};
+    auto pseudo = hash->empty() ? std::nullopt : store_.credentialOwner(*hash);
+    auto account = pseudo ? store_.findAccount(*pseudo) : std::nullopt;
+    if (!account) throw Forbidden{"credential refused"};
+    return *account;
+}
+
+Account Protocol::owner(const Request& r, std::string_view pseudo) {
+    Account who = sender(r);
+    auto named = findByName(pseudo);
+    if (!named || named->pseudo != who.pseudo) throw Forbidden{"credential refused"};
+    return who;
+}
+
+void Protocol::requirePushOwner(const Request& r, std::string_view idonesignal) {
+    if (sender(r).idonesignal != idonesignal) throw Forbidden{"push id not held by this account"};
+}
+
+std::optional<PushIds> Protocol::claimablePush(const Request& r, std::string_view pseudo) {
+    auto push = r.push();
+    if (!push || push->idonesignal.empty()) return push;
+    auto holder = store_.pushIdOwner(push->idonesignal);
+    if (holder && *holder != pseudo) return std::nullopt;
+    return push;
+}
+
+std::string Protocol::issueCredentialFor(std::string_view pseudo) {
+    IssuedCredential credential = issueCredential();
+    store_.addCredential(pseudo, credential.hash);
+    return credential.text;
+}
+
+void Protocol::limitLogin(const Request& r, std::string_view pseudo) {
+    if (!loginLimiter_.allow(r.peer(), pseudo)) throw TooManyAttempts{};
+}
+
+Reply Protocol::playerRecord(const Account& account, View view, const std::string& newCredential) {
+    // Other players see the name, the counters and the push id (friend notifications are addressed
+    // to it), never the e-mail or the friends.
+    bool own = view == View::Owner;
+    Json record{{"pseudo", account.pseudo},
+                {"adressemail", own ? account.adressemail : ""},
+                {"victoire", account.counters.victoire},
+                {"defaite", account.counters.defaite},
+                {"amis", own ? account.amis : ""},
+                {"score", account.counters.score},
+                {"meilleurscore", account.counters.meilleurscore},
+                {"idonesignal", account.idonesignal}};
+    if (!newCredential.empty()) record["jeton"] = newCredential;
+    return json(Json::array({record}));
 }
 
 Reply Protocol::lirepseudo(const Request& r) {
     std::string pseudo = r.nonEmpty("pseudo", FieldLimits::pseudo);
     std::string mdp = r.text("mdp", FieldLimits::mdp);
-    auto account = store_.findAccount(pseudo);
+    // A device that logged in before proves itself with its credential: no password, no hash.
+    if (auto hash = r.jetonHash()) {
+        auto account = findByName(pseudo);
+        auto holder = hash->empty() ? std::nullopt : store_.credentialOwner(*hash);
+        if (!account || !holder || *holder != account->pseudo) return word(false);
+        return playerRecord(*account, View::Owner);
+    }
+    auto account = findByName(pseudo);
+    // Limited by the name it designates, so that " Awa" and "Awa" share one limit.
+    auto name = names_.normalise(pseudo);
+    limitLogin(r, account ? account->pseudo : name ? name->text : pseudo);
     // An account made from a games-service name has no password and cannot be logged into with one.
     if (!account || !account->passwordHash || !passwords_.verify(*account->passwordHash, mdp)) return word(false);
-    return playerRecord(pseudo);
+    if (Passwords::needsRehash(*account->passwordHash))
+        if (auto upgraded = passwords_.hash(mdp)) store_.replacePasswordHash(account->pseudo, *upgraded);
+    return playerRecord(*account, View::Owner, issueCredentialFor(account->pseudo));
 }
 
 Reply Protocol::ispseudoexiste(const Request& r) {
-    return word(store_.findAccount(r.nonEmpty("pseudo", FieldLimits::pseudo)).has_value());
+    std::string pseudo = r.nonEmpty("pseudo", FieldLimits::pseudo);
+    if (findByName(pseudo)) return word(true);
+    auto name = names_.normalise(pseudo);
+    return word(name && store_.lookalikeTaken(name->lookalikeKey));
 }
 
 Reply Protocol::creer(const Request& r) {
-    NewAccount account;
-    account.pseudo = r.nonEmpty("pseudo", FieldLimits::pseudo);
-    account.adressemail = r.text("email", FieldLimits::email);
+    std::string pseudo = r.nonEmpty("pseudo", FieldLimits::pseudo);
+    std::string email = r.text("email", FieldLimits::email);
     std::string mdp = r.nonEmpty("mdp", FieldLimits::mdp);
-    account.nompays = r.text("nompays", FieldLimits::nompays);
-    account.push = r.push();
-    // Spares the hash for a name already taken; the unique name still decides between racing creations.
-    if (store_.findAccount(account.pseudo)) return word(false);
+    std::string nompays = r.text("nompays", FieldLimits::nompays);
+    auto name = names_.normalise(pseudo);
+    if (!name) return word(false);
+    limitLogin(r, name->text);
+    NewAccount account;
+    account.pseudo = name->text;
+    account.lookalikeKey = name->lookalikeKey;
+    account.adressemail = email;
+    account.nompays = nompays;
+    account.push = claimablePush(r, account.pseudo);
+    // Spares the hash for a name already taken; the unique keys still decide between racing creations.
+    if (findByName(account.pseudo) || store_.lookalikeTaken(account.lookalikeKey)) return word(false);
     account.passwordHash = passwords_.hash(mdp);
     if (!account.passwordHash) throw StoreError("cannot hash a password");
-    return word(store_.createAccount(account));
+    if (!store_.createAccount(account)) return word(false);
+    return Reply{200, "text/plain; charset=utf-8", "True\n" + issueCredentialFor(account.pseudo), {}};
 }
 
 Reply Protocol::lirepseudobyid(const Request& r) {
     r.text("os", FieldLimits::os);
-    return playerRecord(r.nonEmpty("pseudo", FieldLimits::pseudo));
+    std::string pseudo = r.nonEmpty("pseudo", FieldLimits::pseudo);
+    auto account = findByName(pseudo);
+    if (!account) return word(false);
+    // The games service proves only the accounts made from its names: one with a password belongs to
+    // whoever created it, whoever holds that name on the games service.
+    if (!account->passwordHash && gamesServiceProvesName(store_, pseudo, r.form()))
+        return playerRecord(*account, View::Owner, issueCredentialFor(account->pseudo));
+    return playerRecord(owner(r, pseudo), View::Owner);
 }
 
 Reply Protocol::creerJoueur(const Request& r) {
+    std::string pseudo = r.nonEmpty("pseudo", FieldLimits::pseudo);
+    std::string os = r.text("os", FieldLimits::os);
+    r.push();
+    auto name = names_.normalise(pseudo);
+    if (!name) return word(false);
+    if (!gamesServiceProvesName(store_, pseudo, r.form())) throw Forbidden{"games-service sign-in required"};
     NewAccount account;
-    account.pseudo = r.nonEmpty("pseudo", FieldLimits::pseudo);
-    account.os = r.text("os", FieldLimits::os);
-    account.push = r.push();
-    return word(store_.createAccount(account));
+    account.pseudo = name->text;
+    account.lookalikeKey = name->lookalikeKey;
+    account.os = os;
+    account.push = claimablePush(r, account.pseudo);
+    if (store_.lookalikeTaken(account.lookalikeKey) || !store_.createAccount(account)) return word(false);
+    return Reply{200, "text/plain; charset=utf-8", "True\n" + issueCredentialFor(account.pseudo), {}};
 }
 
 Reply Protocol::majPush(const Request& r) {
     std::string os = r.text("os", FieldLimits::os);
-    std::string pseudo = r.nonEmpty("pseudo", FieldLimits::pseudo);
-    return word(store_.updatePush(pseudo, os, r.push()));
+    Account who = owner(r, r.nonEmpty("pseudo", FieldLimits::pseudo));
+    auto push = r.push();
+    if (push && !push->idonesignal.empty()) {
+        auto holder = store_.pushIdOwner(push->idonesignal);
+        if (holder && *holder != who.pseudo) throw Forbidden{"push id held by another account"};
+    }
+    return word(store_.updatePush(who.pseudo, os, push));
 }
 
 Reply Protocol::majinfojoueur(const Request& r) {
     std::string os = r.text("os", FieldLimits::os);
     std::string pseudo = r.nonEmpty("pseudo", FieldLimits::pseudo);
     Counters counters{r.counter("victoire"), r.counter("defaite"), r.counter("score"), r.counter("meilleurscore")};
-    return word(store_.updateCounters(pseudo, os, counters));
+    return word(store_.updateCounters(owner(r, pseudo).pseudo, os, counters));
 }
 
 Reply Protocol::meilleurjoueurstat(const Request&) {
@@ -207,11 +342,18 @@ Reply Protocol::meilleurjoueurstat(const Request&) {
     return json(Json::array({Json{{"victoire", best->victoire}, {"defaite", best->defaite}}}));
 }
 
-Reply Protocol::lireami(const Request& r) { return playerRecord(r.nonEmpty("pseudo", FieldLimits::pseudo)); }
+Reply Protocol::lireami(const Request& r) {
+    std::string pseudo = r.nonEmpty("pseudo", FieldLimits::pseudo);
+    Account who = sender(r);
+    auto account = findByName(pseudo);
+    if (!account) return word(false);
+    return playerRecord(*account, account->pseudo == who.pseudo ? View::Owner : View::Other);
+}
 
 Reply Protocol::majlisteamis(const Request& r) {
     std::string pseudo = r.nonEmpty("pseudo", FieldLimits::pseudo);
-    return word(store_.updateFriends(pseudo, r.text("listeami", FieldLimits::listeami)));
+    std::string listeami = r.text("listeami", FieldLimits::listeami);
+    return word(store_.updateFriends(owner(r, pseudo).pseudo, listeami));
 }
 
 Reply Protocol::getDernierProfil(const Request&) {
@@ -244,6 +386,7 @@ Reply Protocol::getAllInfoZone(const Request&) {
 Reply Protocol::incScore(const Request& r, Team team) {
     std::size_t zone = r.zone(zones_);
     int inc = static_cast<int>(r.integer("inc", 0, FieldLimits::maxIncrement));
+    sender(r);
     store_.applyZoneIncrement(zones_, zone, team, inc);
     return word(true);
 }
@@ -255,6 +398,7 @@ Reply Protocol::subscribeTo(const Request& r, bool allZones) {
     std::size_t zone = r.zone(zones_);
     std::string id = r.nonEmpty("idonesignal", FieldLimits::idonesignal);
     Team team = r.team("equipe");
+    requirePushOwner(r, id);
     std::vector<int> numeros;
     if (allZones)
         for (const ZoneInfo& info : zones_.zones) numeros.push_back(info.numero);
@@ -268,13 +412,17 @@ Reply Protocol::sabonner(const Request& r) { return subscribeTo(r, false); }
 Reply Protocol::sabonnerAllZones(const Request& r) { return subscribeTo(r, true); }
 
 Reply Protocol::retirerabonnement(const Request& r) {
-    store_.unsubscribe(r.nonEmpty("idonesignal", FieldLimits::idonesignal));
+    std::string id = r.nonEmpty("idonesignal", FieldLimits::idonesignal);
+    requirePushOwner(r, id);
+    store_.unsubscribe(id);
     return word(true);
 }
 
 Reply Protocol::getAllZonesSuscribed(const Request& r) {
+    std::string id = r.nonEmpty("idonesignal", FieldLimits::idonesignal);
+    requirePushOwner(r, id);
     Json list = Json::array();
-    for (int numero : store_.subscribedZones(r.nonEmpty("idonesignal", FieldLimits::idonesignal)))
+    for (int numero : store_.subscribedZones(id))
         list.push_back(Json{{"numero", numero}});
     return json(list);
 }
@@ -282,6 +430,7 @@ Reply Protocol::getAllZonesSuscribed(const Request& r) {
 Reply Protocol::getAbonnesByZone(const Request& r) {
     std::size_t zone = r.zone(zones_);
     Team team = r.team("equipe");
+    sender(r);
     int numero = zones_.zones[zone].numero;
     Json list = Json::array();
     auto ids = store_.subscribers(numero, team);
@@ -289,6 +438,44 @@ Reply Protocol::getAbonnesByZone(const Request& r) {
     // Asking for the subscribers is how an attack alert starts: the zone remembers when.
     if (!ids.empty()) store_.markZoneNotified(numero, utcNowText_());
     return json(list);
+}
+
+Reply Protocol::inscrirePush(const Request& r) {
+    if (!loginLimiter_.allowAddress(r.peer())) throw TooManyAttempts{};
+    IssuedPushIds ids = issuePushIds();
+    store_.addPushDevice(ids.idonesignal, ids.tokenHash);
+    return json(Json::array({Json{{"idonesignal", ids.idonesignal}, {"pushtoken", ids.pushtoken}}}));
+}
+
+Reply Protocol::envoyerNotif(const Request& r) {
+    std::string text = r.nonEmpty("notification", FieldLimits::notification);
+    Json payload = Json::parse(text, nullptr, false);
+    if (!payload.is_object()) throw BadRequest{"field notification is not a JSON object"};
+    const Json* ids = payload.contains("include_player_ids") ? &payload["include_player_ids"] : nullptr;
+    if (!ids || !ids->is_array() || ids->size() > FieldLimits::recipients)
+        throw BadRequest{"field notification needs include_player_ids, at most 100"};
+    for (const Json& id : *ids)
+        if (!id.is_string()) throw BadRequest{"include_player_ids holds push ids"};
+    sender(r);
+    // Delivered to the devices the backend registered; other ids belong to other push services.
+    std::string compact = payload.dump(-1, ' ', false, Json::error_handler_t::replace);
+    for (const Json& id : *ids)
+        if (store_.pushDeviceTokenHash(id.get<std::string>())) mailbox_.deliver(id.get<std::string>(), compact);
+    return word(true);
+}
+
+Reply Protocol::attendreNotif(const Request& r) {
+    std::string id = r.nonEmpty("idonesignal", FieldLimits::idonesignal);
+    std::string token = r.nonEmpty("pushtoken", FieldLimits::pushtoken);
+    auto stored = store_.pushDeviceTokenHash(id);
+    std::string hash = pushTokenHash(token);
+    // "attente=0": what is there now, for a device that asks from time to time instead of waiting.
+    bool wait = r.optionalInteger("attente", 0, 0) != 0;
+    if (!stored || hash.empty() || *stored != hash) throw Forbidden{"push token refused"};
+    if (!wait) return Reply{200, "application/json; charset=utf-8", mailbox_.take(id), {}};
+    Reply reply = json(Json::array());
+    reply.waitForPush = id;
+    return reply;
 }
 
 } // namespace semailles::backend

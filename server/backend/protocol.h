@@ -1,6 +1,9 @@
 #pragma once
 
+#include "server/backend/login_limiter.h"
 #include "server/backend/passwords.h"
+#include "server/backend/player_names.h"
+#include "server/backend/push_mailbox.h"
 #include "server/backend/store.h"
 #include "server/backend/zones.h"
 
@@ -15,6 +18,9 @@ struct Reply {
     std::string contentType = "text/plain; charset=utf-8";
     std::string body;
     std::string_view operation; // the "methode" when it names an operation, for the log; else empty
+    int retryAfterSeconds = 0;  // sent as Retry-After when not 0
+    // Not empty: the answer is the notifications of this push id, once the mailbox has them.
+    std::string waitForPush = {};
 };
 
 // Longest accepted value of each text field, in bytes.
@@ -27,16 +33,30 @@ struct FieldLimits {
     static constexpr std::size_t idonesignal = 128;
     static constexpr std::size_t pushtoken = 512;
     static constexpr std::size_t listeami = 1024;
+    static constexpr std::size_t jeton = 80;
+    static constexpr std::size_t notification = 4096;
+    static constexpr std::size_t recipients = 100;
     static constexpr int maxIncrement = 1000;
 };
 
 // Answers one form post of the joueur.php protocol. Checks every field before the store sees it:
-// bad input is a 400 with one short line; a failing store is a 503.
+// bad input is a 400 with one short line; a failing store is a 503. Every operation that reads
+// private data or changes an account, a zone or a subscription needs the sender's credential in
+// the field "jeton" (issued by a login or a creation): without it, or with another account's, it
+// is a 403 and nothing changes. Password attempts beyond the login limits are a 429.
 class Protocol {
 public:
-    Protocol(Store& store, const ZoneMap& zones, Passwords& passwords, std::function<std::string()> utcNowText);
+    Protocol(Store& store, const ZoneMap& zones, Passwords& passwords, std::function<std::string()> utcNowText,
+             LoginLimits loginLimits = {}, std::chrono::milliseconds pushWait = std::chrono::seconds(25));
 
-    Reply handle(std::string_view body);
+    PushMailbox& mailbox() { return mailbox_; }
+
+    // Gives the names stored before look-alike keys their key, so that no new name can mimic them.
+    // Once at start, before serving.
+    void keyStoredNames();
+
+    // `peer`: the client's address, for the login limits.
+    Reply handle(std::string_view body, std::string_view peer = {});
     // Whether handling this form hashes a password (about 30 ms of CPU and 64 MiB): the HTTP layer
     // runs those apart so that logins cannot hold up the other operations.
     bool hashesPassword(std::string_view body) const;
@@ -70,8 +90,26 @@ private:
     Reply retirerabonnement(const Request& r);
     Reply getAllZonesSuscribed(const Request& r);
     Reply getAbonnesByZone(const Request& r);
+    // The backend's own push delivery, beside the game's operations.
+    Reply inscrirePush(const Request& r);
+    Reply envoyerNotif(const Request& r);
+    Reply attendreNotif(const Request& r);
 
-    Reply playerRecord(std::string_view pseudo);
+    enum class View { Owner, Other };
+    Reply playerRecord(const Account& account, View view, const std::string& newCredential = {});
+    // The account a sent name designates: its normalised form, else (accounts made before names
+    // were normalised) the name exactly as sent.
+    std::optional<Account> findByName(std::string_view pseudo);
+    // The account whose credential the form carries; throws Forbidden without one.
+    Account sender(const Request& r);
+    // The sender, who must be the account the field `pseudo` names.
+    Account owner(const Request& r, std::string_view pseudo);
+    // The sender, who must hold the push id `idonesignal`.
+    void requirePushOwner(const Request& r, std::string_view idonesignal);
+    // The push ids sent, unless another account already holds that push id.
+    std::optional<PushIds> claimablePush(const Request& r, std::string_view pseudo);
+    std::string issueCredentialFor(std::string_view pseudo);
+    void limitLogin(const Request& r, std::string_view pseudo);
     Reply incScore(const Request& r, Team team);
     Reply subscribeTo(const Request& r, bool allZones);
 
@@ -79,6 +117,9 @@ private:
     const ZoneMap& zones_;
     Passwords& passwords_;
     std::function<std::string()> utcNowText_;
+    PlayerNames names_;
+    LoginLimiter loginLimiter_;
+    PushMailbox mailbox_;
 };
 
 } // namespace semailles::backend

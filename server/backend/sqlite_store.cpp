@@ -1,6 +1,7 @@
 #include "server/backend/sqlite_store.h"
 
 #include "server/backend/board_ranks.h"
+#include "server/backend/credentials.h"
 #include "server/backend/zone_rules.h"
 
 #include <sqlite3.h>
@@ -68,6 +69,20 @@ const char* const kMigrations[] = {
         PRIMARY KEY (board, name)
     );
     CREATE INDEX games_scores_rank ON games_scores (board, score DESC, seq ASC);
+    )sql",
+    R"sql(
+    ALTER TABLE accounts ADD COLUMN lookalike_key TEXT;
+    CREATE UNIQUE INDEX accounts_by_lookalike ON accounts (lookalike_key);
+    CREATE INDEX accounts_by_push ON accounts (idonesignal);
+    CREATE TABLE credentials (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        account_id INTEGER NOT NULL REFERENCES accounts (id),
+        hash TEXT NOT NULL UNIQUE
+    );
+    CREATE INDEX credentials_by_account ON credentials (account_id, id);
+    )sql",
+    R"sql(
+    CREATE TABLE push_devices (idonesignal TEXT PRIMARY KEY, token_hash TEXT NOT NULL);
     )sql",
     R"sql(
     ALTER TABLE games_players ADD COLUMN claim_hash TEXT;
@@ -199,9 +214,10 @@ public:
         bool created = false;
         write([&](Connection& db) {
             Value hash = a.passwordHash ? Value(std::string_view(*a.passwordHash)) : Value();
-            db.run("INSERT OR IGNORE INTO accounts (pseudo, adressemail, password_hash, nompays, os, idonesignal, "
-                   "pushtoken) VALUES (?, ?, ?, ?, ?, ?, ?)",
-                   {std::string_view(a.pseudo), std::string_view(a.adressemail), hash, std::string_view(a.nompays),
+            Value key = a.lookalikeKey.empty() ? Value() : Value(std::string_view(a.lookalikeKey));
+            db.run("INSERT OR IGNORE INTO accounts (pseudo, lookalike_key, adressemail, password_hash, nompays, os, "
+                   "idonesignal, pushtoken) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                   {std::string_view(a.pseudo), key, std::string_view(a.adressemail), hash, std::string_view(a.nompays),
                     std::string_view(a.os), a.push ? std::string_view(a.push->idonesignal) : std::string_view(),
                     a.push ? std::string_view(a.push->pushtoken) : std::string_view()});
             created = db.changes() == 1;
@@ -224,6 +240,72 @@ public:
         a.counters = {static_cast<std::int32_t>(stmt.integer(5)), static_cast<std::int32_t>(stmt.integer(6)),
                       static_cast<std::int32_t>(stmt.integer(7)), static_cast<std::int32_t>(stmt.integer(8))};
         return a;
+    }
+
+    bool lookalikeTaken(std::string_view key) override {
+        auto lease = acquire();
+        return lease->query("SELECT 1 FROM accounts WHERE lookalike_key = ?", {key}).step();
+    }
+
+    void fillLookalikeKeys(const std::function<std::string(std::string_view)>& keyOf) override {
+        std::vector<std::string> names;
+        {
+            auto lease = acquire();
+            auto stmt = lease->query("SELECT pseudo FROM accounts WHERE lookalike_key IS NULL ORDER BY id", {});
+            while (stmt.step()) names.push_back(stmt.text(0));
+        }
+        if (names.empty()) return;
+        write([&](Connection& db) {
+            for (const std::string& pseudo : names) {
+                std::string key = keyOf(pseudo);
+                if (!key.empty())
+                    db.run("UPDATE OR IGNORE accounts SET lookalike_key = ? WHERE pseudo = ?",
+                           {std::string_view(key), std::string_view(pseudo)});
+            }
+        });
+    }
+
+    void replacePasswordHash(std::string_view pseudo, std::string_view hash) override {
+        write([&](Connection& db) { db.run("UPDATE accounts SET password_hash = ? WHERE pseudo = ?", {hash, pseudo}); });
+    }
+
+    void addCredential(std::string_view pseudo, std::string_view hash) override {
+        write([&](Connection& db) {
+            db.run("INSERT INTO credentials (account_id, hash) SELECT id, ? FROM accounts WHERE pseudo = ?",
+                   {hash, pseudo});
+            db.run("DELETE FROM credentials WHERE account_id = (SELECT id FROM accounts WHERE pseudo = ?) AND id NOT IN "
+                   "(SELECT c.id FROM credentials c JOIN accounts a ON a.id = c.account_id WHERE a.pseudo = ? "
+                   "ORDER BY c.id DESC LIMIT ?)",
+                   {pseudo, pseudo, std::int64_t{kCredentialsPerAccount}});
+        });
+    }
+
+    std::optional<std::string> credentialOwner(std::string_view hash) override {
+        auto lease = acquire();
+        auto stmt = lease->query(
+            "SELECT a.pseudo FROM credentials c JOIN accounts a ON a.id = c.account_id WHERE c.hash = ?", {hash});
+        if (!stmt.step()) return std::nullopt;
+        return stmt.text(0);
+    }
+
+    void addPushDevice(std::string_view idonesignal, std::string_view tokenHash) override {
+        write([&](Connection& db) {
+            db.run("INSERT INTO push_devices (idonesignal, token_hash) VALUES (?, ?)", {idonesignal, tokenHash});
+        });
+    }
+
+    std::optional<std::string> pushDeviceTokenHash(std::string_view idonesignal) override {
+        auto lease = acquire();
+        auto stmt = lease->query("SELECT token_hash FROM push_devices WHERE idonesignal = ?", {idonesignal});
+        if (!stmt.step()) return std::nullopt;
+        return stmt.text(0);
+    }
+
+    std::optional<std::string> pushIdOwner(std::string_view idonesignal) override {
+        auto lease = acquire();
+        auto stmt = lease->query("SELECT pseudo FROM accounts WHERE idonesignal = ? ORDER BY id LIMIT 1", {idonesignal});
+        if (!stmt.step()) return std::nullopt;
+        return stmt.text(0);
     }
 
     bool updatePush(std::string_view pseudo, std::string_view os, const std::optional<PushIds>& push) override {

@@ -4,6 +4,7 @@
 #include "server/backend/zones.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -32,6 +33,7 @@ struct Counters {
 
 struct NewAccount {
     std::string pseudo;
+    std::string lookalikeKey; // empty: none
     std::string adressemail;
     std::optional<std::string> passwordHash; // none: an account known by its games-service name only
     std::string nompays;
@@ -78,9 +80,23 @@ public:
     // Creates the zones missing from the store with their initial state; existing zones keep theirs.
     virtual void initZones(const ZoneMap& map) = 0;
 
-    // false when the name is taken (names compare byte for byte).
+    // false when the name (compared byte for byte) or its look-alike key is taken.
     virtual bool createAccount(const NewAccount& account) = 0;
     virtual std::optional<Account> findAccount(std::string_view pseudo) = 0;
+    virtual bool lookalikeTaken(std::string_view lookalikeKey) = 0;
+    // Gives the accounts made before names had look-alike keys theirs: `keyOf` names the key of a
+    // stored name, empty for none. A key already held stays with the account that holds it.
+    virtual void fillLookalikeKeys(const std::function<std::string(std::string_view pseudo)>& keyOf) = 0;
+    virtual void replacePasswordHash(std::string_view pseudo, std::string_view passwordHash) = 0;
+    // Adds a credential to the account; past kCredentialsPerAccount, the oldest lapse.
+    virtual void addCredential(std::string_view pseudo, std::string_view credentialHash) = 0;
+    // The name of the account that holds the credential.
+    virtual std::optional<std::string> credentialOwner(std::string_view credentialHash) = 0;
+    // The devices registered for the backend's own delivery: a push id and its token's hash.
+    virtual void addPushDevice(std::string_view idonesignal, std::string_view tokenHash) = 0;
+    virtual std::optional<std::string> pushDeviceTokenHash(std::string_view idonesignal) = 0;
+    // The name of the account that holds the push id, if any does.
+    virtual std::optional<std::string> pushIdOwner(std::string_view idonesignal) = 0;
     // The update operations return false when there is no such account.
     virtual bool updatePush(std::string_view pseudo, std::string_view os, const std::optional<PushIds>& push) = 0;
     virtual bool updateCounters(std::string_view pseudo, std::string_view os, const Counters& counters) = 0;

@@ -118,7 +118,10 @@ void Connection::onBody(const error_code& ec) {
     auto& message = parser_->get();
     std::string_view target = std_view(message.target());
     Request request{std::string(std_view(message.method_string())),
-                    std::string(target.substr(0, target.find('?'))), std::move(message.body())};
+                    std::string(target.substr(0, target.find('?'))), std::move(message.body()), {}};
+    error_code peerError;
+    auto peer = socket_.remote_endpoint(peerError);
+    if (!peerError) request.peer = peer.address().to_string();
     bool close = !message.keep_alive();
     version_ = message.version();
     headOnly_ = message.method() == http::verb::head;

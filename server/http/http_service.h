@@ -26,6 +26,7 @@ struct Request {
     std::string method; // as sent: "GET", "POST", "PUT"...
     std::string path;   // the target without its query
     std::string body;
+    std::string peer; // the client's address, without its port
 };
 
 struct Response {

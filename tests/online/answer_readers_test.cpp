@@ -164,6 +164,15 @@ TEST(SmallReaders, TeamAndBestPlayer) {
     EXPECT_EQ(readBestPlayer(R"([{"victoire":40}])").error(), AnswerError::Malformed);
 }
 
+TEST(WordAnswers, TheCredentialFollowsTheTrueOfACreation) {
+    EXPECT_EQ(readIssuedJeton("True\nj-0a1b\n"), "j-0a1b");
+    EXPECT_EQ(readIssuedJeton("True"), "");   // a backend that issues none
+    EXPECT_EQ(readIssuedJeton("False\nj-0a1b"), "");
+    EXPECT_EQ(readIssuedJeton(""), "");
+    EXPECT_EQ(readPlayerRecord(R"([{"pseudo":"a","victoire":1,"defaite":2,"score":3,"meilleurscore":4,"jeton":"j-9"}])")->jeton,
+              "j-9");
+}
+
 TEST(WordAnswers, SubstringTest) {
     EXPECT_TRUE(answerContains("True", "True"));
     EXPECT_TRUE(answerContains("  True\n", "True"));

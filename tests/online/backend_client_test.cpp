@@ -44,6 +44,29 @@ TEST(BackendClient, TransportFailuresAndHttpErrorsAreFailuresBeforeTheBodyIsRead
                                                 AnswerError::Malformed}));
 }
 
+TEST(BackendClient, OperationsThatNeedProofCarryTheCredentialOfTheMoment) {
+    platform::ScriptedHttpClient http;
+    BackendClient client(http, "http://x/connectunity/joueur.php");
+    std::string credential;
+    client.setJetonSource([&] { return credential; });
+    client.lireami("Awa", nullptr);
+    credential = "j-0f";
+    client.lireami("Awa", nullptr);
+    client.majinfojoueur("Awa", {1, 2, 3, 4}, nullptr);
+    client.majlisteamis("Awa", "Kofi", nullptr);
+    client.incScoreZone("Rouge", 3, 1, nullptr);
+    client.sabonner(3, "id", "Rouge", nullptr);
+    client.getAbonnesByZone(3, "Rouge", nullptr);
+    // Public operations and the password login do not.
+    client.ispseudoexiste("Awa", nullptr);
+    client.getAllInfoZone(nullptr);
+    client.lirepseudo("Awa", "m_1", nullptr);
+    ASSERT_EQ(http.posts().size(), 10u);
+    EXPECT_EQ(http.posts()[0].body, "methode=lireami&pseudo=Awa");
+    for (std::size_t i = 1; i < 7; ++i) EXPECT_TRUE(http.posts()[i].body.ends_with("&jeton=j-0f")) << http.posts()[i].body;
+    for (std::size_t i = 7; i < 10; ++i) EXPECT_EQ(http.posts()[i].body.find("jeton"), std::string::npos) << i;
+}
+
 TEST(BackendClient, UnreadAnswersMayBeIgnored) {
     platform::ScriptedHttpClient http;
     BackendClient client(http, "http://x/connectunity/joueur.php");

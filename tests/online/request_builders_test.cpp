@@ -23,6 +23,9 @@ TEST(RequestBuilders, EveryOperationInFieldOrder) {
         std::string expected;
     } cases[] = {
         {requests::lirepseudo("joueur7", "mdp_1"), "methode=lirepseudo&pseudo=joueur7&mdp=mdp_1"},
+        {requests::lirepseudoParJeton("joueur7", "j-ab12"), "methode=lirepseudo&pseudo=joueur7&mdp=&jeton=j-ab12"},
+        {requests::withJeton(requests::lireami("ami"), "j-ab12"), "methode=lireami&pseudo=ami&jeton=j-ab12"},
+        {requests::withJeton(requests::lireami("ami"), ""), "methode=lireami&pseudo=ami"},
         {requests::ispseudoexiste("joueur7"), "methode=ispseudoexiste&pseudo=joueur7"},
         {requests::creer("joueur7", "j7@exemple.fr", "mdp_1", "Senegal", std::nullopt),
          "methode=creer&pseudo=joueur7&email=j7%40exemple.fr&mdp=mdp_1&nompays=Senegal"},

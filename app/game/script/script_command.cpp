@@ -121,6 +121,15 @@ ParsedLine parseScriptLine(const std::string& raw) {
         return {Picture{rest}, {}};
     }
     if (verb == "autoplay" && (rest == "on" || rest == "off")) return {Autoplay{rest == "on"}, {}};
+    if (verb == "autoplay") {
+        auto [how, plies] = split(rest);
+        int depth = 0;
+        auto [end, ec] = std::from_chars(plies.data(), plies.data() + plies.size(), depth);
+        if (how != "depth" || ec != std::errc() || end != plies.data() + plies.size() || depth < 1 ||
+            depth > kDeepestAutoplay)
+            return fail("autoplay needs on, off or depth 1.." + std::to_string(kDeepestAutoplay));
+        return {Autoplay{true, depth}, {}};
+    }
     return fail("unknown command '" + line + "'");
 }
 

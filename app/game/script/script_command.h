@@ -42,6 +42,7 @@ struct Set {
 };
 struct Autoplay {
     bool on;
+    int depth = 0; // plies the lookahead searches for the player; 0 for the hint
 };
 struct Quit {};
 struct Screenshot {
@@ -55,16 +56,18 @@ struct Picture {
 }; // prints the picture the named object shows
 } // namespace command
 
-using ScriptCommand =
-    std::variant<command::Press, command::Hole, command::Type, command::Back, command::Wait,
-                 command::UntilScreen, command::UntilText, command::Show, command::Screen, command::Setting,
-                 command::Set, command::Autoplay, command::Quit, command::Screenshot, command::Swipe,
-                 command::Picture>;
+using ScriptCommand = std::variant<command::Press, command::Hole, command::Type, command::Back, command::Wait,
+                                   command::UntilScreen, command::UntilText, command::Show, command::Screen,
+                                   command::Setting, command::Set, command::Autoplay, command::Quit,
+                                   command::Screenshot, command::Swipe, command::Picture>;
 
 struct ParsedLine {
     std::optional<ScriptCommand> command; // none for a blank line or a comment, or on error
     std::string error;                    // why the line could not be read
 };
+
+// The deepest search `autoplay depth` may ask for: deeper would take seconds a move.
+inline constexpr int kDeepestAutoplay = 10;
 
 // How long an `until` waits when the line does not say.
 inline constexpr double kDefaultWithin = 60;

@@ -177,8 +177,11 @@ bool ScriptRunner::execute(const std::string& line) {
                 storeSetting(engine.settings(), c.key, c.type, c.value);
                 out_ << "set " << c.key << " = " << settingValue(engine.settings(), c.key) << "\n";
             } else if constexpr (std::is_same_v<C, Autoplay>) {
-                setHintAutoplay(engine, c.on);
-                out_ << "autoplay " << (c.on ? "on" : "off") << "\n";
+                setHintAutoplay(engine, c.on, c.depth);
+                if (c.depth > 0)
+                    out_ << "autoplay depth " << c.depth << "\n";
+                else
+                    out_ << "autoplay " << (c.on ? "on" : "off") << "\n";
             } else if constexpr (std::is_same_v<C, Screenshot>) {
                 std::string error;
                 if (sdl::writeScreenshot(engine, pictures_, c.file, 0, error)) {

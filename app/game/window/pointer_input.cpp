@@ -1,5 +1,6 @@
 #include "app/game/window/pointer_input.h"
 
+#include "platform/services/desktop_notifications.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/ui/selectable.h"
 
@@ -38,6 +39,8 @@ void PointerInput::handle(const SDL_Event& event, const Viewport& viewport, Engi
     }
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_LEAVE) hover_.reset();
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            engine.state<DesktopAccess>().windowInFront = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && pressedAt_) {
             pressedAt_.reset();
             input.queueTouch({0, TouchPhase::Canceled, {}, 1});

@@ -26,6 +26,10 @@ TEST(ScriptCommandTest, ReadsNamesWithSpacesAndTimeouts) {
     EXPECT_TRUE(std::get<Swipe>(*parseScriptLine("swipe left").command).left);
     EXPECT_FALSE(std::get<Swipe>(*parseScriptLine("swipe right").command).left);
     EXPECT_EQ(std::get<Picture>(*parseScriptLine("picture ImagePlateau").command).name, "ImagePlateau");
+    const auto deep = std::get<Autoplay>(*parseScriptLine("autoplay depth 8").command);
+    EXPECT_TRUE(deep.on);
+    EXPECT_EQ(deep.depth, 8);
+    EXPECT_EQ(std::get<Autoplay>(*parseScriptLine("autoplay on").command).depth, 0);
 }
 
 TEST(ScriptCommandTest, SkipsBlanksAndCommentsAndRefusesTheRest) {
@@ -34,10 +38,28 @@ TEST(ScriptCommandTest, SkipsBlanksAndCommentsAndRefusesTheRest) {
         EXPECT_FALSE(line.command) << quiet;
         EXPECT_EQ(line.error, "") << quiet;
     }
-    for (const char* bad : {"jump", "press", "hole Z9", "wait soon", "wait -1", "until screen",
-                            "until nothing X", "until screen Map within ever", "set k int 1.5",
-                            "set k float x", "set k bool 1", "autoplay maybe", "setting", "back now",
-                            "swipe", "swipe up", "picture"})
+    for (const char* bad : {"jump",
+                            "press",
+                            "hole Z9",
+                            "wait soon",
+                            "wait -1",
+                            "until screen",
+                            "until nothing X",
+                            "until screen Map within ever",
+                            "set k int 1.5",
+                            "set k float x",
+                            "set k bool 1",
+                            "autoplay maybe",
+                            "setting",
+                            "back now",
+                            "swipe",
+                            "swipe up",
+                            "picture",
+                            "autoplay depth",
+                            "autoplay depth 0",
+                            "autoplay depth 11",
+                            "autoplay depth 8x",
+                            "autoplay deep 8"})
         EXPECT_NE(parseScriptLine(bad).error, "") << bad;
 }
 

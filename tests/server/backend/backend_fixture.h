@@ -19,6 +19,22 @@ protected:
     InProcessBackend backend{where};
     platform::CurlHttpClient http;
     online::BackendClient client{http, backend.url()};
+    std::string jeton; // the credential the client sends with the operations that need one
+
+    BackendTest() { client.setJetonSource([this] { return jeton; }); }
+
+    // Creates an account with the password "mdp_1" and returns the credential it was given.
+    std::string open(std::string_view pseudo, std::optional<online::requests::PushFields> push = std::nullopt) {
+        auto answer = await<std::string>([&](auto done) {
+            client.creer(pseudo, "joueur@exemple.fr", "mdp_1", "Senegal", push, std::move(done));
+        });
+        EXPECT_TRUE(answer.ok() && online::answerContains(answer.value(), "True")) << pseudo;
+        return answer.ok() ? online::readIssuedJeton(answer.value()) : std::string();
+    }
+    // Creates the account and signs the client in as it.
+    void openAs(std::string_view pseudo, std::optional<online::requests::PushFields> push = std::nullopt) {
+        jeton = open(pseudo, std::move(push));
+    }
 
     // Starts one client operation and polls, as the engine loop does, until its answer is in.
     template <class T, class Start> online::Answer<T> await(Start start) {

@@ -55,7 +55,7 @@ std::vector<BadCase> badCases() {
 class BadInput : public BackendTest {};
 
 TEST_F(BadInput, IsRefusedWithOneShortLineAndStoresNothing) {
-    ASSERT_EQ(word(online::requests::creerJoueur("a", std::nullopt)).value(), "True");
+    openAs("a");
     auto before = backend.store().zoneStates(backend.zones());
 
     httplib::Client c("127.0.0.1", backend.port());

@@ -24,7 +24,9 @@ namespace requests = online::requests;
 class BackendProcess {
 public:
     BackendProcess(const TestStore& where, const std::string& logPath) {
-        std::vector<std::string> args = {SEMAILLES_BACKEND_EXE, "--listen", "127.0.0.1:0", "--zones", sourceZonesPath()};
+        // One test client makes far more creations than the login limits let one address make.
+        std::vector<std::string> args = {SEMAILLES_BACKEND_EXE, "--listen", "127.0.0.1:0", "--zones", sourceZonesPath(),
+                                         "--logins-per-address", "0"};
         for (const auto& a : where.serverArgs()) args.push_back(a);
         pid_ = fork();
         if (pid_ == 0) {
@@ -94,7 +96,7 @@ TEST(CrashRecovery, EveryAcknowledgedAccountSurvivesASigkill) {
                                       requests::creer(name, "c@x.fr", "mdp_" + name, "Niger", std::nullopt),
                                       "application/x-www-form-urlencoded");
                     if (!res) break;
-                    if (res->body == "True") {
+                    if (res->body.rfind("True\n", 0) == 0) {
                         std::lock_guard lock(mutex);
                         acknowledged.push_back(name);
                     }
@@ -127,7 +129,7 @@ TEST(CrashRecovery, EveryAcknowledgedAccountSurvivesASigkill) {
                   std::string::npos)
             << name;
     }
-    EXPECT_EQ(post(again.port(), requests::creer("apres", "a@x.fr", "m", "Benin", std::nullopt)), "True");
+    EXPECT_EQ(post(again.port(), requests::creer("apres", "a@x.fr", "m", "Benin", std::nullopt)).rfind("True\n", 0), 0u);
     EXPECT_EQ(again.signalAndWait(SIGTERM), 0); // SIGTERM stops it cleanly
 
     if (!where.isPostgres()) {

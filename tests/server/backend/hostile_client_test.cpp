@@ -111,24 +111,24 @@ TEST_F(PromptAnswers, APostWithoutALengthHasNoBody) {
 
 TEST_F(PromptAnswers, PipelinedRequestsAreAllRunAndAnsweredInOrder) {
     RawClient c(backend.port());
-    c.send(post("methode=creerJoueur&pseudo=first&os=android") + post("methode=ispseudoexiste&pseudo=first") +
+    c.send(post("methode=creer&pseudo=first&email=&mdp=m&nompays=p") + post("methode=ispseudoexiste&pseudo=first") +
            post("methode=ispseudoexiste&pseudo=nobody", "Connection: close\r\n"));
-    for (const char* expected : {"True", "True", "False"}) {
+    for (const char* expected : {"True\n", "True", "False"}) {
         auto answer = c.response();
         ASSERT_TRUE(answer) << expected;
         EXPECT_EQ(answer->status, 200);
-        EXPECT_EQ(answer->body, expected);
+        EXPECT_EQ(answer->body.substr(0, std::string_view(expected).size()), expected);
     }
     EXPECT_TRUE(c.closedByServer());
 }
 
 TEST_F(PromptAnswers, ARequestFollowedByAHalfCloseIsAnswered) {
     RawClient c(backend.port());
-    c.send(post("methode=creerJoueur&pseudo=halfclosed&os=android"));
+    c.send(post("methode=creer&pseudo=halfclosed&email=&mdp=m&nompays=p"));
     c.shutdownWrite();
     auto answer = c.response();
     ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->body, "True");
+    EXPECT_EQ(answer->body.rfind("True\n", 0), 0u) << answer->body;
     EXPECT_TRUE(c.closedByServer());
     EXPECT_TRUE(backend.store().findAccount("halfclosed"));
 }
@@ -136,10 +136,10 @@ TEST_F(PromptAnswers, ARequestFollowedByAHalfCloseIsAnswered) {
 TEST_F(PromptAnswers, ChunkedBodiesAndExpectContinueAreServed) {
     RawClient chunked(backend.port());
     chunked.send("POST /connectunity/joueur.php HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n"
-                 "10\r\nmethode=creerJou\r\n1c\r\neur&pseudo=chunky&os=android\r\n0\r\n\r\n");
+                 "10\r\nmethode=creer&ps\r\n22\r\neudo=chunky&email=&mdp=m&nompays=p\r\n0\r\n\r\n");
     auto answer = chunked.response();
     ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->body, "True");
+    EXPECT_EQ(answer->body.rfind("True\n", 0), 0u) << answer->body;
 
     RawClient expecting(backend.port());
     std::string form = "methode=ispseudoexiste&pseudo=chunky";
@@ -273,6 +273,61 @@ TEST_F(AddressBound, OneAddressHoldsABoundedNumberOfConnections) {
     }
     ASSERT_TRUE(served);
     EXPECT_EQ(served->status, 200);
+}
+
+TEST_F(PromptAnswers, AFloodOfLoginsWaitsForItselfNotForTheOtherOperations) {
+    RawClient creation(backend.port());
+    creation.send(post("methode=creer&pseudo=flood&email=&mdp=juste_1&nompays=p"));
+    ASSERT_TRUE(creation.response());
+    // One hashing thread and sixteen wrong passwords: the last of them is answered long after...
+    std::vector<std::unique_ptr<RawClient>> logins;
+    for (int i = 0; i < 16; ++i) {
+        logins.push_back(std::make_unique<RawClient>(backend.port()));
+        logins.back()->send(post("methode=lirepseudo&pseudo=flood&mdp=faux_" + std::to_string(i)));
+    }
+    // ...the map, read meanwhile on the other workers.
+    RawClient map(backend.port());
+    map.send(post("methode=getAllInfoZone"));
+    auto zones = map.response();
+    ASSERT_TRUE(zones);
+    EXPECT_EQ(zones->status, 200);
+    int answeredBeforeTheMap = 0;
+    for (auto& login : logins) answeredBeforeTheMap += login->response(0ms) ? 1 : 0;
+    EXPECT_LT(answeredBeforeTheMap, 16);
+}
+
+// Three password attempts a minute per name, none per address: the limit is reached at once.
+class LoginLimited : public ::testing::Test {
+  protected:
+    TestStore where;
+    InProcessBackend backend{where, withDeadlines(30s, 30s), 0, LoginLimits{0, 3}};
+};
+
+TEST_F(LoginLimited, PasswordAttemptsPastTheLimitAre429AndRunNothing) {
+    for (int i = 0; i < 3; ++i) {
+        RawClient c(backend.port());
+        c.send(post("methode=lirepseudo&pseudo=Awa&mdp=faux"));
+        auto answer = c.response();
+        ASSERT_TRUE(answer) << i;
+        EXPECT_EQ(answer->body, "False") << i;
+    }
+    for (std::string form : {"methode=lirepseudo&pseudo=Awa&mdp=faux", "methode=lirepseudo&pseudo=%20Awa&mdp=faux",
+                             "methode=creer&pseudo=Awa&email=&mdp=m&nompays=p"}) {
+        RawClient c(backend.port());
+        c.send(post(form));
+        auto answer = c.response();
+        ASSERT_TRUE(answer) << form;
+        EXPECT_EQ(answer->status, 429) << form;
+        EXPECT_EQ(answer->body, "too many attempts, try again in a minute\n");
+        EXPECT_NE(answer->head.find("Retry-After: 60"), std::string::npos) << answer->head;
+    }
+    EXPECT_FALSE(backend.store().findAccount("Awa"));
+    // Another name is not held back.
+    RawClient other(backend.port());
+    other.send(post("methode=lirepseudo&pseudo=Kofi&mdp=faux"));
+    auto answer = other.response();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
 }
 
 } // namespace

@@ -16,8 +16,11 @@ namespace semailles::backend::testing {
 // The whole backend, served on a free loopback port from a thread of the test.
 class InProcessBackend {
   public:
+    // The tests' default login limits are wide: most tests log in more often than a player would.
     // port 0 picks a free one; a given port lets a test bring a stopped backend back where it was.
-    explicit InProcessBackend(const TestStore& where, const HttpSettings& settings = {}, int port = 0);
+    explicit InProcessBackend(const TestStore& where, const HttpSettings& settings = {}, int port = 0,
+                              LoginLimits loginLimits = {0, 0},
+                              std::chrono::milliseconds pushWait = std::chrono::seconds(25));
     ~InProcessBackend();
 
     std::string url() const;

@@ -29,6 +29,14 @@ public:
     void unsubscribe(std::string_view) override { fail(); }
     std::vector<int> subscribedZones(std::string_view) override { fail(); }
     std::vector<std::string> subscribers(int, Team) override { fail(); }
+    bool lookalikeTaken(std::string_view) override { fail(); }
+    void fillLookalikeKeys(const std::function<std::string(std::string_view)>&) override { fail(); }
+    void replacePasswordHash(std::string_view, std::string_view) override { fail(); }
+    void addCredential(std::string_view, std::string_view) override { fail(); }
+    std::optional<std::string> credentialOwner(std::string_view) override { fail(); }
+    std::optional<std::string> pushIdOwner(std::string_view) override { fail(); }
+    void addPushDevice(std::string_view, std::string_view) override { fail(); }
+    std::optional<std::string> pushDeviceTokenHash(std::string_view) override { fail(); }
     bool claimGamesName(std::string_view, std::string_view, std::string_view) override { fail(); }
     std::optional<std::string> gamesTokenHash(std::string_view) override { fail(); }
     int postScores(std::string_view, const std::vector<ScorePost>&) override { fail(); }
@@ -54,8 +62,10 @@ TEST(UnreachableStore, AnswersServiceUnavailableNeverInternalError) {
     auto health = c.Get("/health");
     ASSERT_TRUE(health);
     EXPECT_EQ(health->status, 503);
-    for (const char* form : {"methode=lireami&pseudo=a", "methode=creer&pseudo=a&email=e&mdp=m&nompays=p",
-                             "methode=getAllInfoZone", "methode=getDernierProfil", "methode=incScoreRougeZone&numero=1&inc=2"}) {
+    const std::string jeton = "&jeton=j-" + std::string(64, 'a');
+    for (std::string form : {"methode=lireami&pseudo=a" + jeton, std::string("methode=ispseudoexiste&pseudo=a"),
+                             "methode=incScoreRougeZone&numero=1&inc=2" + jeton, std::string("methode=creer&pseudo=a&email=e&mdp=m&nompays=p"),
+                             std::string("methode=getAllInfoZone"), std::string("methode=getDernierProfil")}) {
         auto res = c.Post("/connectunity/joueur.php", form, "application/x-www-form-urlencoded");
         ASSERT_TRUE(res) << form;
         EXPECT_EQ(res->status, 503) << form;

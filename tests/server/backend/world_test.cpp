@@ -4,6 +4,7 @@
 
 #include <httplib.h>
 
+#include <map>
 #include <thread>
 
 namespace semailles::backend::testing {
@@ -15,6 +16,15 @@ using online::ZoneRecord;
 
 class World : public BackendTest {
 protected:
+    void SetUp() override { openAs("carte"); }
+    // Signs in as the account that holds the push id, making it on first use.
+    void holderOf(const std::string& id) {
+        auto& credential = holders_[id];
+        if (credential.empty()) credential = open("holder-" + id, requests::PushFields{id, "token"});
+        jeton = credential;
+    }
+    std::map<std::string, std::string> holders_;
+
     std::vector<ZoneRecord> zones() {
         auto z = await<std::vector<ZoneRecord>>([&](auto d) { client.getAllInfoZone(std::move(d)); });
         EXPECT_TRUE(z.ok());
@@ -112,14 +122,17 @@ TEST_F(World, LockedZonesCountScoresButHoldFirm) {
 }
 
 TEST_F(World, SubscriptionsPerPushIdAndTeam) {
+    holderOf("id-a");
     EXPECT_TRUE(subscribed("id-a").empty());
     ASSERT_EQ(call([&](auto d) { client.sabonner(7, "id-a", "Rouge", std::move(d)); }).value(), "True");
     EXPECT_EQ(subscribed("id-a"), (std::vector<std::int64_t>{7}));
     ASSERT_EQ(call([&](auto d) { client.sabonner(9, "id-a", "Rouge", std::move(d)); }).value(), "True"); // one zone at a time
     EXPECT_EQ(subscribed("id-a"), (std::vector<std::int64_t>{9}));
 
+    holderOf("id-b");
     ASSERT_EQ(call([&](auto d) { client.sabonnerAllZones(3, "id-b", "Bleu", std::move(d)); }).value(), "True");
     EXPECT_EQ(subscribed("id-b").size(), 32u);
+    holderOf("id-c");
     ASSERT_EQ(call([&](auto d) { client.sabonner(9, "id-c", "Bleu", std::move(d)); }).value(), "True");
 
     // An attacker of team Rouge alerts the Bleu subscribers, oldest first, and the reverse.
@@ -131,6 +144,7 @@ TEST_F(World, SubscriptionsPerPushIdAndTeam) {
     EXPECT_EQ(z[9].datedernierenotif, "2026-01-02 03:04:05");
     EXPECT_EQ(z[8].isnotifsent, "false"); // nobody to alert there
 
+    holderOf("id-b");
     ASSERT_EQ(call([&](auto d) { client.retirerabonnement("id-b", std::move(d)); }).value(), "True");
     EXPECT_TRUE(subscribed("id-b").empty());
     EXPECT_EQ(subscribers(9, "Rouge"), (std::vector<std::string>{"id-c"}));

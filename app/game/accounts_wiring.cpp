@@ -1,0 +1,50 @@
+#include "app/game/accounts_wiring.h"
+
+#include "frontend/accounts/bantolu_google_play.h"
+#include "frontend/accounts/compte_scene.h"
+#include "frontend/accounts/friend_scenes.h"
+#include "frontend/accounts/reception_notifications.h"
+#include "frontend/games/games_ids.h"
+#include "online/backend_client.h"
+#include "online/backend_push_service.h"
+#include "platform/engine/engine.h"
+#include "platform/services/desktop_notifications.h"
+#include "platform/services/push.h"
+#include "platform/system/libnotify_notifications.h"
+#include "progress/files/jeton_du_profil.h"
+
+#include <cstdlib>
+
+namespace semailles::app {
+
+namespace {
+
+// The desktop game's push service and the backend client it posts with, kept alive together.
+struct BackendPush {
+    explicit BackendPush(platform::Engine& engine)
+        : client(engine.http(), engine.state<online::UrlJoueur>().valeur) {
+        progress::signerAvecLeProfil(client, engine.files(), engine.log(), engine.clock());
+    }
+    online::BackendClient client;
+    online::BackendPushService service{client};
+};
+
+} // namespace
+
+void wireAccounts(platform::Engine& engine) {
+    // A backend other than the build's, for a test server or a second deployment.
+    if (const char* url = std::getenv("SEMAILLES_URL_JOUEUR"); url && *url)
+        engine.state<online::UrlJoueur>().valeur = url;
+    auto push = std::make_shared<BackendPush>(engine);
+    engine.state<platform::PushAccess>().service =
+        std::shared_ptr<platform::PushService>(push, &push->service);
+    engine.state<frontend::IdsClassements>().idClassement =
+        [ids = frontend::configuredGamesIds()](match::Classement c) { return ids.classement(c); };
+    frontend::registerCompteScene(engine);
+    frontend::registerFriendScenes(engine);
+    engine.state<platform::DesktopAccess>().notifications =
+        std::make_shared<platform::LibnotifyNotifications>();
+    frontend::ajouterReceptionNotifications(engine);
+}
+
+} // namespace semailles::app

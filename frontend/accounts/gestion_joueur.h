@@ -1,0 +1,79 @@
+#pragma once
+
+#include "online/backend_client.h"
+#include "platform/engine/component.h"
+#include "platform/engine/routine.h"
+#include "progress/files/utils_sauvegarde.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace semailles::platform {
+class GameObject;
+}
+
+namespace semailles::frontend {
+
+// The account screen's values shared by its routines, for the whole run.
+struct GestionJoueurEtat {
+    std::string loginJoueur, mdpJoueur, emailJoueur, paysJoueur;
+    // Pre-filled from the profile: its name and the credential it keeps in place of the password.
+    std::string logintemp, mdptemp;
+    bool isloginEtMdpSetDepuisGestion = false;
+    bool isChargementEnabled = false;
+};
+
+// Where an account flow goes on when the random-opponent option is chosen: random matchmaking,
+// filled by the mode menu's online play. false (or none) when the room service cannot be asked.
+struct SuiteEnLigne {
+    std::function<bool(platform::Engine&)> rejoindreSalleAleatoire;
+};
+
+// Login and account creation on the account screen. A successful login or creation keeps the
+// backend's credential in the profile in place of the password, which never stays on the device.
+class GestionJoueur : public platform::Component {
+  public:
+    platform::GameObject* textPseudo = nullptr; // login inputs
+    platform::GameObject* textPassword = nullptr;
+    platform::GameObject* pseudoNewAccountText = nullptr; // creation inputs
+    platform::GameObject* passwordText = nullptr;
+    platform::GameObject* emailText = nullptr;
+    platform::GameObject* textConuntry = nullptr;
+    platform::GameObject* panelPays = nullptr;
+    platform::GameObject* buttonNewCompte = nullptr;
+    platform::GameObject* buttonConnect = nullptr;
+    platform::GameObject* buttonSubmit = nullptr;
+    platform::GameObject* backToLogin = nullptr;
+    platform::GameObject* titre = nullptr;
+    platform::GameObject* infoTitre = nullptr;
+    platform::GameObject* message = nullptr;         // the login's result
+    platform::GameObject* messageCreation = nullptr; // the creation's result
+    platform::GameObject* pseudoDejaPris = nullptr;
+    platform::GameObject* boutonRetour = nullptr;
+    platform::GameObject* chargement = nullptr;
+
+    void awake() override;
+    void update() override;
+
+    void connecterJoueur();
+    void setPaysSelectionne(const std::string& pays);
+    void getInfoFormEtCreerJoueur();
+    void setLoginEtMdp(const std::string& plogin, const std::string& pmdp);
+
+    platform::Routine connexionJoueur(std::string pseudo, std::string mdp);
+    platform::Routine VerificationPseudoEtCreation(std::string pseudo);
+    platform::Routine creerJoueur(std::string pseudo, std::string mdp, std::string email,
+                                  std::string nompays);
+
+  private:
+    GestionJoueurEtat& etat() const;
+    void montrerMessage(platform::GameObject* label, const char* key);
+    // Login step 5: matchmaking, or the friend screens; a failure is told on `label`.
+    void continuerEnLigne(platform::GameObject* label);
+
+    std::unique_ptr<progress::UtilsSauvegarde> sauvegarde_;
+    std::unique_ptr<online::BackendClient> backend_;
+};
+
+} // namespace semailles::frontend

@@ -1,0 +1,12 @@
+#include "server/backend/games_service_proof.h"
+
+#include "server/backend/games_identity.h"
+
+namespace semailles::backend {
+
+bool gamesServiceProvesName(Store& store, std::string_view pseudo, const Form& form) {
+    const std::string* token = form.find("jetonjeux");
+    return token && !token->empty() && provesGamesName(store, pseudo, *token);
+}
+
+} // namespace semailles::backend

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace semailles::backend {
+
+// The notifications on their way to the devices the backend registered, and the devices waiting
+// for them (a long-poll): a wait is answered as soon as a notification comes, or with none when
+// its time is up; it holds no thread. Kept in memory: a notification not fetched before the
+// backend stops is lost, as a push service's may be.
+class PushMailbox {
+  public:
+    // Called once with the body: a JSON array of the notifications, oldest first.
+    using Answer = std::function<void(std::string body)>;
+
+    explicit PushMailbox(std::chrono::milliseconds wait, std::size_t perDevice = 32,
+                         std::size_t inAll = 20'000);
+    ~PushMailbox(); // every wait still open is answered with none
+    PushMailbox(const PushMailbox&) = delete;
+    PushMailbox& operator=(const PushMailbox&) = delete;
+
+    // false when the device's queue or the whole mailbox is full: the notification is dropped.
+    bool deliver(const std::string& id, std::string payload);
+    // A device waits at most once at a time: a new wait answers the one before with none.
+    void wait(const std::string& id, Answer answer);
+    // The device's notifications now, as wait would answer them, but without waiting: "[]" for none.
+    std::string take(const std::string& id);
+    // Answers every open wait with none now: for the server that parked them, before it goes.
+    void answerAllWaits();
+
+  private:
+    struct Waiter {
+        Answer answer;
+        std::chrono::steady_clock::time_point deadline;
+    };
+    void expireWaits();
+    static std::string body(std::deque<std::string>& payloads);
+
+    std::chrono::milliseconds wait_;
+    std::size_t perDevice_, inAll_, queuedInAll_ = 0;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::map<std::string, std::deque<std::string>> queued_;
+    std::map<std::string, Waiter> waiters_;
+    bool stopping_ = false;
+    std::thread timer_;
+};
+
+} // namespace semailles::backend

@@ -1,0 +1,173 @@
+#include "backend_fixture.h"
+
+#include "online/backend_requests.h"
+#include "online/form_builder.h"
+#include "server/backend/push_mailbox.h"
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <future>
+
+namespace semailles::backend::testing {
+namespace {
+
+using namespace std::chrono_literals;
+using Json = nlohmann::json;
+
+TEST(PushMailbox, QueuesBoundedAnswersWaitsAndHandsOverAWaitToTheNewest) {
+    std::vector<std::string> answers;
+    {
+        PushMailbox mailbox(1h, 2, 3);
+        EXPECT_TRUE(mailbox.deliver("a", R"({"n":1})"));
+        EXPECT_TRUE(mailbox.deliver("a", R"({"n":2})"));
+        EXPECT_FALSE(mailbox.deliver("a", R"({"n":3})")); // the device's queue is full
+        EXPECT_TRUE(mailbox.deliver("b", R"({"n":4})"));
+        EXPECT_FALSE(mailbox.deliver("c", R"({"n":5})")); // and now the whole mailbox
+        mailbox.wait("a", [&](std::string body) { answers.push_back(body); });
+        EXPECT_EQ(answers, (std::vector<std::string>{R"([{"n":1},{"n":2}])"}));
+        mailbox.wait("c", [&](std::string body) { answers.push_back("first " + body); });
+        mailbox.wait("c", [&](std::string body) { answers.push_back("second " + body); });
+        EXPECT_EQ(answers.back(), "first []");
+        EXPECT_TRUE(mailbox.deliver("c", R"({"n":6})"));
+        EXPECT_EQ(answers.back(), R"(second [{"n":6}])");
+        mailbox.wait("d", [&](std::string body) { answers.push_back("d " + body); });
+    }
+    EXPECT_EQ(answers.back(), "d []"); // a backend that stops answers the waits still open
+}
+
+class Push : public BackendTest {
+  protected:
+    struct Device {
+        std::string id, token;
+    };
+    Device inscrire() {
+        auto answer = word("methode=inscrirePush");
+        EXPECT_TRUE(answer.ok());
+        auto ids = Json::parse(answer.ok() ? answer.value() : "[{}]", nullptr, false);
+        return {ids[0].value("idonesignal", ""), ids[0].value("pushtoken", "")};
+    }
+    std::string attendre(const Device& d) {
+        httplib::Client c("127.0.0.1", backend.port());
+        c.set_read_timeout(60, 0);
+        online::FormBuilder f;
+        f.add("methode", "attendreNotif").add("idonesignal", d.id).add("pushtoken", d.token);
+        auto res = c.Post("/connectunity/joueur.php", f.body(), "application/x-www-form-urlencoded");
+        return res ? std::to_string(res->status) + " " + res->body : "no answer";
+    }
+    int envoyer(const std::string& payload, const std::string& credential) {
+        httplib::Client c("127.0.0.1", backend.port());
+        online::FormBuilder f;
+        f.add("methode", "envoyerNotif").add("notification", payload);
+        auto res = c.Post("/connectunity/joueur.php", online::requests::withJeton(f.body(), credential),
+                          "application/x-www-form-urlencoded");
+        return res ? res->status : -1;
+    }
+};
+
+TEST_F(Push, ANotificationReachesTheWaitingDeviceAndOnlyIt) {
+    Device kofi = inscrire(), awa = inscrire();
+    EXPECT_EQ(kofi.id.rfind("p-", 0), 0u);
+    EXPECT_EQ(kofi.token.rfind("t-", 0), 0u);
+    EXPECT_NE(kofi.id, awa.id);
+    std::string sender = open("Awa");
+
+    auto waiting = std::async(std::launch::async, [&] { return attendre(kofi); });
+    // Sent once the wait is surely parked, or queued for it: either way it arrives.
+    std::string payload = R"({"contents":{"en":"Awa challenges you"},"include_player_ids":[")" + kofi.id +
+                          R"(","someone-elses-id"]})";
+    EXPECT_EQ(envoyer(payload, sender), 200);
+    std::string got = waiting.get();
+    ASSERT_EQ(got.substr(0, 4), "200 ");
+    auto list = Json::parse(got.substr(4));
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0]["contents"]["en"], "Awa challenges you");
+    EXPECT_EQ(backend.store().pushDeviceTokenHash("someone-elses-id"), std::nullopt);
+}
+
+TEST_F(Push, OnlyTheDeviceTokenOpensTheMailboxAndOnlyASignedInPlayerSends) {
+    Device kofi = inscrire(), awa = inscrire();
+    std::string payload = R"({"include_player_ids":[")" + kofi.id + R"("]})";
+    EXPECT_EQ(envoyer(payload, ""), 403);
+    EXPECT_EQ(envoyer(payload, "j-" + std::string(64, '0')), 403);
+    EXPECT_EQ(attendre({kofi.id, awa.token}).substr(0, 4), "403 ");
+    EXPECT_EQ(attendre({kofi.id, "t-0"}).substr(0, 4), "403 ");
+    EXPECT_EQ(attendre({"p-unknown", kofi.token}).substr(0, 4), "403 ");
+
+    std::string sender = open("Awa");
+    std::string many = R"({"include_player_ids":[)";
+    for (int i = 0; i < 101; ++i)
+        many += (i ? ",\"x\"" : "\"x\"");
+    for (const std::string& bad :
+         {std::string("not json"), std::string("[1]"), std::string(R"({"include_player_ids":"x"})"),
+          std::string(R"({"include_player_ids":[1]})"), many + "]}", std::string(5000, ' ')})
+        EXPECT_EQ(envoyer(bad, sender), 400) << bad.substr(0, 40);
+}
+
+TEST_F(Push, ADeviceThatAsksFromTimeToTimeGetsWhatIsThereAtOnce) {
+    Device kofi = inscrire();
+    std::string sender = open("Awa");
+    auto ask = [&](const char* attente) {
+        online::FormBuilder f;
+        f.add("methode", "attendreNotif")
+            .add("idonesignal", kofi.id)
+            .add("pushtoken", kofi.token)
+            .add("attente", attente);
+        httplib::Client c("127.0.0.1", backend.port());
+        auto res = c.Post("/connectunity/joueur.php", f.body(), "application/x-www-form-urlencoded");
+        return res ? std::to_string(res->status) + " " + res->body : "no answer";
+    };
+    EXPECT_EQ(ask("0"), "200 []");
+    ASSERT_EQ(envoyer(R"({"n":1,"include_player_ids":[")" + kofi.id + R"("]})", sender), 200);
+    ASSERT_EQ(envoyer(R"({"n":2,"include_player_ids":[")" + kofi.id + R"("]})", sender), 200);
+    EXPECT_EQ(ask("0"), R"(200 [{"n":1,"include_player_ids":[")" + kofi.id +
+                            R"("]},{"n":2,"include_player_ids":[")" + kofi.id + R"("]}])");
+    EXPECT_EQ(ask("0"), "200 []");
+    EXPECT_EQ(ask("5").substr(0, 4), "400 ");
+}
+
+TEST(PushLongPoll, AWaitWithNothingToDeliverEndsEmptyAtItsTime) {
+    TestStore where;
+    InProcessBackend backend(where, {}, 0, {0, 0}, 50ms);
+    httplib::Client c("127.0.0.1", backend.port());
+    auto ids = Json::parse(
+        c.Post("/connectunity/joueur.php", "methode=inscrirePush", "application/x-www-form-urlencoded")
+            ->body);
+    online::FormBuilder f;
+    f.add("methode", "attendreNotif")
+        .add("idonesignal", ids[0]["idonesignal"].get<std::string>())
+        .add("pushtoken", ids[0]["pushtoken"].get<std::string>());
+    auto res = c.Post("/connectunity/joueur.php", f.body(), "application/x-www-form-urlencoded");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+    EXPECT_EQ(res->body, "[]");
+}
+
+TEST(PushLongPoll, ABackendThatStopsEndsTheWaitsItHolds) {
+    TestStore where;
+    std::future<std::string> waiting;
+    {
+        InProcessBackend backend(where);
+        httplib::Client c("127.0.0.1", backend.port());
+        auto ids = Json::parse(
+            c.Post("/connectunity/joueur.php", "methode=inscrirePush", "application/x-www-form-urlencoded")
+                ->body);
+        online::FormBuilder f;
+        f.add("methode", "attendreNotif")
+            .add("idonesignal", ids[0]["idonesignal"].get<std::string>())
+            .add("pushtoken", ids[0]["pushtoken"].get<std::string>());
+        waiting = std::async(std::launch::async, [port = backend.port(), form = f.body()] {
+            httplib::Client waiter("127.0.0.1", port);
+            auto res = waiter.Post("/connectunity/joueur.php", form, "application/x-www-form-urlencoded");
+            return res ? res->body : std::string("closed");
+        });
+        // Time for the wait to be parked; one that is not yet ends as "closed", which passes too.
+        std::this_thread::sleep_for(50ms);
+    }
+    ASSERT_EQ(waiting.wait_for(10s), std::future_status::ready);
+    std::string body = waiting.get();
+    EXPECT_TRUE(body == "[]" || body == "closed") << body;
+}
+
+} // namespace
+} // namespace semailles::backend::testing
