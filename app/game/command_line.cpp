@@ -27,6 +27,13 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             line.text = true;
         } else if (arg == "--autoplay") {
             line.autoplay = true;
+        } else if (arg == "--rooms") {
+            if (i + 1 >= args.size() ||
+                (args[i + 1].rfind("ws://", 0) != 0 && args[i + 1].rfind("wss://", 0) != 0)) {
+                line.error = "--rooms needs a ws:// or wss:// address";
+                return line;
+            }
+            line.rooms = args[++i];
         } else if (arg == "--data-dir") {
             if (i + 1 >= args.size()) {
                 line.error = "--data-dir needs a folder";
@@ -97,6 +104,7 @@ const char* usage() {
            "  --autoplay      the hint plays the bottom side of every match (e.g. for --screenshot)\n"
            "  --trace FILE    append to FILE a line for each screen shown (its buttons and holes with\n"
            "                  their positions) and for each change of the match (counts, who plays)\n"
+           "  --rooms URL     the room service of online matches (default ws://127.0.0.1:9090/)\n"
            "  --data-dir DIR  keep settings and saved files in DIR\n"
            "                  (default: $SEMAILLES_DATA_DIR, else $XDG_DATA_HOME/semailles,\n"
            "                  else ~/.local/share/semailles)\n"

@@ -21,6 +21,7 @@ struct CommandLine {
     bool autoplay = false;                 // the hint plays the bottom side
     std::optional<std::string> trace;      // a file that gets one line per change of the match
     std::optional<std::string> script;     // commands to play headless on virtual time ("-": standard input)
+    std::string rooms = "ws://127.0.0.1:9090/"; // the room service of online matches
     std::string error;                     // non-empty: the arguments could not be read
 };
 

@@ -6,6 +6,7 @@
 #include "app/game/games_wiring.h"
 #include "app/game/history_wiring.h"
 #include "app/game/match_wiring.h"
+#include "app/game/online_wiring.h"
 #include "app/game/progress_wiring.h"
 #include "app/game/shop_wiring.h"
 #include "app/game/story_wiring.h"
@@ -35,6 +36,7 @@ void wireGame(platform::Engine& engine, const std::filesystem::path& assets, Dev
         facilities.vibration = std::make_shared<platform::RecordingVibration>();
     }
     wireMatch(engine);
+    wireOnline(engine);
     wireProgress(engine, assets);
     wireGames(engine);
     wireHistory(engine, device);

@@ -4,10 +4,12 @@
 #include "app/game/history_wiring.h"
 #include "app/game/script/script_play.h"
 #include "app/game/selfplay.h"
+#include "frontend/menus/recherche_en_ligne.h"
 #include "platform/audio/mixer_audio.h"
 #include "platform/engine/engine.h"
 #include "platform/games/backend_games_service.h"
 #include "platform/http/curl_http_client.h"
+#include "platform/rooms/beast_rooms_client.h"
 #include "platform/settings/data_folder.h"
 #include "platform/settings/folder_private_files.h"
 #include "platform/settings/open_settings_store.h"
@@ -38,7 +40,8 @@ int main(int argc, char** argv) {
         std::cerr << "semailles: " << line.error << "\n" << app::usage();
         return 2;
     }
-    if (line.selfplay && line.jobs) return app::runSeparateSelfplay(*line.selfplay, line.rngSeed, *line.jobs, std::cout);
+    if (line.selfplay && line.jobs)
+        return app::runSeparateSelfplay(*line.selfplay, line.rngSeed, *line.jobs, std::cout);
     if (line.selfplay) return app::runSelfplay(*line.selfplay, line.rngSeed, std::cout);
 
     auto assets = platform::findAssetsFolder(argv[0], platform::processEnvironment());
@@ -62,10 +65,14 @@ int main(int argc, char** argv) {
     services.clock = std::make_unique<platform::SystemClock>();
     services.random = std::make_unique<platform::SystemRandom>();
     services.http = std::make_unique<platform::CurlHttpClient>();
+    platform::BeastRoomsClient::Options rooms;
+    rooms.url = line.rooms;
+    services.rooms = std::make_unique<platform::BeastRoomsClient>(rooms);
     // The build's SEMAILLES_GAMES_URL, or SEMAILLES_GAMES_URL in the environment for another backend.
     const char* gamesUrl = std::getenv("SEMAILLES_GAMES_URL");
     services.games = std::make_unique<platform::BackendGamesService>(
-        *services.http, *services.settings, *services.files, gamesUrl && *gamesUrl ? gamesUrl : SEMAILLES_GAMES_URL);
+        *services.http, *services.settings, *services.files,
+        gamesUrl && *gamesUrl ? gamesUrl : SEMAILLES_GAMES_URL);
     if (!line.screenshot) {
         std::string why;
         if (auto mixer = platform::MixerAudio::open(why, {*assets, SEMAILLES_BUILD_CLIPS_DIR}))
@@ -77,6 +84,9 @@ int main(int argc, char** argv) {
     platform::Engine engine(std::move(services));
 
     app::wireGame(engine, *assets, app::Device::Desktop);
+    // SEMAILLES_URL_JOUEUR in the environment: the online account check asks another backend.
+    if (const char* urlJoueur = std::getenv("SEMAILLES_URL_JOUEUR"); urlJoueur && *urlJoueur)
+        engine.state<frontend::AdresseDuBackend>().urlJoueur = urlJoueur;
     app::useHistoryFile(engine, *folder.folder);
     return app::runFrontEnd(engine, line, *assets);
 }

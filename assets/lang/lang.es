@@ -182,6 +182,7 @@
 ["game.map.stats", "Estadísticas"],
 ["game.map.challenge", "Desafíos"],
 ["game.map.quete", "Misiones"],
+["game.online.attenteadversaire", "Tu rival perdió la conexión. Lo esperamos, segundos restantes:"],
 ["game.map.compris", "¡Entendido!"],
 ["game.map.skipTuto", "Saltar"],
 ["game.map.explication1", "¡Bienvenido, joven jugador! Soy el sabio de la aldea. Este es el mapa del mundo, el corazón del juego: deja que te lo enseñe."],

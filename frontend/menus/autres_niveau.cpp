@@ -1,5 +1,6 @@
 #include "frontend/menus/autres_niveau.h"
 
+#include "frontend/menus/recherche_en_ligne.h"
 #include "frontend/menus/scene_names.h"
 #include "frontend/scenes/scene_loading.h"
 #include "frontend/widgets/screen_parts.h"
@@ -35,7 +36,7 @@ void AutresNiveau::update() {
 }
 
 void AutresNiveau::gestionBtnBackPanel() {
-    for (GameObject* panel : {panelOffline, panelPlan, panelMode, btnBackPanel})
+    for (GameObject* panel : {panelOffline, panelOnline, panelPlan, panelMode, btnBackPanel})
         if (panel) panel->setActive(false);
     if (btnBackMenu) btnBackMenu->setActive(true);
     tintRow(typeButtons, -1);
@@ -49,19 +50,30 @@ void AutresNiveau::activerPanelOffOnLine(int i) {
     if (i == 0) {
         config.isOnline = false;
         if (panelOffline) panelOffline->setActive(true);
-        if (btnBackMenu) btnBackMenu->setActive(false);
-        if (btnBackPanel) btnBackPanel->setActive(true);
+        if (panelOnline) panelOnline->setActive(false);
     } else {
-        // Online play comes with the online menus; its button stays disabled until then.
         config.isOnline = true;
         config.isSinglePlayer = false;
+        if (panelOnline) panelOnline->setActive(true);
+        if (panelOffline) panelOffline->setActive(false);
     }
+    if (btnBackMenu) btnBackMenu->setActive(false);
+    if (btnBackPanel) btnBackPanel->setActive(true);
     tintRow(typeButtons, i == 0 ? 0 : 1);
 }
 
 void AutresNiveau::gestionBouttonOffline(int i) {
     state<match::MatchConfig>().isSinglePlayer = i == 0;
     tintRow(offlineButtons, i == 0 ? 0 : 1);
+    if (panelPlan) panelPlan->setActive(true);
+}
+
+void AutresNiveau::gestionRandomOrNot(bool random) {
+    state<match::MatchConfig>().isRandom = random;
+    if (!random) {
+        if (enLigne) enLigne->verifierCompte();
+        return;
+    }
     if (panelPlan) panelPlan->setActive(true);
 }
 
@@ -77,7 +89,10 @@ void AutresNiveau::ChoisirMode(int mode) {
     auto& config = state<match::MatchConfig>();
     config.modeChoisi = mode == 0 ? Mode::Avion : Mode::NdiriNaMo;
     config.isTuto = false;
-    if (!config.isOnline) loadScene(engine(), kSceneJeu);
+    if (!config.isOnline)
+        loadScene(engine(), kSceneJeu);
+    else if (enLigne)
+        enLigne->verifierCompte();
 }
 
 void AutresNiveau::reinitialiserVariables() {

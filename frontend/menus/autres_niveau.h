@@ -12,8 +12,12 @@ namespace semailles::frontend {
 
 // The mode menu "Niveau": offline or online, then one or two players, the layout and the
 // variant, written into the match configuration before the match scene loads.
+class RechercheEnLigne;
+
 class AutresNiveau : public platform::Component {
   public:
+    RechercheEnLigne* enLigne = nullptr;         // the online half
+    platform::GameObject* panelOnline = nullptr; // random opponent or friend
     platform::GameObject* panelOffline = nullptr;
     platform::GameObject* panelPlan = nullptr;
     platform::GameObject* panelMode = nullptr;
@@ -28,6 +32,8 @@ class AutresNiveau : public platform::Component {
 
     void activerPanelOffOnLine(int i);
     void gestionBouttonOffline(int i);
+    // Online: a random opponent (on to the layout and variant) or a friend (the entry check at once).
+    void gestionRandomOrNot(bool random);
     void ActiverPanelMode(int plan);
     void ChoisirMode(int mode);
     void gestionBtnBackPanel();

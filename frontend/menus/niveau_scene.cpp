@@ -1,6 +1,7 @@
 #include "frontend/menus/niveau_scene.h"
 
 #include "frontend/menus/autres_niveau.h"
+#include "frontend/menus/recherche_en_ligne.h"
 #include "frontend/menus/scene_names.h"
 #include "frontend/menus/sound_buttons.h"
 #include "frontend/scenes/scene_loading.h"
@@ -37,8 +38,6 @@ void registerNiveauScene(Engine& engine) {
             &keyedButton(type, "BtnOnline", "game.mode.online", {354, 0, 0}, {268, 64},
                          [m] { m->activerPanelOffOnLine(1); }),
         };
-        // Online play comes with the online menus.
-        markUnavailable(*menu.typeButtons[1]);
 
         auto& offline = row(root, "PanelOffline", "TextTypeOffline", "game.type.offline.titre", -120);
         menu.offlineButtons = {
@@ -48,6 +47,30 @@ void registerNiveauScene(Engine& engine) {
                          [m] { m->gestionBouttonOffline(1); }),
         };
         menu.panelOffline = &offline;
+
+        // The online half: a random opponent or a friend, on the offline row's place.
+        auto& online = row(root, "PanelOnline", "TextTypeOnline", "game.type.online.titre", -120);
+        keyedButton(online, "BtnAleatoire", "game.mode.online.random", {70, 0, 0}, {268, 64},
+                    [m] { m->gestionRandomOrNot(true); });
+        keyedButton(online, "BtnAmi", "game.mode.offline.friend", {354, 0, 0}, {268, 64},
+                    [m] { m->gestionRandomOrNot(false); });
+        menu.panelOnline = &online;
+        auto& enLigne = root.addComponent<RechercheEnLigne>();
+        menu.enLigne = &enLigne;
+        RechercheEnLigne* r = &enLigne;
+        auto& erreur = modalPanel(root, "PanelErreur", {640, 300});
+        keyedLabel(erreur, "TextErreur", "game.autreniveau.erreur.pasdecompte", {0, -60, 0}, 24, {580, 120},
+                   kInk);
+        keyedButton(erreur, "BtnSeConnecter", "game.autreniveau.seconnecter", {-140, 80, 0}, {240, 64},
+                    [engine] { loadScene(*engine, kSceneMainMenu); });
+        keyedButton(erreur, "BtnFermerErreur", "game.back", {140, 80, 0}, {240, 64},
+                    [r] { r->cacherPanelErreur(); });
+        enLigne.panelErreur = &erreur;
+        auto& recherche = modalPanel(root, "PanelRechercheEnLigne", {640, 300});
+        keyedLabel(recherche, "TextRechercheEnLigne", "game.textRechercheJoueurOnline", {0, -80, 0}, 24,
+                   {580, 80}, kInk);
+        enLigne.indicateur = &picture(recherche, "ImageChargement", "ui/seed", {0, 50, 0}, {64, 64});
+        enLigne.panelRecherche = &recherche;
 
         auto& plan = row(root, "PanelPlan", "TextPlan", "game.plan.titre", 10);
         menu.planButtons = {

@@ -33,5 +33,7 @@ inline constexpr const char* kSceneMatches = "Matches";
 inline constexpr const char* kSceneCompte = "Compte";
 inline constexpr const char* kSceneListeAmis = "ListeAmis";
 inline constexpr const char* kSceneInstruction = "Instruction";
+// The rematch transition of an online match.
+inline constexpr const char* kSceneTransitionOnline = "TransitionOnline";
 
 } // namespace semailles::frontend

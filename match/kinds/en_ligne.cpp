@@ -6,9 +6,11 @@
 #include "match/scene/jeu_names.h"
 #include "match/scene/scene_lookup.h"
 #include "match/seams/match_hooks.h"
-#include "match/turn/gestionnaire_partie.h"
 #include "match/seams/online_match.h"
+#include "match/turn/gestionnaire_partie.h"
+#include "match/turn/partie_state.h"
 #include "match/turn/traitements_partages.h"
+#include "match/turn/traitements_state.h"
 #include "platform/engine/engine.h"
 #include "progress/record.h"
 
@@ -24,9 +26,17 @@ void EnLigne::commencer(GestionnairePartie& gp) const {
     registry(e, rouge ? Side::Bot : Side::Humain).desactiverColliders();
     montrer(e, jeu::TextQuiJoueHumain, rouge);
     montrer(e, jeu::TextQuiJoueIa, !rouge);
+    // The running-capture label is the red player's.
+    if (!rouge) montrer(e, jeu::TextInfoScore, false);
     gp.attendreAdversaire();
     // The networked match lays the board and starts the first turn from the room.
     if (auto online = e.state<OnlineState>().match) online->demarrer();
+}
+
+void EnLigne::tourAnnonce(Side side) const {
+    auto& e = tp_.engine();
+    if (e.state<PartieState>().partieTerminee || e.state<TraitementsState>().isPartieArreterDeForce) return;
+    if (auto online = e.state<OnlineState>().match) online->demarrerMinuteur(side);
 }
 
 const char* EnLigne::labelDuRefus(Side side) const {

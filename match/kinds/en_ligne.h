@@ -15,6 +15,8 @@ public:
     void commencer(GestionnairePartie& gp) const override;
     void apresCapture(board::Side mover, int seeds, int colonneAdverse) const override;
     std::string passerLaMain(board::Side aJouer) const override;
+    // The move timer of the side to move runs, unless the match is over or was stopped.
+    void tourAnnonce(board::Side side) const override;
     bool etoiles() const override { return false; }
     bool mesurer(board::Side) const override { return true; }
     const char* labelDuRefus(board::Side side) const override;

@@ -53,6 +53,8 @@ public:
     virtual std::optional<board::Side> perdant(const MatchBoard& board) const;
     // The move passes to `aJouer`: what this kind readies for it, and the message announcing it.
     virtual std::string passerLaMain(board::Side aJouer) const = 0;
+    // The who-plays message for `side` is over: what the kind starts for that turn (the online move timer).
+    virtual void tourAnnonce(board::Side side) const { (void)side; }
     // Whether the computer plays `side` once its turn is announced.
     virtual bool ordinateurJoue(board::Side side) const {
         (void)side;

@@ -34,6 +34,7 @@ struct OnlineState {
     std::shared_ptr<OnlineMatch> match;
     bool attaqueEnReseau = false; // the networked map-attack flag
     bool isRouge = true;          // this device plays the red ("humain") side, the master device
+    bool isCleAttaqueExiste = false; // this device defends a zone: it joined an attack room from an alert
 };
 
 } // namespace semailles::match

@@ -2,7 +2,6 @@
 #include "board/end_of_game.h"
 #include "match/config/match_config.h"
 #include "match/scene/jeu_names.h"
-#include "match/seams/online_match.h"
 #include "match/turn/partie_state.h"
 #include "match/kinds/match_rules.h"
 #include "match/model/match_board.h"

@@ -3,7 +3,6 @@
 
 #include "match/config/match_config.h"
 #include "match/seams/match_hooks.h"
-#include "match/seams/online_match.h"
 #include "match/turn/partie_state.h"
 #include "match/scene/scene_lookup.h"
 #include "match/model/seed_pool.h"
@@ -52,9 +51,6 @@ void TraitementsPartages::awake() {
 
     const std::string pseudo = e.settings().getString(keys::pseudoJoueurFromGoogle);
     ecrire(jeu::TextHumain, pseudo.empty() ? cle("game.player1") : pseudo);
-
-    const auto& config = e.state<MatchConfig>();
-    if (config.isOnline && !e.state<OnlineState>().isRouge) montrer(jeu::TextInfoScore, false);
 }
 
 void TraitementsPartages::start() {

@@ -4,7 +4,6 @@
 #include "match/config/match_config.h"
 #include "match/scene/jeu_names.h"
 #include "match/seams/match_hooks.h"
-#include "match/seams/online_match.h"
 #include "match/turn/partie_state.h"
 #include "match/model/seed_pool.h"
 #include "match/model/side_registry.h"

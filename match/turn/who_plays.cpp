@@ -1,9 +1,8 @@
 // Who plays: the turn panel with its message, then, against the computer, its move one second later.
-#include "match/scene/jeu_names.h"
 #include "match/config/match_config.h"
-#include "match/seams/online_match.h"
-#include "match/turn/partie_state.h"
 #include "match/model/side_registry.h"
+#include "match/scene/jeu_names.h"
+#include "match/turn/partie_state.h"
 #include "match/turn/traitements_partages.h"
 #include "match/turn/traitements_state.h"
 #include "platform/engine/engine.h"
@@ -20,7 +19,6 @@ void TraitementsPartages::AffichageQuiDoitJouer(int quiJoue, double secondes, st
 }
 
 platform::Routine TraitementsPartages::quiDoitJouer(int quiJoue, double secondes, std::string texte) {
-    const auto& config = state<MatchConfig>();
     montrer(jeu::PanelTour, true);
     state<TraitementsState>().typeEnCours = quiJoue == 0 ? "humain" : "bot";
     ecrire(jeu::TextQuiJoueHumain, texte);
@@ -29,8 +27,7 @@ platform::Routine TraitementsPartages::quiDoitJouer(int quiJoue, double secondes
     if (ordinateur) state<Bot>().desactiverColliders();
     co_await seconds(secondes);
     montrer(jeu::PanelTour, false);
-    if (config.isOnline && !state<PartieState>().partieTerminee && !state<TraitementsState>().isPartieArreterDeForce)
-        if (auto online = state<OnlineState>().match) online->demarrerMinuteur(quiJoue == 0 ? board::Side::Humain : board::Side::Bot);
+    regles().tourAnnonce(quiJoue == 0 ? board::Side::Humain : board::Side::Bot);
     if (ordinateur && !state<PartieState>().partieTerminee) {
         co_await seconds(kReflexionOrdinateur);
         regles().jouerOrdinateur(engine());

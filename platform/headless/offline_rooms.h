@@ -44,6 +44,8 @@ public:
     bool inLobby() const override { return false; }
     const CurrentRoom* room() const override { return nullptr; }
     int localActor() const override { return 0; }
+    bool holdsSeat() const override { return false; }
+    const std::vector<RoomEvent>& roomEvents() const override { return noEvents_; }
     bool isMasterClient() const override { return false; }
     const std::vector<RoomListing>& roomList() const override { return noRooms_; }
 
@@ -51,6 +53,7 @@ private:
     bool failPending_ = false;
     std::vector<RoomsListener*> listeners_;
     std::vector<RoomListing> noRooms_;
+    std::vector<RoomEvent> noEvents_;
 };
 
 } // namespace semailles::platform

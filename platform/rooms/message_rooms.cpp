@@ -67,6 +67,8 @@ void MessageRooms::disconnect() {
     closeTransport();
     state_ = RoomsState::Disconnected;
     lobbyJoined_ = false;
+    seat_.reset();
+    roomEvents_.clear();
     forgetSession();
 }
 
@@ -123,6 +125,7 @@ void MessageRooms::joinRoom(const std::string& name) {
 }
 
 void MessageRooms::leaveRoom() {
+    seat_.reset();
     if (!room_) return;
     send(request("leaveRoom").dump());
 }
@@ -227,12 +230,20 @@ void MessageRooms::transportLost(const std::string& reason, bool retrying) {
     if (state_ == RoomsState::Disconnected) return;
     // A failed attempt to reconnect is not news: the game heard of the drop already.
     bool alreadyTold = state_ == RoomsState::Reconnecting;
+    const bool seatLost = !retrying && seat_.has_value();
     forgetSession();
     state_ = retrying ? RoomsState::Reconnecting : RoomsState::Disconnected;
-    if (!retrying) lobbyJoined_ = false;
+    if (!retrying) {
+        lobbyJoined_ = false;
+        seat_.reset();
+        roomEvents_.clear();
+    }
     std::string shown = closingReason_.empty() ? reason : closingReason_;
     closingReason_.clear();
     if (!alreadyTold) notify([&](RoomsListener& l) { l.onConnectionLost(shown); });
+    // The client gives up reconnecting: the seat it meant to take back is lost too.
+    else if (seatLost)
+        notify([&](RoomsListener& l) { l.onRejoinFailed(shown); });
 }
 
 void MessageRooms::received(const std::string& text) {
@@ -258,8 +269,14 @@ void MessageRooms::dispatch(const std::string& text) {
             }
             if (afterRedirect_) transmit(*afterRedirect_);
             afterRedirect_.reset();
-        } else if (wasReconnecting && lobbyJoined_) {
-            transmit(request("joinLobby").dump());
+        } else if (wasReconnecting) {
+            if (lobbyJoined_) transmit(request("joinLobby").dump());
+            if (seat_) {
+                json rejoin = request("rejoinRoom");
+                rejoin["name"] = seat_->room;
+                rejoin["seat"] = seat_->secret;
+                transmit(rejoin.dump());
+            }
         }
         auto queued = std::move(pending_);
         pending_.clear();
@@ -291,21 +308,13 @@ void MessageRooms::dispatch(const std::string& text) {
     } else if (op == "joinFailed") {
         notify([&](RoomsListener& l) { l.onJoinRoomFailed(reason); });
     } else if (op == "roomJoined") {
-        const json r = m.value("room", json::object());
-        CurrentRoom room;
-        room.name = r.value("name", "");
-        room.maxPlayers = r.value("maxPlayers", 0);
-        room.open = r.value("open", true);
-        room.visible = r.value("visible", true);
-        room.properties = propertiesFromJson(r.value("properties", json::object()));
-        room.masterActor = r.value("master", 0);
-        for (const auto& p : r.value("players", json::array()))
-            room.players.push_back(playerFromJson(p));
-        actor_ = m.value("actor", 0);
-        room_ = std::move(room);
-        if (RoomPlayer* me = player(actor_)) me->userId = userId_;
-        notify([](RoomsListener& l) { l.onJoinedRoom(); });
+        joined(m);
+    } else if (op == "rejoinFailed") {
+        seat_.reset();
+        notify([&](RoomsListener& l) { l.onRejoinFailed(reason); });
     } else if (op == "roomLeft") {
+        seat_.reset();
+        roomEvents_.clear();
         room_.reset();
         actor_ = 0;
         notify([](RoomsListener& l) { l.onLeftRoom(); });
@@ -356,12 +365,62 @@ void MessageRooms::dispatch(const std::string& text) {
     } else if (op == "objectCreated") {
         NetworkObject o{m.value("viewId", 0), m.value("owner", 0), m.value("prefab", ""),
                         valuesFromJson(m.value("data", json::array()))};
+        roomEvents_.push_back(o);
         notify([&](RoomsListener& l) { l.onObjectCreated(o); });
     } else if (op == "rpc") {
         RemoteCall c{m.value("sender", 0), m.value("viewId", 0), m.value("method", ""),
                      valuesFromJson(m.value("args", json::array()))};
+        roomEvents_.push_back(c);
         notify([&](RoomsListener& l) { l.onRemoteCall(c); });
+    } else if (op == "callRefused") {
+        RemoteCall c{actor_, m.value("viewId", 0), m.value("method", ""), {}};
+        notify([&](RoomsListener& l) { l.onCallRefused(c, reason); });
+    } else if (op == "playerAway" || op == "playerBack") {
+        RoomPlayer* p = player(m.value("actor", 0));
+        if (!p) return;
+        RoomPlayer copy = *p;
+        if (op == "playerAway")
+            notify([&](RoomsListener& l) { l.onPlayerAway(copy, m.value("seconds", 0)); });
+        else
+            notify([&](RoomsListener& l) { l.onPlayerBack(copy); });
     }
+}
+
+void MessageRooms::joined(const json& m) {
+    const json r = m.value("room", json::object());
+    CurrentRoom room;
+    room.name = r.value("name", "");
+    room.maxPlayers = r.value("maxPlayers", 0);
+    room.open = r.value("open", true);
+    room.visible = r.value("visible", true);
+    room.properties = propertiesFromJson(r.value("properties", json::object()));
+    room.masterActor = r.value("master", 0);
+    for (const auto& p : r.value("players", json::array()))
+        room.players.push_back(playerFromJson(p));
+    actor_ = m.value("actor", 0);
+    room_ = std::move(room);
+    if (RoomPlayer* me = player(actor_)) me->userId = userId_;
+    if (auto seat = m.find("seat"); seat != m.end() && seat->is_string())
+        seat_ = Seat{room_->name, seat->get<std::string>()};
+    if (!m.value("rejoined", false)) {
+        roomEvents_.clear();
+        notify([](RoomsListener& l) { l.onJoinedRoom(); });
+        return;
+    }
+    MatchSoFar match;
+    const json game = m.value("match", json::object());
+    for (const auto& move : game.value("moves", json::array()))
+        if (move.is_array() && move.size() == 3 && move[0].is_string() && move[1].is_number_integer() &&
+            move[2].is_number_integer())
+            match.moves.push_back({move[0].get<std::string>(), move[1].get<int>(), move[2].get<int>()});
+    match.toMove = game.value("toMove", "");
+    match.started = game.value("started", false);
+    match.over = game.value("over", false);
+    for (auto [side, counts] : {std::pair{"humain", &match.humain}, std::pair{"bot", &match.bot}})
+        for (const auto& row : game.value(side, json::array()))
+            for (const auto& n : row)
+                if (n.is_number_integer()) counts->push_back(n.get<int>());
+    notify([&](RoomsListener& l) { l.onRejoinedRoom(match); });
 }
 
 } // namespace semailles::platform

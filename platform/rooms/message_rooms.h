@@ -2,6 +2,8 @@
 
 #include "platform/services/rooms.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +43,8 @@ public:
     bool inLobby() const override { return state_ == RoomsState::Connected && lobbyJoined_ && !room_; }
     const CurrentRoom* room() const override { return room_ ? &*room_ : nullptr; }
     int localActor() const override { return actor_; }
+    bool holdsSeat() const override { return seat_.has_value(); }
+    const std::vector<RoomEvent>& roomEvents() const override { return roomEvents_; }
     bool isMasterClient() const override { return room_ && room_->masterActor == actor_; }
     const std::vector<RoomListing>& roomList() const override { return roomList_; }
 
@@ -62,6 +66,7 @@ private:
     void forgetSession();
     void send(std::string text);
     void dispatch(const std::string& text);
+    void joined(const nlohmann::json& message);
     template <class F> void notify(F&& call);
     RoomPlayer* player(int actor);
 
@@ -79,6 +84,12 @@ private:
     std::string closingReason_;
     bool friendsInFlight_ = false;
     std::optional<std::string> friendsWaiting_; // the latest lookup asked while one was in flight
+    struct Seat {
+        std::string room;
+        std::string secret;
+    };
+    std::optional<Seat> seat_; // survives a drop: taken back once the connection is up again
+    std::vector<RoomEvent> roomEvents_;
 };
 
 } // namespace semailles::platform

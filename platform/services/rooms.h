@@ -69,6 +69,25 @@ struct FriendStatus {
     std::string room; // empty when in no room
 };
 
+// The match a room referees, as it played it: what a player who comes back after a drop catches up on.
+struct MatchSoFar {
+    struct Move {
+        std::string side; // "humain" or "bot"
+        int row = 0;
+        int column = 0;
+    };
+    std::vector<Move> moves; // in the order they were played
+    std::string toMove;
+    bool started = false;
+    bool over = false;
+    // Each side's counts as the room holds them, row 0 columns 0..7 then row 1: a phone that catches up
+    // can check that its board is the room's.
+    std::vector<int> humain, bot;
+};
+
+// What arrived in the current room, in order: a scene loaded after the room was joined catches up on it.
+using RoomEvent = std::variant<NetworkObject, RemoteCall>;
+
 enum class RoomsState { Disconnected, Connecting, Connected, Reconnecting };
 
 // What the room service tells the game. Every call arrives on the main thread from poll().
@@ -90,6 +109,15 @@ public:
     virtual void onRoomPropertiesChanged(const RoomProperties& /*changed*/) {}
     virtual void onObjectCreated(const NetworkObject&) {}
     virtual void onRemoteCall(const RemoteCall&) {}
+    // The room refused one of this client's calls (a move the rules do not allow); nobody else saw it.
+    virtual void onCallRefused(const RemoteCall&, const std::string& /*reason*/) {}
+    // Another player's connection dropped in a running match: its seat is kept this many seconds.
+    virtual void onPlayerAway(const RoomPlayer&, int /*seconds*/) {}
+    virtual void onPlayerBack(const RoomPlayer&) {}
+    // This client is back in the seat it held before its connection dropped, with the match so far;
+    // or it could not take the seat back (its grace period is over) and is in no room.
+    virtual void onRejoinedRoom(const MatchSoFar&) {}
+    virtual void onRejoinFailed(const std::string& /*reason*/) {}
     virtual void onFriendStatus(const std::vector<FriendStatus>&) {}
     // The service could not be reached or dropped the connection; the client tries again by itself
     // when it was connected, and reports onConnected once it is back (in no room).
@@ -137,6 +165,11 @@ public:
     // The room this client is in, nullptr in none.
     virtual const CurrentRoom* room() const = 0;
     virtual int localActor() const = 0;
+    // This client holds a seat in a match room: after a drop it takes the seat back by itself.
+    virtual bool holdsSeat() const = 0;
+    // The objects created and the calls received since this client joined its room (buffered ones
+    // replayed to it included), in order; empty in no room.
+    virtual const std::vector<RoomEvent>& roomEvents() const = 0;
     virtual bool isMasterClient() const = 0;
     virtual const std::vector<RoomListing>& roomList() const = 0;
 };

@@ -54,7 +54,8 @@ std::optional<ServerOptions> parseServerOptions(const std::vector<std::string>& 
                                                       "--drain-seconds",
                                                       "--max-message-bytes",
                                                       "--messages-per-second",
-                                                      "--buffered-per-room"};
+                                                      "--buffered-per-room",
+                                                      "--rejoin-seconds"};
         if (std::find(std::begin(valued), std::end(valued), a) == std::end(valued)) {
             error = (a.rfind("--", 0) == 0 ? "unknown option " : "unknown argument ") + a;
             return std::nullopt;
@@ -86,6 +87,8 @@ std::optional<ServerOptions> parseServerOptions(const std::vector<std::string>& 
             o.messageBurst = 2 * o.messagesPerSecond;
         } else if (a == "--buffered-per-room")
             ok = parseNumber(v, o.limits.maxBufferedPerRoom);
+        else if (a == "--rejoin-seconds")
+            ok = parseSeconds(v, o.limits.rejoinGrace);
         if (!ok) {
             error = "bad value for " + a + ": " + v;
             return std::nullopt;
@@ -106,6 +109,8 @@ std::string serverUsage() {
            "  --max-message-bytes N        largest client message (default 16384)\n"
            "  --messages-per-second N      a client's message rate, bursts of twice that (default 120)\n"
            "  --buffered-per-room N        buffered calls and objects a room keeps (default 1000)\n"
+           "  --rejoin-seconds S           a player dropped from a match keeps its seat S seconds (default "
+           "60)\n"
            "  --help                       this text\n"
            "  --version                    show the version\n"
            "GET /health answers on the same port.\n";

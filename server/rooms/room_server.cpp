@@ -73,7 +73,10 @@ void RoomServer::scheduleRefresh() {
             std::lock_guard lock(mutex_);
             if (draining_) return;
             service_->flushRoomLists();
-            if (++refreshTicks_ % 5 == 0) service_->refreshFromDirectory();
+            if (++refreshTicks_ % 5 == 0) {
+                service_->refreshFromDirectory();
+                service_->expireAwaySeats();
+            }
             out = takeOutgoing();
             scheduleRefresh(); // under the lock, as a drain cancels the timer under it
         }

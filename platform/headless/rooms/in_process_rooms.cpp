@@ -4,7 +4,8 @@
 
 namespace semailles::platform {
 
-InProcessRoomService::InProcessRoomService(rooms::ServiceLimits limits) : service_(*this, limits) {}
+InProcessRoomService::InProcessRoomService(rooms::ServiceLimits limits, rooms::RoomService::Clock clock)
+    : service_(*this, limits, nullptr, std::move(clock)) {}
 
 std::unique_ptr<InProcessRoomsClient> InProcessRoomService::client() {
     return std::make_unique<InProcessRoomsClient>(*this);
@@ -15,8 +16,8 @@ void InProcessRoomService::send(rooms::SessionId to, rooms::Frame frame) {
     if (it != clients_.end()) it->second->inbox_.push_back({InProcessRoomsClient::Incoming::Text, *frame});
 }
 
-void InProcessRoomService::drop(InProcessRoomsClient& client) {
-    client.cut("connection dropped");
+void InProcessRoomService::drop(InProcessRoomsClient& client, bool reconnects) {
+    client.cut("connection dropped", reconnects);
 }
 
 InProcessRoomsClient::InProcessRoomsClient(InProcessRoomService& service) : service_(service) {}
@@ -52,16 +53,17 @@ void InProcessRoomsClient::redirect(const std::string&) {
     cut("an in-process service has no other node");
 }
 
-void InProcessRoomsClient::cut(const std::string& reason) {
+void InProcessRoomsClient::cut(const std::string& reason, bool reconnects) {
     if (session_ == 0) return;
     service_.clients_.erase(session_);
     service_.service_.close(session_);
     session_ = 0;
-    inbox_.push_back({Incoming::Lost, reason});
+    inbox_.push_back({reconnects ? Incoming::LostRetrying : Incoming::Lost, reason});
 }
 
 void InProcessRoomsClient::poll() {
-    service_.service_.flushRoomLists(); // the server does this on a timer
+    service_.service_.flushRoomLists(); // the server does these on a timer
+    service_.service_.expireAwaySeats();
     auto due = std::move(inbox_);
     inbox_.clear();
     for (auto& in : due) {
@@ -74,6 +76,10 @@ void InProcessRoomsClient::poll() {
             break;
         case Incoming::Lost:
             transportLost(in.text, false);
+            break;
+        case Incoming::LostRetrying:
+            transportLost(in.text, true);
+            openTransport();
             break;
         }
     }

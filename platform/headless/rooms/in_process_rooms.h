@@ -16,10 +16,14 @@ class InProcessRoomsClient;
 // without sockets. It must outlive its clients.
 class InProcessRoomService final : private rooms::Outbox {
 public:
-    explicit InProcessRoomService(rooms::ServiceLimits limits = {});
+    explicit InProcessRoomService(
+        rooms::ServiceLimits limits = {},
+        rooms::RoomService::Clock clock = [] { return std::chrono::steady_clock::now(); });
     std::unique_ptr<InProcessRoomsClient> client();
-    // Cuts a client off as a network drop would: the others see it leave, it sees the loss.
-    void drop(InProcessRoomsClient& client);
+    // Cuts a client off as a network drop would: the others see it leave (or, in a running match, go
+    // away), it sees the loss. With `reconnects` it connects again on its next poll, as the network client
+    // retries, and takes back a seat it held.
+    void drop(InProcessRoomsClient& client, bool reconnects = false);
 
     rooms::RoomService& service() { return service_; }
 
@@ -49,10 +53,10 @@ private:
     void closeTransport() override;
     void transmit(std::string text) override;
     void redirect(const std::string& node) override;
-    void cut(const std::string& reason);
+    void cut(const std::string& reason, bool reconnects = false);
 
     struct Incoming {
-        enum Kind { Opened, Text, Lost } kind;
+        enum Kind { Opened, Text, Lost, LostRetrying } kind;
         std::string text;
     };
     InProcessRoomService& service_;

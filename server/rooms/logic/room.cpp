@@ -5,7 +5,8 @@
 namespace semailles::rooms {
 
 Room::Room(std::string name, std::string gameVersion, RoomOptions options)
-    : name_(std::move(name)), gameVersion_(std::move(gameVersion)), options_(std::move(options)) {}
+    : name_(std::move(name)), gameVersion_(std::move(gameVersion)), options_(std::move(options)),
+      referee_(MatchReferee::forRoom(options_.customProperties)) {}
 
 bool Room::full() const {
     return options_.maxPlayers > 0 && static_cast<int>(players_.size()) >= options_.maxPlayers;
@@ -13,7 +14,8 @@ bool Room::full() const {
 
 int Room::add(SessionId session, std::string userId, std::string nickname) {
     int actor = nextActor_++;
-    players_.push_back({actor, session, std::move(userId), std::move(nickname), nlohmann::json::object()});
+    players_.push_back(
+        {actor, session, std::move(userId), std::move(nickname), nlohmann::json::object(), {}, {}});
     if (master_ == 0) master_ = actor;
     return actor;
 }
@@ -53,6 +55,7 @@ nlohmann::json Room::playerJson(const RoomPlayer& player) const {
     nlohmann::json j = {
         {"actor", player.actor}, {"nickname", player.nickname}, {"properties", player.properties}};
     if (options_.publishUserIds) j["userId"] = player.userId;
+    if (player.awayUntil) j["away"] = true;
     return j;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "server/rooms/logic/match_referee.h"
 #include "server/rooms/logic/outbox.h"
 #include "server/rooms/logic/room_options.h"
 #include "server/rooms/logic/room_summary.h"
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <deque>
 #include <map>
 #include <optional>
@@ -20,6 +22,9 @@ struct RoomPlayer {
     std::string userId;
     std::string nickname;
     nlohmann::json properties = nlohmann::json::object();
+    std::string seat; // the secret that lets this player take its seat back after a drop
+    // While the connection is gone in a running match: the seat is kept until then (session is 0).
+    std::optional<std::chrono::steady_clock::time_point> awayUntil;
 };
 
 // A message the room keeps for players who arrive later, with the actor who sent it.
@@ -55,6 +60,9 @@ public:
 
     int createObject(int owner);
     bool hasObject(int viewId) const { return objects_.count(viewId) > 0; }
+    int ownerOf(int viewId) const { return objects_.at(viewId); }
+    // The match the room holds, if it was made for one.
+    MatchReferee* referee() { return referee_ ? &*referee_ : nullptr; }
     std::size_t cacheSize() const { return cache_.size(); }
     void cache(int actor, Frame frame) { cache_.push_back({actor, std::move(frame)}); }
     const std::deque<CachedEvent>& cached() const { return cache_; }
@@ -73,6 +81,7 @@ private:
     int nextViewId_ = 1;
     std::map<int, int> objects_; // view id -> owner actor
     std::deque<CachedEvent> cache_;
+    std::optional<MatchReferee> referee_;
 };
 
 } // namespace semailles::rooms

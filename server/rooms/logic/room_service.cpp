@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <random>
 
 namespace semailles::rooms {
 
@@ -58,8 +59,8 @@ json refusal(const char* op, const std::string& reason) {
 
 } // namespace
 
-RoomService::RoomService(Outbox& outbox, ServiceLimits limits, Directory* directory)
-    : outbox_(outbox), limits_(limits), directory_(directory),
+RoomService::RoomService(Outbox& outbox, ServiceLimits limits, Directory* directory, Clock clock)
+    : outbox_(outbox), limits_(limits), directory_(directory), clock_(std::move(clock)),
       names_(std::random_device{}()), handlers_{{"hello", &RoomService::hello},
                                                 {"joinLobby", &RoomService::joinLobby},
                                                 {"getRoomList", &RoomService::getRoomList},
@@ -73,7 +74,8 @@ RoomService::RoomService(Outbox& outbox, ServiceLimits limits, Directory* direct
                                                 {"setRoomProperties", &RoomService::setRoomProperties},
                                                 {"instantiate", &RoomService::instantiate},
                                                 {"rpc", &RoomService::rpc},
-                                                {"findFriends", &RoomService::findFriends}} {}
+                                                {"findFriends", &RoomService::findFriends},
+                                                {"rejoinRoom", &RoomService::rejoinRoom}} {}
 
 void RoomService::open(SessionId session) {
     sessions_[session];
@@ -106,7 +108,15 @@ void RoomService::close(SessionId id) {
     auto found = sessions_.find(id);
     if (found == sessions_.end()) return;
     Session& session = found->second;
-    leave(session);
+    Room* room = roomOf(session);
+    MatchReferee* referee = room ? room->referee() : nullptr;
+    if (referee && referee->running() && MatchReferee::sideOf(session.actor)) {
+        keepSeat(*room, session.actor);
+        session.roomKey.clear();
+        session.actor = 0;
+    } else {
+        leave(session);
+    }
     if (session.greeted) {
         auto [first, last] = byUserId_.equal_range(session.userId);
         for (auto it = first; it != last; ++it)
@@ -347,6 +357,14 @@ std::optional<std::string> RoomService::joinRoom(SessionId id, Session& session,
     return std::nullopt;
 }
 
+std::string RoomService::seatSecret() {
+    // Unguessable, unlike room names: it stands for the player.
+    std::random_device entropy;
+    char text[33];
+    std::snprintf(text, sizeof text, "%08x%08x%08x%08x", entropy(), entropy(), entropy(), entropy());
+    return text;
+}
+
 std::string RoomService::generatedName() {
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(names_()));
@@ -370,6 +388,11 @@ void RoomService::enter(SessionId id, Session& session, Room& room) {
     json joined = event("roomJoined");
     joined["room"] = room.describe();
     joined["actor"] = actor;
+    if (room.referee() && MatchReferee::sideOf(actor)) {
+        RoomPlayer& seated = *room.player(actor);
+        seated.seat = seatSecret();
+        joined["seat"] = seated.seat;
+    }
     send(id, joined);
     // Then what the room kept for late arrivals, in the order it was sent.
     for (const auto& cached : room.cached())
@@ -398,11 +421,15 @@ void RoomService::leave(Session& session) {
     session.roomKey.clear();
     session.actor = 0;
     if (!room) return;
-    room->remove(actor);
+    removePlayer(*room, actor);
     updatePresence(session);
-    if (room->empty()) {
-        std::string k = key(room->gameVersion(), room->name());
-        std::string gameVersion = room->gameVersion(), name = room->name();
+}
+
+void RoomService::removePlayer(Room& room, int actor) {
+    room.remove(actor);
+    if (room.empty()) {
+        std::string k = key(room.gameVersion(), room.name());
+        std::string gameVersion = room.gameVersion(), name = room.name();
         rooms_.erase(k);
         roomOrder_.erase(k);
         roomGone(gameVersion, name);
@@ -410,9 +437,70 @@ void RoomService::leave(Session& session) {
     }
     json left = event("playerLeft");
     left["actor"] = actor;
-    left["master"] = room->master();
-    sendToRoom(*room, left);
-    roomChanged(*room);
+    left["master"] = room.master();
+    sendToRoom(room, left);
+    roomChanged(room);
+}
+
+void RoomService::keepSeat(Room& room, int actor) {
+    RoomPlayer& player = *room.player(actor);
+    player.session = 0;
+    player.awayUntil = clock_() + limits_.rejoinGrace;
+    json away = event("playerAway");
+    away["actor"] = actor;
+    away["seconds"] = std::chrono::ceil<std::chrono::seconds>(limits_.rejoinGrace).count();
+    sendToRoom(room, away);
+}
+
+void RoomService::expireAwaySeats() {
+    const auto now = clock_();
+    std::vector<std::pair<std::string, int>> expired;
+    for (const auto& [k, room] : rooms_)
+        for (const auto& p : room->players())
+            if (p.awayUntil && *p.awayUntil <= now) expired.emplace_back(k, p.actor);
+    for (const auto& [k, actor] : expired)
+        if (auto it = rooms_.find(k); it != rooms_.end()) removePlayer(*it->second, actor);
+}
+
+std::optional<std::string> RoomService::rejoinRoom(SessionId id, Session& session, const json& m) {
+    std::string name, seat;
+    if (auto bad = readText(m, "name", limits_.maxNameBytes, name)) return bad;
+    if (auto bad = readText(m, "seat", limits_.maxNameBytes, seat)) return bad;
+    if (refuseWhenInRoom(id, session, "rejoinFailed")) return std::nullopt;
+    auto it = rooms_.find(key(session.gameVersion, name));
+    if (it == rooms_.end()) {
+        if (auto remote = remoteRoom(session.gameVersion, name))
+            redirect(id, remote->node, m);
+        else
+            send(id, refusal("rejoinFailed", "no room of that name"));
+        return std::nullopt;
+    }
+    Room& room = *it->second;
+    const auto& players = room.players();
+    auto seated = std::find_if(players.begin(), players.end(),
+                               [&](const RoomPlayer& p) { return p.awayUntil && p.seat == seat; });
+    if (seated == players.end()) {
+        send(id, refusal("rejoinFailed", "no seat kept for you in that room"));
+        return std::nullopt;
+    }
+    RoomPlayer& player = *room.player(seated->actor);
+    player.session = id;
+    player.awayUntil.reset();
+    player.seat = seatSecret(); // a secret serves once
+    session.roomKey = it->first;
+    session.actor = player.actor;
+    json joined = event("roomJoined");
+    joined["room"] = room.describe();
+    joined["actor"] = player.actor;
+    joined["seat"] = player.seat;
+    joined["rejoined"] = true;
+    if (MatchReferee* referee = room.referee()) joined["match"] = referee->describe();
+    send(id, joined);
+    json back = event("playerBack");
+    back["actor"] = player.actor;
+    sendToRoom(room, back, player.actor);
+    updatePresence(session);
+    return std::nullopt;
 }
 
 // --- in a room ---
@@ -550,6 +638,15 @@ std::optional<std::string> RoomService::rpc(SessionId id, Session& session, cons
         send(id, refusal("error", "the room keeps no more buffered messages"));
         return std::nullopt;
     }
+    if (MatchReferee* referee = room->referee())
+        if (auto refused = referee->judge(session.actor, room->ownerOf(viewId->get<int>()),
+                                          viewId->get<int>(), method, args)) {
+            json e = refusal("callRefused", *refused);
+            e["viewId"] = *viewId;
+            e["method"] = method;
+            send(id, e);
+            return std::nullopt;
+        }
     json e = event("rpc");
     e["sender"] = session.actor;
     e["viewId"] = *viewId;

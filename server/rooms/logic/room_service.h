@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,15 +25,23 @@ inline constexpr int kProtocolVersion = 1;
 // one message at a time (it does no locking); answers and events go out through the outbox.
 class RoomService {
 public:
-    // `directory` (not owned; may be null) shares the lobby and presence with other nodes.
-    RoomService(Outbox& outbox, ServiceLimits limits, Directory* directory = nullptr);
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    // `directory` (not owned; may be null) shares the lobby and presence with other nodes; `clock` times
+    // the seats kept for dropped players.
+    RoomService(
+        Outbox& outbox, ServiceLimits limits, Directory* directory = nullptr,
+        Clock clock = [] { return std::chrono::steady_clock::now(); });
 
     void open(SessionId session);
     // Handles one client message. A reason when the message breaks the protocol: the transport
     // then closes that connection with it, and nothing else has changed.
     std::optional<std::string> handle(SessionId session, const nlohmann::json& message);
-    // The connection is gone: its player leaves its room.
+    // The connection is gone: its player leaves its room, or, in a running match, is away and keeps its
+    // seat for the grace period.
     void close(SessionId session);
+    // Seats kept past their grace period are given up: the player has left. The transport calls it
+    // about once a second.
+    void expireAwaySeats();
     // Tells every client the node is going away.
     void announceClosing(const std::string& reason);
     // Sends the lobby's clients the room lists that changed since the last call. The transport
@@ -72,6 +82,7 @@ private:
     std::optional<std::string> instantiate(SessionId, Session&, const nlohmann::json&);
     std::optional<std::string> rpc(SessionId, Session&, const nlohmann::json&);
     std::optional<std::string> findFriends(SessionId, Session&, const nlohmann::json&);
+    std::optional<std::string> rejoinRoom(SessionId, Session&, const nlohmann::json&);
 
     static std::string key(const std::string& gameVersion, const std::string& name);
     Room* roomOf(const Session& session);
@@ -82,11 +93,19 @@ private:
     void createAndEnter(SessionId id, Session& session, std::string name, RoomOptions options);
     void enter(SessionId id, Session& session, Room& room);
     void leave(Session& session);
+    // The player is gone from the room; the room goes when it is empty.
+    void removePlayer(Room& room, int actor);
+    // The player's connection is gone but its seat is kept.
+    void keepSeat(Room& room, int actor);
     void redirect(SessionId id, const std::string& node, nlohmann::json then);
     std::string generatedName();
+    static std::string seatSecret();
 
     void send(SessionId to, const nlohmann::json& message);
-    void sendFrame(SessionId to, const Frame& frame) { outbox_.send(to, frame); }
+    // Session 0 is a player away from its seat: nothing reaches it.
+    void sendFrame(SessionId to, const Frame& frame) {
+        if (to != 0) outbox_.send(to, frame);
+    }
     void sendToRoom(const Room& room, const nlohmann::json& message, int exceptActor = 0);
     Frame frame(nlohmann::json message) const;
     void roomChanged(const Room& room);
@@ -99,6 +118,7 @@ private:
     Outbox& outbox_;
     ServiceLimits limits_;
     Directory* directory_;
+    Clock clock_;
     std::map<SessionId, Session> sessions_;
     std::map<std::string, std::unique_ptr<Room>> rooms_; // by key(gameVersion, name)
     std::map<std::string, std::uint64_t> roomOrder_;     // creation order, oldest first for matchmaking

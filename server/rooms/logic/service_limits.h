@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 
 namespace semailles::rooms {
@@ -12,6 +13,8 @@ struct ServiceLimits {
     std::size_t maxFriendsPerLookup = 64;
     std::size_t maxListedRooms = 500; // rooms in one room list
     int maxPlayersPerRoom = 16;       // also the limit of a room made with no limit
+    std::chrono::milliseconds rejoinGrace{
+        60'000}; // a player dropped from a running match keeps its seat this long
 };
 
 } // namespace semailles::rooms

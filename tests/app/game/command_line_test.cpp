@@ -44,5 +44,12 @@ TEST(SelfplayOptionsTest, JobsGoWithSelfplay) {
     for (const auto& args : bad) EXPECT_NE(parseCommandLine(args).error, "") << args.back();
 }
 
+TEST(RoomsOptionTest, TakesAWebSocketAddressAndRefusesOthers) {
+    EXPECT_EQ(parseCommandLine({}).rooms, "ws://127.0.0.1:9090/");
+    EXPECT_EQ(parseCommandLine({"--rooms", "wss://rooms.example.org/"}).rooms, "wss://rooms.example.org/");
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{"--rooms"}, {"--rooms", "http://x/"}})
+        EXPECT_EQ(parseCommandLine(bad).error, "--rooms needs a ws:// or wss:// address");
+}
+
 } // namespace
 } // namespace semailles::app

@@ -256,8 +256,10 @@ TEST_F(MenusTest, ALanguageChoiceShowsAtOnceAndOnTheLoadingScreen) {
 TEST_F(MenusTest, TheModeMenuWritesTheMatchAndLoadsIt) {
     ASSERT_TRUE(driver.loadScene("Niveau"));
     EXPECT_FALSE(driver.visible("PanelOffline"));
-    EXPECT_EQ(driver.press("BtnOnline"), PressResult::NotInteractable);
+    driver.press("BtnOnline");
+    EXPECT_TRUE(driver.visible("PanelOnline"));
     driver.press("BtnOffline");
+    EXPECT_FALSE(driver.visible("PanelOnline"));
     driver.press("BtnDeuxJoueurs");
     driver.press("BtnPlan28");
     driver.press("BtnAvion");

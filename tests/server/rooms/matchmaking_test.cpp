@@ -169,9 +169,11 @@ TEST_F(InProcessRooms, BufferedCallsAreReplayedInOrderToAPlayerWhoArrivesAMinute
     ASSERT_TRUE(red.advanceUntil([&] { return !redProbe.objects.empty(); }, 1));
     int view = redProbe.objects.front().viewId;
     for (int i = 0; i < 16; ++i)
-        red.engine().rooms().callOthers(
-            view, "MajPositionTrou", {std::string("TrouH"), std::int64_t{i / 8}, std::int64_t{i % 8}, 1.25},
-            true);
+        red.engine().rooms().callOthers(view, "MajPositionTrou",
+                                        {std::string("TrouH"),
+                                         "TrouH" + std::to_string(i / 8) + std::to_string(i % 8),
+                                         std::int64_t{i / 8}, std::int64_t{i % 8}, 1.25, 0.5, 0.0},
+                                        true);
     red.engine().rooms().callOthers(view, "notBuffered", {}, false);
     red.engine().rooms().callOthers(
         view, "majInfoProfil", {std::string("rouge"), std::string("V : 3 | D : 1"), std::string()}, true);
@@ -186,8 +188,8 @@ TEST_F(InProcessRooms, BufferedCallsAreReplayedInOrderToAPlayerWhoArrivesAMinute
     ASSERT_EQ(blue.probe->calls.size(), 17u);
     for (int i = 0; i < 16; ++i) {
         EXPECT_EQ(blue.probe->calls[i].method, "MajPositionTrou");
-        EXPECT_EQ(std::get<std::int64_t>(blue.probe->calls[i].args[1]), i / 8);
-        EXPECT_EQ(std::get<std::int64_t>(blue.probe->calls[i].args[2]), i % 8);
+        EXPECT_EQ(std::get<std::int64_t>(blue.probe->calls[i].args[2]), i / 8);
+        EXPECT_EQ(std::get<std::int64_t>(blue.probe->calls[i].args[3]), i % 8);
         EXPECT_EQ(blue.probe->calls[i].senderActor, 1);
     }
     EXPECT_EQ(blue.probe->calls[16].method, "majInfoProfil");

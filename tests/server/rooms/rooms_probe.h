@@ -43,6 +43,18 @@ public:
         calls.push_back(c);
         log("rpc " + c.method);
     }
+    void onCallRefused(const RemoteCall& c, const std::string& reason) override {
+        log("callRefused " + c.method + " " + reason);
+    }
+    void onPlayerAway(const RoomPlayer& p, int seconds) override {
+        log("playerAway " + std::to_string(p.actor) + " " + std::to_string(seconds));
+    }
+    void onPlayerBack(const RoomPlayer& p) override { log("playerBack " + std::to_string(p.actor)); }
+    void onRejoinedRoom(const MatchSoFar& match) override {
+        rejoins.push_back(match);
+        log("rejoined " + std::to_string(match.moves.size()));
+    }
+    void onRejoinFailed(const std::string& reason) override { log("rejoinFailed " + reason); }
     void onFriendStatus(const std::vector<FriendStatus>& s) override {
         friends.push_back(s);
         log("friendStatus");
@@ -72,6 +84,7 @@ public:
     std::vector<NetworkObject> objects;
     std::vector<RemoteCall> calls;
     std::vector<std::vector<FriendStatus>> friends;
+    std::vector<MatchSoFar> rejoins;
 
 private:
     void log(std::string line) { events.push_back(std::move(line)); }

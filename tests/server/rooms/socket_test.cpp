@@ -100,7 +100,7 @@ TEST(SocketRooms, BufferedCallsReachAPlayerWhoArrivesAMinuteLaterInOrder) {
     ASSERT_TRUE(realPoll([&] { return !redProbe.objects.empty(); }));
     int view = redProbe.objects[0].viewId;
     for (int i = 0; i < 20; ++i)
-        rooms.callOthers(view, "MajPositionTrou", {std::int64_t{i}}, true);
+        rooms.callOthers(view, "majInfoProfil", {std::int64_t{i}}, true);
     red.advance(60);
     EXPECT_EQ(rooms.room()->players.size(), 1u);
 
@@ -174,7 +174,7 @@ TEST(SocketRooms, MalformedOversizedAndFloodingClientsAreCutOffWhileAMatchGoesOn
         {"another version", [](RawClient& c) { c.sendText(R"({"v":9,"op":"hello"})"); }, 1008,
          "unsupported protocol version (this service speaks v 1)"},
     };
-    int moves = 0;
+    int relayed = 0;
     for (const auto& abuse : abuses) {
         SCOPED_TRACE(abuse.what);
         RawClient abuser(server.port());
@@ -183,9 +183,9 @@ TEST(SocketRooms, MalformedOversizedAndFloodingClientsAreCutOffWhileAMatchGoesOn
         ASSERT_TRUE(closed);
         EXPECT_EQ(closed->first, abuse.code);
         EXPECT_EQ(closed->second, abuse.reason);
-        red->callOthers(view, "majNomTrouTouche", {std::int64_t{++moves}}, false);
+        red->callOthers(view, "cacherPanelAttenteMatching", {std::int64_t{++relayed}}, false);
         ASSERT_TRUE(
-            pumpUntil({&red, &blue}, [&] { return static_cast<int>(blue.probe->calls.size()) == moves; }));
+            pumpUntil({&red, &blue}, [&] { return static_cast<int>(blue.probe->calls.size()) == relayed; }));
     }
     EXPECT_EQ(red->room()->players.size(), 2u);
     EXPECT_FALSE(red.probe->saw("connectionLost"));
@@ -322,7 +322,7 @@ TEST(SocketRooms, TheClientReachesTheServiceThroughATlsProxy) {
     red->instantiate("GameManagerReseau", {});
     blue->joinRoom("tls");
     ASSERT_TRUE(pumpUntil({&red, &blue}, [&] { return !blue.probe->objects.empty(); }));
-    blue->callOthers(blue.probe->objects[0].viewId, "majNomTrouTouche", {}, false);
+    blue->callOthers(blue.probe->objects[0].viewId, "cacherPanelAttenteMatching", {}, false);
     ASSERT_TRUE(pumpUntil({&red, &blue}, [&] { return !red.probe->calls.empty(); }));
 
     BeastRoomsClient::Options unknownAuthority = secure;

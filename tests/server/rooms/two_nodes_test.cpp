@@ -1,5 +1,6 @@
 // Two nodes sharing a real Redis server: the lobby, matchmaking and presence span both.
 #include "tests/server/rooms/child_process.h"
+#include "tests/server/rooms/match_table.h"
 #include "tests/server/rooms/server_fixture.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +139,44 @@ TEST_F(TwoNodes, TheRoomsOfANodeThatDiedLeaveTheLobby) {
     watcher->findFriends({"orphelin@" + version});
     ASSERT_TRUE(pumpUntil({&watcher}, [&] { return !watcher.probe->friends.empty(); }));
     EXPECT_FALSE(watcher.probe->friends[0][0].online);
+}
+
+// The room lives on the node that made it; a player who came through the other node is refereed there too,
+// and after a drop its client, which reconnects to its own node, is sent on to its seat.
+TEST_F(TwoNodes, MovesAreRefereedAndSeatsKeptWhereTheRoomLives) {
+    rooms::ServerOptions options;
+    options.redisUrl = redisUrl();
+    options.heartbeat = 400ms;
+    first = std::make_unique<ServerFixture>(options);
+    second = std::make_unique<ServerFixture>(options);
+    Player red = on(*first, "rouge");
+    BeastRoomsClient::Options flaky;
+    flaky.url = second->url();
+    flaky.firstRetryDelay = 50ms;
+    flaky.reconnectAttempts = 20;
+    Player blue(std::make_unique<BeastRoomsClient>(flaky));
+    blue->connect(version, "bleu@" + version, "bleu");
+    auto pump = [&](const std::function<bool()>& c) { return pumpUntil({&red, &blue}, c); };
+    MatchTable table(red, blue, pump);
+    ASSERT_NO_FATAL_FAILURE(table.seat("partage", 1, 0));
+    ASSERT_NO_FATAL_FAILURE(table.start(1));
+
+    table.touch(red, table.hole(board::Side::Humain, {0, 0}));
+    ASSERT_TRUE(pump([&] { return red.probe->saw("callRefused"); }));
+    EXPECT_EQ(red.probe->lastStartingWith("callRefused"), "callRefused majNomTrouTouche not your turn");
+    table.touch(blue, table.hole(board::Side::Bot, {0, 1}));
+    ASSERT_TRUE(pump([&] { return blue.probe->saw("callRefused"); }));
+    EXPECT_EQ(blue.probe->lastStartingWith("callRefused"),
+              "callRefused majNomTrouTouche too few seeds in that hole");
+    EXPECT_EQ(red.probe->count("rpc majNomTrouTouche"), 0);
+
+    table.touch(blue, table.hole(board::Side::Bot, {0, 0}));
+    ASSERT_TRUE(pumpUntil({&red}, [&] { return red.probe->saw("playerAway 2"); }));
+    ASSERT_TRUE(pump([&] { return blue.probe->saw("rejoined") && red.probe->saw("playerBack 2"); }));
+    ASSERT_EQ(blue.probe->rejoins.back().moves.size(), 1u);
+    EXPECT_EQ(blue.probe->rejoins.back().toMove, "humain");
+    EXPECT_EQ(blue->room()->name, "partage");
+    EXPECT_EQ(blue->room()->players.size(), 2u);
 }
 
 } // namespace

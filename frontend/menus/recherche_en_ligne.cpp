@@ -1,0 +1,118 @@
+#include "frontend/menus/recherche_en_ligne.h"
+
+#include "frontend/menus/scene_names.h"
+#include "frontend/scenes/scene_loading.h"
+#include "match/config/match_config.h"
+#include "online/backend_client.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "progress/files/jeton_du_profil.h"
+#include "progress/files/utils_sauvegarde.h"
+#include "progress/settings_keys.h"
+
+namespace semailles::frontend {
+
+namespace keys = progress::keys;
+using platform::RoomProperties;
+
+namespace {
+
+RoomProperties proprietes(const match::MatchConfig& config, bool random) {
+    return {{"m", std::int64_t{static_cast<int>(config.modeChoisi)}},
+            {"p", std::int64_t{static_cast<int>(config.planChoisi)}},
+            {"r", random}};
+}
+
+} // namespace
+
+void RechercheEnLigne::start() {
+    engine().rooms().addListener(*this);
+    connecter();
+}
+
+void RechercheEnLigne::connecter() {
+    auto& rooms = engine().rooms();
+    if (rooms.state() != platform::RoomsState::Disconnected) return;
+    const std::string pseudo = engine().settings().getString(keys::pseudoJoueurFromGoogle);
+    rooms.connect(kGameVersion, pseudo, pseudo);
+    rooms.joinLobby();
+}
+
+void RechercheEnLigne::onDestroy() {
+    *vivant_ = false;
+    engine().rooms().removeListener(*this);
+}
+
+void RechercheEnLigne::update() {
+    if (indicateur && panelRecherche && panelRecherche->activeSelf()) indicateur->transform.rotation.z -= 10;
+}
+
+platform::Micros RechercheEnLigne::updateDue() const {
+    return panelRecherche && panelRecherche->activeSelf() ? engine().realNow() : platform::kNever;
+}
+
+void RechercheEnLigne::cacherPanelErreur() {
+    if (panelErreur) panelErreur->setActive(false);
+}
+
+void RechercheEnLigne::verifierCompte() {
+    auto& e = engine();
+    const std::string& url = state<AdresseDuBackend>().urlJoueur;
+    auto backend =
+        std::make_shared<online::BackendClient>(e.http(), url.empty() ? online::defaultUrlJoueur() : url);
+    // The account is private: the request carries the profile's credential.
+    progress::signerAvecLeProfil(*backend, e.files(), e.log(), e.clock());
+    const std::string pseudo = e.settings().getString(keys::pseudoJoueurFromGoogle);
+    backend->lirepseudobyid(pseudo, [this, backend,
+                                     vivant = vivant_](online::Answer<online::PlayerRecord> answer) {
+        if (!*vivant) return;
+        if (!answer.ok()) {
+            // A failed request is silent; no account shows the way to sign in.
+            if (answer.error() != online::AnswerError::Transport && panelErreur) panelErreur->setActive(true);
+            return;
+        }
+        auto& e = engine();
+        progress::UtilsSauvegarde files(e.files(), e.log(), e.clock());
+        const online::PlayerRecord& record = answer.value();
+        // The rebuilt profile keeps the credential: without it the device could no longer prove the account.
+        const std::string jeton = !record.jeton.empty() ? record.jeton : progress::jetonDuProfil(files);
+        files.ecrireJoueur(online::construireJoueur(e.settings(), record.pseudo, jeton, record.adressemail,
+                                                    record.victoire, record.defaite, record.amis.value_or(""),
+                                                    record.score, record.meilleurscore));
+        if (state<match::MatchConfig>().isRandom) {
+            rejoindreAuHasard();
+            return;
+        }
+        e.rooms().disconnect();
+        loadScene(e, e.settings().hasKey(keys::isIgotIt) ? kSceneListeAmis : kSceneInstruction);
+    });
+}
+
+void RechercheEnLigne::rejoindreAuHasard() {
+    if (panelRecherche) panelRecherche->setActive(true);
+    // The service may have been out of reach when the menu opened; requests wait for the connection.
+    connecter();
+    engine().rooms().joinRandomRoom(proprietes(state<match::MatchConfig>(), true), 2);
+}
+
+void RechercheEnLigne::onRandomJoinFailed(const std::string&) {
+    // No room waits with this layout and variant: make one for the next player who seeks them.
+    const auto& config = state<match::MatchConfig>();
+    platform::RoomCreation room;
+    room.maxPlayers = 2;
+    room.cleanupCacheOnLeave = true;
+    room.properties = proprietes(config, config.isRandom);
+    room.lobbyProperties = {"m", "p", "r"};
+    engine().rooms().createRoom(room);
+}
+
+void RechercheEnLigne::onConnectionLost(const std::string&) {
+    // The search cannot go on: the player may choose again.
+    if (panelRecherche) panelRecherche->setActive(false);
+}
+
+void RechercheEnLigne::onJoinedRoom() {
+    loadScene(engine(), kSceneJeu);
+}
+
+} // namespace semailles::frontend

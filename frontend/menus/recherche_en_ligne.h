@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/engine/component.h"
+#include "platform/services/rooms.h"
+
+#include <memory>
+#include <string>
+
+namespace semailles::platform {
+class GameObject;
+}
+
+namespace semailles::frontend {
+
+// Process-wide: where the account check posts; empty, the build's own backend address.
+struct AdresseDuBackend {
+    std::string urlJoueur;
+};
+
+// The mode menu's online half: the entry check of the player's account, then random matchmaking by the
+// layout and variant, or the way to the friends screen; the search panel turns its indicator meanwhile.
+class RechercheEnLigne final : public platform::Component, private platform::RoomsListener {
+  public:
+    static constexpr const char* kGameVersion = "0.1";
+
+    platform::GameObject* panelErreur = nullptr;    // no account: the error and the sign-in button
+    platform::GameObject* panelRecherche = nullptr; // shown while a room is sought
+    platform::GameObject* indicateur = nullptr;     // the picture that turns on the search panel
+
+    void start() override;
+    void update() override;
+    platform::Micros updateDue() const override;
+    void onDestroy() override;
+
+    // Posts "lirepseudobyid" for the stored games-service name; its answer goes on from there.
+    void verifierCompte();
+    void cacherPanelErreur();
+
+  private:
+    // Connects with the stored games-service name unless already connected or connecting.
+    void connecter();
+    void rejoindreAuHasard();
+    void onRandomJoinFailed(const std::string& reason) override;
+    void onJoinedRoom() override;
+    void onConnectionLost(const std::string& reason) override;
+
+    std::shared_ptr<bool> vivant_ =
+        std::make_shared<bool>(true); // answers after the scene is gone are dropped
+};
+
+} // namespace semailles::frontend

@@ -1,0 +1,75 @@
+#include "frontend/menus/transition_online.h"
+
+#include "frontend/menus/recherche_en_ligne.h"
+#include "frontend/menus/scene_names.h"
+#include "frontend/scenes/scene_loading.h"
+#include "frontend/widgets/screen_parts.h"
+#include "match/config/match_config.h"
+#include "match/model/side_registry.h"
+#include "match/seams/match_hooks.h"
+#include "match/seams/online_match.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/scene.h"
+#include "progress/settings_keys.h"
+
+namespace semailles::frontend {
+
+void TransitionOnline::start() {
+    auto& e = engine();
+    state<match::MatchConfig>().isModeMap = false;
+    state<match::OnlineState>().attaqueEnReseau = false;
+    auto& rooms = e.rooms();
+    // The new room is named after the red player of the match just played.
+    nomRouge_ = state<match::Humain>().nomJoueurOnline;
+    rooms.addListener(*this);
+    rooms.leaveRoom();
+    if (!state<match::OnlineState>().isRouge)
+        if (auto screen = state<match::MatchHooks>().screen) screen->paysageGauche();
+    if (rooms.state() == platform::RoomsState::Disconnected) {
+        const std::string pseudo = e.settings().getString(progress::keys::pseudoJoueurFromGoogle);
+        rooms.connect(RechercheEnLigne::kGameVersion, pseudo, pseudo);
+    }
+    rooms.joinLobby();
+}
+
+void TransitionOnline::onDestroy() {
+    engine().rooms().removeListener(*this);
+}
+
+void TransitionOnline::onJoinedLobby() {
+    startRoutine(rejoindre(state<match::OnlineState>().isRouge ? 0 : kAttenteBleu));
+}
+
+platform::Routine TransitionOnline::rejoindre(double attente) {
+    if (attente > 0) co_await platform::realSeconds(attente);
+    if (nomRouge_.empty()) {
+        // No match was played before: nothing to meet again for.
+        loadScene(engine(), kSceneNiveau);
+        co_return;
+    }
+    const auto& config = state<match::MatchConfig>();
+    platform::RoomCreation room;
+    room.name = nomRouge_;
+    room.maxPlayers = 2;
+    room.publishUserIds = true;
+    room.cleanupCacheOnLeave = false;
+    room.properties = {{"m", std::int64_t{static_cast<int>(config.modeChoisi)}},
+                       {"p", std::int64_t{static_cast<int>(config.planChoisi)}},
+                       {"r", false}};
+    room.lobbyProperties = {"m", "p", "r"};
+    engine().rooms().joinOrCreateRoom(room);
+}
+
+void TransitionOnline::onJoinedRoom() {
+    loadScene(engine(), kSceneJeu);
+}
+
+void registerTransitionOnlineScene(platform::Engine& engine) {
+    engine.registry().add(kSceneTransitionOnline, [](platform::Scene& scene) {
+        auto& root = screenRoot(scene, "_GM");
+        keyedLabel(root, "TextReconnexion", "game.nousvousreconnectons", {0, 0, 0}, 32, {900, 80});
+        root.addComponent<TransitionOnline>();
+    });
+}
+
+} // namespace semailles::frontend

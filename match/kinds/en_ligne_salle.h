@@ -1,0 +1,106 @@
+#pragma once
+
+#include "board/hole.h"
+#include "board/side.h"
+#include "match/model/move_requests.h"
+#include "match/seams/online_match.h"
+#include "platform/engine/component.h"
+#include "platform/engine/routine.h"
+#include "platform/services/rooms.h"
+
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace semailles::match {
+
+class TraitementsPartages;
+class GestionnairePartie;
+
+// The networked match in the match scene, over the room service: this device's networked holes, game
+// manager and profile card, the messages between the two devices, the move timer, the wait for an opponent
+// who dropped, the opponent leaving, and the replay exchange at the end. Both devices run the same turn
+// engine on the same moves; only the touched hole travels.
+class PunBantolu final : public platform::Component, public OnlineMatch, private platform::RoomsListener {
+public:
+    // Seconds a player has for a move, and the seconds the replay exchange waits before deciding.
+    static constexpr int kTempsReflexion = 120;
+    static constexpr double kDecision = 35;
+    // The waiting bar of the replay panel: one step a second up to this.
+    static constexpr int kBarreRejouer = 30;
+
+    void awake() override;
+    void update() override;
+    platform::Micros updateDue() const override;
+    void onDestroy() override;
+
+    // OnlineMatch
+    void demarrer() override;
+    void envoyerTrou(std::string_view nomTrou) override;
+    void demarrerMinuteur(board::Side side) override;
+    void finDePartie() override;
+    void demanderRejouer() override;
+    void refuserRejouer() override;
+    void quitterSalle() override;
+    int nombreDeJoueurs() const override;
+
+    // The moves this device has started, the local ones and the room's, in order.
+    int coupsJoues() const { return coupsJoues_; }
+
+private:
+    // RoomsListener
+    void onObjectCreated(const platform::NetworkObject& object) override;
+    void onRemoteCall(const platform::RemoteCall& call) override;
+    void onCallRefused(const platform::RemoteCall& call, const std::string& reason) override;
+    void onPlayerLeft(const platform::RoomPlayer& player) override;
+    void onPlayerAway(const platform::RoomPlayer& player, int seconds) override;
+    void onPlayerBack(const platform::RoomPlayer& player) override;
+    void onRejoinedRoom(const platform::MatchSoFar& match) override;
+    void onRejoinFailed(const std::string& reason) override;
+    void onConnectionLost(const std::string& reason) override;
+
+    board::Side local() const;
+    TraitementsPartages& tp() const;
+    GestionnairePartie& gp() const;
+    std::string cle(std::string_view key) const;
+
+    void creerMesObjets(const platform::NetworkObject& object);
+    void majPositionTrou(int viewId, const std::vector<platform::RoomValue>& args);
+    void initialiserPionsDansTrou();
+    void jouer(board::Side side, board::HoleCoord hole, bool venuDeLaSalle);
+    void quiCommenceAjouer(int qui);
+    void majInfoProfil(const std::vector<platform::RoomValue>& args);
+    void afficherPseudoSurLabel();
+    void appeler(int viewId, const std::string& methode, std::vector<platform::RoomValue> args = {});
+    void quitterPour(const char* scene);
+    std::string monRejouer() const; // this player's "wantReplay"
+
+    platform::Routine desactiverInfoProfil(double secondes);
+    platform::Routine minuteur(board::Side side);
+    platform::Routine attendreAdversaireParti(int secondes);
+    platform::Routine barreRejouer();
+    platform::Routine decision();
+
+    platform::Rooms* rooms_ = nullptr;
+    int trousCrees_ = 0;                   // of this device's own sixteen
+    std::map<int, std::string> nomsTrous_; // view id -> hole name, both sides
+    std::map<std::string, int> vuesTrous_; // this device's hole name -> view id
+    int gameManagerReseau_ = 0;
+    int coupsJoues_ = 0;
+    bool planPose_ = false;
+    bool finie_ = false;
+    bool inactiviteMontree_ = false;
+    platform::RoutineId minuteur_{};
+    platform::RoutineId absence_{};
+    std::set<int> absents_; // players whose connection dropped; their seat is kept
+    // The room's moves wait here for the turn engine: a move that arrives while another is still being
+    // sown here (the other device plays faster, or this one catches up after a drop) is played after it.
+    std::deque<MoveRequest> coupsDeLaSalle_;
+};
+
+// Adds the networked match to the match scene "Jeu" as it is built.
+void ajouterMatchEnLigne(platform::Engine& engine);
+
+} // namespace semailles::match

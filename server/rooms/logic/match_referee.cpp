@@ -1,0 +1,134 @@
+#include "server/rooms/logic/match_referee.h"
+
+#include "board/end_of_game.h"
+#include "board/hole_names.h"
+#include "board/layouts.h"
+#include "board/plan.h"
+#include "board/rules.h"
+
+namespace semailles::rooms {
+
+using board::HalfBoard;
+using board::Side;
+using nlohmann::json;
+
+namespace {
+
+std::optional<int> integer(const json& properties, const char* key) {
+    auto it = properties.find(key);
+    if (it == properties.end() || !it->is_number_integer()) return std::nullopt;
+    return it->get<int>();
+}
+
+HalfBoard layoutOf(board::Plan plan, Side side) {
+    return board::planLayout(plan, side).value_or(HalfBoard{});
+}
+
+json rows(const HalfBoard& half) {
+    json grid = json::array();
+    for (int row = 0; row < board::kRows; ++row) {
+        json line = json::array();
+        for (int c = 0; c < board::kColumns; ++c)
+            line.push_back(half.at(row, c));
+        grid.push_back(std::move(line));
+    }
+    return grid;
+}
+
+const char* parentOf(Side side) {
+    return side == Side::Humain ? "TrouH" : "TrouIa";
+}
+
+} // namespace
+
+std::optional<MatchReferee> MatchReferee::forRoom(const json& properties) {
+    if (!properties.is_object()) return std::nullopt;
+    auto ph = integer(properties, "ph"), pb = integer(properties, "pb");
+    auto variant = properties.find("m");
+    if (ph && pb && variant != properties.end() && variant->is_string()) {
+        // A zone attack: "Avion" or any other text for the other variant, as the phones read it.
+        board::Mode mode =
+            variant->get<std::string>() == "Avion" ? board::Mode::Avion : board::Mode::NdiriNaMo;
+        return MatchReferee(mode, board::initPlateauAleaOnlineMap(*ph), board::initPlateauAleaOnlineMap(*pb));
+    }
+    auto plan = integer(properties, "p"), mode = integer(properties, "m");
+    if (!plan || !mode) return std::nullopt;
+    const auto p = static_cast<board::Plan>(*plan);
+    return MatchReferee(*mode == 1 ? board::Mode::Avion : board::Mode::NdiriNaMo, layoutOf(p, Side::Humain),
+                        layoutOf(p, Side::Bot));
+}
+
+std::optional<Side> MatchReferee::sideOf(int actor) {
+    if (actor == 1) return Side::Humain;
+    if (actor == 2) return Side::Bot;
+    return std::nullopt;
+}
+
+std::optional<std::string> MatchReferee::judge(int sender, int viewOwner, int viewId,
+                                               const std::string& method, const json& args) {
+    if (method == "MajPositionTrou") return registerHole(sender, viewOwner, viewId, args);
+    if (method == "quiCommenceAjouer") return start(sender, args);
+    if (method == "majNomTrouTouche") return play(sender, viewId);
+    return std::nullopt;
+}
+
+std::optional<std::string> MatchReferee::registerHole(int sender, int viewOwner, int viewId,
+                                                      const json& args) {
+    auto side = sideOf(sender);
+    if (!side) return "only the two players of the match place holes";
+    if (started_) return "the holes are placed before the match starts";
+    if (viewOwner != sender) return "a hole is placed by its owner";
+    if (!args.is_array() || args.size() < 4 || !args[0].is_string() || !args[1].is_string() ||
+        !args[2].is_number_integer() || !args[3].is_number_integer())
+        return "a hole is placed with its parent, name, row and column";
+    const board::HoleCoord coord{args[2].get<int>(), args[3].get<int>()};
+    const auto named = board::parseHoleName(args[1].get<std::string>());
+    if (args[0].get<std::string>() != parentOf(*side) || !board::isValid(coord) || !named ||
+        *named != board::NamedHole{*side, coord})
+        return "not a hole of your side";
+    holes_[viewId] = {*side, coord};
+    return std::nullopt;
+}
+
+std::optional<std::string> MatchReferee::start(int sender, const json& args) {
+    if (sideOf(sender) != Side::Bot) return "the second player draws who starts";
+    if (started_) return "the match has already started";
+    if (!args.is_array() || args.empty() || !args[0].is_number_integer() || args[0].get<int>() < 0 ||
+        args[0].get<int>() > 1)
+        return "who starts is 0 or 1";
+    humain_ = humainStart_;
+    bot_ = botStart_;
+    toMove_ = args[0].get<int>() == 0 ? Side::Humain : Side::Bot;
+    started_ = true;
+    return std::nullopt;
+}
+
+std::optional<std::string> MatchReferee::play(int sender, int viewId) {
+    auto side = sideOf(sender);
+    if (!side) return "only the two players of the match play";
+    auto hole = holes_.find(viewId);
+    if (hole == holes_.end()) return "not a hole";
+    if (hole->second.side != *side) return "not a hole of your side";
+    if (!started_) return "the match has not started";
+    if (over_) return "the match is over";
+    if (toMove_ != *side) return "not your turn";
+    HalfBoard& mover = *side == Side::Humain ? humain_ : bot_;
+    HalfBoard& opponent = *side == Side::Humain ? bot_ : humain_;
+    if (!board::isPlayable(mover, hole->second.coord)) return "too few seeds in that hole";
+    board::playMove(mover, opponent, hole->second.coord, mode_);
+    moves_.push_back({*side, hole->second.coord});
+    toMove_ = board::other(*side);
+    over_ = board::classicLoser(humain_, bot_).has_value();
+    return std::nullopt;
+}
+
+json MatchReferee::describe() const {
+    json moves = json::array();
+    for (const auto& m : moves_)
+        moves.push_back({board::sideName(m.side), m.hole.row, m.hole.column});
+    return {{"moves", std::move(moves)}, {"toMove", board::sideName(toMove_)},
+            {"started", started_},       {"over", over_},
+            {"humain", rows(humain_)},   {"bot", rows(bot_)}};
+}
+
+} // namespace semailles::rooms

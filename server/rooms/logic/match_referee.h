@@ -1,0 +1,73 @@
+#pragma once
+
+#include "board/half_board.h"
+#include "board/mode.h"
+#include "board/side.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace semailles::rooms {
+
+// A move the room accepted, in the order it was played.
+struct PlayedMove {
+    board::Side side;
+    board::HoleCoord hole;
+};
+
+// The rules' eye on a match room. The two phones only tell each other which hole was touched, so the
+// room plays every move itself on its own copy of the board and relays only those the rules allow: a
+// client that touches a hole of the other side, an empty hole or out of turn is refused, and both phones'
+// boards stay the same. The first player of the room (actor 1) plays "humain", the second "bot".
+class MatchReferee {
+public:
+    // A referee for a room made with these properties: classic rooms name their layout and variant ("p",
+    // "m"), zone attacks their two layouts and variant ("ph", "pb", "m" as text). Other rooms hold no match.
+    static std::optional<MatchReferee> forRoom(const nlohmann::json& properties);
+
+    // What becomes of one call: relayed, or refused with the reason the sender is told.
+    std::optional<std::string> judge(int sender, int viewOwner, int viewId, const std::string& method,
+                                     const nlohmann::json& args);
+
+    bool started() const { return started_; }
+    bool over() const { return over_; }
+    // A match under way: a player who drops keeps its seat for a while.
+    bool running() const { return started_ && !over_; }
+    const std::vector<PlayedMove>& moves() const { return moves_; }
+    const board::HalfBoard& half(board::Side side) const {
+        return side == board::Side::Humain ? humain_ : bot_;
+    }
+    board::Side toMove() const { return toMove_; }
+    // The match so far, for a player who comes back: its moves, whose turn it is, both half-boards.
+    nlohmann::json describe() const;
+
+    static std::optional<board::Side> sideOf(int actor);
+
+private:
+    MatchReferee(board::Mode mode, board::HalfBoard humain, board::HalfBoard bot)
+        : mode_(mode), humainStart_(humain), botStart_(bot) {}
+
+    std::optional<std::string> registerHole(int sender, int viewOwner, int viewId,
+                                            const nlohmann::json& args);
+    std::optional<std::string> start(int sender, const nlohmann::json& args);
+    std::optional<std::string> play(int sender, int viewId);
+
+    struct Hole {
+        board::Side side;
+        board::HoleCoord coord;
+    };
+    board::Mode mode_;
+    board::HalfBoard humainStart_, botStart_;
+    board::HalfBoard humain_, bot_;
+    std::map<int, Hole> holes_; // by view id
+    board::Side toMove_ = board::Side::Humain;
+    bool started_ = false;
+    bool over_ = false;
+    std::vector<PlayedMove> moves_;
+};
+
+} // namespace semailles::rooms

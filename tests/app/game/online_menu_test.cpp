@@ -1,0 +1,168 @@
+// The mode menu's online half with the game wired as it ships: the account check, then random matchmaking
+// through the room service's own logic in process, up to the match scene of both phones.
+#include "app/game/game_wiring.h"
+#include "match/config/match_config.h"
+#include "match/kinds/en_ligne_salle.h"
+#include "platform/engine/engine.h"
+#include "platform/headless/headless_driver.h"
+#include "platform/headless/http/scripted_http_client.h"
+#include "platform/headless/rooms/in_process_rooms.h"
+#include "platform/services/device.h"
+#include "progress/settings_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace semailles::app {
+namespace {
+
+using namespace platform;
+namespace keys = progress::keys;
+
+constexpr const char* kCompte =
+    R"([{"pseudo":"%s","adressemail":"","victoire":2,"defaite":1,"score":0,"meilleurscore":0}])";
+
+struct Telephone {
+    Telephone(InProcessRoomService& service, const std::string& pseudo) {
+        HeadlessOptions options;
+        options.rooms = service.client();
+        auto scripted = std::make_unique<ScriptedHttpClient>();
+        http = scripted.get();
+        options.http = std::move(scripted);
+        driver = std::make_unique<HeadlessDriver>(std::move(options));
+        wireGame(driver->engine(), SEMAILLES_SOURCE_ASSETS, Device::Recording);
+        driver->engine().settings().setString(keys::pseudoJoueurFromGoogle, pseudo);
+    }
+    std::string scene() { return driver->engine().activeScene().name(); }
+    // Online, a random opponent, then the layout and variant buttons.
+    void chercher(const char* plan, const char* mode) {
+        ASSERT_TRUE(driver->loadScene("Niveau"));
+        ASSERT_EQ(driver->press("BtnOnline"), PressResult::Pressed);
+        ASSERT_EQ(driver->press("BtnAleatoire"), PressResult::Pressed);
+        ASSERT_EQ(driver->press(plan), PressResult::Pressed);
+        ASSERT_EQ(driver->press(mode), PressResult::Pressed);
+    }
+    std::unique_ptr<HeadlessDriver> driver;
+    ScriptedHttpClient* http = nullptr;
+};
+
+std::string compte(const std::string& pseudo) {
+    std::string body = kCompte;
+    body.replace(body.find("%s"), 2, pseudo);
+    return body;
+}
+
+struct OnlineMenu : ::testing::Test {
+    InProcessRoomService service;
+    Telephone rouge{service, "Rouge"}, bleu{service, "Bleu"};
+
+    bool ensemble(const std::function<bool()>& condition, double timeout) {
+        for (double t = 0; t < timeout; t += 0.05) {
+            if (condition()) return true;
+            rouge.driver->advance(0.05);
+            bleu.driver->advance(0.05);
+        }
+        return condition();
+    }
+    match::PunBantolu& reseau(Telephone& t) {
+        return *t.driver->engine().findComponents<match::PunBantolu>().front();
+    }
+};
+
+TEST_F(OnlineMenu, TwoRandomPlayersOfOneLayoutAndVariantMeetInTheMatchScene) {
+    rouge.http->answerBody(compte("Rouge"));
+    bleu.http->answerBody(compte("Bleu"));
+    ASSERT_NO_FATAL_FAILURE(rouge.chercher("BtnPlanBase", "BtnAvion"));
+    ASSERT_TRUE(
+        rouge.driver->advanceUntil([&] { return rouge.driver->visible("PanelRechercheEnLigne"); }, 2));
+    const float avant = rouge.driver->find("ImageChargement")->transform.rotation.z;
+    rouge.driver->frames(1);
+    EXPECT_NE(rouge.driver->find("ImageChargement")->transform.rotation.z, avant);
+    ASSERT_TRUE(rouge.driver->advanceUntil([&] { return rouge.scene() == "Jeu"; }, 10));
+    ASSERT_NO_FATAL_FAILURE(bleu.chercher("BtnPlanBase", "BtnAvion"));
+    ASSERT_TRUE(bleu.driver->advanceUntil([&] { return bleu.scene() == "Jeu"; }, 10));
+    EXPECT_EQ(bleu.driver->engine().rooms().room()->name, rouge.driver->engine().rooms().room()->name);
+    const auto& config = bleu.driver->engine().state<match::MatchConfig>();
+    EXPECT_TRUE(config.isOnline && config.isRandom);
+    EXPECT_EQ(config.planChoisi, board::Plan::Base);
+    EXPECT_EQ(config.modeChoisi, board::Mode::Avion);
+    EXPECT_EQ(rouge.http->posts().front().body.find("lirepseudobyid") != std::string::npos, true);
+}
+
+// After a match both players ask for another: both phones pass through the rematch scene into a room
+// named after the red player, and the new match starts.
+TEST_F(OnlineMenu, TwoYesesMeetAgainInTheRedPlayersRoom) {
+    rouge.http->answerBody(compte("Rouge"));
+    bleu.http->answerBody(compte("Bleu"));
+    ASSERT_NO_FATAL_FAILURE(rouge.chercher("BtnPlanBase", "BtnAvion"));
+    ASSERT_TRUE(rouge.driver->advanceUntil([&] { return rouge.scene() == "Jeu"; }, 10));
+    ASSERT_NO_FATAL_FAILURE(bleu.chercher("BtnPlanBase", "BtnAvion"));
+    ASSERT_TRUE(ensemble([&] { return bleu.scene() == "Jeu"; }, 10));
+    ensemble([] { return false; }, 8); // the blue phone draws who starts
+    for (Telephone* t : {&rouge, &bleu}) {
+        reseau(*t).finDePartie();
+        reseau(*t).demanderRejouer();
+    }
+    bool transitionRouge = false, transitionBleu = false;
+    ASSERT_TRUE(ensemble(
+        [&] {
+            transitionRouge |= rouge.scene() == "TransitionOnline";
+            transitionBleu |= bleu.scene() == "TransitionOnline";
+            return transitionRouge && transitionBleu;
+        },
+        match::PunBantolu::kDecision + 5));
+    ASSERT_TRUE(ensemble([&] { return rouge.scene() == "Jeu" && bleu.scene() == "Jeu"; }, 15));
+    ASSERT_TRUE(ensemble(
+        [&] {
+            return bleu.driver->engine().rooms().room() != nullptr &&
+                   bleu.driver->engine().rooms().room()->players.size() == 2;
+        },
+        5));
+    EXPECT_EQ(rouge.driver->engine().rooms().room()->name, "Rouge");
+    EXPECT_EQ(bleu.driver->engine().rooms().room()->name, "Rouge");
+    EXPECT_TRUE(rouge.driver->engine().rooms().isMasterClient());
+    ASSERT_TRUE(ensemble([&] { return !rouge.driver->visible("PanelRechercheJoueur"); }, 5));
+}
+
+TEST_F(OnlineMenu, PlayersOfDifferentLayoutsEachWaitInTheirOwnRoom) {
+    rouge.http->answerBody(compte("Rouge"));
+    bleu.http->answerBody(compte("Bleu"));
+    ASSERT_NO_FATAL_FAILURE(rouge.chercher("BtnPlanBase", "BtnAvion"));
+    ASSERT_TRUE(rouge.driver->advanceUntil([&] { return rouge.scene() == "Jeu"; }, 10));
+    ASSERT_NO_FATAL_FAILURE(bleu.chercher("BtnPlan28", "BtnAvion"));
+    ASSERT_TRUE(bleu.driver->advanceUntil([&] { return bleu.scene() == "Jeu"; }, 10));
+    EXPECT_NE(bleu.driver->engine().rooms().room()->name, rouge.driver->engine().rooms().room()->name);
+    EXPECT_EQ(bleu.driver->engine().rooms().room()->players.size(), 1u);
+}
+
+TEST_F(OnlineMenu, NoAccountShowsTheSignInPanelAndAFailedRequestNothing) {
+    rouge.http->answerBody("[]");
+    ASSERT_NO_FATAL_FAILURE(rouge.chercher("BtnPlanBase", "BtnNdiri"));
+    rouge.driver->advance(1);
+    EXPECT_TRUE(rouge.driver->visible("PanelErreur"));
+    EXPECT_EQ(rouge.scene(), "Niveau");
+    rouge.driver->press("BtnFermerErreur");
+    EXPECT_FALSE(rouge.driver->visible("PanelErreur"));
+
+    // A room service out of reach ends the search, and the player may choose again.
+    auto lost = std::make_unique<Telephone>(service, "Perdu");
+    lost->http->answerBody(compte("Perdu"));
+    ASSERT_NO_FATAL_FAILURE(lost->chercher("BtnPlanBase", "BtnNdiri"));
+    ASSERT_TRUE(
+        lost->driver->advanceUntil([&] { return lost->driver->visible("PanelRechercheEnLigne"); }, 2));
+    service.drop(*static_cast<InProcessRoomsClient*>(&lost->driver->engine().rooms()));
+    lost->driver->frames(2);
+    EXPECT_FALSE(lost->driver->visible("PanelRechercheEnLigne"));
+    EXPECT_EQ(lost->scene(), "Niveau");
+
+    bleu.http->answerTransportFailure();
+    ASSERT_NO_FATAL_FAILURE(bleu.chercher("BtnPlanBase", "BtnNdiri"));
+    bleu.driver->advance(1);
+    EXPECT_FALSE(bleu.driver->visible("PanelErreur"));
+    EXPECT_EQ(bleu.scene(), "Niveau");
+    EXPECT_EQ(bleu.driver->engine().rooms().room(), nullptr);
+}
+
+} // namespace
+} // namespace semailles::app

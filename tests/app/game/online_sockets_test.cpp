@@ -1,0 +1,189 @@
+// Two game instances, wired as the game ships, meet through semailles-rooms' server on loopback, play a
+// whole match by touching their holes, then a rematch. Each engine runs on virtual time; the sockets are
+// real.
+#include "app/game/game_wiring.h"
+#include "board/hole_names.h"
+#include "frontend/menus/recherche_en_ligne.h"
+#include "match/kinds/en_ligne_salle.h"
+#include "match/model/match_board.h"
+#include "match/turn/partie_state.h"
+#include "match/turn/traitements_partages.h"
+#include "online/backend_client.h"
+#include "online/joueur.h"
+#include "platform/engine/engine.h"
+#include "platform/headless/headless_driver.h"
+#include "platform/http/curl_http_client.h"
+#include "platform/rooms/beast_rooms_client.h"
+#include "platform/services/device.h"
+#include "progress/files/jeton_du_profil.h"
+#include "progress/files/utils_sauvegarde.h"
+#include "progress/settings_keys.h"
+#include "tests/server/backend/in_process_backend.h"
+#include "tests/server/rooms/server_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <thread>
+
+namespace semailles::app {
+namespace {
+
+using namespace platform;
+using board::Side;
+namespace keys = progress::keys;
+
+// The account, made by the backend's own account-creation operation; returns the credential it issues.
+std::string creerCompte(const std::string& urlJoueur, const std::string& pseudo) {
+    CurlHttpClient http;
+    online::BackendClient backend(http, urlJoueur);
+    std::optional<std::string> jeton;
+    backend.creer(pseudo, pseudo + "@exemple.fr", "Mdp_secret1", "Mali", std::nullopt, [&](online::Answer<std::string> a) {
+        EXPECT_TRUE(a.ok());
+        jeton = a.ok() ? online::readIssuedJeton(a.value()) : std::string();
+    });
+    for (int i = 0; i < 500 && !jeton; ++i) {
+        http.poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(jeton && !jeton->empty());
+    return jeton.value_or(std::string());
+}
+
+struct Instance {
+    Instance(const std::string& rooms, const std::string& urlJoueur, const std::string& pseudo) {
+        HeadlessOptions options;
+        BeastRoomsClient::Options client;
+        client.url = rooms;
+        options.rooms = std::make_unique<BeastRoomsClient>(client);
+        options.http = std::make_unique<CurlHttpClient>();
+        driver = std::make_unique<HeadlessDriver>(std::move(options));
+        auto& e = driver->engine();
+        wireGame(e, SEMAILLES_SOURCE_ASSETS, Device::Recording);
+        e.state<frontend::AdresseDuBackend>().urlJoueur = urlJoueur;
+        e.settings().setString(keys::pseudoJoueurFromGoogle, pseudo);
+    }
+    // The player's profile with the account's credential, by the game's own profile code.
+    void donnerProfil(const std::string& pseudo, const std::string& jeton) {
+        auto& e = engine();
+        progress::UtilsSauvegarde files(e.files(), e.log(), e.clock());
+        files.ecrireJoueur(online::construireJoueur(e.settings(), pseudo, jeton, "", 0, 0, "", 0, 0));
+    }
+    Engine& engine() { return driver->engine(); }
+    std::string scene() { return engine().activeScene().name(); }
+    match::MatchBoard& board() { return engine().state<match::MatchBoard>(); }
+    bool fini() { return engine().state<match::PartieState>().partieTerminee; }
+    bool libre() {
+        auto tps = engine().findComponents<match::TraitementsPartages>();
+        return !tps.empty() && !tps.front()->moveUnderWay();
+    }
+    std::unique_ptr<HeadlessDriver> driver;
+};
+
+struct OnlineSockets : ::testing::Test {
+    backend::testing::TestStore store;
+    backend::testing::InProcessBackend backend{store};
+    rooms_test::ServerFixture server;
+    std::string urlJoueur = backend.url();
+    Instance rouge{server.url(), urlJoueur, "Rouge"}, bleu{server.url(), urlJoueur, "Bleu"};
+
+    void SetUp() override {
+        rouge.donnerProfil("Rouge", creerCompte(urlJoueur, "Rouge"));
+        bleu.donnerProfil("Bleu", creerCompte(urlJoueur, "Bleu"));
+    }
+
+    // Both engines' time moves on together, with a moment of real time for the sockets.
+    bool ensemble(const std::function<bool()>& condition, double timeout) {
+        for (double t = 0; t < timeout; t += 0.05) {
+            if (condition()) return true;
+            rouge.driver->advance(0.05);
+            bleu.driver->advance(0.05);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return condition();
+    }
+    void chercher(Instance& i) {
+        ASSERT_TRUE(i.driver->loadScene("Niveau"));
+        for (const char* b : {"BtnOnline", "BtnAleatoire", "BtnPlanBase", "BtnAvion"})
+            ASSERT_EQ(i.driver->press(b), PressResult::Pressed) << b;
+    }
+    // Each side to move touches its first playable hole until the match is over on both.
+    int jouerJusquaLaFin() {
+        int coups = 0;
+        while (!(rouge.fini() && bleu.fini()) && coups < 300) {
+            EXPECT_TRUE(ensemble(
+                [&] {
+                    return (rouge.fini() && bleu.fini()) ||
+                           (rouge.libre() && bleu.libre() &&
+                            rouge.board().isToMove(Side::Humain) == bleu.board().isToMove(Side::Humain));
+                },
+                120));
+            if (rouge.fini() && bleu.fini()) break;
+            const Side side = rouge.board().isToMove(Side::Humain) ? Side::Humain : Side::Bot;
+            Instance& joueur = side == Side::Humain ? rouge : bleu;
+            for (int s = 0; s < board::kHoles; ++s)
+                if (board::isPlayable(joueur.board().half(side), board::holeAtScan(s))) {
+                    EXPECT_EQ(joueur.driver->press(board::holeName(side, board::holeAtScan(s)) + "V"),
+                              PressResult::Pressed);
+                    break;
+                }
+            ++coups;
+            EXPECT_TRUE(ensemble(
+                [&] {
+                    return (rouge.fini() && bleu.fini()) || (rouge.board().isToMove(board::other(side)) &&
+                                                             bleu.board().isToMove(board::other(side)));
+                },
+                120));
+            EXPECT_EQ(rouge.board().half(Side::Humain), bleu.board().half(Side::Humain)) << coups;
+            EXPECT_EQ(rouge.board().half(Side::Bot), bleu.board().half(Side::Bot)) << coups;
+        }
+        return coups;
+    }
+};
+
+TEST_F(OnlineSockets, TwoInstancesPlayAWholeMatchThenARematch) {
+    ASSERT_NO_FATAL_FAILURE(chercher(rouge));
+    ASSERT_TRUE(ensemble([&] { return rouge.scene() == "Jeu"; }, 20));
+    ASSERT_NO_FATAL_FAILURE(chercher(bleu));
+    ASSERT_TRUE(ensemble([&] { return bleu.scene() == "Jeu"; }, 20));
+    ASSERT_TRUE(ensemble(
+        [&] {
+            return rouge.libre() && rouge.engine().rooms().room() &&
+                   rouge.engine().rooms().room()->players.size() == 2 &&
+                   !rouge.driver->visible("PanelRechercheJoueur");
+        },
+        20));
+    ensemble([] { return false; }, 8); // the blue instance draws who starts
+    const int coups = jouerJusquaLaFin();
+    ASSERT_TRUE(rouge.fini() && bleu.fini());
+    EXPECT_GT(coups, 1);
+    EXPECT_EQ(rouge.engine().settings().getInt(keys::nombreVictoire) +
+                  bleu.engine().settings().getInt(keys::nombreVictoire),
+              1);
+
+    ASSERT_TRUE(ensemble(
+        [&] { return rouge.driver->visible("BoutonOuiRejouer") && bleu.driver->visible("BoutonOuiRejouer"); },
+        10));
+    ASSERT_EQ(rouge.driver->press("BoutonOuiRejouer"), PressResult::Pressed);
+    ASSERT_EQ(bleu.driver->press("BoutonOuiRejouer"), PressResult::Pressed);
+    bool transition = false;
+    ASSERT_TRUE(ensemble(
+        [&] {
+            transition |= rouge.scene() == "TransitionOnline";
+            return transition && rouge.scene() == "Jeu" && bleu.scene() == "Jeu" &&
+                   rouge.engine().rooms().room() && rouge.engine().rooms().room()->players.size() == 2;
+        },
+        match::PunBantolu::kDecision + 30));
+    EXPECT_EQ(rouge.engine().rooms().room()->name, "Rouge");
+    ensemble([] { return false; }, 8);
+    EXPECT_GT(jouerJusquaLaFin(), 1);
+    EXPECT_TRUE(rouge.fini() && bleu.fini());
+    // The account check rebuilt each profile from the backend's record and kept its credential.
+    for (Instance* i : {&rouge, &bleu}) {
+        progress::UtilsSauvegarde files(i->engine().files(), i->engine().log(), i->engine().clock());
+        EXPECT_FALSE(progress::jetonDuProfil(files).empty());
+    }
+}
+
+} // namespace
+} // namespace semailles::app

@@ -1,0 +1,355 @@
+// Two devices playing one online match through the room service's own logic, each on its virtual time.
+#include "board/hole_names.h"
+#include "board/layouts.h"
+#include "match/config/match_config.h"
+#include "match/kinds/en_ligne_salle.h"
+#include "match/model/match_board.h"
+#include "match/model/side_registry.h"
+#include "match/scene/jeu_names.h"
+#include "match/scene/jeu_scene.h"
+#include "match/seams/match_hooks.h"
+#include "match/seams/online_match.h"
+#include "match/turn/partie_state.h"
+#include "match/turn/traitements_partages.h"
+#include "match/turn/traitements_state.h"
+#include "platform/engine/engine.h"
+#include "platform/headless/headless_driver.h"
+#include "platform/headless/rooms/in_process_rooms.h"
+#include "progress/settings_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace semailles::match::testing {
+namespace {
+
+namespace keys = progress::keys;
+using board::HoleCoord;
+using board::Side;
+
+// The scenes a phone asked for.
+struct ScenesDemandees final : SceneLoader {
+    std::vector<std::string> noms;
+    void ChargementScene(std::string_view nom) override { noms.emplace_back(nom); }
+    bool a(const std::string& nom) const { return std::find(noms.begin(), noms.end(), nom) != noms.end(); }
+};
+
+// The calls of that name this phone received.
+int recus(platform::Engine& e, const std::string& methode) {
+    int n = 0;
+    for (const auto& event : e.rooms().roomEvents())
+        if (const auto* call = std::get_if<platform::RemoteCall>(&event)) n += call->method == methode;
+    return n;
+}
+
+// One phone: its engine on virtual time, its client of the shared room service, its player's name.
+struct Phone {
+    Phone(platform::InProcessRoomService& service, const std::string& pseudo) {
+        platform::HeadlessOptions options;
+        auto client = service.client();
+        rooms = client.get();
+        options.rooms = std::move(client);
+        driver = std::make_unique<platform::HeadlessDriver>(std::move(options));
+        auto& e = engine();
+        e.settings().setString(keys::pseudoJoueurFromGoogle, pseudo);
+        registerJeuScene(e);
+        ajouterMatchEnLigne(e);
+        auto& config = e.state<MatchConfig>();
+        config.isOnline = true;
+        config.isSinglePlayer = false;
+        config.planChoisi = board::Plan::Base;
+        config.modeChoisi = board::Mode::Avion;
+        e.state<MatchHooks>().scenes = scenes;
+        e.rooms().connect("0.1", pseudo, pseudo);
+    }
+    platform::Engine& engine() { return driver->engine(); }
+    MatchBoard& board() { return engine().state<MatchBoard>(); }
+    PunBantolu& reseau() { return *engine().findComponents<PunBantolu>().front(); }
+    TraitementsPartages& tp() { return *engine().findComponents<TraitementsPartages>().front(); }
+    bool enMatch() { return !engine().findComponents<PunBantolu>().empty(); }
+
+    std::unique_ptr<platform::HeadlessDriver> driver;
+    platform::InProcessRoomsClient* rooms = nullptr;
+    std::shared_ptr<ScenesDemandees> scenes = std::make_shared<ScenesDemandees>();
+};
+
+platform::RoomCreation salle(const std::string& nom) {
+    platform::RoomCreation c;
+    c.name = nom;
+    c.maxPlayers = 2;
+    c.publishUserIds = true;
+    c.properties = {{"m", std::int64_t{1}}, {"p", std::int64_t{0}}, {"r", false}};
+    c.lobbyProperties = {"m", "p", "r"};
+    return c;
+}
+
+class NetworkedMatch : public ::testing::Test {
+protected:
+    // The room's clock is the red phone's, so that a seat's grace period runs on its virtual time.
+    platform::InProcessRoomService service{{}, [this] {
+                                               return std::chrono::steady_clock::time_point(
+                                                   std::chrono::microseconds(rouge.engine().realNow()));
+                                           }};
+    Phone rouge{service, "Rouge"};
+    Phone bleu{service, "Bleu"};
+
+    // Both phones' time moves on together, a frame's length at a time.
+    bool ensemble(const std::function<bool()>& condition, double timeout) {
+        for (double t = 0; t < timeout; t += 0.02) {
+            if (condition()) return true;
+            rouge.driver->advance(0.02);
+            bleu.driver->advance(0.02);
+        }
+        return condition();
+    }
+    void ensemblePendant(double seconds) {
+        ensemble([] { return false; }, seconds);
+    }
+    // The phone joins the room and loads the match scene, as the mode menu does.
+    void entrer(Phone& phone) {
+        phone.engine().rooms().joinOrCreateRoom(salle("Rouge"));
+        ASSERT_TRUE(phone.driver->advanceUntil([&] { return phone.engine().rooms().room() != nullptr; }, 2));
+        ASSERT_TRUE(phone.driver->loadScene(kSceneJeu));
+    }
+    bool memesPlateaux() {
+        return rouge.board().half(Side::Humain) == bleu.board().half(Side::Humain) &&
+               rouge.board().half(Side::Bot) == bleu.board().half(Side::Bot);
+    }
+    bool auTrait(Side side) {
+        return rouge.board().isToMove(side) && bleu.board().isToMove(side) && !rouge.tp().moveUnderWay() &&
+               !bleu.tp().moveUnderWay();
+    }
+    // The blue phone draws who starts: its first draw names the computer, its second is who starts.
+    void commencer(int qui) {
+        bleu.driver->random().queueInt(0);
+        bleu.driver->random().queueInt(qui);
+        ASSERT_NO_FATAL_FAILURE(entrer(rouge));
+        ASSERT_NO_FATAL_FAILURE(entrer(bleu));
+        const Side premier = qui == 0 ? Side::Humain : Side::Bot;
+        ASSERT_TRUE(ensemble(
+            [&] {
+                return auTrait(premier) &&
+                       rouge.driver->text(jeu::TextQuiJoueHumain).find("yourstart") != std::string::npos;
+            },
+            20));
+    }
+    void toucher(Phone& phone, Side side, HoleCoord h) {
+        ASSERT_EQ(phone.driver->press(board::holeName(side, h) + "V"), platform::PressResult::Pressed);
+    }
+};
+
+TEST_F(NetworkedMatch, ABluePhoneArrivingAMinuteLaterStillGetsTheRedPhonesBoardAndCard) {
+    bleu.driver->random().queueInt(0);
+    bleu.driver->random().queueInt(1);
+    ASSERT_NO_FATAL_FAILURE(entrer(rouge));
+    rouge.driver->advance(60);
+    EXPECT_TRUE(rouge.driver->visible(jeu::PanelRechercheJoueur));
+    ASSERT_NO_FATAL_FAILURE(entrer(bleu));
+    // The red phone's search panel goes on the first frame with two players.
+    rouge.driver->frames(2);
+    EXPECT_FALSE(rouge.driver->visible(jeu::PanelRechercheJoueur));
+    // "quiCommenceAjouer" 1: the blue side plays first on both phones.
+    ASSERT_TRUE(ensemble([&] { return auTrait(Side::Bot); }, 20));
+    EXPECT_TRUE(memesPlateaux());
+    EXPECT_EQ(bleu.board().half(Side::Humain), *board::planLayout(board::Plan::Base, Side::Humain));
+    EXPECT_EQ(registry(bleu.engine(), Side::Humain).nomJoueurOnline, "Rouge");
+    EXPECT_EQ(registry(rouge.engine(), Side::Bot).nomJoueurOnline, "Bleu");
+    EXPECT_EQ(bleu.driver->text(jeu::TextHumain), "<b> Rouge </b>");
+    EXPECT_EQ(bleu.driver->text(jeu::TextIa), "<b> Bleu </b>");
+    EXPECT_FALSE(bleu.engine().state<OnlineState>().isRouge);
+    EXPECT_TRUE(rouge.engine().state<OnlineState>().isRouge);
+    // The blue phone's "afficherPseudoSurLabel" is never answered with another.
+    EXPECT_EQ(recus(rouge.engine(), "afficherPseudoSurLabel"), 1);
+    EXPECT_EQ(recus(bleu.engine(), "afficherPseudoSurLabel"), 0);
+    // A classic match is no zone defence on either phone: the blue phone is offered the rematch too.
+    EXPECT_FALSE(rouge.engine().state<OnlineState>().isCleAttaqueExiste);
+    EXPECT_FALSE(bleu.engine().state<OnlineState>().isCleAttaqueExiste);
+    bleu.reseau().finDePartie();
+    EXPECT_FALSE(bleu.scenes->a("Map"));
+}
+
+// A zone attack with no defender falls back to the computer after 120 s; a defender at second 119 keeps it
+// online.
+TEST_F(NetworkedMatch, AnAttackerAloneFor120SecondsPlaysTheComputerAndOneJoinedAt119KeepsTheMatch) {
+    for (Phone* p : {&rouge, &bleu}) {
+        p->engine().state<MatchConfig>().isModeMap = true;
+        p->engine().settings().setInt(keys::planHumainMap, 2);
+        p->engine().settings().setInt(keys::planBotMap, 4);
+    }
+    ASSERT_NO_FATAL_FAILURE(entrer(rouge));
+    rouge.driver->advance(119);
+    EXPECT_FALSE(rouge.scenes->a(kSceneJeu));
+    ASSERT_NO_FATAL_FAILURE(entrer(bleu));
+    ensemblePendant(3);
+    EXPECT_FALSE(rouge.scenes->a(kSceneJeu));
+    EXPECT_TRUE(rouge.engine().state<MatchConfig>().isOnline);
+    ASSERT_TRUE(ensemble([&] { return auTrait(Side::Humain) || auTrait(Side::Bot); }, 20));
+    EXPECT_EQ(bleu.board().half(Side::Bot), board::initPlateauAleaOnlineMap(4));
+    EXPECT_TRUE(memesPlateaux());
+    // The blue phone defends the zone: at the end it goes back to the map at once, with no replay.
+    EXPECT_TRUE(bleu.engine().state<OnlineState>().isCleAttaqueExiste);
+    EXPECT_FALSE(rouge.engine().state<OnlineState>().isCleAttaqueExiste);
+    bleu.reseau().finDePartie();
+    EXPECT_TRUE(bleu.scenes->a("Map"));
+
+    Phone seul{service, "Seul"};
+    seul.engine().state<MatchConfig>().isModeMap = true;
+    seul.engine().rooms().joinOrCreateRoom(salle("Seul"));
+    ASSERT_TRUE(seul.driver->advanceUntil([&] { return seul.engine().rooms().room() != nullptr; }, 2));
+    ASSERT_TRUE(seul.driver->loadScene(kSceneJeu));
+    seul.driver->advance(119);
+    EXPECT_FALSE(seul.scenes->a(kSceneJeu));
+    seul.driver->advance(1.5);
+    EXPECT_TRUE(seul.scenes->a(kSceneJeu));
+    const auto& config = seul.engine().state<MatchConfig>();
+    EXPECT_FALSE(config.isOnline);
+    EXPECT_TRUE(config.isSinglePlayer && config.isModeMap);
+}
+
+TEST_F(NetworkedMatch, APlayerWhoDoesNotMoveSeesTheInactivityNoticeOnItsOwnPhoneOnly) {
+    ASSERT_NO_FATAL_FAILURE(commencer(0));
+    // The turn's announcement lasts 5 s, then the move's time runs.
+    ensemblePendant(5 + PunBantolu::kTempsReflexion + 2);
+    EXPECT_EQ(rouge.driver->text(jeu::TextPopUpInfo), "<b>game.nonactivity</b>");
+    EXPECT_NE(bleu.driver->text(jeu::TextPopUpInfo), "<b>game.nonactivity</b>");
+    ensemblePendant(10);
+    EXPECT_TRUE(rouge.scenes->a("Map"));
+}
+
+struct Rejouer {
+    const char* what;
+    bool rougeOui, bleuOui;
+    const char* sceneRouge;
+    const char* sceneBleu;
+};
+
+class Rematch : public NetworkedMatch, public ::testing::WithParamInterface<Rejouer> {};
+
+TEST_P(Rematch, OnlyTwoYesesMakeARematch) {
+    const Rejouer& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(commencer(0));
+    rouge.reseau().finDePartie();
+    bleu.reseau().finDePartie();
+    if (c.rougeOui) rouge.reseau().demanderRejouer();
+    if (c.bleuOui) bleu.reseau().demanderRejouer();
+    ensemblePendant(PunBantolu::kDecision + 15);
+    EXPECT_TRUE(rouge.scenes->a(c.sceneRouge)) << c.what;
+    EXPECT_TRUE(bleu.scenes->a(c.sceneBleu)) << c.what;
+    EXPECT_EQ(rouge.scenes->a("TransitionOnline"), c.rougeOui && c.bleuOui) << c.what;
+    EXPECT_EQ(bleu.scenes->a("TransitionOnline"), c.rougeOui && c.bleuOui) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Rematch,
+    ::testing::Values(Rejouer{"both say yes", true, true, "TransitionOnline", "TransitionOnline"},
+                      // The blue player's bar fills; the red player, waiting, is told its opponent left.
+                      Rejouer{"only red says yes", true, false, "Map", "Niveau"},
+                      Rejouer{"neither answers", false, false, "Niveau", "Niveau"}));
+
+TEST_F(NetworkedMatch, EachTouchIsPlayedOnBothPhonesAndOnlyTheMoversPhoneMayTouch) {
+    ASSERT_NO_FATAL_FAILURE(commencer(0));
+    // The blue phone cannot touch the red side's holes, nor play out of turn.
+    bleu.driver->press("TrouH00V");
+    bleu.driver->press("TrouIA00V");
+    ensemblePendant(1);
+    EXPECT_EQ(rouge.reseau().coupsJoues(), 0);
+    ASSERT_NO_FATAL_FAILURE(toucher(rouge, Side::Humain, {0, 0}));
+    ASSERT_TRUE(ensemble([&] { return auTrait(Side::Bot); }, 60));
+    EXPECT_TRUE(memesPlateaux());
+    ASSERT_NO_FATAL_FAILURE(toucher(bleu, Side::Bot, {0, 0}));
+    ASSERT_TRUE(ensemble([&] { return auTrait(Side::Humain); }, 60));
+    EXPECT_TRUE(memesPlateaux());
+    EXPECT_EQ(rouge.reseau().coupsJoues(), 2);
+    EXPECT_EQ(bleu.reseau().coupsJoues(), 2);
+}
+
+// A whole match, each phone touching its first playable hole in turn, ends the same on both phones.
+TEST_F(NetworkedMatch, AWholeMatchEndsTheSameOnBothPhones) {
+    ASSERT_NO_FATAL_FAILURE(commencer(1));
+    auto fini = [&] {
+        return rouge.engine().state<PartieState>().partieTerminee &&
+               bleu.engine().state<PartieState>().partieTerminee;
+    };
+    int coups = 0;
+    while (!fini() && coups < 300) {
+        const Side side = rouge.board().isToMove(Side::Humain) ? Side::Humain : Side::Bot;
+        Phone& joueur = side == Side::Humain ? rouge : bleu;
+        HoleCoord h{};
+        for (int s = 0; s < board::kHoles; ++s)
+            if (board::isPlayable(joueur.board().half(side), board::holeAtScan(s))) {
+                h = board::holeAtScan(s);
+                break;
+            }
+        ASSERT_NO_FATAL_FAILURE(toucher(joueur, side, h));
+        ++coups;
+        ASSERT_TRUE(ensemble([&] { return fini() || auTrait(board::other(side)); }, 600)) << "move " << coups;
+        ASSERT_TRUE(memesPlateaux()) << "move " << coups;
+    }
+    ASSERT_TRUE(fini());
+    EXPECT_EQ(rouge.reseau().coupsJoues(), coups);
+    EXPECT_EQ(bleu.reseau().coupsJoues(), coups);
+    // One phone booked a victory, the other a defeat.
+    const int victoires = rouge.engine().settings().getInt(keys::nombreVictoire) +
+                          bleu.engine().settings().getInt(keys::nombreVictoire);
+    const int defaites = rouge.engine().settings().getInt(keys::nombreDefaite) +
+                         bleu.engine().settings().getInt(keys::nombreDefaite);
+    EXPECT_EQ(victoires, 1);
+    EXPECT_EQ(defaites, 1);
+    ensemblePendant(4);
+    EXPECT_TRUE(rouge.driver->visible(jeu::PanelRejouer));
+    EXPECT_TRUE(bleu.driver->visible(jeu::PanelRejouer));
+}
+
+// The red phone's connection drops while it is still sowing its own relay chain; the blue phone, done
+// sooner, replies meanwhile and shows the wait for its opponent. The red phone takes its seat back, catches
+// up on the reply once its chain is over, and both boards agree.
+TEST_F(NetworkedMatch, ADropInTheMiddleOfARelayChainAndARejoinKeepBothBoardsTheSame) {
+    ASSERT_NO_FATAL_FAILURE(commencer(0));
+    HoleCoord chaine{};
+    for (int s = 0; s < board::kHoles; ++s) {
+        auto humain = rouge.board().half(Side::Humain), bot = rouge.board().half(Side::Bot);
+        const HoleCoord h = board::holeAtScan(s);
+        if (board::isPlayable(humain, h) && board::playMove(humain, bot, h, board::Mode::Avion).relays >= 2) {
+            chaine = h;
+            break;
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(toucher(rouge, Side::Humain, chaine));
+    rouge.driver->advance(1);
+    ASSERT_TRUE(rouge.tp().moveUnderWay());
+    service.drop(*rouge.rooms, true);
+    // Only the blue phone's time runs: it finishes the chain and replies.
+    ASSERT_TRUE(bleu.driver->advanceUntil(
+        [&] { return bleu.board().isToMove(Side::Bot) && !bleu.tp().moveUnderWay(); }, 60));
+    EXPECT_TRUE(bleu.driver->visible(jeu::PanelRechercheJoueur));
+    EXPECT_EQ(bleu.driver->text(jeu::TextRechercheJoueur).rfind("game.online.attenteadversaire ", 0), 0u);
+    HoleCoord reponse{};
+    for (int s = 0; s < board::kHoles; ++s)
+        if (board::isPlayable(bleu.board().half(Side::Bot), board::holeAtScan(s))) {
+            reponse = board::holeAtScan(s);
+            break;
+        }
+    ASSERT_NO_FATAL_FAILURE(toucher(bleu, Side::Bot, reponse));
+    ASSERT_TRUE(ensemble([&] { return auTrait(Side::Humain); }, 120));
+    EXPECT_TRUE(memesPlateaux());
+    EXPECT_FALSE(bleu.driver->visible(jeu::PanelRechercheJoueur));
+    EXPECT_EQ(rouge.reseau().coupsJoues(), 2);
+    EXPECT_TRUE(rouge.engine().rooms().holdsSeat());
+}
+
+TEST_F(NetworkedMatch, AnOpponentAwayPastTheGracePeriodHasLeft) {
+    ASSERT_NO_FATAL_FAILURE(commencer(0));
+    service.drop(*bleu.rooms);
+    rouge.driver->advance(58.5);
+    EXPECT_TRUE(rouge.driver->visible(jeu::PanelRechercheJoueur));
+    EXPECT_EQ(rouge.driver->text(jeu::TextRechercheJoueur), "game.online.attenteadversaire 2");
+    EXPECT_FALSE(rouge.engine().state<TraitementsState>().isPartieArreterDeForce);
+    rouge.driver->advance(1.6);
+    EXPECT_TRUE(rouge.engine().state<TraitementsState>().isPartieArreterDeForce);
+    EXPECT_EQ(rouge.driver->text(jeu::TextPopUpInfo), "<b>game.opponentleft</b>");
+}
+
+} // namespace
+} // namespace semailles::match::testing

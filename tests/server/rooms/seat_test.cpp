@@ -1,0 +1,135 @@
+// A dropped player's seat in a running match, on the room service itself and its clock.
+#include "server/rooms/logic/room_service.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+namespace semailles::rooms {
+namespace {
+
+using nlohmann::json;
+using namespace std::chrono_literals;
+
+struct RecordingOutbox final : Outbox {
+    void send(SessionId to, Frame frame) override { sent[to].push_back(json::parse(*frame)); }
+    std::map<SessionId, std::vector<json>> sent;
+};
+
+json msg(json body) {
+    body["v"] = kProtocolVersion;
+    return body;
+}
+
+// Red (session 1) and blue (session 2) in a classic match room, one hole placed, nothing drawn yet.
+class Seats : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        service = std::make_unique<RoomService>(outbox, ServiceLimits{}, nullptr, [this] { return now; });
+        greet(1, "rouge");
+        greet(2, "bleu");
+        ok(1, {{"op", "joinOrCreate"},
+               {"name", "salle"},
+               {"options", {{"maxPlayers", 2}, {"properties", {{"m", 1}, {"p", 0}, {"r", false}}}}}});
+        ok(2, {{"op", "joinRoom"}, {"name", "salle"}});
+        ok(1, {{"op", "instantiate"}, {"prefab", "Trou"}});
+        ok(2, {{"op", "instantiate"}, {"prefab", "GameManagerReseau"}});
+        ok(1, {{"op", "rpc"},
+               {"viewId", 1},
+               {"method", "MajPositionTrou"},
+               {"args", {"TrouH", "TrouH00", 0, 0}}});
+    }
+    void greet(SessionId id, const char* user) {
+        service->open(id);
+        ok(id, {{"op", "hello"}, {"gameVersion", "0.1"}, {"userId", user}});
+    }
+    void ok(SessionId id, json body) { ASSERT_FALSE(service->handle(id, msg(std::move(body)))); }
+    void start() { ok(2, {{"op", "rpc"}, {"viewId", 2}, {"method", "quiCommenceAjouer"}, {"args", {0}}}); }
+    // The last message of that kind sent to the session, or null.
+    json lastOf(SessionId id, const std::string& op) {
+        for (auto it = outbox.sent[id].rbegin(); it != outbox.sent[id].rend(); ++it)
+            if ((*it)["op"] == op) return *it;
+        return nullptr;
+    }
+    int countOf(SessionId id, const std::string& op) {
+        int n = 0;
+        for (const auto& m : outbox.sent[id])
+            n += m["op"] == op;
+        return n;
+    }
+    std::string secretOf(SessionId id) { return lastOf(id, "roomJoined")["seat"].get<std::string>(); }
+    json rejoin(SessionId id, const std::string& secret) {
+        ok(id, {{"op", "rejoinRoom"}, {"name", "salle"}, {"seat", secret}});
+        return outbox.sent[id].back();
+    }
+
+    RecordingOutbox outbox;
+    std::chrono::steady_clock::time_point now{};
+    std::unique_ptr<RoomService> service;
+};
+
+TEST_F(Seats, ASeatIsKeptForTheGracePeriodThenGivenUp) {
+    start();
+    service->close(2);
+    json away = lastOf(1, "playerAway");
+    ASSERT_FALSE(away.is_null());
+    EXPECT_EQ(away["actor"], 2);
+    EXPECT_EQ(away["seconds"], 60);
+    now += 59s;
+    service->expireAwaySeats();
+    EXPECT_EQ(countOf(1, "playerLeft"), 0);
+    now += 1s;
+    service->expireAwaySeats();
+    ASSERT_EQ(countOf(1, "playerLeft"), 1);
+    EXPECT_EQ(lastOf(1, "playerLeft")["actor"], 2);
+    greet(3, "bleu");
+    EXPECT_EQ(rejoin(3, secretOf(2))["op"], "rejoinFailed");
+}
+
+TEST_F(Seats, OnlyTheSeatsOwnSecretTakesItBackAndOnlyOnce) {
+    start();
+    const std::string blue = secretOf(2), red = secretOf(1);
+    service->close(2);
+    greet(3, "bleu");
+    for (const std::string& wrong : {std::string("00000000000000000000000000000000"), red}) {
+        SCOPED_TRACE(wrong);
+        json answer = rejoin(3, wrong);
+        EXPECT_EQ(answer["op"], "rejoinFailed");
+        EXPECT_EQ(answer["reason"], "no seat kept for you in that room");
+    }
+    json back = rejoin(3, blue);
+    ASSERT_EQ(back["op"], "roomJoined");
+    EXPECT_EQ(back["actor"], 2);
+    EXPECT_TRUE(back["rejoined"].get<bool>());
+    EXPECT_EQ(back["match"]["toMove"], "humain");
+    EXPECT_EQ(back["match"]["moves"].size(), 0u);
+    EXPECT_EQ(lastOf(1, "playerBack")["actor"], 2);
+    EXPECT_NE(back["seat"], blue);
+
+    service->close(3);
+    greet(4, "bleu");
+    EXPECT_EQ(rejoin(4, blue)["op"], "rejoinFailed");
+    EXPECT_EQ(rejoin(4, back["seat"].get<std::string>())["op"], "roomJoined");
+}
+
+TEST_F(Seats, OutsideARunningMatchADropIsALeave) {
+    struct Case {
+        const char* what;
+        bool started;
+        bool leftByHand;
+    };
+    for (const Case& c : {Case{"before the draw", false, false}, Case{"leaving by hand", true, true}}) {
+        SCOPED_TRACE(c.what);
+        outbox.sent.clear();
+        SetUp();
+        if (c.started) start();
+        if (c.leftByHand) ok(2, {{"op", "leaveRoom"}});
+        service->close(2);
+        EXPECT_EQ(countOf(1, "playerAway"), 0);
+        EXPECT_EQ(countOf(1, "playerLeft"), 1);
+    }
+}
+
+} // namespace
+} // namespace semailles::rooms
