@@ -60,7 +60,8 @@ std::string writeMatchFile(const std::filesystem::path& path, const MatchRecord&
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
         return "there is something other than a file at that path";
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    // Appended rather than "x" + ...: GCC 12 at -O3 reports a false -Wrestrict inside the latter.
+    std::string temporary = (folder / std::string(".").append(path.filename().string()).append(".XXXXXX")).string();
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) return systemError("cannot write in that folder");
     const bool written = writeAll(fd, writeMatchText(record)) && ::fsync(fd) == 0;

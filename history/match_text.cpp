@@ -29,11 +29,12 @@ std::string cleanName(std::string_view name) {
 // Outside text echoed in a reason, cut short: a reason is one line, whatever the file holds.
 std::string shown(std::string_view text) {
     constexpr std::size_t kShown = 40;
-    if (text.size() <= kShown) return "'" + std::string(text) + "'";
+    // Appended rather than "x" + ...: GCC 12 at -O3 reports a false -Wrestrict inside the latter.
+    if (text.size() <= kShown) return std::string("'").append(text).append("'");
     std::size_t cut = kShown;
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
         --cut;
-    return "'" + std::string(text.substr(0, cut)) + "...'";
+    return std::string("'").append(text.substr(0, cut)).append("...'");
 }
 
 std::string quoted(std::string_view value) {
@@ -48,7 +49,8 @@ std::string quoted(std::string_view value) {
 std::string gridText(const board::HalfBoard& grid) {
     std::string out;
     for (const auto n : grid.toScan())
-        out += (out.empty() ? "" : ",") + std::to_string(n);
+        // Appended rather than "x" + ...: GCC 12 at -O3 reports a false -Wrestrict inside the latter.
+        out.append(out.empty() ? "" : ",").append(std::to_string(n));
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "app/game/game_wiring.h"
 
 #include "app/game/accounts_wiring.h"
+#include "app/game/challenge_wiring.h"
 #include "app/game/demo_board_scene.h"
 #include "app/game/demo_controls_scene.h"
 #include "app/game/games_wiring.h"
@@ -44,6 +45,7 @@ void wireGame(platform::Engine& engine, const std::filesystem::path& assets, Dev
     wireStatistics(engine);
     frontend::registerMenuScenes(engine);
     wireAccounts(engine);
+    wireChallenges(engine);
     wireShop(engine);
     // For developers: the board and the controls on their own (--scene DemoPlateau, DemoInterface).
     registerDemoBoardScene(engine);

@@ -55,6 +55,9 @@ void registerMainMenuScene(Engine& engine) {
                     [engine] {
                         if (LoadLevel* loader = persistentLoadLevel(*engine)) loader->privatePolicy();
                     });
+        // The tutorial, which ends on the story's opening.
+        keyedButton(root, "BtnTutoriel", "game.map.tuto", {-500, -330, 0}, {250, 44},
+                    [engine] { loadScene(*engine, kSceneTutorielDebut); });
 
         // The panels over the menu come last, on top of it.
         addCreditsPanel(root);

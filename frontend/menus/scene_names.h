@@ -22,6 +22,9 @@ inline constexpr const char* kSceneHistoireVeyzo = "HistoireVeyzo";
 inline constexpr const char* kSceneHistoireFin = "HistoireFin";
 inline constexpr const char* kSceneChallengeMenu = "ChallengeMenu";
 inline constexpr const char* kSceneTutorielDebut = "TutorielDebut";
+// The tutorial after its opening.
+inline constexpr const char* kSceneTutorielPart1 = "TutorielPart1";
+inline constexpr const char* kSceneTutorielPart2 = "TutorielPart2";
 // The games service's screens.
 inline constexpr const char* kSceneClassements = "Classements";
 inline constexpr const char* kSceneReussites = "Reussites";

@@ -3,7 +3,8 @@
 namespace semailles::match {
 
 std::string MatchClock::twoDigits(int value) {
-    return value <= 9 ? "0" + std::to_string(value) : std::to_string(value);
+    // Appended rather than "0" + ...: GCC 12 at -O3 reports a false -Wrestrict inside the latter.
+    return value <= 9 ? std::string("0").append(std::to_string(value)) : std::to_string(value);
 }
 
 MatchClock::Tick MatchClock::tick() {

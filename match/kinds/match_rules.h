@@ -13,7 +13,8 @@ class Engine;
 
 namespace semailles::match {
 
-// What the end of a match is worth: the winner's score bonus, the gold of a win and of a loss to the computer.
+// What the end of a match is worth: the winner's score bonus, the gold of a win and of a loss to the
+// computer.
 inline constexpr int kBonusVictoire = 100;
 inline constexpr int kOrVictoire = 10;
 inline constexpr int kOrDefaite = 5;
@@ -24,7 +25,7 @@ class MatchBoard;
 // What makes one kind of match differ from another, asked by the one turn engine at the moments it names.
 // A new kind of match (a story boss, a challenge, the tutorial) is a new implementation; the engine stays.
 class MatchRules {
-public:
+  public:
     virtual ~MatchRules() = default;
 
     // The scene is up: the kind readies its side of things and starts the match (lays the board and draws who
@@ -71,10 +72,17 @@ public:
     }
     // A win on this device stores the player's seed total as the last match's count of seeds kept.
     virtual bool comptePionsPris() const { return true; }
+    // A move request of `side` from a hole holding `nbPion` seeds is about to be played or refused.
+    virtual void avantLeCoup(board::Side side, int nbPion) const {
+        (void)side;
+        (void)nbPion;
+    }
     // Stars, which only a match against the computer or a friend on this device shows.
     virtual bool etoiles() const { return true; }
     // Undo and the bonus gauge's hint, which help a player against the computer.
     virtual bool aidesDuJoueur() const { return false; }
+    // The undo button alone, which some kinds offer without the hint.
+    virtual bool undoOffert() const { return aidesDuJoueur(); }
     // The turn message also shows upright for a player facing the top side.
     virtual bool annonceEnHaut() const { return true; }
     // A move `side`'s player chose is measured on this device (the efficiency figure, the parity quests).

@@ -42,8 +42,10 @@ void SurCetAppareil::commencer(GestionnairePartie& gp) const {
     AffichageNombrePion(e);
     if (e.settings().hasKey(keys::tempsAcceleration) && accelerationPermise()) tp_.initAcceleration();
     preparerCotes(gp);
-    gp.quiCommence(*this);
+    tirerPremier(gp);
 }
+
+void SurCetAppareil::tirerPremier(GestionnairePartie& gp) const { gp.quiCommence(*this); }
 
 board::HalfBoard SurCetAppareil::disposition(Side side, board::Draw&) const {
     // A layout the classic match does not know (Perso) starts from the base layout.

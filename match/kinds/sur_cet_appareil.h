@@ -26,6 +26,8 @@ protected:
     virtual board::HalfBoard disposition(board::Side side, board::Draw& draw) const;
     // What this kind readies on the scene once the board is laid.
     virtual void preparerCotes(GestionnairePartie& gp) const = 0;
+    // Who makes the first move, and its announcement: by default a draw.
+    virtual void tirerPremier(GestionnairePartie& gp) const;
     // The messages for the bottom player's start and turn, under their name when they have one.
     std::string annonceJoueur1Commence() const;
     std::string messageJoueur1() const;

@@ -1,6 +1,8 @@
 #include "match/scene/boss_scenes.h"
 
 #include "match/kinds/boss.h"
+#include "match/kinds/challenges.h"
+#include "match/kinds/tutoriel_scene.h"
 #include "match/kinds/traitements_partages_mode_aventure.h"
 #include "match/scene/gestion_boutons.h"
 #include "match/scene/jeu_names.h"
@@ -50,7 +52,8 @@ void construireEffets(platform::Scene& scene) {
     horloge.sortOrder = 3;
     image(horloge, "IconeHorloge", {935, 30}, {34, 34}, "effets/horloge");
     label(horloge, jeu::MinuteHorloge, {980, 30}, {44, 36}, 28);
-    label(horloge, "DeuxPointsHorloge", {1004, 30}, {10, 36}, 28).getComponent<platform::Text>()->text = ":";
+    // Appended rather than "x" + ...: GCC 12 at -O3 reports a false -Wrestrict inside the latter.
+    label(horloge, "DeuxPointsHorloge", {1004, 30}, {10, 36}, 28).getComponent<platform::Text>()->text = std::string(1, ':');
     label(horloge, jeu::SecondeHorloge, {1028, 30}, {44, 36}, 28);
     image(horloge, "IconeTempsParCoup", {520, 690}, {30, 30}, "effets/horloge");
     label(horloge, jeu::TempsDeJeuParCoup, {570, 690}, {60, 36}, 28);
@@ -74,7 +77,9 @@ void registerBossScenes(platform::Engine& engine) {
 }
 
 bool estSceneDeMatch(std::string_view nom) {
-    if (nom == kSceneJeu) return true;
+    if (nom == kSceneJeu || nom == kSceneTutorielPart2) return true;
+    for (const Challenge& challenge : kChallenges)
+        if (nom == challenge.scene) return true;
     for (const Boss* boss : {&bossGeneral(), &bossGriot(), &bossMarchand(), &bossBigBoss()})
         if (nom == boss->scene) return true;
     return false;

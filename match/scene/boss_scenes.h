@@ -13,7 +13,7 @@ namespace semailles::match {
 // storm.
 void registerBossScenes(platform::Engine& engine);
 
-// Whether a scene of that name is a match: "Jeu" or a boss's.
+// Whether a scene of that name is a match: "Jeu", a boss's, a challenge's or the tutorial's.
 bool estSceneDeMatch(std::string_view nom);
 
 } // namespace semailles::match

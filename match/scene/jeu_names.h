@@ -81,6 +81,39 @@ inline constexpr const char* listeTrouVideBotS = "listeTrouVideBotS";
 inline constexpr const char* listeTrouVideHumainS = "listeTrouVideHumainS";
 inline constexpr const char* Gestionnaires = "Gestionnaires";
 
+// The challenges' own labels: the clock of the first, the score of the fifth.
+inline constexpr const char* TextMinutesChallenge = "TextMinutesChallenge";
+inline constexpr const char* TextSecondesChallenge = "TextSecondesChallenge";
+inline constexpr const char* TextScoreChallenge5 = "TextScoreChallenge5";
+inline constexpr const char* InterfaceChallenge = "InterfaceChallenge";
+inline constexpr const char* HorlogeChallenge = "HorlogeChallenge";
+inline constexpr const char* SeparateurHorloge = "SeparateurHorloge";
+
+// The tutorial's guided match.
+inline constexpr const char* InterfaceTutoriel = "InterfaceTutoriel";
+inline constexpr const char* Petit = "Petit";
+inline constexpr const char* TextComp = "TextComp";
+inline constexpr const char* Grand = "Grand";
+inline constexpr const char* TextGrand = "TextGrand";
+inline constexpr const char* BtnSuite = "BtnSuite";
+inline constexpr const char* BtnSuite2 = "BtnSuite2";
+inline constexpr const char* TextTapToContinue = "TextTapToContinue";
+inline constexpr const char* TextTapToContinue2 = "TextTapToContinue2";
+inline constexpr const char* BulleExplicative1 = "BulleExplicative1";
+inline constexpr const char* TextBulleExplicative1 = "TextBulleExplicative1";
+inline constexpr const char* BulleExplicative2 = "BulleExplicative2";
+inline constexpr const char* TextBulleExplicative2 = "TextBulleExplicative2";
+inline constexpr const char* PanelCoteHumain = "PanelCoteHumain";
+inline constexpr const char* SensDeplacement = "SensDeplacement";
+inline constexpr const char* TextTrouAJouer = "TextTrouAJouer";
+inline constexpr const char* LigneAttaqueGo = "LigneAttaqueGo";
+inline constexpr const char* LigneAttaque = "LigneAttaque";
+inline constexpr const char* SageG = "SageG";
+inline constexpr const char* Knot = "Knot";
+inline constexpr const char* AnimationFumee = "AnimationFumee";
+// The arrow over designated hole i (0 to 3): "FlecheSens", "FlecheSens2"...
+inline std::string FlecheSens(int i) { return i == 0 ? "FlecheSens" : "FlecheSens" + std::to_string(i + 1); }
+
 // The star over "bot" column c: "Etoile" + c.
 inline std::string Etoile(int colonne) { return "Etoile" + std::to_string(colonne); }
 

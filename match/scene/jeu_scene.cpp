@@ -10,16 +10,17 @@
 
 namespace semailles::match {
 
-void registerJeuScene(platform::Engine& engine) {
-    engine.registry().add(kSceneJeu, [](platform::Scene& scene) {
-        construirePlateau(scene);
-        // The turn engine is created before the match manager starts, which lays out the board.
-        platform::GameObject& gestion = scene.createObject(jeu::Gestionnaires);
-        auto& tp = gestion.addComponent<TraitementsPartages>();
-        auto& gp = gestion.addComponent<GestionnairePartie>(tp);
-        auto& boutons = gestion.addComponent<GestionBoutons>();
-        construireInterface(scene, tp, gp, boutons);
-    });
+TraitementsPartages& construireJeu(platform::Scene& scene) {
+    construirePlateau(scene);
+    // The turn engine is created before the match manager starts, which lays out the board.
+    platform::GameObject& gestion = scene.createObject(jeu::Gestionnaires);
+    auto& tp = gestion.addComponent<TraitementsPartages>();
+    auto& gp = gestion.addComponent<GestionnairePartie>(tp);
+    auto& boutons = gestion.addComponent<GestionBoutons>();
+    construireInterface(scene, tp, gp, boutons);
+    return tp;
 }
+
+void registerJeuScene(platform::Engine& engine) { engine.registry().add(kSceneJeu, construireJeu); }
 
 } // namespace semailles::match

@@ -15,6 +15,10 @@ inline constexpr const char* kSceneJeu = "Jeu";
 
 // Registers the classic match scene "Jeu".
 void registerJeuScene(platform::Engine& engine);
+class TraitementsPartages;
+// The whole match scene: what "Jeu" holds, and what the scenes of the other kinds of match start from. Returns
+// its turn engine.
+TraitementsPartages& construireJeu(platform::Scene& scene);
 
 // The parts of the scene: the board with its holes, labels, seeds, stars and touch targets; the labels,
 // buttons and panels around it. Sprites: "plateaux/<skin>", "ui/hole", "ui/seed", "ui/shadow", "ui/star",

@@ -39,10 +39,12 @@ void playIa(platform::Engine& engine) {
 
     EngineDraw draw(engine.random());
     int nbIterationBug = 0;
-    const ai::BotMove move = ai::playIa(bot.getClone(), humain.getClone(), setting, draw, nbIterationBug);
-    if (bot.textScoreFixeS)
-        bot.textScoreFixeS->text = engine.state<MatchTexts>().get("game.cpulevel") + ": " +
-                                   std::to_string(move.levelShown);
+    posterCoupOrdinateur(engine, ai::playIa(bot.getClone(), humain.getClone(), setting, draw, nbIterationBug));
+}
+
+void posterCoupOrdinateur(platform::Engine& engine, const ai::BotMove& move) {
+    if (auto* label = engine.state<Bot>().textScoreFixeS)
+        label->text = engine.state<MatchTexts>().get("game.cpulevel") + ": " + std::to_string(move.levelShown);
     engine.state<MoveRequests>().push({board::Side::Bot, move.hole, MoveSource::Computer});
 }
 

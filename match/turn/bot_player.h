@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ai/pickers.h"
 #include "board/hole.h"
 
 namespace semailles::platform {
@@ -11,6 +12,9 @@ namespace semailles::match {
 // Bot.playIa(): brings the adaptive level up to date, shows the level in the score label and posts the
 // computer's "bot" hole as the move request. Nothing while the "humain" side is to move.
 void playIa(platform::Engine& engine);
+
+// Shows the level the move was chosen at in the score label and posts its "bot" hole as the move request.
+void posterCoupOrdinateur(platform::Engine& engine, const ai::BotMove& move);
 
 // The "humain" hole the search prefers on the live boards, at that depth.
 board::HoleCoord meilleurCoupHumain(platform::Engine& engine, int profondeur);

@@ -60,7 +60,7 @@ void TraitementsPartages::jemeCouche(Side side) {
 }
 
 void TraitementsPartages::afficherBoutonUndo(Side side) {
-    if (!regles().aidesDuJoueur()) return;
+    if (!regles().undoOffert()) return;
     if (side == Side::Humain) {
         montrer(jeu::BoutonUndo, false);
         return;

@@ -89,7 +89,9 @@ std::string TraitementsPartages::cle(std::string_view key) const { return engine
 
 const MatchRules& TraitementsPartages::regles() const {
     const auto& config = engine().state<MatchConfig>();
+    if (sceneTutoriel) return tutoriel_;
     if (config.isOnline) return enLigne_;
+    if (config.isModeChallenge) return challenge_;
     if (!config.isSinglePlayer) return deuxJoueurs_;
     if (config.isModeAventure)
         for (const PartieBoss* boss : {&general_, &griot_, &marchand_, &bigBoss_})

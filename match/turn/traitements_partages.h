@@ -2,6 +2,8 @@
 
 #include "board/side.h"
 #include "match/kinds/en_ligne.h"
+#include "match/kinds/mode_challenge.h"
+#include "match/kinds/tutoriel.h"
 #include "match/kinds/partie_boss.h"
 #include "match/kinds/sur_cet_appareil.h"
 #include "match/model/hole_views.h"
@@ -67,6 +69,8 @@ public:
 
     // The rules of the kind of match being played: the one place the match's flags are read.
     const MatchRules& regles() const;
+    // Set by the tutorial's scene: its guided match, whatever the configuration says.
+    bool sceneTutoriel = false;
 
     // Capture effects, when a capture of c seeds of the opponent's column starts: the kind's own.
     void effetsCapture(board::Side side, int c, int colonneAdverse);
@@ -118,6 +122,8 @@ private:
     CarteContreOrdinateur carte_{*this};
     DeuxJoueurs deuxJoueurs_{*this};
     EnLigne enLigne_{*this};
+    ModeChallenge challenge_{*this};
+    Tutoriel tutoriel_{*this};
     PartieBoss general_{*this, bossGeneral()};
     PartieBoss griot_{*this, bossGriot()};
     PartieBoss marchand_{*this, bossMarchand()};

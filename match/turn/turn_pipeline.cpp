@@ -69,11 +69,12 @@ bool TraitementsPartages::handleRequest(const MoveRequest& request) {
             calculEfficaciteBot(e, hole);
         }
         s.nbTour = 0;
-        if (rules.aidesDuJoueur()) {
+        if (rules.undoOffert()) {
             state<Humain>().clonePlateauAvantChangement();
             state<Bot>().clonePlateauAvantChangement();
         }
     }
+    rules.avantLeCoup(request.side, hole.nbPion());
     // A combo counts the captures of one move of its player.
     if (request.side == Side::Humain) {
         s.comboScoringJoueur1 = 0;

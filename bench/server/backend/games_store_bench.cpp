@@ -39,8 +39,8 @@ void BM_PostAMatchEndBatch(benchmark::State& state) {
         ++n;
         std::vector<ScorePost> batch;
         for (const char* board : {"scores", "total", "victoires", "defaites", "parties", "pions"})
-            // Appended: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + std::string.
-            batch.push_back({std::to_string(n).append(board), board, n % 4000});
+            // Appended rather than "x" + ...: GCC 12 at -O3 reports a false -Wrestrict inside the latter.
+            batch.push_back({std::string("p").append(std::to_string(n)).append(board), board, n % 4000});
         benchmark::DoNotOptimize((*store).postScores("player1", batch));
     }
 }

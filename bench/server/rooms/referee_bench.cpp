@@ -33,7 +33,8 @@ struct Table {
         for (SessionId id : {1, 2}) {
             service.open(id);
             service.handle(
-                id, msg({{"op", "hello"}, {"gameVersion", "0.1"}, {"userId", "u" + std::to_string(id)}}));
+                // Appended rather than "x" + ...: GCC 12 at -O3 reports a false -Wrestrict inside the latter.
+                id, msg({{"op", "hello"}, {"gameVersion", "0.1"}, {"userId", std::string("u").append(std::to_string(id))}}));
             service.handle(id, msg({{"op", "joinOrCreate"}, {"name", "salle"}, {"options", options}}));
         }
         int view = 1;

@@ -182,7 +182,9 @@ INSTANTIATE_TEST_SUITE_P(
                                          frontend::kSceneClassements, frontend::kSceneReussites,
                                          frontend::kSceneMagasin, frontend::kSceneTableauDeBordHistoire,
                                          frontend::kSceneHistoire, frontend::kSceneHistoireLoukouza,
-                                         "PartieMarchand"),
+                                         "PartieMarchand", frontend::kSceneChallengeMenu, "Challenge1",
+                                         "Challenge5", frontend::kSceneTutorielDebut,
+                                         frontend::kSceneTutorielPart1, frontend::kSceneTutorielPart2),
                        ::testing::Values("French", "English", "Spanish", "Japanese", "Russian")),
     [](const auto& info) {
         std::string name = std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param);

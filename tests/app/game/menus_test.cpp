@@ -117,14 +117,13 @@ TEST_F(MenusTest, TheStoryButtonOpensTheIntroductionOnceThenTheDashboard) {
     EXPECT_EQ(settings().getInt(keys::HistoireDejaVu), 1);
 }
 
-TEST_F(MenusTest, ButtonsOfScenesNotYetInTheGameAreDisabled) {
+TEST_F(MenusTest, EveryButtonOfTheHubLeadsToItsScreen) {
     settings().setString(keys::IsPersonnageBrief, "ok");
     ASSERT_TRUE(driver.loadScene("Map"));
-    for (const char* name : {"BtnChallenge"})
-        EXPECT_EQ(driver.press(name), PressResult::NotInteractable) << name;
     EXPECT_TRUE(driver.interactable("BtnHistoire"));
     EXPECT_TRUE(driver.interactable("BtnMagasin"));
     EXPECT_TRUE(driver.interactable("BtnClassique"));
+    EXPECT_TRUE(driver.interactable("BtnChallenge"));
     EXPECT_TRUE(driver.interactable("BtnStats"));
     EXPECT_TRUE(driver.interactable("BtnEncyclopedie"));
     EXPECT_TRUE(driver.interactable("BtnQuetes"));

@@ -48,9 +48,10 @@ struct Telephone {
 };
 
 std::string compte(const std::string& pseudo) {
-    std::string body = kCompte;
-    body.replace(body.find("%s"), 2, pseudo);
-    return body;
+    // Built piece by piece rather than replaced in place: GCC 12 at -O3 reports a false -Wrestrict there.
+    const std::string modele = kCompte;
+    const auto at = modele.find("%s");
+    return modele.substr(0, at).append(pseudo).append(modele.substr(at + 2));
 }
 
 struct OnlineMenu : ::testing::Test {

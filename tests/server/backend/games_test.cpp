@@ -202,7 +202,8 @@ TEST_F(GamesBoards, BadInputIs400) {
     }
     Json tooMany = Json::array();
     for (int i = 0; i < 101; ++i)
-        tooMany.push_back({{"id", std::to_string(i)}, {"board", "b"}, {"score", i}});
+        // Appended rather than "x" + ...: GCC 12 at -O3 reports a false -Wrestrict inside the latter.
+        tooMany.push_back({{"id", std::string("p").append(std::to_string(i))}, {"board", "b"}, {"score", i}});
     EXPECT_EQ(postScores("Awa", awa, tooMany)->status, 400);
     EXPECT_TRUE(board("b", 20)["top"].empty());
     auto get = http.Get("/games/board");

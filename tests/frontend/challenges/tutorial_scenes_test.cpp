@@ -1,0 +1,102 @@
+// The tutorial's opening and its tour of the mode menu, on virtual time.
+#include "frontend/challenges/gestion_text_tuto_part1.h"
+#include "frontend/challenges/tutorial_scenes.h"
+#include "frontend/menus/scene_names.h"
+#include "match/config/match_config.h"
+#include "match/kinds/texte_tutoriel.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/ui/button.h"
+#include "platform/headless/headless_driver.h"
+
+#include <gtest/gtest.h>
+
+namespace semailles::frontend {
+namespace {
+
+using platform::PressResult;
+
+class TutorialScenes : public ::testing::Test {
+  protected:
+    platform::HeadlessDriver driver;
+    platform::Engine& engine() { return driver.engine(); }
+
+    void SetUp() override {
+        registerTutorialScenes(engine());
+        engine().registry().add(kSceneTutorielPart2, [](platform::Scene&) {});
+    }
+    std::string scene() { return engine().activeScene().name(); }
+    // Presses the next button as soon as it shows.
+    void suivant() {
+        ASSERT_TRUE(driver.advanceUntil([&] { return driver.visible("btnSuite"); }, 10));
+        ASSERT_EQ(driver.press("btnSuite"), PressResult::Pressed);
+    }
+    bool actif(const char* bouton) {
+        auto* o = engine().find(bouton);
+        return o && o->getComponent<platform::Button>()->interactable;
+    }
+};
+
+TEST_F(TutorialScenes, TheOpeningShowsItsThreeTextsThenTheTour) {
+    ASSERT_TRUE(driver.loadScene(kSceneTutorielDebut));
+    driver.frames(1);
+    EXPECT_EQ(driver.text("textComp"), "game.tutotexte1");
+    EXPECT_EQ(driver.press("btnSuite"), PressResult::Hidden);
+    driver.advance(match::kLectureTutoriel - 0.05);
+    EXPECT_EQ(driver.press("btnSuite"), PressResult::Hidden);
+    suivant();
+    EXPECT_EQ(driver.text("textComp"), "game.tutotexte2");
+    suivant();
+    EXPECT_EQ(driver.text("textComp"), "game.tutotexte3");
+    suivant();
+    ASSERT_TRUE(driver.advanceUntil([&] { return scene() == kSceneTutorielPart1; }, 10));
+}
+
+TEST_F(TutorialScenes, TheTourEnablesOnlyWhatItAsksForAndOpensTheGuidedMatch) {
+    engine().state<match::MatchConfig>().isSinglePlayer = true;
+    ASSERT_TRUE(driver.loadScene(kSceneTutorielPart1));
+    driver.frames(1);
+    EXPECT_EQ(driver.text("textComp"), "game.part1text");
+    EXPECT_FALSE(driver.visible("panelStrategieEtAutres"));
+    suivant(); // 1
+    EXPECT_TRUE(actif("btnOffline"));
+    EXPECT_FALSE(actif("btnOnline"));
+    EXPECT_TRUE(driver.visible("panelStrategieEtAutres"));
+    EXPECT_TRUE(driver.visible("fleche"));
+    // Offline, as the arrow says: the tour's next text, and the button waits until it is read.
+    ASSERT_EQ(driver.press("btnOffline"), PressResult::Pressed); // 2
+    EXPECT_FALSE(actif("btnOffline"));
+    driver.advance(0.4 + match::kLectureTutoriel + 0.05);
+    EXPECT_EQ(driver.text("textComp"), "game.part2text");
+    EXPECT_TRUE(actif("btnOffline"));
+    ASSERT_EQ(driver.press("btnOffline"), PressResult::Pressed); // 3
+    suivant();                                                   // 4
+    EXPECT_FALSE(actif("btnSeul"));
+    suivant(); // 5
+    EXPECT_TRUE(actif("btnSeul"));
+    ASSERT_EQ(driver.press("btnSeul"), PressResult::Pressed); // 6
+    // Touched again while the text is on its way, it does not skip it.
+    ASSERT_EQ(driver.press("btnSeul"), PressResult::Pressed);
+    driver.advance(0.5);
+    EXPECT_EQ(driver.text("textComp"), "game.part4text");
+    suivant(); // 7
+    EXPECT_EQ(driver.text("textComp"), "game.part5text");
+    ASSERT_TRUE(driver.advanceUntil([&] { return actif("btnStratDeBase"); }, 10));
+    ASSERT_EQ(driver.press("btnStratDeBase"), PressResult::Pressed); // 8
+    suivant();                                                       // 9
+    EXPECT_FALSE(actif("btnModeNdiriNdaMo"));
+    suivant(); // 10
+    EXPECT_EQ(driver.text("textComp"), "game.part7text");
+    suivant(); // 11
+    EXPECT_TRUE(actif("btnModeNdiriNdaMo"));
+    EXPECT_FALSE(actif("btnModeAvion"));
+    ASSERT_EQ(driver.press("btnModeNdiriNdaMo"), PressResult::Pressed); // 12
+    ASSERT_TRUE(driver.advanceUntil([&] { return scene() == kSceneTutorielPart2; }, 10));
+    const auto& config = engine().state<match::MatchConfig>();
+    EXPECT_TRUE(config.isTuto);
+    EXPECT_FALSE(config.isSinglePlayer);
+    EXPECT_EQ(config.modeChoisi, board::Mode::NdiriNaMo);
+}
+
+} // namespace
+} // namespace semailles::frontend
