@@ -43,6 +43,7 @@ void wireGame(platform::Engine& engine, const std::filesystem::path& assets, Dev
     wireGames(engine);
     wireHistory(engine, device);
     wireStory(engine);
+    wireStatistics(engine);
     frontend::registerMenuScenes(engine);
     wireAccounts(engine);
     wireMap(engine, assets);

@@ -17,9 +17,11 @@ void wireGames(platform::Engine& engine) {
     hooks.leaderboards = std::make_shared<frontend::Leaderboards>(engine.games(), ids);
     engine.games().setSignInPrompt(std::make_shared<frontend::SignInPanel>(engine));
     frontend::registerGamesScenes(engine, ids);
-    // After the match scene is registered (wireMatch): its statistics panel joins it.
+}
+
+void wireStatistics(platform::Engine& engine) {
     match::ajouterStatistiquesAuJeu(engine);
-    hooks.statistics = std::make_shared<match::StatistiquesDuMatch>(engine);
+    engine.state<match::MatchHooks>().statistics = std::make_shared<match::StatistiquesDuMatch>(engine);
 }
 
 } // namespace semailles::app

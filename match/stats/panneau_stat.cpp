@@ -1,3 +1,4 @@
+#include "match/kinds/boss.h"
 #include "match/scene/jeu_names.h"
 #include "match/scene/jeu_scene.h"
 #include "match/scene/scene_objects.h"
@@ -19,6 +20,8 @@ platform::Text* texteStat(GameObject& parent, const char* nom, platform::Vec2 at
     text->color = {0.29f, 0.17f, 0.08f, 1};
     return text;
 }
+
+} // namespace
 
 // Above the replay box, on the same dim cover: the panel shows when the replay choice does.
 void construirePanneauStat(platform::Scene& scene) {
@@ -44,15 +47,18 @@ void construirePanneauStat(platform::Scene& scene) {
     popUp.setActive(false);
 }
 
-} // namespace
-
 void ajouterStatistiquesAuJeu(platform::Engine& engine) {
-    const platform::SceneBuilder* jeu = engine.registry().find(kSceneJeu);
-    if (!jeu) return;
-    engine.registry().add(kSceneJeu, [original = *jeu](platform::Scene& scene) {
-        original(scene);
-        construirePanneauStat(scene);
-    });
+    auto ajouter = [&engine](const std::string& nom) {
+        const platform::SceneBuilder* construire = engine.registry().find(nom);
+        if (!construire) return;
+        engine.registry().add(nom, [original = *construire](platform::Scene& scene) {
+            original(scene);
+            construirePanneauStat(scene);
+        });
+    };
+    ajouter(kSceneJeu);
+    for (const Boss* boss : {&bossGeneral(), &bossGriot(), &bossMarchand(), &bossBigBoss()})
+        ajouter(std::string(boss->scene));
 }
 
 } // namespace semailles::match

@@ -10,6 +10,7 @@
 namespace semailles::platform {
 class Engine;
 class GameObject;
+class Scene;
 class Text;
 } // namespace semailles::platform
 
@@ -60,7 +61,10 @@ class StatistiquesDuMatch final : public MatchStatistics {
     platform::Engine& engine_;
 };
 
-// Adds the statistics panel to the match scene "Jeu", which must be registered already.
+// Builds the statistics panel on a match scene, over its replay panel (jeu::PanelRejouer), with the
+// StatFinPartie that fills it: the story and challenge scenes call it from their builders.
+void construirePanneauStat(platform::Scene& scene);
+// Adds the statistics panel to the match scenes registered so far: "Jeu" and the story bosses'.
 void ajouterStatistiquesAuJeu(platform::Engine& engine);
 
 } // namespace semailles::match

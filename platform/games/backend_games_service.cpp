@@ -47,6 +47,10 @@ std::string BackendGamesService::userName() const {
     return signedIn() ? settings_.getString(kNameKey) : std::string();
 }
 
+std::string BackendGamesService::proofOfName() const {
+    return signedIn() ? files_.read(kTokenFile).value_or("") : std::string();
+}
+
 void BackendGamesService::authenticate(std::function<void(bool)> done) {
     // A name claimed before signs in again without asking: it is this player's for good.
     if (!settings_.getString(kNameKey).empty() && files_.exists(kTokenFile)) {
@@ -79,24 +83,31 @@ void BackendGamesService::ask(SignInPrompt::Problem problem, std::function<void(
 }
 
 void BackendGamesService::claim(const std::string& name, std::function<void(bool)> done) {
-    http_.postForm(url_ + "/signin", "name=" + encoded(name),
-                   [this, done = std::move(done)](HttpResult r) mutable {
-                       if (!r.transportOk || r.status >= 500)
-                           return ask(SignInPrompt::Problem::Unreachable, std::move(done));
-                       if (r.status == 409) return ask(SignInPrompt::Problem::NameTaken, std::move(done));
-                       Json answer = r.status == 200 ? Json::parse(r.body, nullptr, false) : Json();
-                       if (!answer.is_object() || !answer.contains("token") || !answer["token"].is_string() ||
-                           !answer.contains("name") || !answer["name"].is_string())
-                           return ask(SignInPrompt::Problem::NameRefused, std::move(done));
-                       // The token first: a name without its token would sign in as nobody.
-                       if (!files_.write(kTokenFile, answer["token"].get<std::string>()))
-                           return ask(SignInPrompt::Problem::Unreachable, std::move(done));
-                       settings_.setString(kNameKey, answer["name"].get<std::string>());
-                       settings_.flush();
-                       signedOut_ = false;
-                       flushWanted_ = true;
-                       if (done) done(true);
-                   });
+    std::string secret = files_.read(kClaimFile).value_or("");
+    if (secret.empty()) {
+        secret = newPostId();
+        if (!files_.write(kClaimFile, secret)) secret.clear();
+    }
+    std::string form = "name=" + encoded(name);
+    if (!secret.empty()) form += "&claim=" + encoded(secret);
+    http_.postForm(url_ + "/signin", form, [this, done = std::move(done)](HttpResult r) mutable {
+        if (!r.transportOk || r.status >= 500)
+            return ask(SignInPrompt::Problem::Unreachable, std::move(done));
+        if (r.status == 409) return ask(SignInPrompt::Problem::NameTaken, std::move(done));
+        Json answer = r.status == 200 ? Json::parse(r.body, nullptr, false) : Json();
+        if (!answer.is_object() || !answer.contains("token") || !answer["token"].is_string() ||
+            !answer.contains("name") || !answer["name"].is_string())
+            return ask(SignInPrompt::Problem::NameRefused, std::move(done));
+        // The token first: a name without its token would sign in as nobody.
+        if (!files_.write(kTokenFile, answer["token"].get<std::string>()))
+            return ask(SignInPrompt::Problem::Unreachable, std::move(done));
+        settings_.setString(kNameKey, answer["name"].get<std::string>());
+        settings_.flush();
+        files_.remove(kClaimFile);
+        signedOut_ = false;
+        flushWanted_ = true;
+        if (done) done(true);
+    });
 }
 
 void BackendGamesService::reportProgress(const std::string& achievementId, double percent,
@@ -200,8 +211,10 @@ void BackendGamesService::flush() {
             pending_.remove(ids);
             if (!pending_.empty()) flushWanted_ = true;
         } else if (r.transportOk && r.status == 403) {
-            // The backend does not know this token: sign in again before anything more is sent.
-            signedOut_ = true;
+            // The backend does not know this token (its store was reset, say): the name is forgotten,
+            // so that the next sign-in asks for one again; the posts wait for it.
+            files_.remove(kTokenFile);
+            settings_.deleteKey(kNameKey);
         }
         if (!canFlush()) runDeferredReads();
     });

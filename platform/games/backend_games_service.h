@@ -24,6 +24,9 @@ class BackendGamesService final : public GamesService {
   public:
     static constexpr std::string_view kNameKey = "gamesServiceName";
     static constexpr std::string_view kTokenFile = "games_token";
+    // This device's own secret for a claim under way: a claim whose answer was lost is made again
+    // with it, and the backend hands the name a new token instead of calling it taken.
+    static constexpr std::string_view kClaimFile = "games_claim";
     static constexpr std::size_t kBatch = 50;
 
     // gamesUrl: the backend's games address, such as http://127.0.0.1:8080/games.
@@ -34,6 +37,8 @@ class BackendGamesService final : public GamesService {
     bool signedIn() const override;
     std::string userName() const override;
     void signOut() override { signedOut_ = true; }
+    // The token the backend gave the name.
+    std::string proofOfName() const override;
 
     void reportProgress(const std::string& achievementId, double percent,
                         std::function<void(bool)> done) override;

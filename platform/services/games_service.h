@@ -46,6 +46,9 @@ public:
     // The signed-in player's name; empty when nobody is signed in.
     virtual std::string userName() const = 0;
     virtual void signOut() = 0;
+    // What proves userName() to the game's backend (its check provesGamesName); empty when the service
+    // has nothing to prove it with.
+    virtual std::string proofOfName() const { return {}; }
 
     // done(ok) tells whether the service took the report.
     virtual void reportProgress(const std::string& achievementId, double percent,

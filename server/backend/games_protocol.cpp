@@ -115,8 +115,11 @@ Reply GamesProtocol::handle(std::string_view path, std::string_view body) {
 
 Reply GamesProtocol::signin(const Request& r) {
     std::string name = r.name();
+    std::string claim = r.has("claim") ? r.text("claim", Limits::token) : std::string();
     std::string token = newGamesToken();
-    if (!store_.claimGamesName(name, hashGamesToken(token))) throw Refusal{409, "name taken"};
+    if (!store_.claimGamesName(name, hashGamesToken(token),
+                               claim.empty() ? std::string() : hashGamesToken(claim)))
+        throw Refusal{409, "name taken"};
     return json(Json{{"name", name}, {"token", token}});
 }
 

@@ -8,7 +8,8 @@
 namespace semailles::backend {
 
 // The games service's own operations, beside the form-post protocol: each a form posted to its path.
-//   /games/signin  name                 claims the name: {"name", "token"}; 409 when it is taken
+//   /games/signin  name[, claim]        claims the name: {"name", "token"}; 409 when it is taken. The
+//                                       same claim again (same name and claim secret) gets a new token
 //   /games/scores  name, token, posts   posts: a JSON array of {"id", "board", "score"}: {"accepted": N}
 //   /games/board   board, count[, name] {"top": [{"player", "score", "rank"}...], "mine": {...} or null}
 // A wrong or missing token is a 403 and stores nothing; bad input a 400, a failing store a 503.

@@ -79,6 +79,9 @@ const char* const kMigrations[] = {
     R"sql(
     CREATE TABLE push_devices (idonesignal TEXT COLLATE "C" PRIMARY KEY, token_hash TEXT NOT NULL);
     )sql",
+    R"sql(
+    ALTER TABLE games_players ADD COLUMN claim_hash TEXT COLLATE "C";
+    )sql",
 };
 
 // Any key for the advisory lock that keeps two starting backends from migrating at once.
@@ -395,10 +398,17 @@ public:
         return ids;
     }
 
-    bool claimGamesName(std::string_view name, std::string_view tokenHash) override {
+    bool claimGamesName(std::string_view name, std::string_view tokenHash, std::string_view claimHash) override {
         auto lease = acquire();
-        return lease->query("INSERT INTO games_players (name, token_hash) VALUES ($1, $2) ON CONFLICT (name) DO NOTHING",
-                            {text(name), text(tokenHash)})
+        const Param claim = claimHash.empty() ? Param() : text(claimHash);
+        if (lease->query("INSERT INTO games_players (name, token_hash, claim_hash) VALUES ($1, $2, $3) "
+                         "ON CONFLICT (name) DO NOTHING",
+                         {text(name), text(tokenHash), claim})
+                .affected() == 1)
+            return true;
+        if (claimHash.empty()) return false;
+        return lease->query("UPDATE games_players SET token_hash = $1 WHERE name = $2 AND claim_hash = $3",
+                            {text(tokenHash), text(name), claim})
                    .affected() == 1;
     }
 

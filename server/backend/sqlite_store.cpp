@@ -84,6 +84,9 @@ const char* const kMigrations[] = {
     R"sql(
     CREATE TABLE push_devices (idonesignal TEXT PRIMARY KEY, token_hash TEXT NOT NULL);
     )sql",
+    R"sql(
+    ALTER TABLE games_players ADD COLUMN claim_hash TEXT;
+    )sql",
 };
 
 using Value = std::variant<std::monostate, std::int64_t, std::string_view>;
@@ -417,10 +420,16 @@ public:
         return ids;
     }
 
-    bool claimGamesName(std::string_view name, std::string_view tokenHash) override {
+    bool claimGamesName(std::string_view name, std::string_view tokenHash, std::string_view claimHash) override {
         bool claimed = false;
         write([&](Connection& db) {
-            db.run("INSERT OR IGNORE INTO games_players (name, token_hash) VALUES (?, ?)", {name, tokenHash});
+            Value claim = claimHash.empty() ? Value() : Value(claimHash);
+            db.run("INSERT OR IGNORE INTO games_players (name, token_hash, claim_hash) VALUES (?, ?, ?)",
+                   {name, tokenHash, claim});
+            claimed = db.changes() == 1;
+            if (claimed || claimHash.empty()) return;
+            db.run("UPDATE games_players SET token_hash = ? WHERE name = ? AND claim_hash = ?",
+                   {tokenHash, name, claimHash});
             claimed = db.changes() == 1;
         });
         return claimed;

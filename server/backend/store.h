@@ -121,8 +121,9 @@ public:
     virtual std::vector<std::string> subscribers(int numero, Team team) = 0;
 
     // Games-service names and leaderboards. A name is claimed once, with the hash of its secret
-    // token; false when it is taken.
-    virtual bool claimGamesName(std::string_view name, std::string_view tokenHash) = 0;
+    // token; false when it is taken. claimHash, when not empty, is the hash of the claimer's own
+    // secret: the same claim made again (its answer was lost) replaces the token instead of failing.
+    virtual bool claimGamesName(std::string_view name, std::string_view tokenHash, std::string_view claimHash) = 0;
     virtual std::optional<std::string> gamesTokenHash(std::string_view name) = 0;
     // Records the posts whose id the player has not posted before, keeping each player's best score
     // per board, all at once; returns how many were new.

@@ -3,6 +3,10 @@
 #include "app/game/game_wiring.h"
 #include "english_texts.h"
 #include "frontend/games/games_ids.h"
+#include "match/config/match_config.h"
+#include "match/kinds/boss.h"
+#include "match/seams/match_hooks.h"
+#include "match/stats/stat_names.h"
 #include "platform/engine/ui/markup.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/headless/headless_games_service.h"
@@ -111,6 +115,21 @@ TEST_F(GamesScreens, TheAchievementsScreenShowsWhichAreEarned) {
     EXPECT_EQ(shown("TextEtatReussite1"), "To earn");
     driver.press("BtnRetour");
     EXPECT_TRUE(until("Map"));
+}
+
+TEST_F(GamesScreens, EveryMatchSceneHasTheStatisticsPanel) {
+    auto& config = driver.engine().state<match::MatchConfig>();
+    config.isModeAventure = true;
+    config.planChoisi = board::Plan::General;
+    for (const match::Boss* boss : {&match::bossGeneral(), &match::bossBigBoss()}) {
+        ASSERT_TRUE(driver.loadScene(std::string(boss->scene))) << boss->scene;
+        ASSERT_NE(driver.engine().findIncludingInactive(match::stat::PanelStatFinPartie), nullptr)
+            << boss->scene;
+        driver.engine().state<match::MatchHooks>().statistics->calculerStatistiques();
+        driver.engine().findIncludingInactive(match::stat::PanelStatFinPartie)->parent()->setActive(true);
+        EXPECT_EQ(shown(match::stat::TextNiveauIaStat), "Computer level : (Normal)") << boss->scene;
+        EXPECT_EQ(shown(match::stat::TextEfficaciteStat), "Efficiency : - ") << boss->scene;
+    }
 }
 
 TEST_F(GamesScreens, TheFifthVisitOfTheTipsEarnsTheirAchievementOnce) {

@@ -80,10 +80,16 @@ TEST_F(DesktopGames, SignInAsksUntilANameIsFreeThenNeverAsksAgain) {
     ASSERT_EQ(done, true);
     EXPECT_EQ(prompt->asked,
               (std::vector{Problem::None, Problem::NameRefused, Problem::NameTaken, Problem::Unreachable}));
+    // The claim after the lost answer is the same claim, made again with the device's secret.
+    ASSERT_EQ(http.posts().size(), 3u);
+    EXPECT_NE(field(http.posts()[1].body, "claim"), "");
+    EXPECT_EQ(field(http.posts()[2].body, "claim"), field(http.posts()[1].body, "claim"));
+    EXPECT_FALSE(files.exists(BackendGamesService::kClaimFile));
     EXPECT_EQ(games->userName(), "Awa");
     EXPECT_EQ(settings.getString(BackendGamesService::kNameKey), "Awa");
     // The secret is in the private files, never among the settings.
     EXPECT_EQ(files.read(BackendGamesService::kTokenFile), kToken);
+    EXPECT_EQ(games->proofOfName(), kToken);
 
     games = open();
     auto again = std::make_shared<ScriptedPrompt>(std::deque<std::optional<std::string>>{});
@@ -105,6 +111,7 @@ TEST_F(DesktopGames, GivingUpAtTheSignInScreenSignsNobodyIn) {
     EXPECT_EQ(done, false);
     EXPECT_FALSE(games->signedIn());
     EXPECT_EQ(games->userName(), "");
+    EXPECT_EQ(games->proofOfName(), "");
     EXPECT_TRUE(http.posts().empty());
 }
 
@@ -152,7 +159,8 @@ TEST_F(DesktopGames, WhatCouldNotBePostedSurvivesARestartAndGoesOnceWithTheSameI
 }
 
 TEST_F(DesktopGames, WhileNobodyIsSignedInOnlyTheBestScoreOfEachBoardWaits) {
-    for (int score : {40, 120, 90}) games->postScore("scores", score);
+    for (int score : {40, 120, 90})
+        games->postScore("scores", score);
     games->postScore("pions", 61);
     frame();
     EXPECT_TRUE(http.posts().empty());
@@ -206,7 +214,7 @@ TEST_F(DesktopGames, ABoardIsReadAfterThePostsBeforeItAndShowsTheLastReadWhenThe
     EXPECT_EQ(got[1].top[0].player, "Awa");
 }
 
-TEST_F(DesktopGames, ARefusedTokenSignsOutAndKeepsThePosts) {
+TEST_F(DesktopGames, ARefusedTokenForgetsTheNameAndKeepsThePostsForTheNext) {
     signIn();
     games->postScore("scores", 5);
     frame();
@@ -214,6 +222,17 @@ TEST_F(DesktopGames, ARefusedTokenSignsOutAndKeepsThePosts) {
     frame();
     EXPECT_FALSE(games->signedIn());
     EXPECT_EQ(games->pending().posts().size(), 1u);
+    EXPECT_FALSE(files.exists(BackendGamesService::kTokenFile));
+    // The next sign-in asks for a name again, and the waiting post goes under it.
+    auto prompt = std::make_shared<ScriptedPrompt>(std::deque<std::optional<std::string>>{"Awa2"});
+    games->setSignInPrompt(prompt);
+    http.answerBody(R"({"name":"Awa2","token":"9b1e"})");
+    games->authenticate(nullptr);
+    frame();
+    EXPECT_EQ(prompt->asked.size(), 1u);
+    frame();
+    ASSERT_EQ(http.posts().size(), 4u);
+    EXPECT_EQ(field(http.posts()[3].body, "name"), "Awa2");
 }
 
 TEST_F(DesktopGames, AchievementsAreKeptHereAndOnlyGrow) {

@@ -69,6 +69,29 @@ TEST_F(GamesBoards, ANameIsClaimedOnceAndItsTokenStoredOnlyHashed) {
     EXPECT_FALSE(provesGamesName(backend.store(), "nobody", token));
 }
 
+TEST_F(GamesBoards, AClaimWhoseAnswerWasLostIsMadeAgainWithItsSecret) {
+    auto claim = [&](std::string_view name, std::string_view secret) -> std::pair<int, std::string> {
+        std::string form = "name=" + encode(name);
+        if (!secret.empty()) form += "&claim=" + encode(secret);
+        auto res = post("/games/signin", form);
+        if (!res) return {0, {}};
+        if (res->status != 200) return {res->status, {}};
+        return {200, Json::parse(res->body)["token"].get<std::string>()};
+    };
+    auto [first, lost] = claim("Awa", "s3cret");
+    ASSERT_EQ(first, 200);
+    auto [again, token] = claim("Awa", "s3cret");
+    ASSERT_EQ(again, 200);
+    EXPECT_NE(token, lost);
+    EXPECT_TRUE(provesGamesName(backend.store(), "Awa", token));
+    EXPECT_FALSE(provesGamesName(backend.store(), "Awa", lost)); // only the newest token proves the name
+    EXPECT_EQ(claim("Awa", "guess").first, 409);
+    EXPECT_EQ(claim("Awa", "").first, 409);
+    // A name claimed without a secret cannot be claimed again at all.
+    ASSERT_EQ(claim("Kofi", "").first, 200);
+    EXPECT_EQ(claim("Kofi", "").first, 409);
+}
+
 TEST_F(GamesBoards, ABatchIsStoredOnceByItsIdsAndEachPlayerKeepsTheirBest) {
     std::string awa = signin("Awa");
     std::string kofi = signin("Kofi");
