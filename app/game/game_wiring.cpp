@@ -43,11 +43,12 @@ void wireGame(platform::Engine& engine, const std::filesystem::path& assets, Dev
     wireGames(engine);
     wireHistory(engine, device);
     wireStory(engine);
-    wireStatistics(engine);
     frontend::registerMenuScenes(engine);
     wireAccounts(engine);
     wireMap(engine, assets);
     wireChallenges(engine);
+    // After every match scene is registered: the statistics panel joins each of them.
+    wireStatistics(engine);
     wireShop(engine);
     // For developers: the board and the controls on their own (--scene DemoPlateau, DemoInterface).
     registerDemoBoardScene(engine);

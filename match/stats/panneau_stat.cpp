@@ -1,4 +1,5 @@
 #include "match/kinds/boss.h"
+#include "match/kinds/challenges.h"
 #include "match/scene/jeu_names.h"
 #include "match/scene/jeu_scene.h"
 #include "match/scene/scene_objects.h"
@@ -59,6 +60,8 @@ void ajouterStatistiquesAuJeu(platform::Engine& engine) {
     ajouter(kSceneJeu);
     for (const Boss* boss : {&bossGeneral(), &bossGriot(), &bossMarchand(), &bossBigBoss()})
         ajouter(std::string(boss->scene));
+    for (const Challenge& defi : kChallenges)
+        ajouter(defi.scene);
 }
 
 } // namespace semailles::match
