@@ -124,8 +124,12 @@ std::string InfoZone::resume() const {
     std::string texte =
         nom + " — " +
         Lang::Get(e, royaumeActuelle == "Rouge" ? "game.map.equiperouge" : "game.map.equipebleue");
-    if (recu) texte += " " + std::to_string(static_cast<int>(std::lround(etat.etatjauge * 100))) + "%";
-    if (verrouillee) texte += " — " + Lang::Get(e, "game.map.verrouiller");
+    // Appended rather than " " + ...: GCC 12 at -O3 reports a false -Wrestrict inside the latter.
+    if (recu)
+        texte.append(" ")
+            .append(std::to_string(static_cast<int>(std::lround(etat.etatjauge * 100))))
+            .append("%");
+    if (verrouillee) texte.append(" — ").append(Lang::Get(e, "game.map.verrouiller"));
     return texte;
 }
 

@@ -56,7 +56,8 @@ TEST_F(Subscriptions, AfterSubscribingOnlyThatZoneIsMarkedUntilTheMapIsReopened)
     EXPECT_EQ(messageCarte(), "Alert set: you will be warned when this zone is attacked.");
     std::string toutes = "[";
     for (int n = 0; n < kNombreDeZones; ++n)
-        toutes += (n ? "," : "") + std::string("{\"numero\":") + std::to_string(n) + "}";
+        // Appended piece by piece: GCC 12 at -O3 reports a false -Wrestrict on the sum.
+        toutes.append(n ? "," : "").append("{\"numero\":").append(std::to_string(n)).append("}");
     ouvrirAbonne(toutes + "]");
     EXPECT_EQ(marques().size(), 32u);
 }
