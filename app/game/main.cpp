@@ -4,7 +4,6 @@
 #include "app/game/history_wiring.h"
 #include "app/game/script/script_play.h"
 #include "app/game/selfplay.h"
-#include "frontend/menus/recherche_en_ligne.h"
 #include "platform/audio/mixer_audio.h"
 #include "platform/engine/engine.h"
 #include "platform/games/backend_games_service.h"
@@ -84,9 +83,6 @@ int main(int argc, char** argv) {
     platform::Engine engine(std::move(services));
 
     app::wireGame(engine, *assets, app::Device::Desktop);
-    // SEMAILLES_URL_JOUEUR in the environment: the online account check asks another backend.
-    if (const char* urlJoueur = std::getenv("SEMAILLES_URL_JOUEUR"); urlJoueur && *urlJoueur)
-        engine.state<frontend::AdresseDuBackend>().urlJoueur = urlJoueur;
     app::useHistoryFile(engine, *folder.folder);
     return app::runFrontEnd(engine, line, *assets);
 }

@@ -62,7 +62,7 @@ void registerNiveauScene(Engine& engine) {
         keyedLabel(erreur, "TextErreur", "game.autreniveau.erreur.pasdecompte", {0, -60, 0}, 24, {580, 120},
                    kInk);
         keyedButton(erreur, "BtnSeConnecter", "game.autreniveau.seconnecter", {-140, 80, 0}, {240, 64},
-                    [engine] { loadScene(*engine, kSceneMainMenu); });
+                    [r] { r->connectToGoogleServices(); });
         keyedButton(erreur, "BtnFermerErreur", "game.back", {140, 80, 0}, {240, 64},
                     [r] { r->cacherPanelErreur(); });
         enLigne.panelErreur = &erreur;

@@ -1,5 +1,7 @@
 #include "frontend/menus/recherche_en_ligne.h"
 
+#include "frontend/accounts/synchroniser_compte.h"
+
 #include "frontend/menus/scene_names.h"
 #include "frontend/scenes/scene_loading.h"
 #include "match/config/match_config.h"
@@ -57,9 +59,7 @@ void RechercheEnLigne::cacherPanelErreur() {
 
 void RechercheEnLigne::verifierCompte() {
     auto& e = engine();
-    const std::string& url = state<AdresseDuBackend>().urlJoueur;
-    auto backend =
-        std::make_shared<online::BackendClient>(e.http(), url.empty() ? online::defaultUrlJoueur() : url);
+    auto backend = std::make_shared<online::BackendClient>(e.http(), state<online::UrlJoueur>().valeur);
     // The account is private: the request carries the profile's credential.
     progress::signerAvecLeProfil(*backend, e.files(), e.log(), e.clock());
     const std::string pseudo = e.settings().getString(keys::pseudoJoueurFromGoogle);
@@ -86,6 +86,26 @@ void RechercheEnLigne::verifierCompte() {
         e.rooms().disconnect();
         loadScene(e, e.settings().hasKey(keys::isIgotIt) ? kSceneListeAmis : kSceneInstruction);
     });
+}
+
+void RechercheEnLigne::connectToGoogleServices() {
+    cacherPanelErreur();
+    engine().games().authenticate([this, vivant = vivant_](bool signedIn) {
+        if (!*vivant || !signedIn) return;
+        const std::string nom = engine().games().userName();
+        if (nom.empty()) return;
+        engine().settings().setString(keys::pseudoJoueurFromGoogle, nom);
+        startRoutine(synchroniserPuisVerifier(nom));
+    });
+}
+
+platform::Routine RechercheEnLigne::synchroniserPuisVerifier(std::string pseudo) {
+    auto& e = engine();
+    sauvegarde_ = std::make_unique<progress::UtilsSauvegarde>(e.files(), e.log(), e.clock());
+    compte_ = std::make_unique<online::BackendClient>(e.http(), state<online::UrlJoueur>().valeur);
+    progress::signerAvecLeProfil(*compte_, *sauvegarde_);
+    co_await synchroniserCompte(e, *compte_, *sauvegarde_, std::move(pseudo));
+    verifierCompte();
 }
 
 void RechercheEnLigne::rejoindreAuHasard() {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "online/backend_client.h"
 #include "platform/engine/component.h"
+#include "platform/engine/routine.h"
 #include "platform/services/rooms.h"
+#include "progress/files/utils_sauvegarde.h"
 
 #include <memory>
 #include <string>
@@ -11,11 +14,6 @@ class GameObject;
 }
 
 namespace semailles::frontend {
-
-// Process-wide: where the account check posts; empty, the build's own backend address.
-struct AdresseDuBackend {
-    std::string urlJoueur;
-};
 
 // The mode menu's online half: the entry check of the player's account, then random matchmaking by the
 // layout and variant, or the way to the friends screen; the search panel turns its indicator meanwhile.
@@ -35,8 +33,12 @@ class RechercheEnLigne final : public platform::Component, private platform::Roo
     // Posts "lirepseudobyid" for the stored games-service name; its answer goes on from there.
     void verifierCompte();
     void cacherPanelErreur();
+    // The error panel's sign-in: the games service's sign-in, the account sync of its name (the
+    // account is made when the backend has none), then the entry check again.
+    void connectToGoogleServices();
 
   private:
+    platform::Routine synchroniserPuisVerifier(std::string pseudo);
     // Connects with the stored games-service name unless already connected or connecting.
     void connecter();
     void rejoindreAuHasard();
@@ -44,6 +46,8 @@ class RechercheEnLigne final : public platform::Component, private platform::Roo
     void onJoinedRoom() override;
     void onConnectionLost(const std::string& reason) override;
 
+    std::unique_ptr<online::BackendClient> compte_; // the sign-in's account sync
+    std::unique_ptr<progress::UtilsSauvegarde> sauvegarde_;
     std::shared_ptr<bool> vivant_ =
         std::make_shared<bool>(true); // answers after the scene is gone are dropped
 };

@@ -8,6 +8,8 @@
 #include "platform/headless/http/scripted_http_client.h"
 #include "platform/headless/rooms/in_process_rooms.h"
 #include "platform/services/device.h"
+#include "progress/files/jeton_du_profil.h"
+#include "progress/files/utils_sauvegarde.h"
 #include "progress/settings_keys.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +165,29 @@ TEST_F(OnlineMenu, NoAccountShowsTheSignInPanelAndAFailedRequestNothing) {
     EXPECT_FALSE(bleu.driver->visible("PanelErreur"));
     EXPECT_EQ(bleu.scene(), "Niveau");
     EXPECT_EQ(bleu.driver->engine().rooms().room(), nullptr);
+}
+
+TEST_F(OnlineMenu, SigningInFromThePanelMakesTheAccountAndGoesOnToTheSearch) {
+    auto& e = rouge.driver->engine();
+    e.settings().deleteKey(keys::pseudoJoueurFromGoogle);
+    rouge.http->answerBody("[]"); // the entry check: no account for the (empty) stored name
+    ASSERT_NO_FATAL_FAILURE(rouge.chercher("BtnPlanBase", "BtnNdiri"));
+    rouge.driver->advance(1);
+    ASSERT_TRUE(rouge.driver->visible("PanelErreur"));
+
+    rouge.http->answerBody("[]");                 // the sync: still no account for the signed-in name
+    rouge.http->answerBody("True\nj-credential1"); // the account made, with its credential
+    rouge.http->answerBody(compte("Joueur"));     // the entry check again
+    ASSERT_EQ(rouge.driver->press("BtnSeConnecter"), PressResult::Pressed);
+    ASSERT_TRUE(
+        rouge.driver->advanceUntil([&] { return rouge.driver->visible("PanelRechercheEnLigne"); }, 5));
+    EXPECT_FALSE(rouge.driver->visible("PanelErreur"));
+    EXPECT_EQ(e.settings().getString(keys::pseudoJoueurFromGoogle), "Joueur");
+    bool cree = false;
+    for (const auto& post : rouge.http->posts()) cree |= post.body.starts_with("methode=creerJoueur");
+    EXPECT_TRUE(cree);
+    progress::UtilsSauvegarde files(e.files(), e.log(), e.clock());
+    EXPECT_EQ(progress::jetonDuProfil(files), "j-credential1");
 }
 
 } // namespace

@@ -60,7 +60,7 @@ struct Instance {
         driver = std::make_unique<HeadlessDriver>(std::move(options));
         auto& e = driver->engine();
         wireGame(e, SEMAILLES_SOURCE_ASSETS, Device::Recording);
-        e.state<frontend::AdresseDuBackend>().urlJoueur = urlJoueur;
+        e.state<online::UrlJoueur>().valeur = urlJoueur;
         e.settings().setString(keys::pseudoJoueurFromGoogle, pseudo);
     }
     // The player's profile with the account's credential, by the game's own profile code.
