@@ -1,6 +1,6 @@
 #include "frontend/challenges/tutorial_scenes.h"
 
-#include "frontend/challenges/gestion_text_tuto_part1.h"
+#include "frontend/challenges/gestion_text_tuto_menu.h"
 #include "frontend/challenges/gestion_texte_scene_tuto_debut.h"
 #include "frontend/menus/scene_names.h"
 #include "frontend/menus/sound_buttons.h"

@@ -4,7 +4,7 @@ namespace semailles::match {
 
 class MatchBoard;
 
-// The board swap: each hole of one side takes the count and the seed objects of the same hole of the other.
+// The board swap: each hole of one side takes the count and seed objects of the same hole of the other.
 void echangerPlateaux(MatchBoard& board);
 
 } // namespace semailles::match

@@ -42,7 +42,7 @@ struct ShopBoard {
     std::string_view titleKey;
     std::string_view name; // the picture "plateaux/<name>", and the key that marks it owned
     int price;
-    std::string_view couleur; // the seed labels' colour on it: "N" black, "B" white
+    std::string_view couleur; // the colour of the count labels on it: "N" black, "B" white
 };
 
 inline constexpr int kBoardPages = 13;

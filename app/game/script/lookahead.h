@@ -15,8 +15,8 @@ struct BoardSwap {
 };
 
 // A stronger player for scripted play than the hint: the hint's search expects the other side to answer
-// with its last playable hole, this one expects its best answer (minimax with alpha-beta over the seed
-// difference), so it sees the traps the bosses set. The General's model also ends the game on his stores,
+// with its last playable hole, this one expects its best answer (minimax with alpha-beta over the difference
+// in seeds), so it sees the traps the bosses set. The General's model also ends the game on his stores,
 // and a swap still armed is played where it would happen. mine is the player's side, to move.
 // Returns a playable hole of mine, or (0, 0) when none is.
 board::HoleCoord lookaheadMove(const board::HalfBoard& mine, const board::HalfBoard& theirs, board::Mode mode,

@@ -1,5 +1,5 @@
 // The tutorial's opening and its tour of the mode menu, on virtual time.
-#include "frontend/challenges/gestion_text_tuto_part1.h"
+#include "frontend/challenges/gestion_text_tuto_menu.h"
 #include "frontend/challenges/tutorial_scenes.h"
 #include "frontend/menus/scene_names.h"
 #include "match/config/match_config.h"

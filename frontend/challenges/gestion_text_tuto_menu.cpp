@@ -1,4 +1,4 @@
-#include "frontend/challenges/gestion_text_tuto_part1.h"
+#include "frontend/challenges/gestion_text_tuto_menu.h"
 
 #include "frontend/lang/lang.h"
 #include "frontend/menus/scene_names.h"
