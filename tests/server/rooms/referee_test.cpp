@@ -103,16 +103,21 @@ TEST(Referee, MovesTheRulesDoNotAllowAreRefusedToTheSenderAndNobodyElseSeesThem)
         for (const auto& cheat : cheats) {
             SCOPED_TRACE(cheat.what);
             Player& other = &cheat.who == &red ? blue : red;
+            // A message the other player does get: whatever was sent before it has arrived once it has.
+            auto ping = [&] {
+                const int pings = other.probe->count("rpc ping");
+                cheat.who->callOthers(manager(cheat.who), "ping", {}, false);
+                return pump([&] { return other.probe->count("rpc ping") == pings + 1; });
+            };
+            ASSERT_TRUE(ping()) << "the room settles before the cheat";
             const int refused = cheat.who.probe->count("callRefused");
             const std::size_t othersCalls = other.probe->calls.size();
             cheat.send();
             ASSERT_TRUE(pump([&] { return cheat.who.probe->count("callRefused") == refused + 1; }));
             EXPECT_EQ(cheat.who.probe->lastStartingWith("callRefused"),
                       std::string("callRefused ") + cheat.refusal);
-            // Then a message the other player does get: anything relayed would have come before it.
-            const int pings = other.probe->count("rpc ping");
-            cheat.who->callOthers(manager(cheat.who), "ping", {}, false);
-            ASSERT_TRUE(pump([&] { return other.probe->count("rpc ping") == pings + 1; }));
+            // Anything relayed would have come before the ping.
+            ASSERT_TRUE(ping());
             EXPECT_EQ(other.probe->calls.size(), othersCalls + 1);
         }
     };
