@@ -55,7 +55,12 @@ void HttpServer::route(service::Request request, service::Respond respond) {
             response.headers.emplace_back("Allow", "POST");
             return refuse(std::move(response));
         }
-        auto& pool = protocol_.hashesPassword(request.body) ? hashWorkers_ : storeWorkers_;
+        auto placement = protocol_.placement(request.body);
+        if (placement == Protocol::Placement::AtOnce) {
+            runOperation(request, respond, start, [&] { return protocol_.handle(request.body, request.peer); });
+            return;
+        }
+        auto& pool = placement == Protocol::Placement::PasswordHash ? hashWorkers_ : storeWorkers_;
         pool.post([this, start, request = std::move(request), respond = std::move(respond)] {
             runOperation(request, respond, start, [&] { return protocol_.handle(request.body, request.peer); });
         });

@@ -6,6 +6,7 @@
 
 #include <libpq-fe.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <algorithm>
 #include <map>
@@ -348,7 +349,8 @@ public:
         return readZones(*lease, map, false);
     }
 
-    void applyZoneIncrement(const ZoneMap& map, std::size_t index, Team team, int inc) override {
+    ZoneSnapshot applyZoneIncrement(const ZoneMap& map, std::size_t index, Team team, int inc) override {
+        ZoneSnapshot snapshot;
         write([&](Connection& db) {
             auto states = readZones(db, map, true);
             applyIncrement(map, states, index, team, inc);
@@ -357,13 +359,25 @@ public:
                      "isnotifsent = $5 WHERE numero = $6",
                      {text(teamName(s.royaumeactuelle)), number(s.scorerouge), number(s.scorebleu), number(s.hold),
                       text(s.isnotifsent ? "true" : "false"), number(map.zones[index].numero)});
+            // Numbered while every zone row is locked: in the order the writes are applied.
+            snapshot = {++zoneVersion_, std::move(states)};
         });
+        return snapshot;
     }
 
-    void markZoneNotified(int numero, std::string_view date) override {
-        auto lease = acquire();
-        lease->query("UPDATE zones SET datedernierenotif = $1, isnotifsent = true WHERE numero = $2",
+    ZoneSnapshot markZoneNotified(const ZoneMap& map, int numero, std::string_view date) override {
+        ZoneSnapshot snapshot;
+        write([&](Connection& db) {
+            auto states = readZones(db, map, true);
+            db.query("UPDATE zones SET datedernierenotif = $1, isnotifsent = true WHERE numero = $2",
                      {text(date), number(numero)});
+            if (auto index = map.indexOf(numero)) {
+                states[static_cast<std::size_t>(*index)].datedernierenotif = std::string(date);
+                states[static_cast<std::size_t>(*index)].isnotifsent = true;
+            }
+            snapshot = {++zoneVersion_, std::move(states)};
+        });
+        return snapshot;
     }
 
     void subscribe(std::string_view idonesignal, const std::vector<int>& numeros, Team team) override {
@@ -536,6 +550,7 @@ private:
     std::condition_variable poolChanged_;
     std::vector<std::unique_ptr<Connection>> idle_;
     int open_ = 0;
+    std::atomic<std::uint64_t> zoneVersion_{0};
 };
 
 } // namespace

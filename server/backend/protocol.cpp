@@ -129,7 +129,7 @@ const Protocol::Operation Protocol::kOperations[] = {
 Protocol::Protocol(Store& store, const ZoneMap& zones, Passwords& passwords, std::function<std::string()> utcNowText,
                    LoginLimits loginLimits, std::chrono::milliseconds pushWait)
     : store_(store), zones_(zones), passwords_(passwords), utcNowText_(std::move(utcNowText)),
-      loginLimiter_(loginLimits), mailbox_(pushWait) {}
+      loginLimiter_(loginLimits), mailbox_(pushWait), zoneBoard_(zones) {}
 
 void Protocol::keyStoredNames() {
     store_.fillLookalikeKeys([this](std::string_view pseudo) {
@@ -167,14 +167,19 @@ Reply Protocol::handle(std::string_view body, std::string_view peer) {
     }
 }
 
-bool Protocol::hashesPassword(std::string_view body) const {
+Protocol::Placement Protocol::placement(std::string_view body) {
     std::string error;
     auto form = Form::decode(body, error);
     const std::string* methode = form ? form->find("methode") : nullptr;
-    if (!methode) return false;
+    // Refused before any operation runs: nothing to wait for.
+    if (!methode) return Placement::AtOnce;
     for (const Operation& op : kOperations)
-        if (op.name == *methode) return op.hashesPassword;
-    return false;
+        if (op.name == *methode) {
+            if (op.hashesPassword) return Placement::PasswordHash;
+            if (op.handler == &Protocol::getAllInfoZone && zoneBoard_.holdsZones()) return Placement::AtOnce;
+            return Placement::Store;
+        }
+    return Placement::AtOnce;
 }
 
 std::optional<Account> Protocol::findByName(std::string_view pseudo) {
@@ -361,33 +366,19 @@ Reply Protocol::getDernierProfil(const Request&) {
 }
 
 Reply Protocol::getAllInfoZone(const Request&) {
-    auto states = store_.zoneStates(zones_);
-    Json list = Json::array();
-    for (std::size_t i = 0; i < zones_.zones.size(); ++i) {
-        const ZoneInfo& info = zones_.zones[i];
-        const ZoneState& s = states[i];
-        std::string gauge = gaugeText(info, s);
-        double gaugeValue = 0;
-        std::from_chars(gauge.data(), gauge.data() + gauge.size(), gaugeValue);
-        list.push_back(Json{{"numero", info.numero},
-                            {"royaumeactuelle", teamName(s.royaumeactuelle)},
-                            {"scorerouge", s.scorerouge},
-                            {"scorebleu", s.scorebleu},
-                            {"nbvictoirerequise", s.hold},
-                            {"etatjauge", gaugeValue},
-                            {"isactiver", isOpen(zones_, states, i) ? "true" : "false"},
-                            {"profondeur", info.profondeur},
-                            {"datedernierenotif", s.datedernierenotif},
-                            {"isnotifsent", s.isnotifsent ? "true" : "false"}});
+    auto answer = zoneBoard_.answer();
+    if (!answer) {
+        zoneBoard_.install({0, store_.zoneStates(zones_)});
+        answer = zoneBoard_.answer();
     }
-    return json(list);
+    return Reply{200, "application/json; charset=utf-8", std::move(*answer), {}};
 }
 
 Reply Protocol::incScore(const Request& r, Team team) {
     std::size_t zone = r.zone(zones_);
     int inc = static_cast<int>(r.integer("inc", 0, FieldLimits::maxIncrement));
     sender(r);
-    store_.applyZoneIncrement(zones_, zone, team, inc);
+    zoneBoard_.install(store_.applyZoneIncrement(zones_, zone, team, inc));
     return word(true);
 }
 
@@ -436,7 +427,7 @@ Reply Protocol::getAbonnesByZone(const Request& r) {
     auto ids = store_.subscribers(numero, team);
     for (const std::string& id : ids) list.push_back(Json{{"idonesignal", id}});
     // Asking for the subscribers is how an attack alert starts: the zone remembers when.
-    if (!ids.empty()) store_.markZoneNotified(numero, utcNowText_());
+    if (!ids.empty()) zoneBoard_.install(store_.markZoneNotified(zones_, numero, utcNowText_()));
     return json(list);
 }
 

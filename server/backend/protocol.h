@@ -5,6 +5,7 @@
 #include "server/backend/player_names.h"
 #include "server/backend/push_mailbox.h"
 #include "server/backend/store.h"
+#include "server/backend/zone_board.h"
 #include "server/backend/zones.h"
 
 #include <functional>
@@ -57,9 +58,12 @@ public:
 
     // `peer`: the client's address, for the login limits.
     Reply handle(std::string_view body, std::string_view peer = {});
-    // Whether handling this form hashes a password (about 30 ms of CPU and 64 MiB): the HTTP layer
-    // runs those apart so that logins cannot hold up the other operations.
-    bool hashesPassword(std::string_view body) const;
+    // Where handling this form may run. AtOnce: it needs no store and no hash (a refused form, a
+    // zone read from memory), so the I/O thread answers it without a hand-off. PasswordHash: it
+    // hashes a password (about 15 ms of CPU and 19 MiB), run apart so that logins cannot hold up
+    // the other operations. Store: everything else.
+    enum class Placement { AtOnce, Store, PasswordHash };
+    Placement placement(std::string_view body);
 
 private:
     class Request;
@@ -120,6 +124,7 @@ private:
     PlayerNames names_;
     LoginLimiter loginLimiter_;
     PushMailbox mailbox_;
+    ZoneBoard zoneBoard_;
 };
 
 } // namespace semailles::backend

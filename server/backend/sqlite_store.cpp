@@ -371,7 +371,8 @@ public:
         return readZones(*lease, map);
     }
 
-    void applyZoneIncrement(const ZoneMap& map, std::size_t index, Team team, int inc) override {
+    ZoneSnapshot applyZoneIncrement(const ZoneMap& map, std::size_t index, Team team, int inc) override {
+        ZoneSnapshot snapshot;
         write([&](Connection& db) {
             auto states = readZones(db, map);
             applyIncrement(map, states, index, team, inc);
@@ -380,14 +381,19 @@ public:
                    "WHERE numero = ?",
                    {teamName(s.royaumeactuelle), s.scorerouge, s.scorebleu, std::int64_t{s.hold},
                     std::int64_t{s.isnotifsent ? 1 : 0}, std::int64_t{map.zones[index].numero}});
+            snapshot = {++zoneVersion_, std::move(states)};
         });
+        return snapshot;
     }
 
-    void markZoneNotified(int numero, std::string_view date) override {
+    ZoneSnapshot markZoneNotified(const ZoneMap& map, int numero, std::string_view date) override {
+        ZoneSnapshot snapshot;
         write([&](Connection& db) {
             db.run("UPDATE zones SET datedernierenotif = ?, isnotifsent = 1 WHERE numero = ?",
                    {date, std::int64_t{numero}});
+            snapshot = {++zoneVersion_, readZones(db, map)};
         });
+        return snapshot;
     }
 
     void subscribe(std::string_view idonesignal, const std::vector<int>& numeros, Team team) override {
@@ -620,6 +626,8 @@ private:
     std::condition_variable batchDone_;
     std::vector<Write*> queue_;
     bool batchRunning_ = false;
+    // Numbers the zone writes; only the batch that runs touches it.
+    std::uint64_t zoneVersion_ = 0;
 };
 
 } // namespace

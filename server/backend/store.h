@@ -109,9 +109,10 @@ public:
 
     // Zone states in map order.
     virtual std::vector<ZoneState> zoneStates(const ZoneMap& map) = 0;
-    // Reads every zone, applies the conquest rules to zone `index` and writes it back, atomically.
-    virtual void applyZoneIncrement(const ZoneMap& map, std::size_t index, Team team, int inc) = 0;
-    virtual void markZoneNotified(int numero, std::string_view date) = 0;
+    // Reads every zone, applies the conquest rules to zone `index` and writes it back, atomically;
+    // returns the zones as the write left them.
+    virtual ZoneSnapshot applyZoneIncrement(const ZoneMap& map, std::size_t index, Team team, int inc) = 0;
+    virtual ZoneSnapshot markZoneNotified(const ZoneMap& map, int numero, std::string_view date) = 0;
 
     // Replaces every subscription of `idonesignal` by the given zones.
     virtual void subscribe(std::string_view idonesignal, const std::vector<int>& numeros, Team team) = 0;

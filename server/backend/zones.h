@@ -38,6 +38,13 @@ struct ZoneState {
 
 constexpr std::size_t kZoneCount = 32;
 
+// Every zone as one write left them. Writes to the zones of one store are numbered in the order
+// they were applied, so that of two snapshots the later one is known.
+struct ZoneSnapshot {
+    std::uint64_t version = 0;
+    std::vector<ZoneState> states;
+};
+
 // Reads and checks zones.json; on failure returns nullopt and says why in `error`.
 std::optional<ZoneMap> parseZoneMap(std::string_view jsonText, std::string& error);
 std::optional<ZoneMap> loadZoneMap(const std::string& path, std::string& error);

@@ -1,14 +1,17 @@
 -- wrk script: POSTs one form per request to the backend endpoint.
 -- FORM is the body; "{n}" in it is replaced by a counter modulo ACCOUNTS, so that requests spread
 -- over many accounts instead of hammering one row, and "{jeton}" by line n + 1 of the file JETONS
--- (the credential of account n).
+-- (the credential of account n), "{z}" by n modulo 32 (a zone of the map).
 local form = os.getenv("FORM") or "methode=getAllInfoZone"
 local accounts = tonumber(os.getenv("ACCOUNTS") or "1")
 local counter = 0
 local jetons = {}
 local jetonFile = os.getenv("JETONS")
-if jetonFile then
-  for line in io.lines(jetonFile) do jetons[#jetons + 1] = line end
+-- Absent for the hello servers, which have no accounts.
+local jetonList = jetonFile and io.open(jetonFile)
+if jetonList then
+  for line in jetonList:lines() do jetons[#jetons + 1] = line end
+  jetonList:close()
 end
 local threads = {}
 
@@ -24,7 +27,7 @@ end
 function request()
   counter = counter + 1
   local n = (counter + (offset or 0)) % accounts
-  local body = form:gsub("{n}", tostring(n)):gsub("{jeton}", jetons[n + 1] or "")
+  local body = form:gsub("{n}", tostring(n)):gsub("{z}", tostring(n % 32)):gsub("{jeton}", jetons[n + 1] or "")
   return wrk.format(nil, nil, nil, body)
 end
 

@@ -23,8 +23,8 @@ public:
     std::optional<Counters> bestPlayer() override { fail(); }
     Team assignTeam() override { fail(); }
     std::vector<ZoneState> zoneStates(const ZoneMap&) override { fail(); }
-    void applyZoneIncrement(const ZoneMap&, std::size_t, Team, int) override { fail(); }
-    void markZoneNotified(int, std::string_view) override { fail(); }
+    ZoneSnapshot applyZoneIncrement(const ZoneMap&, std::size_t, Team, int) override { fail(); }
+    ZoneSnapshot markZoneNotified(const ZoneMap&, int, std::string_view) override { fail(); }
     void subscribe(std::string_view, const std::vector<int>&, Team) override { fail(); }
     void unsubscribe(std::string_view) override { fail(); }
     std::vector<int> subscribedZones(std::string_view) override { fail(); }

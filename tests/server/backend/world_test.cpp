@@ -1,9 +1,11 @@
 #include "backend_fixture.h"
 
 #include "online/backend_requests.h"
+#include "server/backend/zone_board.h"
 
 #include <httplib.h>
 
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -148,6 +150,43 @@ TEST_F(World, SubscriptionsPerPushIdAndTeam) {
     ASSERT_EQ(call([&](auto d) { client.retirerabonnement("id-b", std::move(d)); }).value(), "True");
     EXPECT_TRUE(subscribed("id-b").empty());
     EXPECT_EQ(subscribers(9, "Rouge"), (std::vector<std::string>{"id-c"}));
+}
+
+// The zone read is answered from memory: after each kind of zone write, and after writes that
+// race each other, it must still say what the store holds.
+TEST_F(World, TheZoneReadSaysWhatTheStoreHoldsAfterEveryWrite) {
+    httplib::Client raw("127.0.0.1", backend.port());
+    auto readAnswer = [&] {
+        auto res = raw.Post("/connectunity/joueur.php", "methode=getAllInfoZone", "application/x-www-form-urlencoded");
+        return res && res->status == 200 ? res->body : std::string("no answer");
+    };
+    auto stored = [&] { return zoneListJson(backend.zones(), backend.store().zoneStates(backend.zones())); };
+    ASSERT_EQ(readAnswer(), stored()); // the first read fills the memory
+
+    holderOf("id-z");
+    ASSERT_EQ(call([&](auto d) { client.sabonner(3, "id-z", "Rouge", std::move(d)); }).value(), "True");
+    const std::pair<const char*, std::function<void()>> writes[] = {
+        {"a red report", [&] { inc("Rouge", 3, 4); }},
+        {"a blue report that takes the zone", [&] { for (int i = 0; i < 3; ++i) inc("Bleu", 3, 9); }},
+        {"a locked zone's score", [&] { inc("Bleu", 0, 7); }},
+        {"an attack alert", [&] { EXPECT_EQ(subscribers(3, "Bleu"), std::vector<std::string>{"id-z"}); }},
+        {"reports racing each other", [&] {
+             std::vector<std::thread> racers;
+             for (int t = 0; t < 8; ++t)
+                 racers.emplace_back([&, t] {
+                     httplib::Client c("127.0.0.1", backend.port());
+                     for (int i = 0; i < 10; ++i)
+                         c.Post("/connectunity/joueur.php",
+                                requests::incScoreZone(t % 2 ? "Bleu" : "Rouge", 3 + 8 * (t % 2), 3) + "&jeton=" + jeton,
+                                "application/x-www-form-urlencoded");
+                 });
+             for (auto& r : racers) r.join();
+         }},
+    };
+    for (const auto& [what, write] : writes) {
+        write();
+        EXPECT_EQ(readAnswer(), stored()) << "after " << what;
+    }
 }
 
 TEST_F(World, HealthAnswersWhileTheStoreIsReachable) {
