@@ -2,6 +2,7 @@
 
 #include "server/backend/board_ranks.h"
 #include "server/backend/credentials.h"
+#include "server/backend/group_commit.h"
 #include "server/backend/zone_rules.h"
 
 #include <libpq-fe.h>
@@ -9,6 +10,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <algorithm>
+#include <exception>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -349,20 +351,14 @@ public:
         return readZones(*lease, map, false);
     }
 
+    // Every increment locks every zone row until its commit, so they could only run one after the
+    // other, one flush each: instead they are grouped, and one transaction applies a whole batch in
+    // order. Each is answered once that transaction is committed.
     ZoneSnapshot applyZoneIncrement(const ZoneMap& map, std::size_t index, Team team, int inc) override {
-        ZoneSnapshot snapshot;
-        write([&](Connection& db) {
-            auto states = readZones(db, map, true);
-            applyIncrement(map, states, index, team, inc);
-            const ZoneState& s = states[index];
-            db.query("UPDATE zones SET royaumeactuelle = $1, scorerouge = $2, scorebleu = $3, hold = $4, "
-                     "isnotifsent = $5 WHERE numero = $6",
-                     {text(teamName(s.royaumeactuelle)), number(s.scorerouge), number(s.scorebleu), number(s.hold),
-                      text(s.isnotifsent ? "true" : "false"), number(map.zones[index].numero)});
-            // Numbered while every zone row is locked: in the order the writes are applied.
-            snapshot = {++zoneVersion_, std::move(states)};
-        });
-        return snapshot;
+        ZoneIncrement job{index, team, inc, {}, nullptr};
+        zoneIncrements_.submit(job, [&](const std::vector<ZoneIncrement*>& batch) { applyZoneIncrements(map, batch); });
+        if (job.error) std::rethrow_exception(job.error);
+        return std::move(job.result);
     }
 
     ZoneSnapshot markZoneNotified(const ZoneMap& map, int numero, std::string_view date) override {
@@ -513,6 +509,39 @@ private:
         poolChanged_.notify_one();
     }
 
+    struct ZoneIncrement {
+        std::size_t index;
+        Team team;
+        int inc;
+        ZoneSnapshot result;
+        std::exception_ptr error;
+    };
+
+    void applyZoneIncrements(const ZoneMap& map, const std::vector<ZoneIncrement*>& batch) {
+        try {
+            write([&](Connection& db) {
+                auto states = readZones(db, map, true);
+                std::vector<bool> changed(states.size(), false);
+                for (ZoneIncrement* job : batch) {
+                    applyIncrement(map, states, job->index, job->team, job->inc);
+                    changed[job->index] = true;
+                    // Numbered while every zone row is locked: in the order the writes are applied.
+                    job->result = {++zoneVersion_, states};
+                }
+                for (std::size_t i = 0; i < states.size(); ++i) {
+                    if (!changed[i]) continue;
+                    const ZoneState& s = states[i];
+                    db.query("UPDATE zones SET royaumeactuelle = $1, scorerouge = $2, scorebleu = $3, hold = $4, "
+                             "isnotifsent = $5 WHERE numero = $6",
+                             {text(teamName(s.royaumeactuelle)), number(s.scorerouge), number(s.scorebleu),
+                              number(s.hold), text(s.isnotifsent ? "true" : "false"), number(map.zones[i].numero)});
+                }
+            });
+        } catch (...) {
+            for (ZoneIncrement* job : batch) job->error = std::current_exception();
+        }
+    }
+
     template <class F> void write(F&& body) {
         auto lease = acquire();
         lease->exec("BEGIN");
@@ -551,6 +580,7 @@ private:
     std::vector<std::unique_ptr<Connection>> idle_;
     int open_ = 0;
     std::atomic<std::uint64_t> zoneVersion_{0};
+    GroupCommit<ZoneIncrement> zoneIncrements_;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "server/backend/board_ranks.h"
 #include "server/backend/credentials.h"
+#include "server/backend/group_commit.h"
 #include "server/backend/zone_rules.h"
 
 #include <sqlite3.h>
@@ -522,35 +523,17 @@ private:
         return Lease(*this, std::make_unique<Connection>(path_));
     }
 
-    // Group commit: writers queue up; whoever finds no batch running takes every queued write and
-    // runs them in one transaction, each in its own savepoint, so that one fsync acknowledges them
-    // all. A write that fails is rolled back alone; a failed commit fails the whole batch.
-    // BEGIN IMMEDIATE still guards against another process on the same file.
+    // Writes go through one group commit: one transaction and one fsync acknowledge a whole batch,
+    // each write in its own savepoint. A write that fails is rolled back alone; a failed commit
+    // fails the whole batch. BEGIN IMMEDIATE still guards against another process on the same file.
     struct Write {
         std::function<void(Connection&)> body;
         std::exception_ptr error;
-        bool done = false;
     };
 
     template <class F> void write(F&& body) {
-        Write job{std::forward<F>(body), nullptr, false};
-        std::unique_lock lock(queueMutex_);
-        queue_.push_back(&job);
-        while (!job.done) {
-            if (batchRunning_) {
-                batchDone_.wait(lock);
-                continue;
-            }
-            batchRunning_ = true;
-            std::vector<Write*> batch;
-            batch.swap(queue_);
-            lock.unlock();
-            runBatch(batch);
-            lock.lock();
-            for (Write* w : batch) w->done = true;
-            batchRunning_ = false;
-            batchDone_.notify_all();
-        }
+        Write job{std::forward<F>(body), nullptr};
+        writes_.submit(job, [this](const std::vector<Write*>& batch) { runBatch(batch); });
         if (job.error) std::rethrow_exception(job.error);
     }
 
@@ -622,10 +605,7 @@ private:
     std::string path_;
     std::mutex poolMutex_;
     std::vector<std::unique_ptr<Connection>> pool_;
-    std::mutex queueMutex_;
-    std::condition_variable batchDone_;
-    std::vector<Write*> queue_;
-    bool batchRunning_ = false;
+    GroupCommit<Write> writes_;
     // Numbers the zone writes; only the batch that runs touches it.
     std::uint64_t zoneVersion_ = 0;
 };
