@@ -191,19 +191,37 @@ std::optional<Account> Protocol::findByName(std::string_view pseudo) {
     return store_.findAccount(pseudo);
 }
 
-Account Protocol::sender(const Request& r) {
+std::optional<std::string> Protocol::credentialOwner(const std::string& hash) {
+    if (hash.empty()) return std::nullopt;
+    if (auto cached = credentials_.owner(hash)) return cached;
+    auto generation = credentials_.generation();
+    auto pseudo = store_.credentialOwner(hash);
+    if (pseudo) credentials_.remember(hash, *pseudo, generation);
+    return pseudo;
+}
+
+std::string Protocol::senderName(const Request& r) {
     auto hash = r.jetonHash();
     if (!hash) throw Forbidden{"credential required"};
-    auto pseudo = hash->empty() ? std::nullopt : store_.credentialOwner(*hash);
-    auto account = pseudo ? store_.findAccount(*pseudo) : std::nullopt;
+    auto pseudo = credentialOwner(*hash);
+    if (!pseudo) throw Forbidden{"credential refused"};
+    return *pseudo;
+}
+
+Account Protocol::sender(const Request& r) {
+    auto account = store_.findAccount(senderName(r));
     if (!account) throw Forbidden{"credential refused"};
     return *account;
 }
 
-Account Protocol::owner(const Request& r, std::string_view pseudo) {
-    Account who = sender(r);
+std::string Protocol::owner(const Request& r, std::string_view pseudo) {
+    std::string who = senderName(r);
+    // The name designates the sender itself, an account that exists since it holds a credential:
+    // no need to look it up.
+    auto name = names_.normalise(pseudo);
+    if (name && name->text == who) return who;
     auto named = findByName(pseudo);
-    if (!named || named->pseudo != who.pseudo) throw Forbidden{"credential refused"};
+    if (!named || named->pseudo != who) throw Forbidden{"credential refused"};
     return who;
 }
 
@@ -222,6 +240,8 @@ std::optional<PushIds> Protocol::claimablePush(const Request& r, std::string_vie
 std::string Protocol::issueCredentialFor(std::string_view pseudo) {
     IssuedCredential credential = issueCredential();
     store_.addCredential(pseudo, credential.hash);
+    // The account's oldest credential may have lapsed: its cached ones are checked again.
+    credentials_.forget(std::string(pseudo));
     return credential.text;
 }
 
@@ -251,7 +271,7 @@ Reply Protocol::lirepseudo(const Request& r) {
     // A device that logged in before proves itself with its credential: no password, no hash.
     if (auto hash = r.jetonHash()) {
         auto account = findByName(pseudo);
-        auto holder = hash->empty() ? std::nullopt : store_.credentialOwner(*hash);
+        auto holder = credentialOwner(*hash);
         if (!account || !holder || *holder != account->pseudo) return word(false);
         return playerRecord(*account, View::Owner);
     }
@@ -304,7 +324,9 @@ Reply Protocol::lirepseudobyid(const Request& r) {
     // whoever created it, whoever holds that name on the games service.
     if (!account->passwordHash && gamesServiceProvesName(store_, pseudo, r.form()))
         return playerRecord(*account, View::Owner, issueCredentialFor(account->pseudo));
-    return playerRecord(owner(r, pseudo), View::Owner);
+    auto own = store_.findAccount(owner(r, pseudo));
+    if (!own) throw Forbidden{"credential refused"};
+    return playerRecord(*own, View::Owner);
 }
 
 Reply Protocol::creerJoueur(const Request& r) {
@@ -325,20 +347,20 @@ Reply Protocol::creerJoueur(const Request& r) {
 
 Reply Protocol::majPush(const Request& r) {
     std::string os = r.text("os", FieldLimits::os);
-    Account who = owner(r, r.nonEmpty("pseudo", FieldLimits::pseudo));
+    std::string who = owner(r, r.nonEmpty("pseudo", FieldLimits::pseudo));
     auto push = r.push();
     if (push && !push->idonesignal.empty()) {
         auto holder = store_.pushIdOwner(push->idonesignal);
-        if (holder && *holder != who.pseudo) throw Forbidden{"push id held by another account"};
+        if (holder && *holder != who) throw Forbidden{"push id held by another account"};
     }
-    return word(store_.updatePush(who.pseudo, os, push));
+    return word(store_.updatePush(who, os, push));
 }
 
 Reply Protocol::majinfojoueur(const Request& r) {
     std::string os = r.text("os", FieldLimits::os);
     std::string pseudo = r.nonEmpty("pseudo", FieldLimits::pseudo);
     Counters counters{r.counter("victoire"), r.counter("defaite"), r.counter("score"), r.counter("meilleurscore")};
-    return word(store_.updateCounters(owner(r, pseudo).pseudo, os, counters));
+    return word(store_.updateCounters(owner(r, pseudo), os, counters));
 }
 
 Reply Protocol::meilleurjoueurstat(const Request&) {
@@ -349,16 +371,16 @@ Reply Protocol::meilleurjoueurstat(const Request&) {
 
 Reply Protocol::lireami(const Request& r) {
     std::string pseudo = r.nonEmpty("pseudo", FieldLimits::pseudo);
-    Account who = sender(r);
+    std::string who = senderName(r);
     auto account = findByName(pseudo);
     if (!account) return word(false);
-    return playerRecord(*account, account->pseudo == who.pseudo ? View::Owner : View::Other);
+    return playerRecord(*account, account->pseudo == who ? View::Owner : View::Other);
 }
 
 Reply Protocol::majlisteamis(const Request& r) {
     std::string pseudo = r.nonEmpty("pseudo", FieldLimits::pseudo);
     std::string listeami = r.text("listeami", FieldLimits::listeami);
-    return word(store_.updateFriends(owner(r, pseudo).pseudo, listeami));
+    return word(store_.updateFriends(owner(r, pseudo), listeami));
 }
 
 Reply Protocol::getDernierProfil(const Request&) {
@@ -377,7 +399,7 @@ Reply Protocol::getAllInfoZone(const Request&) {
 Reply Protocol::incScore(const Request& r, Team team) {
     std::size_t zone = r.zone(zones_);
     int inc = static_cast<int>(r.integer("inc", 0, FieldLimits::maxIncrement));
-    sender(r);
+    senderName(r);
     zoneBoard_.install(store_.applyZoneIncrement(zones_, zone, team, inc));
     return word(true);
 }
@@ -421,7 +443,7 @@ Reply Protocol::getAllZonesSuscribed(const Request& r) {
 Reply Protocol::getAbonnesByZone(const Request& r) {
     std::size_t zone = r.zone(zones_);
     Team team = r.team("equipe");
-    sender(r);
+    senderName(r);
     int numero = zones_.zones[zone].numero;
     Json list = Json::array();
     auto ids = store_.subscribers(numero, team);
@@ -447,7 +469,7 @@ Reply Protocol::envoyerNotif(const Request& r) {
         throw BadRequest{"field notification needs include_player_ids, at most 100"};
     for (const Json& id : *ids)
         if (!id.is_string()) throw BadRequest{"include_player_ids holds push ids"};
-    sender(r);
+    senderName(r);
     // Delivered to the devices the backend registered; other ids belong to other push services.
     std::string compact = payload.dump(-1, ' ', false, Json::error_handler_t::replace);
     for (const Json& id : *ids)

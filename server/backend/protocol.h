@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/backend/credential_cache.h"
 #include "server/backend/login_limiter.h"
 #include "server/backend/passwords.h"
 #include "server/backend/player_names.h"
@@ -104,10 +105,14 @@ private:
     // The account a sent name designates: its normalised form, else (accounts made before names
     // were normalised) the name exactly as sent.
     std::optional<Account> findByName(std::string_view pseudo);
-    // The account whose credential the form carries; throws Forbidden without one.
+    // The name of the account that holds the credential, from memory when it was confirmed before.
+    std::optional<std::string> credentialOwner(const std::string& hash);
+    // The name of the account whose credential the form carries; throws Forbidden without one.
+    std::string senderName(const Request& r);
+    // That account itself.
     Account sender(const Request& r);
-    // The sender, who must be the account the field `pseudo` names.
-    Account owner(const Request& r, std::string_view pseudo);
+    // The sender's name, which must be the account the field `pseudo` names.
+    std::string owner(const Request& r, std::string_view pseudo);
     // The sender, who must hold the push id `idonesignal`.
     void requirePushOwner(const Request& r, std::string_view idonesignal);
     // The push ids sent, unless another account already holds that push id.
@@ -125,6 +130,7 @@ private:
     LoginLimiter loginLimiter_;
     PushMailbox mailbox_;
     ZoneBoard zoneBoard_;
+    CredentialCache credentials_;
 };
 
 } // namespace semailles::backend

@@ -1,6 +1,7 @@
 #include "backend_fixture.h"
 
 #include "online/backend_requests.h"
+#include "server/backend/credentials.h"
 
 #include <httplib.h>
 
@@ -121,6 +122,24 @@ TEST_F(SenderProof, AnotherAccountsCredentialDoesNotActForTheVictim) {
     ASSERT_TRUE(seen.ok());
     EXPECT_EQ(seen->adressemail, "");
     EXPECT_EQ(seen->amis, "");
+}
+
+// The victim's credential was used in SetUp, so the backend knows it as good; once eight newer
+// logins made it lapse, it must prove nothing, whatever operation brings it.
+TEST_F(SenderProof, ACredentialThatLapsedAfterItsUseIsRefusedAndChangesNothing) {
+    for (int i = 0; i < kCredentialsPerAccount; ++i) {
+        auto login = word(requests::lirepseudo("Victime", "mdp_1"));
+        ASSERT_TRUE(login.ok() && login->find("jeton") != std::string::npos);
+    }
+    const std::vector<Attempt> attempts = {
+        {"change the counters", requests::majinfojoueur("Victime", {9999, 0, 99999, 9999})},
+        {"empty the friend list", requests::majlisteamis("Victime", "")},
+        {"move a zone", requests::incScoreZone("Bleu", 15, 1000)},
+        {"unsubscribe the victim", requests::retirerabonnement("id-victime")},
+        {"read e-mail and friends", requests::lireami("Victime")},
+    };
+    for (const Attempt& a : attempts) EXPECT_EQ(status(requests::withJeton(a.form, victim)), 403) << a.what;
+    expectVictimUntouched();
 }
 
 TEST_F(SenderProof, TheVictimsOwnCredentialStillDoesEverything) {
