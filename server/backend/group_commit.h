@@ -2,7 +2,6 @@
 
 #include <condition_variable>
 #include <deque>
-#include <exception>
 #include <mutex>
 #include <vector>
 
@@ -11,49 +10,63 @@ namespace semailles::backend {
 // Group commit: writers queue their jobs; the one that finds no batch running takes every queued
 // job and runs them as one batch (one transaction, one flush to disk), then hands the lead to the
 // first job queued meanwhile. Each waiting writer is woken only when its own job is done or when
-// it is given the lead, not at the end of every batch.
+// it is given the lead, and on a lock of its own, so that the wake-ups do not queue on one lock.
 template <class Job> class GroupCommit {
 public:
-    // Returns once `job` has run in a batch; `runBatch(std::vector<Job*>&)` runs a whole batch, in
-    // queue order, and may be called on any of the writers' threads.
+    // Returns once `job` has run in a batch; `runBatch(const std::vector<Job*>&)` runs a whole
+    // batch, in queue order, and may be called on any of the writers' threads.
     template <class RunBatch> void submit(Job& job, RunBatch&& runBatch) {
         Waiter mine;
         mine.job = &job;
-        std::unique_lock lock(mutex_);
-        queue_.push_back(&mine);
-        if (running_) {
-            mine.woken.wait(lock, [&] { return mine.state != State::Queued; });
+        {
+            std::lock_guard lock(mutex_);
+            queue_.push_back(&mine);
+            if (!running_) {
+                running_ = true;
+                mine.state = State::Lead;
+            }
+        }
+        {
+            std::unique_lock own(mine.mutex);
+            mine.woken.wait(own, [&] { return mine.state != State::Queued; });
             if (mine.state == State::Done) return;
         }
-        running_ = true;
-        std::vector<Waiter*> batch(queue_.begin(), queue_.end());
-        queue_.clear();
-        lock.unlock();
+        std::vector<Waiter*> batch;
+        {
+            std::lock_guard lock(mutex_);
+            batch.assign(queue_.begin(), queue_.end());
+            queue_.clear();
+        }
         std::vector<Job*> jobs;
         jobs.reserve(batch.size());
         for (Waiter* w : batch) jobs.push_back(w->job);
         runBatch(jobs);
-        lock.lock();
-        // Woken under the lock: a waiter's state lives on its own stack, gone once it returns.
-        for (Waiter* w : batch)
-            if (w != &mine) {
-                w->state = State::Done;
-                w->woken.notify_one();
-            }
-        running_ = !queue_.empty();
-        if (running_) {
-            queue_.front()->state = State::Lead;
-            queue_.front()->woken.notify_one();
+        Waiter* next = nullptr;
+        {
+            std::lock_guard lock(mutex_);
+            running_ = !queue_.empty();
+            if (running_) next = queue_.front();
         }
+        for (Waiter* w : batch)
+            if (w != &mine) tell(*w, State::Done);
+        if (next) tell(*next, State::Lead);
     }
 
 private:
     enum class State { Queued, Lead, Done };
     struct Waiter {
         Job* job = nullptr;
-        State state = State::Queued;
+        std::mutex mutex;
         std::condition_variable woken;
+        State state = State::Queued;
     };
+
+    // Under the waiter's own lock: its state lives on its stack, gone once it returns.
+    static void tell(Waiter& w, State state) {
+        std::lock_guard own(w.mutex);
+        w.state = state;
+        w.woken.notify_one();
+    }
 
     std::mutex mutex_;
     std::deque<Waiter*> queue_;

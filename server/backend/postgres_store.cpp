@@ -14,6 +14,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 
 namespace semailles::backend {
 namespace {
@@ -168,6 +169,31 @@ private:
 Param text(std::string_view s) { return std::string(s); }
 Param number(std::int64_t n) { return std::to_string(n); }
 
+// A PostgreSQL array literal, built one element at a time: {"a","b"} or {1,2}.
+class ArrayParam {
+public:
+    void addText(std::string_view s) {
+        separate();
+        literal_.push_back('"');
+        for (char c : s) {
+            if (c == '"' || c == '\\') literal_.push_back('\\');
+            literal_.push_back(c);
+        }
+        literal_.push_back('"');
+    }
+    void addNumber(std::int64_t n) {
+        separate();
+        literal_.append(std::to_string(n));
+    }
+    Param text() const { return literal_ + "}"; }
+
+private:
+    void separate() {
+        if (literal_.size() > 1) literal_.push_back(',');
+    }
+    std::string literal_ = "{";
+};
+
 class PostgresStore final : public Store {
 public:
     PostgresStore(std::string conninfo, int maxConnections)
@@ -307,14 +333,13 @@ public:
         return lease->query("UPDATE accounts SET os = $1 WHERE pseudo = $2", {text(os), text(pseudo)}).affected() == 1;
     }
 
+    // Counter updates come in floods (one per finished match): each is queued, and one statement
+    // applies a whole batch and commits it, so that one flush acknowledges them all.
     bool updateCounters(std::string_view pseudo, std::string_view os, const Counters& c) override {
-        auto lease = acquire();
-        return lease
-                   ->query("UPDATE accounts SET os = $1, victoire = $2, defaite = $3, score = $4, meilleurscore = $5 "
-                           "WHERE pseudo = $6",
-                           {text(os), number(c.victoire), number(c.defaite), number(c.score),
-                            number(c.meilleurscore), text(pseudo)})
-                   .affected() == 1;
+        CounterUpdate job{std::string(pseudo), std::string(os), c, false, nullptr};
+        counterUpdates_.submit(job, [this](const std::vector<CounterUpdate*>& batch) { applyCounterUpdates(batch); });
+        if (job.error) std::rethrow_exception(job.error);
+        return job.found;
     }
 
     bool updateFriends(std::string_view pseudo, std::string_view amis) override {
@@ -542,6 +567,43 @@ private:
         }
     }
 
+    struct CounterUpdate {
+        std::string pseudo;
+        std::string os;
+        Counters counters;
+        bool found;
+        std::exception_ptr error;
+    };
+
+    void applyCounterUpdates(const std::vector<CounterUpdate*>& batch) {
+        try {
+            // Of two updates of one account in a batch, the later stays, as if they ran in turn.
+            std::map<std::string_view, const CounterUpdate*> latest;
+            for (const CounterUpdate* job : batch) latest[job->pseudo] = job;
+            ArrayParam pseudos, oses, victoires, defaites, scores, meilleurs;
+            for (const auto& [pseudo, job] : latest) {
+                pseudos.addText(pseudo);
+                oses.addText(job->os);
+                victoires.addNumber(job->counters.victoire);
+                defaites.addNumber(job->counters.defaite);
+                scores.addNumber(job->counters.score);
+                meilleurs.addNumber(job->counters.meilleurscore);
+            }
+            auto lease = acquire();
+            auto r = lease->query(
+                "UPDATE accounts AS a SET os = v.os, victoire = v.victoire, defaite = v.defaite, score = v.score, "
+                "meilleurscore = v.meilleurscore FROM unnest($1::text[], $2::text[], $3::int[], $4::int[], $5::int[], "
+                "$6::int[]) AS v (pseudo, os, victoire, defaite, score, meilleurscore) "
+                "WHERE a.pseudo = v.pseudo COLLATE \"C\" RETURNING a.pseudo",
+                {pseudos.text(), oses.text(), victoires.text(), defaites.text(), scores.text(), meilleurs.text()});
+            std::set<std::string> found;
+            for (int row = 0; row < r.rows(); ++row) found.insert(r.text(row, 0));
+            for (CounterUpdate* job : batch) job->found = found.count(job->pseudo) > 0;
+        } catch (...) {
+            for (CounterUpdate* job : batch) job->error = std::current_exception();
+        }
+    }
+
     template <class F> void write(F&& body) {
         auto lease = acquire();
         lease->exec("BEGIN");
@@ -581,6 +643,7 @@ private:
     int open_ = 0;
     std::atomic<std::uint64_t> zoneVersion_{0};
     GroupCommit<ZoneIncrement> zoneIncrements_;
+    GroupCommit<CounterUpdate> counterUpdates_;
 };
 
 } // namespace

@@ -537,23 +537,24 @@ private:
         if (job.error) std::rethrow_exception(job.error);
     }
 
+    // The statements are prepared once per connection (run, not exec): the batch runs them for every write.
     void runBatch(const std::vector<Write*>& batch) {
         try {
             auto lease = acquire();
-            lease->exec("BEGIN IMMEDIATE");
+            lease->run("BEGIN IMMEDIATE", {});
             try {
                 for (Write* w : batch) {
-                    lease->exec("SAVEPOINT one_write");
+                    lease->run("SAVEPOINT one_write", {});
                     try {
                         w->body(*lease);
-                        lease->exec("RELEASE one_write");
+                        lease->run("RELEASE one_write", {});
                     } catch (...) {
                         w->error = std::current_exception();
-                        lease->exec("ROLLBACK TO one_write");
-                        lease->exec("RELEASE one_write");
+                        lease->run("ROLLBACK TO one_write", {});
+                        lease->run("RELEASE one_write", {});
                     }
                 }
-                lease->exec("COMMIT");
+                lease->run("COMMIT", {});
             } catch (...) {
                 try {
                     lease->exec("ROLLBACK");
