@@ -47,9 +47,10 @@ public:
             running_ = !queue_.empty();
             if (running_) next = queue_.front();
         }
+        // The next batch first, so that it runs while this one's writers are being woken.
+        if (next) tell(*next, State::Lead);
         for (Waiter* w : batch)
             if (w != &mine) tell(*w, State::Done);
-        if (next) tell(*next, State::Lead);
     }
 
 private:

@@ -553,14 +553,22 @@ private:
                     // Numbered while every zone row is locked: in the order the writes are applied.
                     job->result = {++zoneVersion_, states};
                 }
+                ArrayParam numeros, holders, rouges, bleus, holds, notified;
                 for (std::size_t i = 0; i < states.size(); ++i) {
                     if (!changed[i]) continue;
                     const ZoneState& s = states[i];
-                    db.query("UPDATE zones SET royaumeactuelle = $1, scorerouge = $2, scorebleu = $3, hold = $4, "
-                             "isnotifsent = $5 WHERE numero = $6",
-                             {text(teamName(s.royaumeactuelle)), number(s.scorerouge), number(s.scorebleu),
-                              number(s.hold), text(s.isnotifsent ? "true" : "false"), number(map.zones[i].numero)});
+                    numeros.addNumber(map.zones[i].numero);
+                    holders.addText(teamName(s.royaumeactuelle));
+                    rouges.addNumber(s.scorerouge);
+                    bleus.addNumber(s.scorebleu);
+                    holds.addNumber(s.hold);
+                    notified.addText(s.isnotifsent ? "true" : "false");
                 }
+                db.query("UPDATE zones AS z SET royaumeactuelle = v.royaumeactuelle, scorerouge = v.scorerouge, "
+                         "scorebleu = v.scorebleu, hold = v.hold, isnotifsent = v.isnotifsent FROM unnest($1::int[], "
+                         "$2::text[], $3::bigint[], $4::bigint[], $5::int[], $6::boolean[]) AS v (numero, "
+                         "royaumeactuelle, scorerouge, scorebleu, hold, isnotifsent) WHERE z.numero = v.numero",
+                         {numeros.text(), holders.text(), rouges.text(), bleus.text(), holds.text(), notified.text()});
             });
         } catch (...) {
             for (ZoneIncrement* job : batch) job->error = std::current_exception();
