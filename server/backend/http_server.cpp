@@ -40,8 +40,12 @@ HttpServer::HttpServer(Protocol& protocol, Store& store, const HttpSettings& set
           }),
       storeWorkers_(settings.workers), hashWorkers_(settings.hashWorkers) {}
 
-// The long-polls it parked answer through this server: they end before it does.
-HttpServer::~HttpServer() { protocol_.mailbox().answerAllWaits(); }
+// The long-polls it parked and the writes it queued answer through this server: they end before it does.
+HttpServer::~HttpServer() {
+    protocol_.mailbox().answerAllWaits();
+    std::unique_lock lock(queuedMutex_);
+    queuedDone_.wait(lock, [this] { return queued_ == 0; });
+}
 
 void HttpServer::route(service::Request request, service::Respond respond) {
     auto start = Clock::now();
@@ -60,6 +64,7 @@ void HttpServer::route(service::Request request, service::Respond respond) {
             runOperation(request, respond, start, [&] { return protocol_.handle(request.body, request.peer); });
             return;
         }
+        if (placement == Protocol::Placement::Store && queue(request, respond, start)) return;
         auto& pool = placement == Protocol::Placement::PasswordHash ? hashWorkers_ : storeWorkers_;
         pool.post([this, start, request = std::move(request), respond = std::move(respond)] {
             runOperation(request, respond, start, [&] { return protocol_.handle(request.body, request.peer); });
@@ -93,6 +98,37 @@ void HttpServer::route(service::Request request, service::Respond respond) {
     refuse(text(404, "not found\n"));
 }
 
+void HttpServer::send(std::string_view method, const service::Respond& respond, Clock::time_point start, Reply reply) {
+    writeLog(log_, method, reply.operation.empty() ? "-" : reply.operation, reply.status, start);
+    service::Response response{reply.status, std::move(reply.contentType), std::move(reply.body), {}};
+    if (reply.retryAfterSeconds > 0)
+        response.headers.emplace_back("Retry-After", std::to_string(reply.retryAfterSeconds));
+    respond(std::move(response));
+}
+
+bool HttpServer::queue(const service::Request& request, const service::Respond& respond, Clock::time_point start) {
+    {
+        std::lock_guard lock(queuedMutex_);
+        ++queued_;
+    }
+    auto finished = [this] {
+        std::lock_guard lock(queuedMutex_);
+        if (--queued_ == 0) queuedDone_.notify_all();
+    };
+    bool taken = false;
+    try {
+        taken = protocol_.handleQueued(request.body, request.peer,
+                                       [this, respond, start, method = request.method, finished](Reply reply) {
+                                           send(method, respond, start, std::move(reply));
+                                           finished();
+                                       });
+    } catch (const std::exception&) {
+        // Left to a worker, whose own failure is answered 500.
+    }
+    if (!taken) finished();
+    return taken;
+}
+
 void HttpServer::runOperation(const service::Request& request, const service::Respond& respond,
                               Clock::time_point start, const std::function<Reply()>& operate) {
     try {
@@ -106,11 +142,7 @@ void HttpServer::runOperation(const service::Request& request, const service::Re
             });
             return;
         }
-        writeLog(log_, request.method, reply.operation.empty() ? "-" : reply.operation, reply.status, start);
-        service::Response response{reply.status, std::move(reply.contentType), std::move(reply.body), {}};
-        if (reply.retryAfterSeconds > 0)
-            response.headers.emplace_back("Retry-After", std::to_string(reply.retryAfterSeconds));
-        respond(std::move(response));
+        send(request.method, respond, start, std::move(reply));
     } catch (const std::exception&) {
         writeLog(log_, request.method, "error", 500, start);
         respond(text(500, "internal error\n"));

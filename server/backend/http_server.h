@@ -7,7 +7,9 @@
 #include "server/http/worker_pool.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -41,11 +43,20 @@ class HttpServer {
     void route(service::Request request, service::Respond respond);
     void runOperation(const service::Request& request, const service::Respond& respond,
                       std::chrono::steady_clock::time_point start, const std::function<Reply()>& operate);
+    void send(std::string_view method, const service::Respond& respond, std::chrono::steady_clock::time_point start,
+              Reply reply);
+    // Hands the form to the store's queue when it can be answered from there; false otherwise.
+    bool queue(const service::Request& request, const service::Respond& respond,
+               std::chrono::steady_clock::time_point start);
 
     Protocol& protocol_;
     Store& store_;
     GamesProtocol games_;
     LogLine log_;
+    // Queued writes not answered yet: the server waits for them before it goes.
+    std::mutex queuedMutex_;
+    std::condition_variable queuedDone_;
+    int queued_ = 0;
     // Declared first so that it goes last: the pools finish their jobs, whose answers need it.
     service::HttpService service_;
     service::WorkerPool storeWorkers_;

@@ -337,9 +337,22 @@ public:
     // applies a whole batch and commits it, so that one flush acknowledges them all.
     bool updateCounters(std::string_view pseudo, std::string_view os, const Counters& c) override {
         CounterUpdate job{std::string(pseudo), std::string(os), c, false, nullptr};
-        counterUpdates_.submit(job, [this](const std::vector<CounterUpdate*>& batch) { applyCounterUpdates(batch); });
+        counterUpdates_.submit(job);
         if (job.error) std::rethrow_exception(job.error);
         return job.found;
+    }
+
+    bool queuesWrites() const override { return true; }
+
+    void updateCountersThen(std::string_view pseudo, std::string_view os, const Counters& c,
+                            CountersDone done) override {
+        counterUpdates_.post(std::make_unique<CounterUpdate>(CounterUpdate{std::string(pseudo), std::string(os), c, false, nullptr}),
+                             [done = std::move(done)](CounterUpdate& job) { done(job.found, job.error); });
+    }
+
+    void applyZoneIncrementThen(const ZoneMap& map, std::size_t index, Team team, int inc, ZonesDone done) override {
+        zoneIncrements_.post(std::make_unique<ZoneIncrement>(ZoneIncrement{&map, index, team, inc, {}, nullptr}),
+                             [done = std::move(done)](ZoneIncrement& job) { done(std::move(job.result), job.error); });
     }
 
     bool updateFriends(std::string_view pseudo, std::string_view amis) override {
@@ -380,8 +393,8 @@ public:
     // other, one flush each: instead they are grouped, and one transaction applies a whole batch in
     // order. Each is answered once that transaction is committed.
     ZoneSnapshot applyZoneIncrement(const ZoneMap& map, std::size_t index, Team team, int inc) override {
-        ZoneIncrement job{index, team, inc, {}, nullptr};
-        zoneIncrements_.submit(job, [&](const std::vector<ZoneIncrement*>& batch) { applyZoneIncrements(map, batch); });
+        ZoneIncrement job{&map, index, team, inc, {}, nullptr};
+        zoneIncrements_.submit(job);
         if (job.error) std::rethrow_exception(job.error);
         return std::move(job.result);
     }
@@ -535,6 +548,7 @@ private:
     }
 
     struct ZoneIncrement {
+        const ZoneMap* map; // the same for every increment: the backend has one
         std::size_t index;
         Team team;
         int inc;
@@ -542,7 +556,8 @@ private:
         std::exception_ptr error;
     };
 
-    void applyZoneIncrements(const ZoneMap& map, const std::vector<ZoneIncrement*>& batch) {
+    void applyZoneIncrements(const std::vector<ZoneIncrement*>& batch) {
+        const ZoneMap& map = *batch.front()->map;
         try {
             write([&](Connection& db) {
                 auto states = readZones(db, map, true);
@@ -650,8 +665,10 @@ private:
     std::vector<std::unique_ptr<Connection>> idle_;
     int open_ = 0;
     std::atomic<std::uint64_t> zoneVersion_{0};
-    GroupCommit<ZoneIncrement> zoneIncrements_;
-    GroupCommit<CounterUpdate> counterUpdates_;
+    GroupCommit<ZoneIncrement> zoneIncrements_{
+        [this](const std::vector<ZoneIncrement*>& batch) { applyZoneIncrements(batch); }};
+    GroupCommit<CounterUpdate> counterUpdates_{
+        [this](const std::vector<CounterUpdate*>& batch) { applyCounterUpdates(batch); }};
 };
 
 } // namespace

@@ -182,6 +182,67 @@ Protocol::Placement Protocol::placement(std::string_view body) {
     return Placement::AtOnce;
 }
 
+bool Protocol::handleQueued(std::string_view body, std::string_view peer, std::function<void(Reply)> done) {
+    if (!store_.queuesWrites()) return false;
+    std::string error;
+    auto form = Form::decode(body, error);
+    const std::string* methode = form ? form->find("methode") : nullptr;
+    if (!methode) return false;
+    const Operation* op = nullptr;
+    for (const Operation& candidate : kOperations)
+        if (candidate.name == *methode) op = &candidate;
+    bool counters = op && op->handler == &Protocol::majinfojoueur;
+    bool red = op && op->handler == &Protocol::incScoreRougeZone;
+    if (!counters && !red && !(op && op->handler == &Protocol::incScoreBleuZone)) return false;
+    // The reply once the store is done: as handle() would give it.
+    auto finish = [op, done = std::move(done)](Reply reply, std::exception_ptr failure) {
+        if (failure) {
+            try {
+                std::rethrow_exception(failure);
+            } catch (const StoreError&) {
+                reply = Reply{503, "text/plain; charset=utf-8", "store unavailable\n", {}};
+            } catch (...) {
+                reply = Reply{500, "text/plain; charset=utf-8", "internal error\n", {}};
+            }
+        }
+        reply.operation = op->name;
+        done(std::move(reply));
+    };
+    // The same checks, in the same order, as the operation's own: anything they refuse is left to
+    // handle(), which refuses it the same way.
+    Request r(*form, peer);
+    try {
+        if (counters) {
+            std::string os = r.text("os", FieldLimits::os);
+            std::string pseudo = r.nonEmpty("pseudo", FieldLimits::pseudo);
+            Counters values{r.counter("victoire"), r.counter("defaite"), r.counter("score"), r.counter("meilleurscore")};
+            auto who = knownSender(r);
+            auto name = who ? names_.normalise(pseudo) : std::nullopt;
+            if (!name || name->text != *who) return false;
+            store_.updateCountersThen(*who, os, values, [finish](bool found, std::exception_ptr failure) {
+                finish(word(found), failure);
+            });
+            return true;
+        }
+        std::size_t zone = r.zone(zones_);
+        int inc = static_cast<int>(r.integer("inc", 0, FieldLimits::maxIncrement));
+        if (!knownSender(r)) return false;
+        store_.applyZoneIncrementThen(zones_, zone, red ? Team::Rouge : Team::Bleu, inc,
+                                      [this, finish](ZoneSnapshot zones, std::exception_ptr failure) {
+                                          if (!failure) zoneBoard_.install(std::move(zones));
+                                          finish(word(true), failure);
+                                      });
+        return true;
+    } catch (const BadRequest&) {
+        return false;
+    }
+}
+
+std::optional<std::string> Protocol::knownSender(const Request& r) const {
+    auto hash = r.jetonHash();
+    return hash && !hash->empty() ? credentials_.owner(*hash) : std::nullopt;
+}
+
 std::optional<Account> Protocol::findByName(std::string_view pseudo) {
     auto name = names_.normalise(pseudo);
     if (name) {

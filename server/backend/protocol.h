@@ -65,6 +65,11 @@ public:
     // the other operations. Store: everything else.
     enum class Placement { AtOnce, Store, PasswordHash };
     Placement placement(std::string_view body);
+    // A counter update or a zone report whose sender is known from memory, on a store that queues
+    // its writes, is checked here and queued: `done` gets the reply from the store's thread once
+    // the write is on disk, and this returns true at once. false: nothing was done, and the form
+    // goes to handle() as any other.
+    bool handleQueued(std::string_view body, std::string_view peer, std::function<void(Reply)> done);
 
 private:
     class Request;
@@ -120,6 +125,8 @@ private:
     std::string issueCredentialFor(std::string_view pseudo);
     void limitLogin(const Request& r, std::string_view pseudo);
     Reply incScore(const Request& r, Team team);
+    // The sender's name when its credential is in memory, without asking the store.
+    std::optional<std::string> knownSender(const Request& r) const;
     Reply subscribeTo(const Request& r, bool allZones);
 
     Store& store_;

@@ -324,14 +324,27 @@ public:
 
     bool updateCounters(std::string_view pseudo, std::string_view os, const Counters& c) override {
         bool found = false;
-        write([&](Connection& db) {
-            db.run("UPDATE accounts SET os = ?, victoire = ?, defaite = ?, score = ?, meilleurscore = ? "
-                   "WHERE pseudo = ?",
-                   {os, std::int64_t{c.victoire}, std::int64_t{c.defaite}, std::int64_t{c.score},
-                    std::int64_t{c.meilleurscore}, pseudo});
-            found = db.changes() == 1;
-        });
+        write([&](Connection& db) { found = writeCounters(db, pseudo, os, c); });
         return found;
+    }
+
+    bool queuesWrites() const override { return true; }
+
+    void updateCountersThen(std::string_view pseudo, std::string_view os, const Counters& c,
+                            CountersDone done) override {
+        auto found = std::make_shared<bool>(false);
+        auto job = std::make_unique<Write>(Write{[found, pseudo = std::string(pseudo), os = std::string(os), c](
+                                                     Connection& db) { *found = writeCounters(db, pseudo, os, c); },
+                                                 nullptr});
+        writes_.post(std::move(job), [found, done = std::move(done)](Write& w) { done(*found, w.error); });
+    }
+
+    void applyZoneIncrementThen(const ZoneMap& map, std::size_t index, Team team, int inc, ZonesDone done) override {
+        auto zones = std::make_shared<ZoneSnapshot>();
+        auto job = std::make_unique<Write>(
+            Write{[this, zones, &map, index, team, inc](Connection& db) { *zones = writeIncrement(db, map, index, team, inc); },
+                  nullptr});
+        writes_.post(std::move(job), [zones, done = std::move(done)](Write& w) { done(std::move(*zones), w.error); });
     }
 
     bool updateFriends(std::string_view pseudo, std::string_view amis) override {
@@ -374,16 +387,7 @@ public:
 
     ZoneSnapshot applyZoneIncrement(const ZoneMap& map, std::size_t index, Team team, int inc) override {
         ZoneSnapshot snapshot;
-        write([&](Connection& db) {
-            auto states = readZones(db, map);
-            applyIncrement(map, states, index, team, inc);
-            const ZoneState& s = states[index];
-            db.run("UPDATE zones SET royaumeactuelle = ?, scorerouge = ?, scorebleu = ?, hold = ?, isnotifsent = ? "
-                   "WHERE numero = ?",
-                   {teamName(s.royaumeactuelle), s.scorerouge, s.scorebleu, std::int64_t{s.hold},
-                    std::int64_t{s.isnotifsent ? 1 : 0}, std::int64_t{map.zones[index].numero}});
-            snapshot = {++zoneVersion_, std::move(states)};
-        });
+        write([&](Connection& db) { snapshot = writeIncrement(db, map, index, team, inc); });
         return snapshot;
     }
 
@@ -533,7 +537,7 @@ private:
 
     template <class F> void write(F&& body) {
         Write job{std::forward<F>(body), nullptr};
-        writes_.submit(job, [this](const std::vector<Write*>& batch) { runBatch(batch); });
+        writes_.submit(job);
         if (job.error) std::rethrow_exception(job.error);
     }
 
@@ -591,6 +595,25 @@ private:
         }
     }
 
+    static bool writeCounters(Connection& db, std::string_view pseudo, std::string_view os, const Counters& c) {
+        db.run("UPDATE accounts SET os = ?, victoire = ?, defaite = ?, score = ?, meilleurscore = ? WHERE pseudo = ?",
+               {os, std::int64_t{c.victoire}, std::int64_t{c.defaite}, std::int64_t{c.score},
+                std::int64_t{c.meilleurscore}, pseudo});
+        return db.changes() == 1;
+    }
+
+    // Runs in a batch, which holds the write lock.
+    ZoneSnapshot writeIncrement(Connection& db, const ZoneMap& map, std::size_t index, Team team, int inc) {
+        auto states = readZones(db, map);
+        applyIncrement(map, states, index, team, inc);
+        const ZoneState& s = states[index];
+        db.run("UPDATE zones SET royaumeactuelle = ?, scorerouge = ?, scorebleu = ?, hold = ?, isnotifsent = ? "
+               "WHERE numero = ?",
+               {teamName(s.royaumeactuelle), s.scorerouge, s.scorebleu, std::int64_t{s.hold},
+                std::int64_t{s.isnotifsent ? 1 : 0}, std::int64_t{map.zones[index].numero}});
+        return {++zoneVersion_, std::move(states)};
+    }
+
     static std::vector<ZoneState> readZones(Connection& db, const ZoneMap& map) {
         auto states = initialStates(map);
         auto stmt = db.query("SELECT numero, royaumeactuelle, scorerouge, scorebleu, hold, datedernierenotif, "
@@ -606,9 +629,9 @@ private:
     std::string path_;
     std::mutex poolMutex_;
     std::vector<std::unique_ptr<Connection>> pool_;
-    GroupCommit<Write> writes_;
     // Numbers the zone writes; only the batch that runs touches it.
     std::uint64_t zoneVersion_ = 0;
+    GroupCommit<Write> writes_{[this](const std::vector<Write*>& batch) { runBatch(batch); }};
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "server/backend/zones.h"
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -113,6 +114,33 @@ public:
     // returns the zones as the write left them.
     virtual ZoneSnapshot applyZoneIncrement(const ZoneMap& map, std::size_t index, Team team, int inc) = 0;
     virtual ZoneSnapshot markZoneNotified(const ZoneMap& map, int numero, std::string_view date) = 0;
+
+    // The two writes that come in floods, for a caller that must not wait: `done` gets the result,
+    // or the error, once the write is on disk. A store that queuesWrites() returns at once and
+    // calls `done` from a thread of its own; otherwise the write runs here, done is called, and
+    // then this returns.
+    using CountersDone = std::function<void(bool found, std::exception_ptr error)>;
+    using ZonesDone = std::function<void(ZoneSnapshot zones, std::exception_ptr error)>;
+    virtual bool queuesWrites() const { return false; }
+    virtual void updateCountersThen(std::string_view pseudo, std::string_view os, const Counters& counters,
+                                    CountersDone done) {
+        bool found = false;
+        try {
+            found = updateCounters(pseudo, os, counters);
+        } catch (...) {
+            return done(false, std::current_exception());
+        }
+        done(found, nullptr);
+    }
+    virtual void applyZoneIncrementThen(const ZoneMap& map, std::size_t index, Team team, int inc, ZonesDone done) {
+        ZoneSnapshot zones;
+        try {
+            zones = applyZoneIncrement(map, index, team, inc);
+        } catch (...) {
+            return done({}, std::current_exception());
+        }
+        done(std::move(zones), nullptr);
+    }
 
     // Replaces every subscription of `idonesignal` by the given zones.
     virtual void subscribe(std::string_view idonesignal, const std::vector<int>& numeros, Team team) = 0;
