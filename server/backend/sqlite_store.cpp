@@ -202,6 +202,7 @@ public:
 
     void initZones(const ZoneMap& map) override {
         write([&](Connection& db) {
+            batchZones_.reset();
             for (const ZoneInfo& info : map.zones) {
                 ZoneState s = initialState(info);
                 db.run("INSERT OR IGNORE INTO zones VALUES (?, ?, ?, ?, ?, ?, ?)",
@@ -394,6 +395,7 @@ public:
     ZoneSnapshot markZoneNotified(const ZoneMap& map, int numero, std::string_view date) override {
         ZoneSnapshot snapshot;
         write([&](Connection& db) {
+            batchZones_.reset();
             db.run("UPDATE zones SET datedernierenotif = ?, isnotifsent = 1 WHERE numero = ?",
                    {date, std::int64_t{numero}});
             snapshot = {++zoneVersion_, readZones(db, map)};
@@ -543,6 +545,7 @@ private:
 
     // The statements are prepared once per connection (run, not exec): the batch runs them for every write.
     void runBatch(const std::vector<Write*>& batch) {
+        batchZones_.reset();
         try {
             auto lease = acquire();
             lease->run("BEGIN IMMEDIATE", {});
@@ -554,6 +557,7 @@ private:
                         lease->run("RELEASE one_write", {});
                     } catch (...) {
                         w->error = std::current_exception();
+                        batchZones_.reset(); // what the failed write did is rolled back
                         lease->run("ROLLBACK TO one_write", {});
                         lease->run("RELEASE one_write", {});
                     }
@@ -602,16 +606,18 @@ private:
         return db.changes() == 1;
     }
 
-    // Runs in a batch, which holds the write lock.
+    // Runs in a batch, which holds the write lock: the zones as the batch's last report left them
+    // are still what the store holds, unless a write of the batch failed or wrote zones otherwise.
     ZoneSnapshot writeIncrement(Connection& db, const ZoneMap& map, std::size_t index, Team team, int inc) {
-        auto states = readZones(db, map);
+        if (!batchZones_) batchZones_ = readZones(db, map);
+        auto& states = *batchZones_;
         applyIncrement(map, states, index, team, inc);
         const ZoneState& s = states[index];
         db.run("UPDATE zones SET royaumeactuelle = ?, scorerouge = ?, scorebleu = ?, hold = ?, isnotifsent = ? "
                "WHERE numero = ?",
                {teamName(s.royaumeactuelle), s.scorerouge, s.scorebleu, std::int64_t{s.hold},
                 std::int64_t{s.isnotifsent ? 1 : 0}, std::int64_t{map.zones[index].numero}});
-        return {++zoneVersion_, std::move(states)};
+        return {++zoneVersion_, states};
     }
 
     static std::vector<ZoneState> readZones(Connection& db, const ZoneMap& map) {
@@ -631,6 +637,8 @@ private:
     std::vector<std::unique_ptr<Connection>> pool_;
     // Numbers the zone writes; only the batch that runs touches it.
     std::uint64_t zoneVersion_ = 0;
+    // The zones as the running batch has left them so far, once a report has read them.
+    std::optional<std::vector<ZoneState>> batchZones_;
     GroupCommit<Write> writes_{[this](const std::vector<Write*>& batch) { runBatch(batch); }};
 };
 

@@ -77,6 +77,7 @@ TEST_F(GroupedWrites, AWriteThatFailsLeavesTheOthersOfItsBatchStored) {
         } else {
             EXPECT_TRUE(store->updateCounters("Kofi", "linux", {t, round, 0, 0}));
             store->addPushDevice("p-" + std::to_string(t) + "-" + std::to_string(round), "hash");
+            store->applyZoneIncrement(map, 0, Team::Bleu, 1);
         }
     });
     EXPECT_EQ(refused, 40);
@@ -85,6 +86,7 @@ TEST_F(GroupedWrites, AWriteThatFailsLeavesTheOthersOfItsBatchStored) {
         for (int round = 0; round < 10; ++round)
             EXPECT_TRUE(store->pushDeviceTokenHash("p-" + std::to_string(t) + "-" + std::to_string(round)));
     EXPECT_EQ(store->findAccount("Kofi")->counters.defaite, 9);
+    EXPECT_EQ(store->zoneStates(map)[0].scorebleu, 40); // every report counted once, none lost
 }
 
 TEST_F(GroupedWrites, ZoneReportsAreAllCountedAndTheLatestSnapshotIsTheStoredMap) {
