@@ -32,7 +32,8 @@ void CredentialCache::forget(const std::string& pseudo) {
     ++generation_;
     auto found = held_.find(pseudo);
     if (found == held_.end()) return;
-    for (const std::string& hash : found->second) owners_.erase(hash);
+    for (const std::string& hash : found->second)
+        owners_.erase(hash);
     held_.erase(found);
 }
 

@@ -15,19 +15,20 @@ namespace semailles::backend {
 // kept. An account's entries are forgotten whenever it is given a new credential, as its oldest
 // may lapse then; a lookup that raced with that is not kept. Bounded: when full, it starts over.
 class CredentialCache {
-public:
+  public:
     explicit CredentialCache(std::size_t capacity = 65'536) : capacity_(capacity) {}
 
     std::optional<std::string> owner(std::string_view credentialHash) const;
     // Read before asking the store, handed back to remember().
     std::uint64_t generation() const;
-    void remember(const std::string& credentialHash, const std::string& pseudo, std::uint64_t generationBefore);
+    void remember(const std::string& credentialHash, const std::string& pseudo,
+                  std::uint64_t generationBefore);
     void forget(const std::string& pseudo);
 
-private:
+  private:
     const std::size_t capacity_;
     mutable std::shared_mutex mutex_;
-    std::unordered_map<std::string, std::string> owners_;              // credential hash -> name
+    std::unordered_map<std::string, std::string> owners_;            // credential hash -> name
     std::unordered_map<std::string, std::vector<std::string>> held_; // name -> its credential hashes
     std::uint64_t generation_ = 0;
 };

@@ -17,13 +17,15 @@ namespace semailles::backend {
 // thread of its own while its write is on disk. Declare it after everything `runBatch` uses: it
 // runs until it is destroyed.
 template <class Job> class GroupCommit {
-public:
+  public:
     using RunBatch = std::function<void(const std::vector<Job*>&)>;
     using Done = std::function<void(Job&)>;
 
     explicit GroupCommit(RunBatch runBatch, int tellers = 4) : runBatch_(std::move(runBatch)) {
-        for (int i = 0; i < (tellers > 0 ? tellers : 1); ++i) tellers_.push_back(std::make_unique<Teller>());
-        for (auto& teller : tellers_) teller->thread = std::thread([&t = *teller] { t.run(); });
+        for (int i = 0; i < (tellers > 0 ? tellers : 1); ++i)
+            tellers_.push_back(std::make_unique<Teller>());
+        for (auto& teller : tellers_)
+            teller->thread = std::thread([&t = *teller] { t.run(); });
         committer_ = std::thread([this] { commit(); });
     }
     // Runs and tells what is still queued, then joins.
@@ -34,7 +36,8 @@ public:
         }
         queued_.notify_one();
         committer_.join();
-        for (auto& teller : tellers_) teller->stop();
+        for (auto& teller : tellers_)
+            teller->stop();
     }
     GroupCommit(const GroupCommit&) = delete;
     GroupCommit& operator=(const GroupCommit&) = delete;
@@ -60,7 +63,7 @@ public:
         finished.wait(lock, [&] { return ran; });
     }
 
-private:
+  private:
     struct Entry {
         Job* job;
         std::unique_ptr<Job> owned;
@@ -79,7 +82,8 @@ private:
             {
                 std::lock_guard lock(mutex);
                 wasIdle = entries.empty();
-                for (Entry& e : more) entries.push_back(std::move(e));
+                for (Entry& e : more)
+                    entries.push_back(std::move(e));
             }
             if (wasIdle) given.notify_one();
         }
@@ -100,7 +104,8 @@ private:
                     if (entries.empty()) return;
                     told.swap(entries);
                 }
-                for (Entry& e : told) e.done(*e.job);
+                for (Entry& e : told)
+                    e.done(*e.job);
                 told.clear();
             }
         }
@@ -129,7 +134,8 @@ private:
                 batch.swap(queue_);
             }
             jobs.clear();
-            for (const Entry& e : batch) jobs.push_back(e.job);
+            for (const Entry& e : batch)
+                jobs.push_back(e.job);
             runBatch_(jobs);
             // Each teller gets a slice, so that no one thread sends every answer.
             std::size_t slice = (batch.size() + tellers_.size() - 1) / tellers_.size();

@@ -13,7 +13,7 @@ namespace semailles::backend {
 // zones it left here before it is answered, and the JSON is built once per change instead of
 // once per read. It knows only this process's writes: one backend serves a store.
 class ZoneBoard {
-public:
+  public:
     explicit ZoneBoard(const ZoneMap& map) : map_(map) {}
 
     // Kept unless the board already holds a later write (a larger version); the first read of
@@ -23,7 +23,7 @@ public:
     std::optional<std::string> answer();
     bool holdsZones();
 
-private:
+  private:
     const ZoneMap& map_;
     std::mutex mutex_;
     std::optional<ZoneSnapshot> held_;

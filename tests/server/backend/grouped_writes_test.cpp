@@ -12,7 +12,7 @@ namespace {
 // Writes that arrive together are committed together: each must still get its own answer and
 // leave exactly its own change, whatever else is in its batch.
 class GroupedWrites : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string error;
         auto loaded = loadZoneMap(sourceZonesPath(), error);
@@ -28,10 +28,13 @@ protected:
         for (int t = 0; t < threads; ++t)
             running.emplace_back([&, t] {
                 ++ready;
-                while (ready < threads) std::this_thread::yield();
-                for (int round = 0; round < rounds; ++round) write(t, round);
+                while (ready < threads)
+                    std::this_thread::yield();
+                for (int round = 0; round < rounds; ++round)
+                    write(t, round);
             });
-        for (auto& r : running) r.join();
+        for (auto& r : running)
+            r.join();
     }
 
     TestStore where;
@@ -41,9 +44,10 @@ protected:
 
 TEST_F(GroupedWrites, EachCounterUpdateAnswersForItsOwnAccount) {
     // Names that a batched statement must carry as they are.
-    const std::vector<std::string> names = {"Awa", "quote\"d", "back\\slash", "com,ma", "{brace}", "sp ace",
-                                            "Ωmega", "NULL"};
-    for (const std::string& name : names) ASSERT_TRUE(store->createAccount({name, {}, "", {}, "", "", {}}));
+    const std::vector<std::string> names = {"Awa",     "quote\"d", "back\\slash", "com,ma",
+                                            "{brace}", "sp ace",   "Ωmega",       "NULL"};
+    for (const std::string& name : names)
+        ASSERT_TRUE(store->createAccount({name, {}, "", {}, "", "", {}}));
     const int threads = static_cast<int>(names.size()) * 2;
     std::vector<std::vector<bool>> answers(threads);
     together(threads, 20, [&](int t, int round) {
@@ -93,7 +97,8 @@ TEST_F(GroupedWrites, ZoneReportsAreAllCountedAndTheLatestSnapshotIsTheStoredMap
     // Zone 0 is locked: its score only adds up, in whatever order the reports are applied.
     std::vector<std::vector<ZoneSnapshot>> seen(8);
     together(8, 25, [&](int t, int) {
-        seen[t].push_back(store->applyZoneIncrement(map, t % 2 ? 0 : 3, t % 4 < 2 ? Team::Bleu : Team::Rouge, 2));
+        seen[t].push_back(
+            store->applyZoneIncrement(map, t % 2 ? 0 : 3, t % 4 < 2 ? Team::Bleu : Team::Rouge, 2));
     });
     std::vector<std::uint64_t> versions;
     const ZoneSnapshot* latest = nullptr;
