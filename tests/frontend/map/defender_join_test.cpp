@@ -1,6 +1,7 @@
 // A defender who opened an attack alert joins the attack room through the in-process room service.
 #include "frontend/map/gestionnaire_attaque.h"
-#include "frontend/map/init_notification.h"
+#include "frontend/map/salle_attaque_en_ligne.h"
+#include "frontend/accounts/init_notification.h"
 #include "map_fixture.h"
 #include "match/seams/online_match.h"
 
@@ -27,7 +28,7 @@ class DefenderJoins : public ::testing::Test {
         e.registry().add("Depart", [](platform::Scene& scene) { scene.createObject("Menu"); });
         e.registry().add(kSceneJeu, [](platform::Scene& scene) { scene.createObject("Plateau"); });
         ASSERT_TRUE(driver.loadScene("Depart"));
-        attaquant->connect(InitNotification::kGameVersion, "joueur7", "joueur7");
+        attaquant->connect(kVersionSalles, "joueur7", "joueur7");
         attendre([&] { return attaquant->state() == platform::RoomsState::Connected; });
         attaquant->createRoom(salleAttaque(12, "joueur7", match::Mode::Avion, 5, 2));
         attendre([&] { return attaquant->room() != nullptr; });
@@ -48,10 +49,10 @@ TEST_F(DefenderJoins, TheDefenderTakesTheAttacksVariantAndLayoutsAndPlaysTheZone
     auto& e = driver.engine();
     // Without a games-service name the defender is known by the push id the alert came through.
     e.settings().setString(progress::keys::idOneSignalJoueur, "push-defenseur");
-    e.state<match::OnlineState>().attaqueEnReseau = true; // left from an earlier defence
+    e.state<match::OnlineState>().isCleAttaqueExiste = true; // left from an earlier defence
     ouvrirAlerteAttaque(e, 12, "12joueur7");
     driver.frames(1);
-    EXPECT_FALSE(e.state<match::OnlineState>().attaqueEnReseau);
+    EXPECT_FALSE(e.state<match::OnlineState>().isCleAttaqueExiste);
     ASSERT_TRUE(attendre([&] { return dansLeMatch(); }));
     auto& settings = e.settings();
     EXPECT_EQ(settings.getString(progress::keys::modeNotification), "Avion");

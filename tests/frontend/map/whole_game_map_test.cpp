@@ -10,7 +10,7 @@
 
 #include "app/game/terminal/text_front_end.h"
 #include "frontend/accounts/reception_notifications.h"
-#include "frontend/map/init_notification.h"
+#include "frontend/accounts/init_notification.h"
 #include "frontend/menus/scene_names.h"
 #include "platform/services/push.h"
 
