@@ -1,0 +1,313 @@
+// Two players of opposite teams, two fully wired game instances with their own data, the real backend and
+// the real room server on loopback, driven by presses: an attack on a zone, its alert delivered through the
+// game's push delivery to the other team's subscriber, the defence, and what each ending gives the zone.
+// Each engine runs on virtual time; the sockets are real.
+#include "app/game/game_wiring.h"
+#include "board/hole_names.h"
+#include "frontend/map/info_zone.h"
+#include "frontend/map/map_names.h"
+#include "frontend/menus/scene_names.h"
+#include "match/config/match_config.h"
+#include "match/model/match_board.h"
+#include "match/seams/online_match.h"
+#include "match/turn/partie_state.h"
+#include "match/turn/traitements_partages.h"
+#include "online/backend_client.h"
+#include "online/joueur.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/headless/headless_driver.h"
+#include "platform/http/curl_http_client.h"
+#include "platform/rooms/beast_rooms_client.h"
+#include "platform/services/device.h"
+#include "progress/files/utils_sauvegarde.h"
+#include "progress/settings_keys.h"
+#include "tests/server/backend/in_process_backend.h"
+#include "tests/server/rooms/server_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <thread>
+
+namespace semailles::app {
+namespace {
+
+using namespace platform;
+using board::Side;
+namespace keys = progress::keys;
+namespace carte = frontend::carte;
+
+constexpr int kZone = 4; // Gué de Kisoko: blue's border zone, open to a red attack from the start
+
+// The account, made by the backend's own account-creation operation; returns the credential it issues.
+std::string creerCompte(const std::string& urlJoueur, const std::string& pseudo,
+                        std::optional<online::requests::PushFields> push) {
+    CurlHttpClient http;
+    online::BackendClient backend(http, urlJoueur);
+    std::optional<std::string> jeton;
+    backend.creer(pseudo, pseudo + "@exemple.fr", "Mdp_secret1", "Mali", push,
+                  [&](online::Answer<std::string> a) {
+                      EXPECT_TRUE(a.ok());
+                      jeton = a.ok() ? online::readIssuedJeton(a.value()) : std::string();
+                  });
+    for (int i = 0; i < 2000 && !jeton; ++i) {
+        http.poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(jeton && !jeton->empty());
+    return jeton.value_or(std::string());
+}
+
+struct Joueur {
+    Joueur(const std::string& rooms, const std::string& urlJoueur, const std::string& nom) : pseudo(nom) {
+        HeadlessOptions options;
+        BeastRoomsClient::Options client;
+        client.url = rooms;
+        options.rooms = std::make_unique<BeastRoomsClient>(client);
+        options.http = std::make_unique<CurlHttpClient>();
+        driver = std::make_unique<HeadlessDriver>(std::move(options));
+        auto& e = driver->engine();
+        // Before the wiring: the push delivery and the map build their backend clients with it.
+        e.state<online::UrlJoueur>().valeur = urlJoueur;
+        wireGame(e, SEMAILLES_SOURCE_ASSETS, Device::Recording);
+        auto& settings = e.settings();
+        settings.setString(keys::pseudoJoueurFromGoogle, pseudo);
+        settings.setString(keys::hommage, "done");
+        settings.setString(keys::IsPersonnageBrief, "ok");
+    }
+    void donnerProfil(const std::string& jeton) {
+        auto& e = engine();
+        progress::UtilsSauvegarde files(e.files(), e.log(), e.clock());
+        files.ecrireJoueur(online::construireJoueur(e.settings(), pseudo, jeton, "", 0, 0, "", 0, 0));
+    }
+    Engine& engine() { return driver->engine(); }
+    SettingsStore& settings() { return engine().settings(); }
+    std::string scene() { return engine().activeScene().name(); }
+    match::MatchBoard& board() { return engine().state<match::MatchBoard>(); }
+    bool fini() {
+        return scene() == frontend::kSceneJeu && engine().state<match::PartieState>().partieTerminee;
+    }
+    bool libre() {
+        auto tps = engine().findComponents<match::TraitementsPartages>();
+        return !tps.empty() && !tps.front()->moveUnderWay();
+    }
+    const online::ZoneRecord& zone(int n) {
+        return engine().findIncludingInactive(carte::drapeau(n))->getComponent<frontend::InfoZone>()->etat;
+    }
+    // One of its own holes that can be played, as the rules allow.
+    std::string trouJouable(Side side) {
+        for (int s = 0; s < board::kHoles; ++s)
+            if (board::isPlayable(board().half(side), board::holeAtScan(s)))
+                return board::holeName(side, board::holeAtScan(s)) + "V";
+        return {};
+    }
+    std::string pseudo;
+    std::unique_ptr<HeadlessDriver> driver;
+};
+
+struct MapAttackSockets : ::testing::Test {
+    backend::testing::TestStore store;
+    backend::testing::InProcessBackend backend{store};
+    rooms_test::ServerFixture server;
+    std::string urlJoueur = backend.url();
+    Joueur attaquant{server.url(), urlJoueur, "Awa"}, defenseur{server.url(), urlJoueur, "Kofi"};
+
+    void SetUp() override {
+        // The defender's device gets its push ids from the start scene, and its account carries them.
+        ASSERT_TRUE(defenseur.driver->loadScene(frontend::kSceneLaunch));
+        ASSERT_TRUE(seul(
+            defenseur, [&] { return defenseur.settings().hasKey(keys::pushTokenOneSignalJoueur); }, 5));
+        attaquant.donnerProfil(creerCompte(urlJoueur, attaquant.pseudo, std::nullopt));
+        defenseur.donnerProfil(creerCompte(
+            urlJoueur, defenseur.pseudo,
+            online::requests::PushFields{defenseur.settings().getString(keys::idOneSignalJoueur),
+                                         defenseur.settings().getString(keys::pushTokenOneSignalJoueur)}));
+        // The first player to open the map is red, the second blue.
+        ASSERT_NO_FATAL_FAILURE(ouvrirCarte(attaquant));
+        ASSERT_NO_FATAL_FAILURE(ouvrirCarte(defenseur));
+        ASSERT_EQ(attaquant.settings().getString(keys::blason), "Rouge");
+        ASSERT_EQ(defenseur.settings().getString(keys::blason), "Bleu");
+    }
+
+    // One device's time moves on, with a moment of real time for its sockets.
+    bool seul(Joueur& j, const std::function<bool()>& condition, double timeout) {
+        for (double t = 0; t < timeout; t += 0.05) {
+            if (condition()) return true;
+            j.driver->advance(0.05);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return condition();
+    }
+    // Both devices' time moves on together.
+    bool ensemble(const std::function<bool()>& condition, double timeout) {
+        for (double t = 0; t < timeout; t += 0.05) {
+            if (condition()) return true;
+            attaquant.driver->advance(0.05);
+            defenseur.driver->advance(0.05);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return condition();
+    }
+    // Opens the map and waits until the zones are in and can be launched.
+    void ouvrirCarte(Joueur& j) {
+        ASSERT_TRUE(j.driver->loadScene(frontend::kSceneMap));
+        ASSERT_TRUE(seul(
+            j, [&] { return j.driver->interactable(carte::drapeau(kZone)); }, 10))
+            << j.pseudo;
+    }
+    // The zone as the backend holds it, on this device's map opened again once the increments are in.
+    int victoiresSurLaZone(Joueur& j) {
+        ouvrirCarte(j);
+        return j.zone(kZone).scorerouge + j.zone(kZone).scorebleu;
+    }
+
+    void abonnerDefenseur() {
+        const auto r = defenseur.driver->press(carte::drapeau(kZone));
+        ASSERT_EQ(r, PressResult::Pressed) << static_cast<int>(r) << " " << defenseur.scene();
+        ASSERT_EQ(defenseur.driver->press(carte::BtnAbonner), PressResult::Pressed);
+        ASSERT_TRUE(seul(
+            defenseur, [&] { return defenseur.driver->visible(carte::notifVerte(kZone)); }, 10));
+        ASSERT_EQ(defenseur.driver->press(carte::BtnFermerZone), PressResult::Pressed);
+    }
+    void attaquer(const char* type) {
+        ASSERT_EQ(attaquant.driver->press(carte::drapeau(kZone)), PressResult::Pressed);
+        ASSERT_EQ(attaquant.driver->press(carte::BtnActionZone), PressResult::Pressed);
+        ASSERT_EQ(attaquant.driver->press(type), PressResult::Pressed);
+        ASSERT_TRUE(seul(
+            attaquant,
+            [&] { return attaquant.scene() == frontend::kSceneJeu && attaquant.engine().rooms().room(); },
+            10));
+        EXPECT_EQ(attaquant.engine().rooms().room()->name, std::to_string(kZone) + attaquant.pseudo);
+    }
+    // The alert comes through the game's push delivery; the defender opens it.
+    void ouvrirAlerte() {
+        ASSERT_TRUE(seul(
+            defenseur, [&] { return defenseur.driver->visible("Notification"); }, 30));
+        EXPECT_EQ(defenseur.driver->text("NotificationText"),
+                  "Awa is attacking an area you're defending. Be the first to confront him");
+        ASSERT_EQ(defenseur.driver->press("Notification"), PressResult::Pressed);
+    }
+    // Both devices in the attack room, the search panels gone, the first turn drawn.
+    void defendre() {
+        ASSERT_TRUE(ensemble(
+            [&] {
+                return defenseur.scene() == frontend::kSceneJeu && attaquant.libre() && defenseur.libre() &&
+                       attaquant.engine().rooms().room()->players.size() == 2 &&
+                       !attaquant.driver->visible("PanelRechercheJoueur");
+            },
+            30));
+        ensemble([] { return false; }, 8);
+    }
+    // The side to move touches its first playable hole; both boards agree after every move.
+    void jouerUnCoup(int coup) {
+        ASSERT_TRUE(ensemble(
+            [&] {
+                return (attaquant.fini() && defenseur.fini()) ||
+                       (attaquant.libre() && defenseur.libre() &&
+                        attaquant.board().isToMove(Side::Humain) == defenseur.board().isToMove(Side::Humain));
+            },
+            120));
+        if (attaquant.fini() && defenseur.fini()) return;
+        const Side side = attaquant.board().isToMove(Side::Humain) ? Side::Humain : Side::Bot;
+        Joueur& joueur = side == Side::Humain ? attaquant : defenseur;
+        ASSERT_EQ(joueur.driver->press(joueur.trouJouable(side)), PressResult::Pressed);
+        ASSERT_TRUE(ensemble(
+            [&] {
+                return (attaquant.fini() && defenseur.fini()) ||
+                       (attaquant.board().isToMove(board::other(side)) &&
+                        defenseur.board().isToMove(board::other(side)));
+            },
+            120));
+        EXPECT_EQ(attaquant.board().half(Side::Humain), defenseur.board().half(Side::Humain)) << coup;
+        EXPECT_EQ(attaquant.board().half(Side::Bot), defenseur.board().half(Side::Bot)) << coup;
+    }
+};
+
+TEST_F(MapAttackSockets, TheSubscriberDefendsTheAttackedZoneAndTheWinnersIncrementReachesBothMaps) {
+    ASSERT_NO_FATAL_FAILURE(abonnerDefenseur());
+    attaquant.settings().setInt(keys::nbGold, 10);
+    attaquant.settings().setInt(keys::kpa, 1);
+    ASSERT_NO_FATAL_FAILURE(attaquer(carte::BtnEclair));
+    EXPECT_EQ(attaquant.settings().getInt(keys::nbGold), 0);
+    EXPECT_EQ(attaquant.settings().getInt(keys::kpa), 0);
+    ASSERT_NO_FATAL_FAILURE(ouvrirAlerte());
+    ASSERT_NO_FATAL_FAILURE(defendre());
+    EXPECT_TRUE(defenseur.engine().state<match::OnlineState>().isCleAttaqueExiste);
+
+    for (int coup = 0; coup < 300 && !(attaquant.fini() && defenseur.fini()); ++coup)
+        ASSERT_NO_FATAL_FAILURE(jouerUnCoup(coup));
+    ASSERT_TRUE(attaquant.fini() && defenseur.fini());
+    EXPECT_EQ(defenseur.engine().state<match::MatchConfig>().modeChoisi,
+              attaquant.engine().state<match::MatchConfig>().modeChoisi)
+        << "the defender played the attack's variant";
+    const bool attaquantGagne = attaquant.settings().hasKey(keys::scoreMapZone);
+    Joueur& gagnant = attaquantGagne ? attaquant : defenseur;
+    EXPECT_EQ(gagnant.settings().getInt(keys::scoreMapZone), 1);
+    EXPECT_EQ(gagnant.settings().getInt(keys::numZoneEnCours), kZone);
+
+    // The defender has nothing to replay: straight back to the map, and its leaving the ended match takes
+    // the attacker back too.
+    ASSERT_TRUE(ensemble([&] { return defenseur.scene() == frontend::kSceneMap; }, 10));
+    EXPECT_FALSE(defenseur.engine().state<match::OnlineState>().isCleAttaqueExiste);
+    ASSERT_TRUE(ensemble([&] { return attaquant.scene() == frontend::kSceneMap; }, 10));
+    // The winner's map sent the victory with the Eclair's bonus; both maps, opened again, show it.
+    ASSERT_TRUE(seul(
+        gagnant, [&] { return !gagnant.settings().hasKey(keys::scoreMapZone); }, 10));
+    EXPECT_EQ(victoiresSurLaZone(attaquant), 1 + 5);
+    EXPECT_EQ(victoiresSurLaZone(defenseur), 1 + 5);
+    EXPECT_EQ(attaquantGagne ? attaquant.zone(kZone).scorerouge : defenseur.zone(kZone).scorebleu, 6);
+}
+
+TEST_F(MapAttackSockets, TheDefenderLeavingGivesTheAttackerTheEclairsBonusWhateverWasBought) {
+    ASSERT_NO_FATAL_FAILURE(abonnerDefenseur());
+    attaquant.settings().setInt(keys::nbGold, 5);
+    attaquant.settings().setInt(keys::kpa, 2);
+    ASSERT_NO_FATAL_FAILURE(attaquer(carte::BtnFleche));
+    ASSERT_NO_FATAL_FAILURE(ouvrirAlerte());
+    ASSERT_NO_FATAL_FAILURE(defendre());
+    for (int coup = 0; coup < 2; ++coup)
+        ASSERT_NO_FATAL_FAILURE(jouerUnCoup(coup));
+    ASSERT_EQ(defenseur.driver->press("BoutonPause"), PressResult::Pressed);
+    ASSERT_EQ(defenseur.driver->press("BoutonExit"), PressResult::Pressed);
+    ASSERT_EQ(defenseur.driver->press("BoutonOuiExit"), PressResult::Pressed);
+    ASSERT_TRUE(ensemble([&] { return attaquant.settings().hasKey(keys::scoreMapZone); }, 10));
+    EXPECT_EQ(attaquant.engine().state<match::MatchConfig>().attaqueType, match::typeAttque::Eclair);
+    // The opponent-left notice, then back to the map, which sends the victory.
+    ASSERT_TRUE(seul(
+        attaquant, [&] { return attaquant.scene() == frontend::kSceneMap; }, 15));
+    ASSERT_TRUE(seul(
+        attaquant, [&] { return !attaquant.settings().hasKey(keys::scoreMapZone); }, 10));
+    EXPECT_EQ(victoiresSurLaZone(attaquant), 1 + 5);
+    EXPECT_EQ(attaquant.zone(kZone).scorerouge, 6);
+    ASSERT_TRUE(seul(
+        defenseur, [&] { return defenseur.scene() == frontend::kSceneMap; }, 5));
+    EXPECT_EQ(victoiresSurLaZone(defenseur), 6);
+    EXPECT_FALSE(defenseur.settings().hasKey(keys::scoreMapZone)) << "the one who left won nothing";
+}
+
+TEST_F(MapAttackSockets, NoDefenderWithin120SecondsMeansTheComputerAndALateAlertIsIgnored) {
+    ASSERT_NO_FATAL_FAILURE(abonnerDefenseur());
+    attaquant.settings().setInt(keys::nbGold, 30);
+    attaquant.settings().setInt(keys::kpa, 1);
+    ASSERT_NO_FATAL_FAILURE(attaquer(carte::BtnMeteore));
+    // The defender's device is away meanwhile: its time stands still.
+    ASSERT_TRUE(seul(
+        attaquant, [&] { return attaquant.driver->visible("PanelRechercheJoueur"); }, 5));
+    const auto& config = attaquant.engine().state<match::MatchConfig>();
+    ASSERT_TRUE(seul(
+        attaquant, [&] { return !config.isOnline && attaquant.driver->visible("TrouH00"); }, 130));
+    EXPECT_TRUE(config.isModeMap && config.isSinglePlayer);
+    EXPECT_EQ(attaquant.engine().rooms().room(), nullptr) << "the attack room is left";
+
+    // The alert reaches the defender after the room is gone: opening it leads nowhere.
+    ASSERT_NO_FATAL_FAILURE(ouvrirAlerte());
+    seul(
+        defenseur, [] { return false; }, 5);
+    EXPECT_EQ(defenseur.scene(), frontend::kSceneMap);
+    EXPECT_FALSE(defenseur.settings().hasKey(keys::modeNotification));
+    EXPECT_FALSE(defenseur.engine().state<match::MatchConfig>().isOnline);
+}
+
+} // namespace
+} // namespace semailles::app
