@@ -87,7 +87,15 @@ TEST_F(AttackRoom, TheMapConnectsAndTheAttackersRoomIsListedWithWhatADefenderNee
         EXPECT_TRUE(
             attendre(d, [&] { return d.engine().rooms().state() == platform::RoomsState::Connected; }));
         ASSERT_NO_FATAL_FAILURE(attaquerSurLaCarte(*h, d));
+        // While the room is being joined the options can neither be paid again nor closed.
+        EXPECT_EQ(d.press(carte::BtnEclair), PressResult::NotInteractable);
+        EXPECT_EQ(d.press(carte::BtnFermerAttaque), PressResult::NotInteractable);
+        d.back();
+        EXPECT_EQ(d.engine().settings().getInt(keys::nbGold), 90);
+        EXPECT_EQ(d.engine().settings().getInt(keys::kpa), 2);
         ASSERT_TRUE(attendre(d, [&] { return dansLeMatch(d); }));
+        EXPECT_TRUE(d.engine().state<match::MatchConfig>().isModeMap);
+        EXPECT_TRUE(d.engine().state<match::MapMatch>().isMap);
         const platform::CurrentRoom* salle = d.engine().rooms().room();
         ASSERT_NE(salle, nullptr);
         EXPECT_EQ(salle->name, c.salle);

@@ -1,7 +1,7 @@
 // A defender who opened an attack alert joins the attack room through the in-process room service.
+#include "frontend/accounts/init_notification.h"
 #include "frontend/map/gestionnaire_attaque.h"
 #include "frontend/map/salle_attaque_en_ligne.h"
-#include "frontend/accounts/init_notification.h"
 #include "map_fixture.h"
 #include "match/seams/online_match.h"
 
