@@ -96,11 +96,14 @@ struct Joueur {
         return engine().findIncludingInactive(carte::drapeau(n))->getComponent<frontend::InfoZone>()->etat;
     }
     // One of its own holes that can be played, as the rules allow.
-    std::string trouJouable(Side side) {
+    std::string trouJouable(Side side, bool dernier) {
+        std::string trou;
         for (int s = 0; s < board::kHoles; ++s)
-            if (board::isPlayable(board().half(side), board::holeAtScan(s)))
-                return board::holeName(side, board::holeAtScan(s)) + "V";
-        return {};
+            if (board::isPlayable(board().half(side), board::holeAtScan(s))) {
+                trou = board::holeName(side, board::holeAtScan(s)) + "V";
+                if (!dernier) break;
+            }
+        return trou;
     }
     std::string pseudo;
     std::unique_ptr<HeadlessDriver> driver;
@@ -112,6 +115,8 @@ struct MapAttackSockets : ::testing::Test {
     rooms_test::ServerFixture server;
     std::string urlJoueur = backend.url();
     Joueur attaquant{server.url(), urlJoueur, "Awa"}, defenseur{server.url(), urlJoueur, "Kofi"};
+    // Each side touches its first playable hole, but this one its last: with this play it wins.
+    Side joueSonDernierTrou = Side::Humain;
 
     void SetUp() override {
         // The defender's device gets its push ids from the start scene, and its account carries them.
@@ -211,7 +216,9 @@ struct MapAttackSockets : ::testing::Test {
         if (attaquant.fini() && defenseur.fini()) return;
         const Side side = attaquant.board().isToMove(Side::Humain) ? Side::Humain : Side::Bot;
         Joueur& joueur = side == Side::Humain ? attaquant : defenseur;
-        ASSERT_EQ(joueur.driver->press(joueur.trouJouable(side)), PressResult::Pressed);
+        ASSERT_EQ(
+            joueur.driver->press(joueur.trouJouable(side, side == joueSonDernierTrou)),
+            PressResult::Pressed);
         ASSERT_TRUE(ensemble(
             [&] {
                 return (attaquant.fini() && defenseur.fini()) ||
@@ -224,7 +231,16 @@ struct MapAttackSockets : ::testing::Test {
     }
 };
 
-TEST_F(MapAttackSockets, TheSubscriberDefendsTheAttackedZoneAndTheWinnersIncrementReachesBothMaps) {
+// Who wins the defended zone: the attacker, or the defender, whose victory counts as an Eclair's.
+struct Issue {
+    const char* nom;
+    bool defenseurGagne;
+};
+
+class ZoneDefendue : public MapAttackSockets, public ::testing::WithParamInterface<Issue> {};
+
+TEST_P(ZoneDefendue, TheSubscriberDefendsTheAttackedZoneAndTheWinnersIncrementReachesBothMaps) {
+    joueSonDernierTrou = GetParam().defenseurGagne ? Side::Bot : Side::Humain;
     ASSERT_NO_FATAL_FAILURE(abonnerDefenseur());
     attaquant.settings().setInt(keys::nbGold, 10);
     attaquant.settings().setInt(keys::kpa, 1);
@@ -242,6 +258,7 @@ TEST_F(MapAttackSockets, TheSubscriberDefendsTheAttackedZoneAndTheWinnersIncreme
               attaquant.engine().state<match::MatchConfig>().modeChoisi)
         << "the defender played the attack's variant";
     const bool attaquantGagne = attaquant.settings().hasKey(keys::scoreMapZone);
+    ASSERT_EQ(attaquantGagne, !GetParam().defenseurGagne) << "the play chosen for this ending";
     Joueur& gagnant = attaquantGagne ? attaquant : defenseur;
     EXPECT_EQ(gagnant.settings().getInt(keys::scoreMapZone), 1);
     EXPECT_EQ(gagnant.settings().getInt(keys::numZoneEnCours), kZone);
@@ -258,6 +275,10 @@ TEST_F(MapAttackSockets, TheSubscriberDefendsTheAttackedZoneAndTheWinnersIncreme
     EXPECT_EQ(victoiresSurLaZone(defenseur), 1 + 5);
     EXPECT_EQ(attaquantGagne ? attaquant.zone(kZone).scorerouge : defenseur.zone(kZone).scorebleu, 6);
 }
+
+INSTANTIATE_TEST_SUITE_P(Issues, ZoneDefendue,
+                         ::testing::Values(Issue{"AttackerWins", false}, Issue{"DefenderWins", true}),
+                         [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(MapAttackSockets, TheDefenderLeavingGivesTheAttackerTheEclairsBonusWhateverWasBought) {
     ASSERT_NO_FATAL_FAILURE(abonnerDefenseur());
