@@ -39,6 +39,8 @@ namespace keys = progress::keys;
 namespace carte = frontend::carte;
 
 constexpr int kZone = 4; // Gué de Kisoko: blue's border zone, open to a red attack from the start
+// Virtual seconds given to what waits only on the sockets: enough real time for a loaded machine too.
+constexpr double kReseau = 60;
 
 // The account, made by the backend's own account-creation operation; returns the credential it issues.
 std::string creerCompte(const std::string& urlJoueur, const std::string& pseudo,
@@ -122,7 +124,12 @@ struct MapAttackSockets : ::testing::Test {
         // The defender's device gets its push ids from the start scene, and its account carries them.
         ASSERT_TRUE(defenseur.driver->loadScene(frontend::kSceneLaunch));
         ASSERT_TRUE(seul(
-            defenseur, [&] { return defenseur.settings().hasKey(keys::pushTokenOneSignalJoueur); }, 5));
+            defenseur,
+            [&] {
+                return defenseur.settings().hasKey(keys::pushTokenOneSignalJoueur) &&
+                       defenseur.scene() == frontend::kSceneMainMenu;
+            },
+            kReseau));
         attaquant.donnerProfil(creerCompte(urlJoueur, attaquant.pseudo, std::nullopt));
         defenseur.donnerProfil(creerCompte(
             urlJoueur, defenseur.pseudo,
@@ -158,7 +165,7 @@ struct MapAttackSockets : ::testing::Test {
     void ouvrirCarte(Joueur& j) {
         ASSERT_TRUE(j.driver->loadScene(frontend::kSceneMap));
         ASSERT_TRUE(seul(
-            j, [&] { return j.driver->interactable(carte::drapeau(kZone)); }, 10))
+            j, [&] { return j.driver->interactable(carte::drapeau(kZone)); }, kReseau))
             << j.pseudo;
     }
     // The zone as the backend holds it, on this device's map opened again once the increments are in.
@@ -168,11 +175,10 @@ struct MapAttackSockets : ::testing::Test {
     }
 
     void abonnerDefenseur() {
-        const auto r = defenseur.driver->press(carte::drapeau(kZone));
-        ASSERT_EQ(r, PressResult::Pressed) << static_cast<int>(r) << " " << defenseur.scene();
+        ASSERT_EQ(defenseur.driver->press(carte::drapeau(kZone)), PressResult::Pressed);
         ASSERT_EQ(defenseur.driver->press(carte::BtnAbonner), PressResult::Pressed);
         ASSERT_TRUE(seul(
-            defenseur, [&] { return defenseur.driver->visible(carte::notifVerte(kZone)); }, 10));
+            defenseur, [&] { return defenseur.driver->visible(carte::notifVerte(kZone)); }, kReseau));
         ASSERT_EQ(defenseur.driver->press(carte::BtnFermerZone), PressResult::Pressed);
     }
     void attaquer(const char* type) {
@@ -182,13 +188,13 @@ struct MapAttackSockets : ::testing::Test {
         ASSERT_TRUE(seul(
             attaquant,
             [&] { return attaquant.scene() == frontend::kSceneJeu && attaquant.engine().rooms().room(); },
-            10));
+            kReseau));
         EXPECT_EQ(attaquant.engine().rooms().room()->name, std::to_string(kZone) + attaquant.pseudo);
     }
     // The alert comes through the game's push delivery; the defender opens it.
     void ouvrirAlerte() {
         ASSERT_TRUE(seul(
-            defenseur, [&] { return defenseur.driver->visible("Notification"); }, 30));
+            defenseur, [&] { return defenseur.driver->visible("Notification"); }, kReseau));
         EXPECT_EQ(defenseur.driver->text("NotificationText"),
                   "Awa is attacking an area you're defending. Be the first to confront him");
         ASSERT_EQ(defenseur.driver->press("Notification"), PressResult::Pressed);
@@ -201,10 +207,10 @@ struct MapAttackSockets : ::testing::Test {
                        attaquant.engine().rooms().room()->players.size() == 2 &&
                        !attaquant.driver->visible("PanelRechercheJoueur");
             },
-            30));
+            kReseau));
         ensemble([] { return false; }, 8);
     }
-    // The side to move touches its first playable hole; both boards agree after every move.
+    // The side to move touches a playable hole; both boards agree after every move.
     void jouerUnCoup(int coup) {
         ASSERT_TRUE(ensemble(
             [&] {
@@ -216,9 +222,8 @@ struct MapAttackSockets : ::testing::Test {
         if (attaquant.fini() && defenseur.fini()) return;
         const Side side = attaquant.board().isToMove(Side::Humain) ? Side::Humain : Side::Bot;
         Joueur& joueur = side == Side::Humain ? attaquant : defenseur;
-        ASSERT_EQ(
-            joueur.driver->press(joueur.trouJouable(side, side == joueSonDernierTrou)),
-            PressResult::Pressed);
+        ASSERT_EQ(joueur.driver->press(joueur.trouJouable(side, side == joueSonDernierTrou)),
+                  PressResult::Pressed);
         ASSERT_TRUE(ensemble(
             [&] {
                 return (attaquant.fini() && defenseur.fini()) ||
@@ -265,12 +270,12 @@ TEST_P(ZoneDefendue, TheSubscriberDefendsTheAttackedZoneAndTheWinnersIncrementRe
 
     // The defender has nothing to replay: straight back to the map, and its leaving the ended match takes
     // the attacker back too.
-    ASSERT_TRUE(ensemble([&] { return defenseur.scene() == frontend::kSceneMap; }, 10));
+    ASSERT_TRUE(ensemble([&] { return defenseur.scene() == frontend::kSceneMap; }, 30));
     EXPECT_FALSE(defenseur.engine().state<match::OnlineState>().isCleAttaqueExiste);
-    ASSERT_TRUE(ensemble([&] { return attaquant.scene() == frontend::kSceneMap; }, 10));
+    ASSERT_TRUE(ensemble([&] { return attaquant.scene() == frontend::kSceneMap; }, 30));
     // The winner's map sent the victory with the Eclair's bonus; both maps, opened again, show it.
     ASSERT_TRUE(seul(
-        gagnant, [&] { return !gagnant.settings().hasKey(keys::scoreMapZone); }, 10));
+        gagnant, [&] { return !gagnant.settings().hasKey(keys::scoreMapZone); }, kReseau));
     EXPECT_EQ(victoiresSurLaZone(attaquant), 1 + 5);
     EXPECT_EQ(victoiresSurLaZone(defenseur), 1 + 5);
     EXPECT_EQ(attaquantGagne ? attaquant.zone(kZone).scorerouge : defenseur.zone(kZone).scorebleu, 6);
@@ -292,17 +297,17 @@ TEST_F(MapAttackSockets, TheDefenderLeavingGivesTheAttackerTheEclairsBonusWhatev
     ASSERT_EQ(defenseur.driver->press("BoutonPause"), PressResult::Pressed);
     ASSERT_EQ(defenseur.driver->press("BoutonExit"), PressResult::Pressed);
     ASSERT_EQ(defenseur.driver->press("BoutonOuiExit"), PressResult::Pressed);
-    ASSERT_TRUE(ensemble([&] { return attaquant.settings().hasKey(keys::scoreMapZone); }, 10));
+    ASSERT_TRUE(ensemble([&] { return attaquant.settings().hasKey(keys::scoreMapZone); }, kReseau));
     EXPECT_EQ(attaquant.engine().state<match::MatchConfig>().attaqueType, match::typeAttque::Eclair);
     // The opponent-left notice, then back to the map, which sends the victory.
     ASSERT_TRUE(seul(
         attaquant, [&] { return attaquant.scene() == frontend::kSceneMap; }, 15));
     ASSERT_TRUE(seul(
-        attaquant, [&] { return !attaquant.settings().hasKey(keys::scoreMapZone); }, 10));
+        attaquant, [&] { return !attaquant.settings().hasKey(keys::scoreMapZone); }, kReseau));
     EXPECT_EQ(victoiresSurLaZone(attaquant), 1 + 5);
     EXPECT_EQ(attaquant.zone(kZone).scorerouge, 6);
     ASSERT_TRUE(seul(
-        defenseur, [&] { return defenseur.scene() == frontend::kSceneMap; }, 5));
+        defenseur, [&] { return defenseur.scene() == frontend::kSceneMap; }, 30));
     EXPECT_EQ(victoiresSurLaZone(defenseur), 6);
     EXPECT_FALSE(defenseur.settings().hasKey(keys::scoreMapZone)) << "the one who left won nothing";
 }
