@@ -2,28 +2,18 @@
 // the real room server on loopback, driven by presses: an attack on a zone, its alert delivered through the
 // game's push delivery to the other team's subscriber, the defence, and what each ending gives the zone.
 // Each engine runs on virtual time; the sockets are real.
-#include "app/game/game_wiring.h"
 #include "board/hole_names.h"
 #include "frontend/map/info_zone.h"
 #include "frontend/map/map_names.h"
 #include "frontend/menus/scene_names.h"
 #include "match/config/match_config.h"
-#include "match/model/match_board.h"
 #include "match/seams/online_match.h"
-#include "match/turn/partie_state.h"
-#include "match/turn/traitements_partages.h"
-#include "online/backend_client.h"
-#include "online/joueur.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
-#include "platform/headless/headless_driver.h"
-#include "platform/http/curl_http_client.h"
-#include "platform/rooms/beast_rooms_client.h"
-#include "platform/services/device.h"
-#include "progress/files/utils_sauvegarde.h"
 #include "progress/settings_keys.h"
 #include "tests/server/backend/in_process_backend.h"
 #include "tests/server/rooms/server_fixture.h"
+#include "wired_instance.h"
 
 #include <gtest/gtest.h>
 
@@ -42,58 +32,8 @@ constexpr int kZone = 4; // Gué de Kisoko: blue's border zone, open to a red at
 // Virtual seconds given to what waits only on the sockets: enough real time for a loaded machine too.
 constexpr double kReseau = 60;
 
-// The account, made by the backend's own account-creation operation; returns the credential it issues.
-std::string creerCompte(const std::string& urlJoueur, const std::string& pseudo,
-                        std::optional<online::requests::PushFields> push) {
-    CurlHttpClient http;
-    online::BackendClient backend(http, urlJoueur);
-    std::optional<std::string> jeton;
-    backend.creer(pseudo, pseudo + "@exemple.fr", "Mdp_secret1", "Mali", push,
-                  [&](online::Answer<std::string> a) {
-                      EXPECT_TRUE(a.ok());
-                      jeton = a.ok() ? online::readIssuedJeton(a.value()) : std::string();
-                  });
-    for (int i = 0; i < 2000 && !jeton; ++i) {
-        http.poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    EXPECT_TRUE(jeton && !jeton->empty());
-    return jeton.value_or(std::string());
-}
-
-struct Joueur {
-    Joueur(const std::string& rooms, const std::string& urlJoueur, const std::string& nom) : pseudo(nom) {
-        HeadlessOptions options;
-        BeastRoomsClient::Options client;
-        client.url = rooms;
-        options.rooms = std::make_unique<BeastRoomsClient>(client);
-        options.http = std::make_unique<CurlHttpClient>();
-        driver = std::make_unique<HeadlessDriver>(std::move(options));
-        auto& e = driver->engine();
-        // Before the wiring: the push delivery and the map build their backend clients with it.
-        e.state<online::UrlJoueur>().valeur = urlJoueur;
-        wireGame(e, SEMAILLES_SOURCE_ASSETS, Device::Recording);
-        auto& settings = e.settings();
-        settings.setString(keys::pseudoJoueurFromGoogle, pseudo);
-        settings.setString(keys::hommage, "done");
-        settings.setString(keys::IsPersonnageBrief, "ok");
-    }
-    void donnerProfil(const std::string& jeton) {
-        auto& e = engine();
-        progress::UtilsSauvegarde files(e.files(), e.log(), e.clock());
-        files.ecrireJoueur(online::construireJoueur(e.settings(), pseudo, jeton, "", 0, 0, "", 0, 0));
-    }
-    Engine& engine() { return driver->engine(); }
-    SettingsStore& settings() { return engine().settings(); }
-    std::string scene() { return engine().activeScene().name(); }
-    match::MatchBoard& board() { return engine().state<match::MatchBoard>(); }
-    bool fini() {
-        return scene() == frontend::kSceneJeu && engine().state<match::PartieState>().partieTerminee;
-    }
-    bool libre() {
-        auto tps = engine().findComponents<match::TraitementsPartages>();
-        return !tps.empty() && !tps.front()->moveUnderWay();
-    }
+struct Joueur : testing::Instance {
+    using Instance::Instance;
     const online::ZoneRecord& zone(int n) {
         return engine().findIncludingInactive(carte::drapeau(n))->getComponent<frontend::InfoZone>()->etat;
     }
@@ -107,8 +47,6 @@ struct Joueur {
             }
         return trou;
     }
-    std::string pseudo;
-    std::unique_ptr<HeadlessDriver> driver;
 };
 
 struct MapAttackSockets : ::testing::Test {
@@ -121,6 +59,10 @@ struct MapAttackSockets : ::testing::Test {
     Side joueSonDernierTrou = Side::Humain;
 
     void SetUp() override {
+        for (Joueur* j : {&attaquant, &defenseur}) {
+            j->settings().setString(keys::hommage, "done");
+            j->settings().setString(keys::IsPersonnageBrief, "ok");
+        }
         // The defender's device gets its push ids from the start scene, and its account carries them.
         ASSERT_TRUE(defenseur.driver->loadScene(frontend::kSceneLaunch));
         ASSERT_TRUE(seul(
@@ -130,8 +72,8 @@ struct MapAttackSockets : ::testing::Test {
                        defenseur.scene() == frontend::kSceneMainMenu;
             },
             kReseau));
-        attaquant.donnerProfil(creerCompte(urlJoueur, attaquant.pseudo, std::nullopt));
-        defenseur.donnerProfil(creerCompte(
+        attaquant.donnerProfil(testing::creerCompte(urlJoueur, attaquant.pseudo));
+        defenseur.donnerProfil(testing::creerCompte(
             urlJoueur, defenseur.pseudo,
             online::requests::PushFields{defenseur.settings().getString(keys::idOneSignalJoueur),
                                          defenseur.settings().getString(keys::pushTokenOneSignalJoueur)}));
