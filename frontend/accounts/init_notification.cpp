@@ -129,6 +129,8 @@ void InitNotification::onJoinedRoom() {
     auto& config = e.state<match::MatchConfig>();
     config.isOnline = config.isRandom = config.isModeMap = true;
     config.isSinglePlayer = false;
+    // Whatever this device launched last, this match is a defence: its win is the zone defence's.
+    config.actionChoisie = match::actionOnline::Defendre;
     // The defender's victory is booked for the zone attacked.
     e.state<match::MapMatch>().numZone = e.state<InitNotificationState>().numZone;
     e.state<InitNotificationState>().nomZoneFromOneSignal.clear();

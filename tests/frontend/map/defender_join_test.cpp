@@ -50,6 +50,7 @@ TEST_F(DefenderJoins, TheDefenderTakesTheAttacksVariantAndLayoutsAndPlaysTheZone
     // Without a games-service name the defender is known by the push id the alert came through.
     e.settings().setString(progress::keys::idOneSignalJoueur, "push-defenseur");
     e.state<match::OnlineState>().isCleAttaqueExiste = true; // left from an earlier defence
+    e.state<match::MatchConfig>().actionChoisie = match::actionOnline::Attaquer; // this device's last launch
     ouvrirAlerteAttaque(e, 12, "12joueur7");
     driver.frames(1);
     EXPECT_FALSE(e.state<match::OnlineState>().isCleAttaqueExiste);
@@ -62,6 +63,7 @@ TEST_F(DefenderJoins, TheDefenderTakesTheAttacksVariantAndLayoutsAndPlaysTheZone
     EXPECT_TRUE(config.isOnline && config.isRandom && config.isModeMap);
     EXPECT_FALSE(config.isSinglePlayer);
     EXPECT_EQ(e.state<match::MapMatch>().numZone, 12);
+    EXPECT_EQ(config.actionChoisie, match::actionOnline::Defendre);
     ASSERT_TRUE(attendre([&] { return attaquant->room()->players.size() == 2; }));
     EXPECT_EQ(attaquant->room()->name, "12joueur7");
 }
