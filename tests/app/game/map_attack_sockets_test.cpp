@@ -133,10 +133,10 @@ struct MapAttackSockets : ::testing::Test {
             kReseau));
         EXPECT_EQ(attaquant.engine().rooms().room()->name, std::to_string(kZone) + attaquant.pseudo);
     }
-    // The alert comes through the game's push delivery; the defender opens it.
+    // The alert comes through the game's push delivery; the defender opens it. The attacker's device, which
+    // sends it, runs on too.
     void ouvrirAlerte() {
-        ASSERT_TRUE(seul(
-            defenseur, [&] { return defenseur.driver->visible("Notification"); }, kReseau));
+        ASSERT_TRUE(ensemble([&] { return defenseur.driver->visible("Notification"); }, kReseau));
         EXPECT_EQ(defenseur.driver->text("NotificationText"),
                   "Awa is attacking an area you're defending. Be the first to confront him");
         ASSERT_EQ(defenseur.driver->press("Notification"), PressResult::Pressed);
