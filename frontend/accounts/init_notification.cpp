@@ -73,6 +73,7 @@ void InitNotification::demanderIds() {
 
 void InitNotification::chercherSalle() {
     if (state<InitNotificationState>().nomZoneFromOneSignal.empty()) return;
+    joining_ = false;
     auto& rooms = engine().rooms();
     if (rooms.state() == RoomsState::Disconnected) {
         const std::string nom = identiteSalles(engine().settings());
@@ -137,10 +138,28 @@ void InitNotification::onJoinedRoom() {
     loadScene(e, kSceneJeu);
 }
 
+void InitNotification::onJoinRoomFailed(const std::string&) {
+    abandonner();
+}
+
+void InitNotification::onCreateRoomFailed(const std::string&) {
+    abandonner();
+}
+
+// The room filled up or went away meanwhile: the alert is dropped, as one whose room is gone.
+void InitNotification::abandonner() {
+    if (!joining_) return;
+    joining_ = false;
+    state<InitNotificationState>().nomZoneFromOneSignal.clear();
+}
+
 void ouvrirAlerteAttaque(Engine& engine, int numZone, const std::string& nomRoom) {
     auto& state = engine.state<InitNotificationState>();
     state.nomZoneFromOneSignal = nomRoom;
     state.numZone = numZone;
+    // One component follows the alerts: two would both join the room.
+    const auto existants = engine.findComponents<InitNotification>();
+    if (!existants.empty()) return existants.front()->chercherSalle();
     engine.createObject("InitNotification").addComponent<InitNotification>();
 }
 

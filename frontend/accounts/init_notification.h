@@ -39,20 +39,25 @@ class InitNotification : public platform::Component, private platform::RoomsList
     platform::Micros updateDue() const override;
     void onDestroy() override;
 
+    // An alert has been opened (again): look for its room.
+    void chercherSalle();
+
   private:
     void demanderIds();
-    void chercherSalle();
     void onConnected() override;
     void onJoinedLobby() override;
     void onRoomListUpdated(const std::vector<platform::RoomListing>& rooms) override;
     void onJoinedRoom() override;
+    void onJoinRoomFailed(const std::string& reason) override;
+    void onCreateRoomFailed(const std::string& reason) override;
+    void abandonner();
 
     bool listening_ = false;
     bool joining_ = false;
 };
 
 // The seam the push service calls when the player opens an attack alert: its "numZone" and "nomRoom".
-// The alert is followed from the screen the game shows.
+// The alert is followed from the screen the game shows, by its component when it has one.
 void ouvrirAlerteAttaque(platform::Engine& engine, int numZone, const std::string& nomRoom);
 
 } // namespace semailles::frontend

@@ -71,9 +71,46 @@ TEST_F(DefenderJoins, TheDefenderTakesTheAttacksVariantAndLayoutsAndPlaysTheZone
 TEST_F(DefenderJoins, AnAlertWhoseRoomIsGoneIsIgnored) {
     attaquant->leaveRoom();
     attendre([&] { return attaquant->room() == nullptr; });
+    driver.engine().settings().setString(progress::keys::pseudoJoueurFromGoogle, "ama");
     ouvrirAlerteAttaque(driver.engine(), 12, "12joueur7");
     EXPECT_FALSE(attendre([&] { return dansLeMatch(); }));
+    EXPECT_TRUE(driver.engine().rooms().inLobby()) << "it did look";
     EXPECT_FALSE(driver.engine().settings().hasKey(progress::keys::modeNotification));
+}
+
+TEST_F(DefenderJoins, AnotherDefenderWasFasterSoTheAlertIsDroppedAndTheNextOneIsFollowed) {
+    auto rival = service.client();
+    rival->connect(kVersionSalles, "rival", "rival");
+    rival->joinRoom("12joueur7");
+    ASSERT_TRUE(attendre([&] {
+        rival->poll();
+        return attaquant->room()->players.size() == 2;
+    }));
+    auto& e = driver.engine();
+    e.settings().setString(progress::keys::pseudoJoueurFromGoogle, "ama");
+    ouvrirAlerteAttaque(e, 12, "12joueur7");
+    EXPECT_FALSE(attendre([&] { return dansLeMatch(); }));
+    EXPECT_TRUE(e.state<InitNotificationState>().nomZoneFromOneSignal.empty());
+
+    auto autre = service.client();
+    autre->connect(kVersionSalles, "kofi", "kofi");
+    autre->createRoom(salleAttaque(13, "kofi", match::Mode::NdiriNaMo, 1, 3));
+    ASSERT_TRUE(attendre([&] {
+        autre->poll();
+        return autre->room() != nullptr;
+    }));
+    ouvrirAlerteAttaque(e, 13, "13kofi");
+    EXPECT_EQ(e.findComponents<InitNotification>().size(), 1u) << "one component follows the alerts";
+    ASSERT_TRUE(attendre([&] {
+        autre->poll();
+        return dansLeMatch();
+    }));
+    EXPECT_EQ(e.state<match::MapMatch>().numZone, 13);
+    EXPECT_EQ(e.settings().getString(progress::keys::modeNotification), "Ndiri");
+    ASSERT_TRUE(attendre([&] {
+        autre->poll();
+        return autre->room()->players.size() == 2;
+    }));
 }
 
 } // namespace
