@@ -111,15 +111,10 @@ void InitNotification::onRoomListUpdated(const std::vector<RoomListing>& rooms) 
         settings.setString(keys::modeNotification, enTexte(propriete(listing.properties, "m")));
         settings.setInt(keys::planHumainMap, enEntier(propriete(listing.properties, "ph")));
         settings.setInt(keys::planBotMap, enEntier(propriete(listing.properties, "pb")));
-        RoomCreation salle;
-        salle.name = listing.name;
-        salle.maxPlayers = 2;
-        salle.visible = true;
-        salle.publishUserIds = true;
-        salle.properties = listing.properties;
-        salle.lobbyProperties = {"m", "ph", "pb", "r"};
         joining_ = true;
-        engine().rooms().joinOrCreateRoom(salle);
+        // Join only: a room gone since the list was sent must not be made again by the defender, who would
+        // then hold it as its attacker and win the zone without paying.
+        engine().rooms().joinRoom(listing.name);
         return;
     }
 }
@@ -139,10 +134,6 @@ void InitNotification::onJoinedRoom() {
 }
 
 void InitNotification::onJoinRoomFailed(const std::string&) {
-    abandonner();
-}
-
-void InitNotification::onCreateRoomFailed(const std::string&) {
     abandonner();
 }
 

@@ -49,7 +49,6 @@ class InitNotification : public platform::Component, private platform::RoomsList
     void onRoomListUpdated(const std::vector<platform::RoomListing>& rooms) override;
     void onJoinedRoom() override;
     void onJoinRoomFailed(const std::string& reason) override;
-    void onCreateRoomFailed(const std::string& reason) override;
     void abandonner();
 
     bool listening_ = false;

@@ -113,5 +113,16 @@ TEST_F(DefenderJoins, AnotherDefenderWasFasterSoTheAlertIsDroppedAndTheNextOneIs
     }));
 }
 
+TEST_F(DefenderJoins, ARoomGoneBetweenTheListAndTheJoinIsNotMadeAgainByTheDefender) {
+    auto& e = driver.engine();
+    e.settings().setString(progress::keys::pseudoJoueurFromGoogle, "ama");
+    ouvrirAlerteAttaque(e, 99, "99personne"); // connects and waits in the lobby
+    ASSERT_TRUE(attendre([&] { return e.rooms().inLobby(); }));
+    ouvrirAlerteAttaque(e, 12, "12joueur7"); // the list that answers still holds the room...
+    attaquant->leaveRoom();                  // ...which is gone before the defender's join arrives
+    EXPECT_FALSE(attendre([&] { return dansLeMatch(); }));
+    EXPECT_EQ(e.rooms().room(), nullptr) << "a defender never makes the attack room";
+}
+
 } // namespace
 } // namespace semailles::frontend::testing
