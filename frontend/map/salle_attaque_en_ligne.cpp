@@ -41,6 +41,8 @@ void OuvertureSalleAttaque::start() {
     ecoute_ = true;
     // The service may have dropped since the map opened; requests wait for the connection.
     connecter(engine());
+    // A room left over from an earlier match would refuse the attack's and pass for it in the match.
+    if (rooms.room()) rooms.leaveRoom();
     rooms.joinOrCreateRoom(salle_);
 }
 

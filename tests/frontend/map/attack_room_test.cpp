@@ -137,6 +137,19 @@ TEST_F(AttackRoom, AMapOpenedAgainKeepsTheConnection) {
     EXPECT_TRUE(engine().rooms().inLobby()) << "a second connect would have dropped the lobby";
 }
 
+TEST_F(AttackRoom, ARoomLeftOverFromAnEarlierMatchMakesWayForTheAttacks) {
+    settings().setString(keys::pseudoJoueurFromGoogle, "joueur7");
+    ASSERT_TRUE(driver.loadScene(kSceneCarte));
+    platform::RoomCreation ancienne;
+    ancienne.name = "ancienne";
+    engine().rooms().createRoom(ancienne);
+    ASSERT_TRUE(attendre(driver, [&] { return engine().rooms().room() != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(attaquerSurLaCarte(*http, driver));
+    ASSERT_TRUE(attendre(driver, [&] { return dansLeMatch(driver); }));
+    ASSERT_NE(engine().rooms().room(), nullptr);
+    EXPECT_EQ(engine().rooms().room()->name, "12joueur7");
+}
+
 TEST_F(AttackRoom, ARoomThatCannotBeHadStillPlaysThePaidMatch) {
     settings().setString(keys::pseudoJoueurFromGoogle, "joueur7");
     // Two devices already hold a full room of that name.
