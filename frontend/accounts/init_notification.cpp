@@ -8,6 +8,7 @@
 #include "match/seams/online_match.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
+#include "platform/services/games_service.h"
 #include "platform/services/push.h"
 #include "progress/settings_keys.h"
 
@@ -56,6 +57,7 @@ void InitNotification::onDestroy() {
 }
 
 void InitNotification::start() {
+    engine().games().activate();
     demanderIds();
     chercherSalle();
 }

@@ -1,5 +1,5 @@
-// The start scene's component: a fresh start, this device's push ids asked once, and the options wheel
-// that turns while a zone is being defended, on virtual time.
+// The start scene's component: a fresh start with the games service readied, this device's push ids
+// asked once, and the options wheel that turns while a zone is being defended, on virtual time.
 #include "frontend/accounts/init_notification.h"
 #include "frontend/lang/lang_resources.h"
 #include "frontend/menus/launch_scenes.h"
@@ -8,6 +8,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/headless/headless_driver.h"
+#include "platform/headless/headless_games_service.h"
 #include "platform/services/push.h"
 #include "progress/settings_keys.h"
 
@@ -30,8 +31,17 @@ struct CountingPush final : platform::PushService {
 
 class StartScene : public ::testing::Test {
   protected:
-    platform::HeadlessDriver driver;
+    platform::HeadlessGamesService* games = nullptr;
+    platform::HeadlessDriver driver{avecJeux(games)};
     std::shared_ptr<CountingPush> push = std::make_shared<CountingPush>();
+
+    static platform::HeadlessOptions avecJeux(platform::HeadlessGamesService*& games) {
+        platform::HeadlessOptions o;
+        auto owned = std::make_unique<platform::HeadlessGamesService>();
+        games = owned.get();
+        o.games = std::move(owned);
+        return o;
+    }
 
     void SetUp() override {
         auto& e = driver.engine();
@@ -50,6 +60,7 @@ TEST_F(StartScene, StartsFreshAndKeepsTheFirstPushIds) {
     ASSERT_TRUE(driver.loadScene(kSceneLaunch));
     EXPECT_FALSE(settings().hasKey(keys::testNotif));
     EXPECT_FALSE(defense());
+    EXPECT_EQ(games->activations(), 1);
     EXPECT_EQ(push->asked, 1);
     EXPECT_EQ(settings().getString(keys::idOneSignalJoueur), "id-1");
     // A later launch does not ask again for ids it would not keep.
