@@ -6,12 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <vector>
 
 namespace semailles::backend {
 namespace {
 
 // A store whose every call fails, as an unreachable database does.
-class UnreachableStore final : public Store {
+class UnreachableStore : public Store {
 public:
     bool ping() override { return false; }
     void initZones(const ZoneMap&) override { fail(); }
@@ -42,8 +43,27 @@ public:
     int postScores(std::string_view, const std::vector<ScorePost>&) override { fail(); }
     BoardPage readBoard(std::string_view, int, std::string_view) override { fail(); }
 
-private:
+protected:
     [[noreturn]] static void fail() { throw StoreError("connection lost"); }
+};
+
+// A store that still knows the credentials but whose queued writes fail on their commit thread.
+class FailingQueuedWrites final : public UnreachableStore {
+public:
+    ~FailingQueuedWrites() override {
+        for (auto& t : committing_) t.join();
+    }
+    std::optional<std::string> credentialOwner(std::string_view) override { return "Awa"; }
+    bool queuesWrites() const override { return true; }
+    void updateCountersThen(std::string_view, std::string_view, const Counters&, CountersDone done) override {
+        committing_.emplace_back([done] { done(false, std::make_exception_ptr(StoreError("disk full"))); });
+    }
+    void applyZoneIncrementThen(const ZoneMap&, std::size_t, Team, int, ZonesDone done) override {
+        committing_.emplace_back([done] { done({}, std::make_exception_ptr(StoreError("disk full"))); });
+    }
+
+private:
+    std::vector<std::thread> committing_; // only the test's one client adds to it, one request at a time
 };
 
 TEST(UnreachableStore, AnswersServiceUnavailableNeverInternalError) {
@@ -75,6 +95,33 @@ TEST(UnreachableStore, AnswersServiceUnavailableNeverInternalError) {
                       "application/x-www-form-urlencoded");
     ASSERT_TRUE(bad);
     EXPECT_EQ(bad->status, 400);
+    server.stop();
+    serving.join();
+}
+
+// The first update of a sender runs on a worker and remembers its credential; the next ones are
+// queued to the store, whose failure must read the same.
+TEST(UnreachableStore, AQueuedWriteThatFailsIsServiceUnavailableToo) {
+    std::string error;
+    auto zones = loadZoneMap(testing::sourceZonesPath(), error);
+    ASSERT_TRUE(zones) << error;
+    FailingQueuedWrites store;
+    Passwords passwords(1);
+    Protocol protocol(store, *zones, passwords, [] { return std::string(); });
+    HttpServer server(protocol, store, HttpSettings{4, 1, {}}, [](std::string_view) {});
+    ASSERT_TRUE(server.bind("127.0.0.1", 0));
+    std::thread serving([&] { server.run(); });
+    while (!server.isRunning()) std::this_thread::yield();
+
+    httplib::Client c("127.0.0.1", server.port());
+    const std::string jeton = "&jeton=j-" + std::string(64, 'a');
+    const std::string counters = "methode=majinfojoueur&os=linux&pseudo=Awa&victoire=1&defaite=0&score=1&meilleurscore=1";
+    for (const std::string& form : {counters + jeton, counters + jeton, "methode=incScoreBleuZone&numero=3&inc=2" + jeton}) {
+        auto res = c.Post("/connectunity/joueur.php", form, "application/x-www-form-urlencoded");
+        ASSERT_TRUE(res) << form;
+        EXPECT_EQ(res->status, 503) << form;
+        EXPECT_EQ(res->body, "store unavailable\n") << form;
+    }
     server.stop();
     serving.join();
 }
