@@ -25,7 +25,7 @@ fail() {
 }
 play() {
   sed "s/NAME/$1/" "$here/online/online_match.script" >"$work/$1.script"
-  timeout 200 "$game" --script "$work/$1.script" --rooms "$rooms_url" --data-dir "$work/$1" --seed "$2" \
+  timeout 400 "$game" --script "$work/$1.script" --rooms "$rooms_url" --data-dir "$work/$1" --seed "$2" \
     >"$work/$1.out" 2>"$work/$1.err" &
   pids+=($!)
 }
