@@ -8,18 +8,19 @@
 #include "match/config/match_config.h"
 
 #include "board/half_board.h"
-#include "match/turn/bot_player.h"
 #include "match/model/match_board.h"
 #include "match/model/move_requests.h"
 #include "match/model/side_registry.h"
-#include "match/turn/traitements_state.h"
 #include "match/model/un_trou.h"
+#include "match/turn/bot_player.h"
+#include "match/turn/traitements_state.h"
 #include "platform/engine/engine.h"
 
 namespace semailles::app {
 
 board::Side playerSide(platform::Engine& engine) {
-    const bool bleu = engine.state<match::MatchConfig>().isOnline && !engine.state<match::OnlineState>().isRouge;
+    const bool bleu =
+        engine.state<match::MatchConfig>().isOnline && !engine.state<match::OnlineState>().isRouge;
     return bleu ? board::Side::Bot : board::Side::Humain;
 }
 
@@ -27,8 +28,8 @@ bool humanMayTouch(platform::Engine& engine) {
     const board::Side side = playerSide(engine);
     auto& joueur = match::registry(engine, side);
     // The blue player's touch targets stay up once the match is over; the match refuses them.
-    return !engine.state<match::PartieState>().partieTerminee && engine.state<match::MatchBoard>().isToMove(side) &&
-           joueur.listeTrouVide &&
+    return !engine.state<match::PartieState>().partieTerminee &&
+           engine.state<match::MatchBoard>().isToMove(side) && joueur.listeTrouVide &&
            joueur.listeTrouVide->activeInHierarchy() && engine.state<match::MoveRequests>().empty();
 }
 

@@ -318,7 +318,8 @@ platform::Routine PunBantolu::minuteur(Side side) {
     auto& ts = state<TraitementsState>();
     ts.leJoueurAprisUneDecision = false;
     cacherBarres(); // the last turn's, when its timer was stopped
-    platform::GameObject* barre = objet(engine(), side == Side::Humain ? jeu::BarreTempsRouge : jeu::BarreTempsBleu);
+    platform::GameObject* barre =
+        objet(engine(), side == Side::Humain ? jeu::BarreTempsRouge : jeu::BarreTempsBleu);
     auto* remplissage = barre ? barre->getComponent<platform::Image>() : nullptr;
     if (remplissage) {
         remplissage->fillAmount = 0;
@@ -339,7 +340,8 @@ platform::Routine PunBantolu::minuteur(Side side) {
 }
 
 void PunBantolu::cacherBarres() {
-    for (const char* nom : {jeu::BarreTempsRouge, jeu::BarreTempsBleu}) montrer(engine(), nom, false);
+    for (const char* nom : {jeu::BarreTempsRouge, jeu::BarreTempsBleu})
+        montrer(engine(), nom, false);
 }
 
 // --- the other player, the connection ---

@@ -49,7 +49,7 @@ bool HeadlessDriver::loadScene(const std::string& name, double timeoutSeconds) {
     return advanceUntil([&] { return load->isDone; }, timeoutSeconds);
 }
 
-Micros HeadlessDriver::pace(Micros until) {
+Micros HeadlessDriver::paceTowards(Micros until) {
     if (!pacing_) return until;
     const Micros frameEnd = std::min(until, engine_->realNow() + frameStep_);
     pacing_->waitUntil(frameEnd);
@@ -57,7 +57,7 @@ Micros HeadlessDriver::pace(Micros until) {
 }
 
 void HeadlessDriver::stepTowards(Micros until) {
-    until = pace(until);
+    until = paceTowards(until);
     if (skipQuietFrames_ && engine_->skipQuietFrames(frameStep_, until) > 0 && engine_->realNow() >= until)
         return;
     Micros delta = std::min(frameStep_, until - engine_->realNow());
@@ -86,7 +86,7 @@ bool HeadlessDriver::advanceUntil(const std::function<bool()>& condition, double
 
 void HeadlessDriver::frames(int count) {
     for (int i = 0; i < count; ++i) {
-        pace(engine_->realNow() + frameStep_);
+        paceTowards(engine_->realNow() + frameStep_);
         step(frameStep_);
     }
 }

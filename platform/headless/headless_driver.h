@@ -57,9 +57,9 @@ class HeadlessDriver {
     // Loads a scene and runs frames until it is the active one; false when it never loads.
     bool loadScene(const std::string& name, double timeoutSeconds = 30);
 
-    // Runs frames until `seconds` of virtual real time have passed (paced when the options say), landing a frame exactly on every
-    // timed wait that falls due on the way. Frames in which nothing would happen are skipped,
-    // counted but not run (unless the options say otherwise).
+    // Runs frames until `seconds` of the engine's real time have passed, landing a frame exactly on
+    // every timed wait that falls due on the way. Frames in which nothing would happen are skipped,
+    // counted but not run (unless the options say otherwise). Paced, no faster than the pace allows.
     void advance(double seconds);
     void advanceTo(double realSeconds);
     // Advances until the condition holds, at most `timeoutSeconds`; true when it held. The
@@ -84,7 +84,7 @@ class HeadlessDriver {
   private:
     void step(Micros delta);
     // Paced: waits for real time to allow the next frame, and says how far skipping may go.
-    Micros pace(Micros until);
+    Micros paceTowards(Micros until);
     // One frame towards `until`: the quiet frames before it skipped, then the next that has work.
     void stepTowards(Micros until);
 

@@ -17,7 +17,8 @@ void SteadyRealTime::sleepUntil(Micros moment) {
 }
 
 Micros Pacing::dueAt(Micros target) const {
-    return anchorReal_ + static_cast<Micros>(std::ceil(static_cast<double>(target - anchorVirtual_) / speed_));
+    return anchorReal_ +
+           static_cast<Micros>(std::ceil(static_cast<double>(target - anchorVirtual_) / speed_));
 }
 
 void Pacing::anchor(Micros target) {

@@ -166,8 +166,8 @@ bool ScriptRunner::execute(const std::string& line) {
                              driver_.find(c.name) ? "text is '" + current() + "'" : "not on the screen");
             } else if constexpr (std::is_same_v<C, UntilShown>) {
                 if (driver_.advanceUntil([&] { return driver_.visible(c.name); }, c.within))
-                    out_ << "until shown " << c.name << ": shown after " << secondsText(driver_.now() - started)
-                         << "\n";
+                    out_ << "until shown " << c.name << ": shown after "
+                         << secondsText(driver_.now() - started) << "\n";
                 else
                     timedOut("until shown " + c.name, c.within, "screen is " + engine.activeScene().name());
             } else if constexpr (std::is_same_v<C, Match>) {
@@ -177,7 +177,8 @@ bool ScriptRunner::execute(const std::string& line) {
             } else if constexpr (std::is_same_v<C, Room>) {
                 if (const CurrentRoom* room = engine.rooms().room()) {
                     out_ << "room " << room->name << ":";
-                    for (const RoomPlayer& player : room->players) out_ << " " << player.nickname;
+                    for (const RoomPlayer& player : room->players)
+                        out_ << " " << player.nickname;
                     out_ << "\n";
                 } else {
                     out_ << "room: none\n";

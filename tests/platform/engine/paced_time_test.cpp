@@ -65,14 +65,16 @@ TEST(PacedTime, VirtualTimeRunsAtMostPaceTimesRealTime) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Paced paced(c.pace);
-        auto& notes = paced.driver->engine().createObject("notes").addComponent<FrameNotes>(*paced.real, c.everyFrame);
+        auto& notes =
+            paced.driver->engine().createObject("notes").addComponent<FrameNotes>(*paced.real, c.everyFrame);
         const Micros realStart = paced.real->now();
         const Micros virtualStart = paced.driver->engine().realNow();
         paced.driver->advance(c.seconds);
         const Micros step = HeadlessOptions{}.frameStep;
         // The first frame sets the anchor; none after it comes before its moment.
         for (const Moment& m : notes.moments)
-            EXPECT_LE(m.virtualTime - virtualStart, static_cast<Micros>(c.pace * (m.realTime - realStart)) + step);
+            EXPECT_LE(m.virtualTime - virtualStart,
+                      static_cast<Micros>(c.pace * (m.realTime - realStart)) + step);
         const double elapsed = toSeconds(paced.real->now() - realStart);
         EXPECT_NEAR(elapsed, c.seconds / c.pace, toSeconds(step) / c.pace + 1e-3);
         if (c.everyFrame) {
