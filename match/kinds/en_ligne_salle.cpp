@@ -243,7 +243,8 @@ void PunBantolu::afficherPseudoSurLabel() {
 
 void PunBantolu::envoyerTrou(std::string_view nomTrou) {
     const auto trou = board::parseHoleName(nomTrou);
-    if (!trou || trou->side != local()) return;
+    // Only this device's side, on its turn.
+    if (!trou || trou->side != local() || !state<MatchBoard>().isToMove(trou->side)) return;
     auto vue = vuesTrous_.find(std::string(nomTrou));
     // A hole this device cannot play is refused here, with its notice, and never reaches the room.
     const bool jouable = board::isPlayable(state<MatchBoard>().half(trou->side), trou->hole) &&

@@ -5,6 +5,7 @@
 #include "match/kinds/en_ligne_salle.h"
 #include "match/model/match_board.h"
 #include "match/model/side_registry.h"
+#include "match/model/un_trou.h"
 #include "match/scene/jeu_names.h"
 #include "match/scene/jeu_scene.h"
 #include "match/seams/match_hooks.h"
@@ -312,11 +313,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NetworkedMatch, EachTouchIsPlayedOnBothPhonesAndOnlyTheMoversPhoneMayTouch) {
     ASSERT_NO_FATAL_FAILURE(commencer(0));
-    // The blue phone cannot touch the red side's holes, nor play out of turn.
+    // The blue phone cannot touch the red side's holes, nor play out of turn: neither by a press, nor
+    // by a touch that gets past the hidden targets.
     bleu.driver->press("TrouH00V");
     bleu.driver->press("TrouIA00V");
+    toucherTrou(bleu.engine(), "TrouH00V");
+    toucherTrou(bleu.engine(), "TrouIA00V");
     ensemblePendant(1);
     EXPECT_EQ(rouge.reseau().coupsJoues(), 0);
+    EXPECT_EQ(bleu.reseau().coupsJoues(), 0);
+    EXPECT_EQ(recus(rouge.engine(), "majNomTrouTouche"), 0);
     ASSERT_NO_FATAL_FAILURE(toucher(rouge, Side::Humain, {0, 0}));
     ASSERT_TRUE(ensemble([&] { return auTrait(Side::Bot); }, 60));
     EXPECT_TRUE(memesPlateaux());

@@ -50,10 +50,11 @@ TEST_F(Online, TheNetworkedMatchLaysTheBoardAndTouchesGoToIt) {
     toucherTrou(engine(), "TrouH07V");
     EXPECT_TRUE(contient("envoyerTrou TrouH07"));
     EXPECT_TRUE(requests().empty());
-    // The other player's holes are not this device's to send.
+    // Every touch goes to the networked match, which alone knows which side is this device's.
     model().setToMove(Side::Bot);
     toucherTrou(engine(), "TrouIA10V");
-    EXPECT_FALSE(contient("envoyerTrou TrouIA10"));
+    EXPECT_TRUE(contient("envoyerTrou TrouIA10"));
+    EXPECT_TRUE(requests().empty());
 }
 
 TEST_F(Online, AfterEachMoveOnlyTheLocalSideMayTouchAndTheTimerRuns) {
