@@ -115,7 +115,7 @@ const char* usage() {
            "  --script FILE   play the commands of FILE (- for standard input) headless on virtual time,\n"
            "                  one outcome a line (see the README); settings in memory without --data-dir\n"
            "  --screenshot F  run N frames (--frames, default 1) and write the picture to the PNG file F\n"
-           "  --autoplay      the hint plays the bottom side of every match (e.g. for --screenshot)\n"
+           "  --autoplay      the hint plays your side of every match (e.g. for --screenshot)\n"
            "  --trace FILE    append to FILE a line for each screen shown (its buttons and holes with\n"
            "                  their positions) and for each change of the match (counts, who plays)\n"
            "  --rooms URL     the room service of online matches (default ws://127.0.0.1:9090/); with\n"
