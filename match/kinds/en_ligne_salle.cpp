@@ -214,9 +214,11 @@ void PunBantolu::quiCommenceAjouer(int qui) {
 void PunBantolu::majInfoProfil(const std::vector<RoomValue>& args) {
     const Side autre = board::other(local());
     registry(engine(), autre).nomJoueurOnline = texteDe(args, 0);
-    // The opponent is here: both cards show until the blue phone hides them.
+    // The opponent is here: both cards show until the blue phone hides them, once a match (a card
+    // delivered again after a drop does not cover the board).
     ecrireCarte(autre, texteDe(args, 0), texteDe(args, 1));
-    montrer(engine(), jeu::PanelAttentePartieRejointe, true);
+    if (!cartesMontrees_) montrer(engine(), jeu::PanelAttentePartieRejointe, true);
+    cartesMontrees_ = true;
 }
 
 void PunBantolu::ecrireCarte(Side side, const std::string& pseudo, const std::string& stats) {

@@ -96,6 +96,7 @@ private:
     bool planPose_ = false;
     bool finie_ = false;
     bool inactiviteMontree_ = false;
+    bool cartesMontrees_ = false;
     platform::RoutineId minuteur_{};
     platform::RoutineId absence_{};
     std::set<int> absents_; // players whose connection dropped; their seat is kept
