@@ -17,6 +17,7 @@ std::optional<long long> parseNumber(const std::string& text) {
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
     CommandLine line;
+    bool paceGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
@@ -34,6 +35,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
                 return line;
             }
             line.rooms = args[++i];
+            line.roomsGiven = true;
         } else if (arg == "--data-dir") {
             if (i + 1 >= args.size()) {
                 line.error = "--data-dir needs a folder";
@@ -73,6 +75,16 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
                           : arg == "--script" ? line.script
                                               : line.screenshot;
             value = args[++i];
+        } else if (arg == "--pace") {
+            std::optional<long long> n;
+            if (i + 1 < args.size()) n = parseNumber(args[i + 1]);
+            if (!n || *n < 1 || *n > 1000) {
+                line.error = "--pace needs a number from 1 to 1000";
+                return line;
+            }
+            line.pace = static_cast<double>(*n);
+            paceGiven = true;
+            ++i;
         } else if (arg == "--frames") {
             std::optional<long long> n;
             if (i + 1 < args.size()) n = parseNumber(args[i + 1]);
@@ -88,6 +100,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         }
     }
     if (line.jobs && !line.selfplay) line.error = "--jobs goes with --selfplay";
+    if (paceGiven && !(line.script && line.roomsGiven)) line.error = "--pace goes with --script and --rooms";
     return line;
 }
 
@@ -96,15 +109,20 @@ const char* usage() {
            "       semailles --selfplay N [--seed S] [--jobs J]\n"
            "       semailles --screenshot FILE [--scene NAME] [--frames N] [--autoplay]\n"
            "       semailles --script FILE|- [--data-dir DIR] [--seed S] [--scene NAME] [--autoplay]\n"
+           "                 [--rooms URL [--pace K]]\n"
            "  --text          play in this terminal (chosen by itself when there is no display)\n"
            "  --scene NAME    open this screen first (e.g. \"Main Menu\", Map, Niveau, Jeu)\n"
            "  --script FILE   play the commands of FILE (- for standard input) headless on virtual time,\n"
            "                  one outcome a line (see the README); settings in memory without --data-dir\n"
            "  --screenshot F  run N frames (--frames, default 1) and write the picture to the PNG file F\n"
-           "  --autoplay      the hint plays the bottom side of every match (e.g. for --screenshot)\n"
+           "  --autoplay      the hint plays your side of every match (e.g. for --screenshot)\n"
            "  --trace FILE    append to FILE a line for each screen shown (its buttons and holes with\n"
            "                  their positions) and for each change of the match (counts, who plays)\n"
-           "  --rooms URL     the room service of online matches (default ws://127.0.0.1:9090/)\n"
+           "  --rooms URL     the room service of online matches (default ws://127.0.0.1:9090/); with\n"
+           "                  --script, the script plays against the real network services (this room\n"
+           "                  service, the backend of $SEMAILLES_URL_JOUEUR and $SEMAILLES_GAMES_URL)\n"
+           "  --pace K        such a script's virtual time runs at most K times as fast as real time\n"
+           "                  (1 to 1000, default 20), so that the other player's messages come in time\n"
            "  --data-dir DIR  keep settings and saved files in DIR\n"
            "                  (default: $SEMAILLES_DATA_DIR, else $XDG_DATA_HOME/semailles,\n"
            "                  else ~/.local/share/semailles)\n"

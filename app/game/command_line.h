@@ -22,6 +22,8 @@ struct CommandLine {
     std::optional<std::string> trace;      // a file that gets one line per change of the match
     std::optional<std::string> script;     // commands to play headless on virtual time ("-": standard input)
     std::string rooms = "ws://127.0.0.1:9090/"; // the room service of online matches
+    bool roomsGiven = false; // --rooms was given: a script plays against the real network services
+    double pace = 20;        // a script on the network: virtual time at most this many times real time
     std::string error;                     // non-empty: the arguments could not be read
 };
 

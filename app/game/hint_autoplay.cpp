@@ -46,8 +46,9 @@ board::HoleCoord HintAutoplay::chosenMove() {
     const board::Model model = config.isModeAventure && config.planChoisi == board::Plan::General
                                    ? board::Model::IAduGeneral
                                    : board::Model::IAnormale;
-    return lookaheadMove(engine().state<match::Humain>().getClone(), engine().state<match::Bot>().getClone(),
-                         config.modeChoisi, model, swapStillArmed(), depth);
+    const auto humain = engine().state<match::Humain>().getClone(), bot = engine().state<match::Bot>().getClone();
+    const bool bleu = playerSide(engine()) == board::Side::Bot;
+    return lookaheadMove(bleu ? bot : humain, bleu ? humain : bot, config.modeChoisi, model, swapStillArmed(), depth);
 }
 
 void HintAutoplay::update() {
@@ -55,7 +56,7 @@ void HintAutoplay::update() {
     const bool mayTouch = humanMayTouch(engine());
     if (!mayTouch) touched_ = false;
     if (!mayTouch || (touched_ && engine().realNow() < touchedAt_ + kTouchLost)) return;
-    const GameObject* target = engine().find(board::holeName(board::Side::Humain, chosenMove()) + "V");
+    const GameObject* target = engine().find(board::holeName(playerSide(engine()), chosenMove()) + "V");
     if (!target) return;
     const Vec2 at = target->worldPosition();
     engine().input().queueTouch({0, TouchPhase::Began, at, 1});

@@ -10,7 +10,7 @@ class Engine;
 
 namespace semailles::app {
 
-// Plays the bottom side of every match by the hint, touching its hole as a player would: for
+// Plays the player's side of every match (the bottom one, the blue player's online) by the hint, touching its hole as a player would: for
 // pictures of a match in progress or at its end without anyone at the board. Given a depth, it plays
 // a lookahead of that many plies instead, a stronger player than the hint.
 class HintAutoplay final : public platform::Component {

@@ -2,13 +2,11 @@
 #include "app/game/front_ends.h"
 #include "app/game/game_wiring.h"
 #include "app/game/history_wiring.h"
+#include "app/game/network_services.h"
 #include "app/game/script/script_play.h"
 #include "app/game/selfplay.h"
 #include "platform/audio/mixer_audio.h"
 #include "platform/engine/engine.h"
-#include "platform/games/backend_games_service.h"
-#include "platform/http/curl_http_client.h"
-#include "platform/rooms/beast_rooms_client.h"
 #include "platform/settings/data_folder.h"
 #include "platform/settings/folder_private_files.h"
 #include "platform/settings/open_settings_store.h"
@@ -18,7 +16,6 @@
 #include "platform/system/system_random.h"
 #include "semailles/version.h"
 
-#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -63,15 +60,10 @@ int main(int argc, char** argv) {
     services.files = std::make_unique<platform::FolderPrivateFiles>(*folder.folder);
     services.clock = std::make_unique<platform::SystemClock>();
     services.random = std::make_unique<platform::SystemRandom>();
-    services.http = std::make_unique<platform::CurlHttpClient>();
-    platform::BeastRoomsClient::Options rooms;
-    rooms.url = line.rooms;
-    services.rooms = std::make_unique<platform::BeastRoomsClient>(rooms);
-    // The build's SEMAILLES_GAMES_URL, or SEMAILLES_GAMES_URL in the environment for another backend.
-    const char* gamesUrl = std::getenv("SEMAILLES_GAMES_URL");
-    services.games = std::make_unique<platform::BackendGamesService>(
-        *services.http, *services.settings, *services.files,
-        gamesUrl && *gamesUrl ? gamesUrl : SEMAILLES_GAMES_URL);
+    auto network = app::openNetworkServices(line.rooms, *services.settings, *services.files);
+    services.http = std::move(network.http);
+    services.rooms = std::move(network.rooms);
+    services.games = std::move(network.games);
     if (!line.screenshot) {
         std::string why;
         if (auto mixer = platform::MixerAudio::open(why, {*assets, SEMAILLES_BUILD_CLIPS_DIR}))

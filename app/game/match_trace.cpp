@@ -46,11 +46,15 @@ bool MatchTrace::screenTraced() const {
     return engine().activeScene().find(kTracedMark, true) != nullptr;
 }
 
-std::string MatchTrace::matchLine() const {
-    const auto holes = engine().findComponents<match::UnTrou>();
+std::string matchLine(Engine& engine) {
+    const auto holes = engine.findComponents<match::UnTrou>();
     if (holes.size() != 2 * board::kHoles) return {};
-    const GameObject* panel = engine().activeScene().find("PanelRejouer", true);
-    return lineOf(engine(), holes, panel && panel->activeInHierarchy());
+    const GameObject* panel = engine.activeScene().find("PanelRejouer", true);
+    return lineOf(engine, holes, panel && panel->activeInHierarchy());
+}
+
+std::string MatchTrace::matchLine() const {
+    return app::matchLine(engine());
 }
 
 Micros MatchTrace::updateDue() const {

@@ -16,7 +16,7 @@ namespace semailles::app {
 // centre on the 1280 x 720 canvas, shown or not); then, during a match, a line whenever the
 // match changes: "match turn=humain|bot|none ready=0|1 over=0|1 humain=... bot=...", the
 // counts row 0 then row 1, columns 0 to 7, then "frame=N", the frame it was seen on.
-// ready=1: the bottom player may touch a hole.
+// ready=1: the player may touch a hole.
 class MatchTrace final : public platform::Component {
 public:
     explicit MatchTrace(const std::string& file) : out_(file, std::ios::app) {}
@@ -32,6 +32,9 @@ private:
     std::ofstream out_;
     std::string lastMatch_;
 };
+
+// The match line (without its frame) of the match on screen; empty when no match is.
+std::string matchLine(platform::Engine& engine);
 
 // Keeps a trace to `file` across every scene of the game; false when the file cannot be opened.
 bool startMatchTrace(platform::Engine& engine, const std::string& file);

@@ -36,6 +36,8 @@ void RechercheEnLigne::connecter() {
     auto& rooms = engine().rooms();
     if (rooms.state() != platform::RoomsState::Disconnected) return;
     const std::string pseudo = engine().settings().getString(keys::pseudoJoueurFromGoogle);
+    // The service refuses a player without a name; the search connects once signed in.
+    if (pseudo.empty()) return;
     rooms.connect(kGameVersion, pseudo, pseudo);
     rooms.joinLobby();
 }
@@ -63,6 +65,12 @@ void RechercheEnLigne::verifierCompte() {
     // The account is private: the request carries the profile's credential.
     progress::signerAvecLeProfil(*backend, e.files(), e.log(), e.clock());
     const std::string pseudo = e.settings().getString(keys::pseudoJoueurFromGoogle);
+    // Never signed in: there is no account to ask for (the backend refuses an empty name as a bad
+    // request, which would read as a network failure and hide the way to sign in).
+    if (pseudo.empty()) {
+        if (panelErreur) panelErreur->setActive(true);
+        return;
+    }
     backend->lirepseudobyid(pseudo, [this, backend,
                                      vivant = vivant_](online::Answer<online::PlayerRecord> answer) {
         if (!*vivant) return;

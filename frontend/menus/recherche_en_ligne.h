@@ -39,7 +39,8 @@ class RechercheEnLigne final : public platform::Component, private platform::Roo
 
   private:
     platform::Routine synchroniserPuisVerifier(std::string pseudo);
-    // Connects with the stored games-service name unless already connected or connecting.
+    // Connects with the stored games-service name unless already connected or connecting, or no
+    // name is stored yet.
     void connecter();
     void rejoindreAuHasard();
     void onRandomJoinFailed(const std::string& reason) override;

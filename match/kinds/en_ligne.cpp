@@ -39,6 +39,10 @@ void EnLigne::tourAnnonce(Side side) const {
     if (auto online = e.state<OnlineState>().match) online->demarrerMinuteur(side);
 }
 
+MatchRules::StyleDuPopUp EnLigne::styleDuPopUp() const {
+    return {!tp_.engine().state<OnlineState>().isRouge, 2, 4, 8};
+}
+
 const char* EnLigne::labelDuRefus(Side side) const {
     const bool rouge = tp_.engine().state<OnlineState>().isRouge;
     if (rouge && side == Side::Humain) return jeu::TextQuiJoueHumain;

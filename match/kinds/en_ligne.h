@@ -20,6 +20,8 @@ public:
     bool etoiles() const override { return false; }
     bool mesurer(board::Side) const override { return true; }
     const char* labelDuRefus(board::Side side) const override;
+    // Slower, and turned on the blue player's device.
+    StyleDuPopUp styleDuPopUp() const override;
     std::string reserver(bool perdu) const override;
 
 private:

@@ -9,6 +9,7 @@
 #include "match/model/un_trou.h"
 #include "match/scene/jeu_names.h"
 #include "match/scene/jeu_scene.h"
+#include "match/scene/online_objects.h"
 #include "match/scene/scene_change.h"
 #include "match/scene/scene_lookup.h"
 #include "match/seams/match_hooks.h"
@@ -21,6 +22,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/ui/button.h"
+#include "platform/engine/ui/image.h"
 #include "progress/settings_keys.h"
 
 namespace semailles::match {
@@ -155,6 +157,7 @@ void PunBantolu::creerMesObjets(const platform::NetworkObject& object) {
             cle("game.victoires") + " : " + std::to_string(settings.getInt(keys::nombreVictoire)) + " | " +
             cle("game.defeats") + " : " + std::to_string(settings.getInt(keys::nombreDefaite));
         registry(e, side).nomJoueurOnline = pseudo;
+        ecrireCarte(side, pseudo, stats);
         appeler(object.viewId, "majInfoProfil", {pseudo, stats, std::string()});
         if (side == Side::Bot) {
             afficherPseudoSurLabel();
@@ -192,7 +195,9 @@ platform::Routine PunBantolu::desactiverInfoProfil(double secondes) {
     // The second player of a zone match is its defender.
     if (state<MatchConfig>().isModeMap) state<OnlineState>().isCleAttaqueExiste = true;
     co_await platform::seconds(secondes);
-    if (gameManagerReseau_) appeler(gameManagerReseau_, "cacherPanelAttenteMatching");
+    cacherPanelAttenteMatching();
+    // The blue player sees the board from its own side.
+    if (auto screen = state<MatchHooks>().screen) screen->paysageDroite();
     co_await platform::seconds(1);
     const int qui = engine().random().range(0, 2);
     quiCommenceAjouer(qui);
@@ -207,7 +212,27 @@ void PunBantolu::quiCommenceAjouer(int qui) {
 }
 
 void PunBantolu::majInfoProfil(const std::vector<RoomValue>& args) {
-    registry(engine(), board::other(local())).nomJoueurOnline = texteDe(args, 0);
+    const Side autre = board::other(local());
+    registry(engine(), autre).nomJoueurOnline = texteDe(args, 0);
+    // The opponent is here: both cards show until the blue phone hides them, once a match (a card
+    // delivered again after a drop does not cover the board).
+    ecrireCarte(autre, texteDe(args, 0), texteDe(args, 1));
+    if (!cartesMontrees_) montrer(engine(), jeu::PanelAttentePartieRejointe, true);
+    cartesMontrees_ = true;
+}
+
+void PunBantolu::ecrireCarte(Side side, const std::string& pseudo, const std::string& stats) {
+    const bool rouge = side == Side::Humain;
+    ecrire(engine(), rouge ? jeu::TextPseudoProfilRouge : jeu::TextPseudoProfilBlue, pseudo);
+    ecrire(engine(), rouge ? jeu::TextStatsProfilRouge : jeu::TextStatsProfilBlue, stats);
+}
+
+void PunBantolu::cacherPanelAttenteMatching() {
+    platform::GameObject* panel = objet(engine(), jeu::PanelAttentePartieRejointe);
+    if (!panel || !panel->activeSelf()) return;
+    panel->setActive(false);
+    // Passed on only by a phone that still showed it, so the two phones stop there.
+    if (gameManagerReseau_) appeler(gameManagerReseau_, "cacherPanelAttenteMatching");
 }
 
 void PunBantolu::afficherPseudoSurLabel() {
@@ -220,7 +245,8 @@ void PunBantolu::afficherPseudoSurLabel() {
 
 void PunBantolu::envoyerTrou(std::string_view nomTrou) {
     const auto trou = board::parseHoleName(nomTrou);
-    if (!trou || trou->side != local()) return;
+    // Only this device's side, on its turn.
+    if (!trou || trou->side != local() || !state<MatchBoard>().isToMove(trou->side)) return;
     auto vue = vuesTrous_.find(std::string(nomTrou));
     // A hole this device cannot play is refused here, with its notice, and never reaches the room.
     const bool jouable = board::isPlayable(state<MatchBoard>().half(trou->side), trou->hole) &&
@@ -270,6 +296,8 @@ void PunBantolu::onRemoteCall(const platform::RemoteCall& call) {
             quiCommenceAjouer(static_cast<int>(*qui));
     } else if (m == "majInfoProfil") {
         majInfoProfil(call.args);
+    } else if (m == "cacherPanelAttenteMatching") {
+        cacherPanelAttenteMatching();
     } else if (m == "afficherPseudoSurLabel") {
         afficherPseudoSurLabel(); // never sent back
     } else if (m == "PreparationRestart") {
@@ -292,16 +320,31 @@ void PunBantolu::demarrerMinuteur(Side side) {
 platform::Routine PunBantolu::minuteur(Side side) {
     auto& ts = state<TraitementsState>();
     ts.leJoueurAprisUneDecision = false;
+    cacherBarres(); // the last turn's, when its timer was stopped
+    platform::GameObject* barre =
+        objet(engine(), side == Side::Humain ? jeu::BarreTempsRouge : jeu::BarreTempsBleu);
+    auto* remplissage = barre ? barre->getComponent<platform::Image>() : nullptr;
+    if (remplissage) {
+        remplissage->fillAmount = 0;
+        barre->setActive(true);
+    }
     int borneInf = 0;
     while (borneInf < kTempsReflexion && !ts.leJoueurAprisUneDecision) {
         co_await platform::seconds(1);
         ++borneInf;
+        if (remplissage) remplissage->fillAmount = static_cast<float>(borneInf) / kTempsReflexion;
     }
+    if (barre) barre->setActive(false);
     if (ts.leJoueurAprisUneDecision || side != local() || inactiviteMontree_ ||
         state<PartieState>().partieTerminee)
         co_return;
     inactiviteMontree_ = true;
     tp().affichageInfoPopUp(cle("game.nonactivity"), true);
+}
+
+void PunBantolu::cacherBarres() {
+    for (const char* nom : {jeu::BarreTempsRouge, jeu::BarreTempsBleu})
+        montrer(engine(), nom, false);
 }
 
 // --- the other player, the connection ---
@@ -318,6 +361,7 @@ void PunBantolu::onPlayerLeft(const platform::RoomPlayer& player) {
     ts.isPartieArreterDeForce = true;
     ts.leJoueurAprisUneDecision = true;
     stopRoutine(minuteur_);
+    cacherBarres();
     if (config.isModeMap) {
         config.attaqueType = typeAttque::Eclair;
         tp().gestionFinMap();
@@ -383,6 +427,7 @@ void PunBantolu::finDePartie() {
     if (finie_) return;
     finie_ = true;
     stopRoutine(minuteur_);
+    cacherBarres();
     // A zone's defender has nothing to replay: back to the map at once.
     if (state<OnlineState>().isCleAttaqueExiste) {
         state<OnlineState>().isCleAttaqueExiste = false;
@@ -462,6 +507,7 @@ void ajouterMatchEnLigne(platform::Engine& engine) {
     if (!jeu) return;
     engine.registry().add(kSceneJeu, [base = *jeu](platform::Scene& scene) {
         base(scene);
+        construireObjetsEnLigne(scene);
         scene.createObject("Reseau").addComponent<PunBantolu>();
     });
 }

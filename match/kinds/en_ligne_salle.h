@@ -72,6 +72,9 @@ private:
     void jouer(board::Side side, board::HoleCoord hole, bool venuDeLaSalle);
     void quiCommenceAjouer(int qui);
     void majInfoProfil(const std::vector<platform::RoomValue>& args);
+    void ecrireCarte(board::Side side, const std::string& pseudo, const std::string& stats);
+    // Hides the cards' panel, and when it showed, tells the other phone to hide its own.
+    void cacherPanelAttenteMatching();
     void afficherPseudoSurLabel();
     void appeler(int viewId, const std::string& methode, std::vector<platform::RoomValue> args = {});
     void quitterPour(const char* scene);
@@ -79,6 +82,7 @@ private:
 
     platform::Routine desactiverInfoProfil(double secondes);
     platform::Routine minuteur(board::Side side);
+    void cacherBarres();
     platform::Routine attendreAdversaireParti(int secondes);
     platform::Routine barreRejouer();
     platform::Routine decision();
@@ -92,6 +96,7 @@ private:
     bool planPose_ = false;
     bool finie_ = false;
     bool inactiviteMontree_ = false;
+    bool cartesMontrees_ = false;
     platform::RoutineId minuteur_{};
     platform::RoutineId absence_{};
     std::set<int> absents_; // players whose connection dropped; their seat is kept

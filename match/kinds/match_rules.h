@@ -85,6 +85,13 @@ class MatchRules {
     virtual bool undoOffert() const { return aidesDuJoueur(); }
     // The turn message also shows upright for a player facing the top side.
     virtual bool annonceEnHaut() const { return true; }
+    // How the information pop-up shows here: turned for a player facing the top side, and in how many
+    // seconds it slides in, starts back, and goes.
+    struct StyleDuPopUp {
+        bool tourne = false;
+        double glisse = 1, retour = 3, fin = 7;
+    };
+    virtual StyleDuPopUp styleDuPopUp() const { return {}; }
     // A move `side`'s player chose is measured on this device (the efficiency figure, the parity quests).
     virtual bool mesurer(board::Side side) const { return side == board::Side::Humain; }
     // The label a refused move's notice replaces on this device, if it shows here: the chooser's device only.

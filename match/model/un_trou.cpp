@@ -42,11 +42,8 @@ void toucherTrou(platform::Engine& engine, std::string_view nomControle) {
     const auto trou = board::parseHoleName(nom);
     if (!trou) return;
     if (engine.state<MatchConfig>().isOnline) {
-        // Only this device's side is sent; the room plays it on both devices.
-        const auto& online = engine.state<OnlineState>();
-        const board::Side local = online.isRouge ? board::Side::Humain : board::Side::Bot;
-        if (trou->side == local && engine.state<MatchBoard>().isToMove(local) && online.match)
-            online.match->envoyerTrou(nom);
+        // The networked match sends what this device may play; the room plays it on both devices.
+        if (auto online = engine.state<OnlineState>().match) online->envoyerTrou(nom);
         return;
     }
     engine.state<MoveRequests>().push({trou->side, trou->hole, MoveSource::Touch});

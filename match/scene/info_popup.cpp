@@ -1,5 +1,5 @@
 // The information pop-up: slides in, slides back, and with isRetour leaves for the map.
-#include "match/config/match_config.h"
+#include "match/kinds/match_rules.h"
 #include "match/scene/jeu_names.h"
 #include "match/seams/match_hooks.h"
 #include "match/seams/online_match.h"
@@ -43,13 +43,11 @@ platform::GameObject* TraitementsPartages::preparerPopUp(const std::string& text
 }
 
 platform::Routine TraitementsPartages::popUp(std::string texte, bool isRetour) {
-    const bool enLigne = state<MatchConfig>().isOnline;
-    platform::GameObject* popup = preparerPopUp(texte, enLigne && !state<OnlineState>().isRouge);
+    const MatchRules::StyleDuPopUp style = regles().styleDuPopUp();
+    platform::GameObject* popup = preparerPopUp(texte, style.tourne);
     if (!popup) co_return;
     montrer(jeu::BloqueurScene, true);
-    const double glisse = enLigne ? 2 : 1;
-    const double retour = enLigne ? 4 : 3;
-    const double fin = enLigne ? 8 : 7;
+    const double glisse = style.glisse, retour = style.retour, fin = style.fin;
     const platform::Vec3 depart = popup->transform.position;
     engine().tweens().move(*popup, depart + kGlissement, glisse);
     co_await seconds(retour);

@@ -119,6 +119,21 @@ inline std::string Etoile(int colonne) { return "Etoile" + std::to_string(colonn
 
 } // namespace semailles::match::jeu
 
+// The networked match's own objects: the move-timer bars and the two players' profile cards.
+namespace semailles::match::jeu {
+
+inline constexpr const char* BarreTempsRouge = "BarreTempsRouge"; // the red ("humain") side's move timer
+inline constexpr const char* BarreTempsBleu = "BarreTempsBleu";   // the blue ("bot") side's
+inline constexpr const char* PanelAttentePartieRejointe = "PanelAttentePartieRejointe";
+inline constexpr const char* ProfilRouge = "ProfilRouge";
+inline constexpr const char* ProfilBlue = "ProfilBlue";
+inline constexpr const char* TextPseudoProfilRouge = "TextPseudoProfilRouge";
+inline constexpr const char* TextPseudoProfilBlue = "TextPseudoProfilBlue";
+inline constexpr const char* TextStatsProfilRouge = "TextStatsProfilRouge";
+inline constexpr const char* TextStatsProfilBlue = "TextStatsProfilBlue";
+
+} // namespace semailles::match::jeu
+
 // The story's boss scenes: the merchant's clock, the swap and the storm.
 namespace semailles::match::jeu {
 

@@ -69,12 +69,14 @@ public:
     virtual void play(std::string_view sound) = 0;
 };
 
-// The device's screen: kept awake while a match runs; back to landscape-left when a turned online match ends.
+// The device's screen: kept awake while a match runs; turned to landscape-right for the blue player of an
+// online match, back to landscape-left when that match ends.
 class ScreenControl {
 public:
     virtual ~ScreenControl() = default;
     virtual void garderEcranAllume() = 0;
     virtual void paysageGauche() = 0;
+    virtual void paysageDroite() = 0;
 };
 
 // Scene changes; without one the engine's own loading is used, with no loading screen.

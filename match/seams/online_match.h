@@ -15,7 +15,8 @@ class OnlineMatch {
     // The match scene has started online: create the player's networked object, wait for the opponent,
     // lay out the board and start the first turn on both devices.
     virtual void demarrer() = 0;
-    // A touch on one of the local player's holes, to be played on both devices.
+    // A touch on a hole during an online match: played on both devices when it is one of the local
+    // player's holes on its turn, else ignored.
     virtual void envoyerTrou(std::string_view nomTrou) = 0;
     // The who-plays message is over: the move timer of the side to move runs.
     virtual void demarrerMinuteur(board::Side side) = 0;

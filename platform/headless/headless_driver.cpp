@@ -10,6 +10,10 @@ namespace semailles::platform {
 
 HeadlessDriver::HeadlessDriver(HeadlessOptions options)
     : frameStep_(std::max<Micros>(1, options.frameStep)), skipQuietFrames_(options.skipQuietFrames) {
+    if (options.pace > 0) {
+        realTime_ = options.realTime ? std::move(options.realTime) : std::make_unique<SteadyRealTime>();
+        pacing_.emplace(options.pace, *realTime_);
+    }
     Services services;
     auto clock = std::make_unique<FixedClock>(options.now);
     auto random = std::make_unique<ScriptedRandom>(options.rngSeed);
@@ -45,7 +49,15 @@ bool HeadlessDriver::loadScene(const std::string& name, double timeoutSeconds) {
     return advanceUntil([&] { return load->isDone; }, timeoutSeconds);
 }
 
+Micros HeadlessDriver::paceTowards(Micros until) {
+    if (!pacing_) return until;
+    const Micros frameEnd = std::min(until, engine_->realNow() + frameStep_);
+    pacing_->waitUntil(frameEnd);
+    return std::max(frameEnd, std::min(until, pacing_->reachable()));
+}
+
 void HeadlessDriver::stepTowards(Micros until) {
+    until = paceTowards(until);
     if (skipQuietFrames_ && engine_->skipQuietFrames(frameStep_, until) > 0 && engine_->realNow() >= until)
         return;
     Micros delta = std::min(frameStep_, until - engine_->realNow());
@@ -73,8 +85,10 @@ bool HeadlessDriver::advanceUntil(const std::function<bool()>& condition, double
 }
 
 void HeadlessDriver::frames(int count) {
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
+        paceTowards(engine_->realNow() + frameStep_);
         step(frameStep_);
+    }
 }
 
 PressResult HeadlessDriver::press(std::string_view name, int tapCount) {

@@ -3,6 +3,7 @@
 #include "platform/audio/recording_audio.h"
 #include "platform/engine/engine.h"
 #include "platform/headless/fixed_clock.h"
+#include "platform/headless/paced_time.h"
 #include "platform/headless/recording_log.h"
 #include "platform/headless/scripted_random.h"
 #include "platform/settings/memory_private_files.h"
@@ -31,6 +32,10 @@ struct HeadlessOptions {
     std::unique_ptr<PrivateFiles> files;
     std::unique_ptr<Rooms> rooms;     // none: connecting fails as offline
     std::unique_ptr<GamesService> games; // none: a HeadlessGamesService
+    // Above 0: virtual time runs at most this many times as fast as real time (see Pacing), for a
+    // game that plays another process over the network. 0: as fast as the frames run.
+    double pace = 0;
+    std::unique_ptr<RealTime> realTime; // the pacing's clock; none: the steady clock
 };
 
 // Drives an engine with headless services on virtual time: load a scene, press controls by
@@ -52,9 +57,9 @@ class HeadlessDriver {
     // Loads a scene and runs frames until it is the active one; false when it never loads.
     bool loadScene(const std::string& name, double timeoutSeconds = 30);
 
-    // Runs frames until `seconds` of real time have passed, landing a frame exactly on every
-    // timed wait that falls due on the way. Frames in which nothing would happen are skipped,
-    // counted but not run (unless the options say otherwise).
+    // Runs frames until `seconds` of the engine's real time have passed, landing a frame exactly on
+    // every timed wait that falls due on the way. Frames in which nothing would happen are skipped,
+    // counted but not run (unless the options say otherwise). Paced, no faster than the pace allows.
     void advance(double seconds);
     void advanceTo(double realSeconds);
     // Advances until the condition holds, at most `timeoutSeconds`; true when it held. The
@@ -78,6 +83,8 @@ class HeadlessDriver {
 
   private:
     void step(Micros delta);
+    // Paced: waits for real time to allow the next frame, and says how far skipping may go.
+    Micros paceTowards(Micros until);
     // One frame towards `until`: the quiet frames before it skipped, then the next that has work.
     void stepTowards(Micros until);
 
@@ -89,6 +96,8 @@ class HeadlessDriver {
     RecordingAudio* audio_;
     Micros frameStep_;
     bool skipQuietFrames_;
+    std::unique_ptr<RealTime> realTime_;
+    std::optional<Pacing> pacing_;
     std::unique_ptr<Engine> engine_;
 };
 

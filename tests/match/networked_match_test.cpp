@@ -5,6 +5,7 @@
 #include "match/kinds/en_ligne_salle.h"
 #include "match/model/match_board.h"
 #include "match/model/side_registry.h"
+#include "match/model/un_trou.h"
 #include "match/scene/jeu_names.h"
 #include "match/scene/jeu_scene.h"
 #include "match/seams/match_hooks.h"
@@ -14,8 +15,11 @@
 #include "match/turn/traitements_state.h"
 #include "platform/engine/engine.h"
 #include "platform/headless/headless_driver.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/ui/image.h"
 #include "platform/headless/rooms/in_process_rooms.h"
 #include "progress/settings_keys.h"
+#include "tests/match/recording_hooks.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +66,7 @@ struct Phone {
         config.planChoisi = board::Plan::Base;
         config.modeChoisi = board::Mode::Avion;
         e.state<MatchHooks>().scenes = scenes;
+        e.state<MatchHooks>().screen = screen;
         e.rooms().connect("0.1", pseudo, pseudo);
     }
     platform::Engine& engine() { return driver->engine(); }
@@ -73,6 +78,7 @@ struct Phone {
     std::unique_ptr<platform::HeadlessDriver> driver;
     platform::InProcessRoomsClient* rooms = nullptr;
     std::shared_ptr<ScenesDemandees> scenes = std::make_shared<ScenesDemandees>();
+    std::shared_ptr<RecordingDevice> screen = std::make_shared<RecordingDevice>();
 };
 
 platform::RoomCreation salle(const std::string& nom) {
@@ -208,6 +214,63 @@ TEST_F(NetworkedMatch, AnAttackerAloneFor120SecondsPlaysTheComputerAndOneJoinedA
     EXPECT_TRUE(config.isSinglePlayer && config.isModeMap);
 }
 
+// Both profile cards show once the opponent is there; five seconds on, the blue phone hides them on both
+// phones (the message goes back once, no further) and turns to landscape-right.
+TEST_F(NetworkedMatch, TheCardsShowWhenTheOpponentArrivesUntilTheBluePhoneTurnsToItsSide) {
+    rouge.engine().settings().setInt(keys::nombreVictoire, 3);
+    rouge.engine().settings().setInt(keys::nombreDefaite, 1);
+    ASSERT_NO_FATAL_FAILURE(entrer(rouge));
+    rouge.driver->advance(2);
+    EXPECT_FALSE(rouge.driver->visible(jeu::PanelAttentePartieRejointe));
+    ASSERT_NO_FATAL_FAILURE(entrer(bleu));
+    ensemblePendant(1);
+    for (Phone* p : {&rouge, &bleu}) {
+        SCOPED_TRACE(p == &rouge ? "red phone" : "blue phone");
+        EXPECT_TRUE(p->driver->visible(jeu::PanelAttentePartieRejointe));
+        EXPECT_EQ(p->driver->text(jeu::TextPseudoProfilRouge), "Rouge");
+        EXPECT_EQ(p->driver->text(jeu::TextPseudoProfilBlue), "Bleu");
+        EXPECT_EQ(p->driver->text(jeu::TextStatsProfilRouge), "game.victoires : 3 | game.defeats : 1");
+        EXPECT_EQ(p->driver->text(jeu::TextStatsProfilBlue), "game.victoires : 0 | game.defeats : 0");
+    }
+    EXPECT_EQ(bleu.screen->paysageDroite_, 0);
+    ensemblePendant(5);
+    EXPECT_FALSE(rouge.driver->visible(jeu::PanelAttentePartieRejointe));
+    EXPECT_FALSE(bleu.driver->visible(jeu::PanelAttentePartieRejointe));
+    EXPECT_EQ(recus(rouge.engine(), "cacherPanelAttenteMatching"), 1);
+    EXPECT_EQ(recus(bleu.engine(), "cacherPanelAttenteMatching"), 1);
+    EXPECT_EQ(bleu.screen->paysageDroite_, 1);
+    EXPECT_EQ(rouge.screen->paysageDroite_, 0);
+}
+
+// The move timer's bar of the side to move fills a 120th a second on both phones, and gives way to the
+// other side's bar once the move is made.
+TEST_F(NetworkedMatch, TheSideToMoveHasItsTimerBarOnBothPhones) {
+    ASSERT_NO_FATAL_FAILURE(commencer(0));
+    auto barre = [](Phone& p, const char* nom) -> float {
+        const platform::GameObject* o = p.driver->find(nom);
+        return o ? o->getComponent<platform::Image>()->fillAmount : -1;
+    };
+    ensemblePendant(5 + 60.5); // the turn's announcement, then a minute of the move's time
+    for (Phone* p : {&rouge, &bleu}) {
+        SCOPED_TRACE(p == &rouge ? "red phone" : "blue phone");
+        EXPECT_NEAR(barre(*p, jeu::BarreTempsRouge), 0.5f, 1.5f / PunBantolu::kTempsReflexion);
+        EXPECT_FALSE(p->driver->visible(jeu::BarreTempsBleu));
+    }
+    ASSERT_NO_FATAL_FAILURE(toucher(rouge, Side::Humain, {0, 0}));
+    ASSERT_TRUE(ensemble([&] { return auTrait(Side::Bot); }, 60));
+    ensemblePendant(6); // past the turn's announcement
+    const float avant = barre(bleu, jeu::BarreTempsBleu);
+    ensemblePendant(10);
+    for (Phone* p : {&rouge, &bleu}) {
+        SCOPED_TRACE(p == &rouge ? "red phone" : "blue phone");
+        EXPECT_FALSE(p->driver->visible(jeu::BarreTempsRouge));
+        EXPECT_NEAR(barre(*p, jeu::BarreTempsBleu) - avant, 10.0f / PunBantolu::kTempsReflexion,
+                    1.5f / PunBantolu::kTempsReflexion);
+    }
+    rouge.reseau().finDePartie();
+    EXPECT_FALSE(rouge.driver->visible(jeu::BarreTempsBleu));
+}
+
 TEST_F(NetworkedMatch, APlayerWhoDoesNotMoveSeesTheInactivityNoticeOnItsOwnPhoneOnly) {
     ASSERT_NO_FATAL_FAILURE(commencer(0));
     // The turn's announcement lasts 5 s, then the move's time runs.
@@ -250,11 +313,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NetworkedMatch, EachTouchIsPlayedOnBothPhonesAndOnlyTheMoversPhoneMayTouch) {
     ASSERT_NO_FATAL_FAILURE(commencer(0));
-    // The blue phone cannot touch the red side's holes, nor play out of turn.
+    // The blue phone cannot touch the red side's holes, nor play out of turn: neither by a press, nor
+    // by a touch that gets past the hidden targets.
     bleu.driver->press("TrouH00V");
     bleu.driver->press("TrouIA00V");
+    toucherTrou(bleu.engine(), "TrouH00V");
+    toucherTrou(bleu.engine(), "TrouIA00V");
     ensemblePendant(1);
     EXPECT_EQ(rouge.reseau().coupsJoues(), 0);
+    EXPECT_EQ(bleu.reseau().coupsJoues(), 0);
+    EXPECT_EQ(recus(rouge.engine(), "majNomTrouTouche"), 0);
     ASSERT_NO_FATAL_FAILURE(toucher(rouge, Side::Humain, {0, 0}));
     ASSERT_TRUE(ensemble([&] { return auTrait(Side::Bot); }, 60));
     EXPECT_TRUE(memesPlateaux());

@@ -50,10 +50,11 @@ TEST_F(Online, TheNetworkedMatchLaysTheBoardAndTouchesGoToIt) {
     toucherTrou(engine(), "TrouH07V");
     EXPECT_TRUE(contient("envoyerTrou TrouH07"));
     EXPECT_TRUE(requests().empty());
-    // The other player's holes are not this device's to send.
+    // Every touch goes to the networked match, which alone knows which side is this device's.
     model().setToMove(Side::Bot);
     toucherTrou(engine(), "TrouIA10V");
-    EXPECT_FALSE(contient("envoyerTrou TrouIA10"));
+    EXPECT_TRUE(contient("envoyerTrou TrouIA10"));
+    EXPECT_TRUE(requests().empty());
 }
 
 TEST_F(Online, AfterEachMoveOnlyTheLocalSideMayTouchAndTheTimerRuns) {
@@ -123,6 +124,29 @@ INSTANTIATE_TEST_SUITE_P(
                   "game.youloose"},
         OnlineEnd{"blue wins, on the blue device", false, kPerdant, kBotJouable, 1, 0, 0, 100,
                   "Bleugame.yourvictoiry", "game.youwin"}));
+
+// Online the information pop-up is slower (in over 2 s, back from 4 s, gone at 8 s) and faces each
+// player: turned on the blue player's device.
+TEST_F(Online, TheInformationPopUpFacesEachPlayerAndTakesItsTime) {
+    for (const bool rouge : {true, false}) {
+        SCOPED_TRACE(rouge ? "red device" : "blue device");
+        demarrerEnLigne(rouge);
+        platform::GameObject& popup = *engine().findIncludingInactive("PopUpInfo");
+        const float depart = popup.transform.position.y;
+        tp().affichageInfoPopUp("game.waitingfordecision", false);
+        EXPECT_EQ(popup.transform.rotation.z, rouge ? 0 : 180);
+        driver.advance(2.05); // a frame after its slide in
+        EXPECT_FLOAT_EQ(popup.transform.position.y, depart + 110);
+        driver.advance(1.9);
+        EXPECT_FLOAT_EQ(popup.transform.position.y, depart + 110);
+        driver.advance(2.1);
+        EXPECT_FLOAT_EQ(popup.transform.position.y, depart);
+        driver.advance(1.85);
+        EXPECT_TRUE(popup.activeSelf());
+        driver.advance(0.1);
+        EXPECT_FALSE(popup.activeSelf());
+    }
+}
 
 TEST_F(Online, ThePauseMenuKeepsTimeRunningAndOffersOnlyTheExit) {
     auto device = std::make_shared<RecordingDevice>();

@@ -49,9 +49,11 @@ struct RecordingDevice final : SoundEffects, ScreenControl, SceneLoader {
     std::vector<std::string> scenes;
     int awake = 0;
     int paysageGauche_ = 0;
+    int paysageDroite_ = 0;
     void play(std::string_view sound) override { sounds.emplace_back(sound); }
     void garderEcranAllume() override { ++awake; }
     void paysageGauche() override { ++paysageGauche_; }
+    void paysageDroite() override { ++paysageDroite_; }
     void ChargementScene(std::string_view nom) override { scenes.emplace_back(nom); }
 };
 

@@ -69,6 +69,8 @@ ParsedLine parseScriptLine(const std::string& raw) {
     if (verb == "show" && rest.empty()) return {Show{}, {}};
     if (verb == "screen" && rest.empty()) return {Screen{}, {}};
     if (verb == "quit" && rest.empty()) return {Quit{}, {}};
+    if (verb == "match" && rest.empty()) return {Match{}, {}};
+    if (verb == "room" && rest.empty()) return {Room{}, {}};
     if (verb == "wait") {
         auto s = seconds(rest);
         if (!s) return fail("wait needs a number of seconds");
@@ -79,11 +81,12 @@ ParsedLine parseScriptLine(const std::string& raw) {
         auto named = withTimeout(target);
         if (!named) return fail("within needs a number of seconds");
         if (what == "screen" && !named->first.empty()) return {UntilScreen{named->first, named->second}, {}};
+        if (what == "shown" && !named->first.empty()) return {UntilShown{named->first, named->second}, {}};
         if (what == "text") {
             auto [name, text] = split(named->first);
             if (!name.empty()) return {UntilText{name, text, named->second}, {}};
         }
-        return fail("until needs 'screen NAME' or 'text NAME TEXT'");
+        return fail("until needs 'screen NAME', 'shown NAME' or 'text NAME TEXT'");
     }
     if (verb == "setting") {
         if (rest.empty() || rest.find(' ') != std::string::npos) return fail("setting needs a key");

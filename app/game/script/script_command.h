@@ -29,7 +29,13 @@ struct UntilText {
     std::string name, text;
     double within;
 };
+struct UntilShown {
+    std::string name;
+    double within;
+};
 struct Show {};
+struct Match {}; // prints the match's line, as the trace writes it
+struct Room {};  // prints the room this device is in and its players
 struct Screen {};
 struct Setting {
     std::string key;
@@ -59,7 +65,8 @@ struct Picture {
 using ScriptCommand = std::variant<command::Press, command::Hole, command::Type, command::Back, command::Wait,
                                    command::UntilScreen, command::UntilText, command::Show, command::Screen,
                                    command::Setting, command::Set, command::Autoplay, command::Quit,
-                                   command::Screenshot, command::Swipe, command::Picture>;
+                                   command::Screenshot, command::Swipe, command::Picture, command::UntilShown,
+                                   command::Match, command::Room>;
 
 struct ParsedLine {
     std::optional<ScriptCommand> command; // none for a blank line or a comment, or on error

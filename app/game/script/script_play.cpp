@@ -3,10 +3,13 @@
 #include "app/game/game_wiring.h"
 #include "app/game/history_wiring.h"
 #include "app/game/hint_autoplay.h"
+#include "app/game/network_services.h"
 #include "app/game/script/script_runner.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/settings/data_folder.h"
 #include "platform/settings/folder_private_files.h"
+#include "platform/settings/memory_private_files.h"
+#include "platform/settings/memory_settings_store.h"
 #include "platform/settings/open_settings_store.h"
 #include "platform/system/stderr_log.h"
 
@@ -39,6 +42,16 @@ int runScriptFile(const CommandLine& line, const std::filesystem::path& assets) 
         options.settings = platform::openSettingsStore(*folder.folder, log);
         options.files = std::make_unique<platform::FolderPrivateFiles>(*folder.folder);
         dataFolder = folder.folder;
+    }
+    if (line.roomsGiven) {
+        // The real services, which hold the store and the files: those are made here.
+        if (!options.settings) options.settings = std::make_unique<platform::MemorySettingsStore>();
+        if (!options.files) options.files = std::make_unique<platform::MemoryPrivateFiles>();
+        auto network = openNetworkServices(line.rooms, *options.settings, *options.files);
+        options.http = std::move(network.http);
+        options.rooms = std::move(network.rooms);
+        options.games = std::move(network.games);
+        options.pace = line.pace;
     }
     platform::HeadlessDriver driver(std::move(options));
     if (line.autoplay) startHintAutoplay(driver.engine());

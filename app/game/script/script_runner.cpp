@@ -1,6 +1,7 @@
 #include "app/game/script/script_runner.h"
 
 #include "app/game/hint_autoplay.h"
+#include "app/game/match_trace.h"
 #include "app/game/script/script_command.h"
 #include "app/game/script/setting_value.h"
 #include "app/game/terminal/swipe.h"
@@ -163,6 +164,25 @@ bool ScriptRunner::execute(const std::string& line) {
                 else
                     timedOut("until text " + c.name, c.within,
                              driver_.find(c.name) ? "text is '" + current() + "'" : "not on the screen");
+            } else if constexpr (std::is_same_v<C, UntilShown>) {
+                if (driver_.advanceUntil([&] { return driver_.visible(c.name); }, c.within))
+                    out_ << "until shown " << c.name << ": shown after "
+                         << secondsText(driver_.now() - started) << "\n";
+                else
+                    timedOut("until shown " + c.name, c.within, "screen is " + engine.activeScene().name());
+            } else if constexpr (std::is_same_v<C, Match>) {
+                const std::string line = matchLine(engine);
+                out_ << (line.empty() ? "match: none on this screen" : line) << "\n";
+                if (line.empty()) failed_ = true;
+            } else if constexpr (std::is_same_v<C, Room>) {
+                if (const CurrentRoom* room = engine.rooms().room()) {
+                    out_ << "room " << room->name << ":";
+                    for (const RoomPlayer& player : room->players)
+                        out_ << " " << player.nickname;
+                    out_ << "\n";
+                } else {
+                    out_ << "room: none\n";
+                }
             } else if constexpr (std::is_same_v<C, Show>) {
                 TextFrontEnd text(engine, out_);
                 out_ << "show " << engine.activeScene().name() << "\n" << text.screen() << "end of screen\n";
@@ -217,6 +237,8 @@ bool ScriptRunner::execute(const std::string& line) {
         out_ << "the game quit\n";
         goOn = false;
     }
+    // Each outcome as it comes: a test or another player may be watching the output.
+    out_ << std::flush;
     return goOn;
 }
 

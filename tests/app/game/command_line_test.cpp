@@ -51,5 +51,24 @@ TEST(RoomsOptionTest, TakesAWebSocketAddressAndRefusesOthers) {
         EXPECT_EQ(parseCommandLine(bad).error, "--rooms needs a ws:// or wss:// address");
 }
 
+TEST(PaceOptionTest, PacesOnlyAScriptOnTheNetwork) {
+    const CommandLine online =
+        parseCommandLine({"--script", "s", "--rooms", "ws://127.0.0.1:1/", "--pace", "50"});
+    EXPECT_EQ(online.error, "");
+    EXPECT_TRUE(online.roomsGiven);
+    EXPECT_EQ(online.pace, 50);
+    EXPECT_FALSE(parseCommandLine({"--script", "s"}).roomsGiven);
+    EXPECT_EQ(parseCommandLine({"--script", "s", "--rooms", "ws://127.0.0.1:1/"}).pace, 20);
+    const std::vector<std::vector<std::string>> bad = {
+        {"--script", "s", "--pace", "10"},                // in-memory services: nothing to pace for
+        {"--rooms", "ws://127.0.0.1:1/", "--pace", "10"}, // no script
+        {"--script", "s", "--rooms", "ws://127.0.0.1:1/", "--pace", "0"},
+        {"--script", "s", "--rooms", "ws://127.0.0.1:1/", "--pace", "fast"},
+        {"--script", "s", "--rooms", "ws://127.0.0.1:1/", "--pace"},
+    };
+    for (const auto& args : bad)
+        EXPECT_NE(parseCommandLine(args).error, "") << args.back();
+}
+
 } // namespace
 } // namespace semailles::app

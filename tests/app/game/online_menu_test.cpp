@@ -170,10 +170,11 @@ TEST_F(OnlineMenu, NoAccountShowsTheSignInPanelAndAFailedRequestNothing) {
 TEST_F(OnlineMenu, SigningInFromThePanelMakesTheAccountAndGoesOnToTheSearch) {
     auto& e = rouge.driver->engine();
     e.settings().deleteKey(keys::pseudoJoueurFromGoogle);
-    rouge.http->answerBody("[]"); // the entry check: no account for the (empty) stored name
     ASSERT_NO_FATAL_FAILURE(rouge.chercher("BtnPlanBase", "BtnNdiri"));
     rouge.driver->advance(1);
+    // Never signed in: the way to sign in shows without asking the backend for an empty name.
     ASSERT_TRUE(rouge.driver->visible("PanelErreur"));
+    for (const auto& post : rouge.http->posts()) EXPECT_FALSE(post.body.starts_with("methode=lirepseudobyid"));
 
     rouge.http->answerBody("[]");                 // the sync: still no account for the signed-in name
     rouge.http->answerBody("True\nj-credential1"); // the account made, with its credential
@@ -188,6 +189,10 @@ TEST_F(OnlineMenu, SigningInFromThePanelMakesTheAccountAndGoesOnToTheSearch) {
     EXPECT_TRUE(cree);
     progress::UtilsSauvegarde files(e.files(), e.log(), e.clock());
     EXPECT_EQ(progress::jetonDuProfil(files), "j-credential1");
+    // The search connects as the signed-in player and waits in its own room.
+    ASSERT_TRUE(rouge.driver->advanceUntil([&] { return e.rooms().room() != nullptr; }, 5));
+    ASSERT_EQ(e.rooms().room()->players.size(), 1u);
+    EXPECT_EQ(e.rooms().room()->players.front().nickname, "Joueur");
 }
 
 } // namespace

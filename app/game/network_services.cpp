@@ -1,0 +1,25 @@
+#include "app/game/network_services.h"
+
+#include "platform/games/backend_games_service.h"
+#include "platform/http/curl_http_client.h"
+#include "platform/rooms/beast_rooms_client.h"
+
+#include <cstdlib>
+
+namespace semailles::app {
+
+NetworkServices openNetworkServices(const std::string& roomsUrl, platform::SettingsStore& settings,
+                                    platform::PrivateFiles& files) {
+    NetworkServices services;
+    services.http = std::make_unique<platform::CurlHttpClient>();
+    platform::BeastRoomsClient::Options rooms;
+    rooms.url = roomsUrl;
+    services.rooms = std::make_unique<platform::BeastRoomsClient>(rooms);
+    // The build's SEMAILLES_GAMES_URL, or SEMAILLES_GAMES_URL in the environment for another backend.
+    const char* gamesUrl = std::getenv("SEMAILLES_GAMES_URL");
+    services.games = std::make_unique<platform::BackendGamesService>(
+        *services.http, settings, files, gamesUrl && *gamesUrl ? gamesUrl : SEMAILLES_GAMES_URL);
+    return services;
+}
+
+} // namespace semailles::app

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/services/games_service.h"
+#include "platform/services/http_client.h"
+#include "platform/services/private_files.h"
+#include "platform/services/rooms.h"
+#include "platform/services/settings_store.h"
+
+#include <memory>
+#include <string>
+
+namespace semailles::app {
+
+// The game's real network services: HTTP, the room service at `roomsUrl`, and the games service on
+// the backend (SEMAILLES_GAMES_URL in the environment, else the build's address). The games service
+// holds the other three: give all of them to one engine, whose settings and files they are.
+struct NetworkServices {
+    std::unique_ptr<platform::HttpClient> http;
+    std::unique_ptr<platform::Rooms> rooms;
+    std::unique_ptr<platform::GamesService> games;
+};
+
+NetworkServices openNetworkServices(const std::string& roomsUrl, platform::SettingsStore& settings,
+                                    platform::PrivateFiles& files);
+
+} // namespace semailles::app

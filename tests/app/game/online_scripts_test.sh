@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Two `semailles --script` processes, each with its own data folder, play each other online through the
+# real backend and room service on loopback: each makes its account, seeks a random opponent on the same
+# layout and variant, lets the hint play its side of a whole match, asks for a rematch and plays it. Both
+# boards must agree at each end, one player win and the other lose, and the rematch room bear the red
+# player's name. Rouge starts first, so Rouge makes the room and plays red.
+set -euo pipefail
+export LC_ALL=C.UTF-8
+game=$1 backend_bin=$2 rooms_bin=$3 zones_file=$4
+here=$(dirname "$0")
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  stop_online_services
+  rm -rf "$work"
+}
+trap cleanup EXIT
+source "$here/online_services.sh"
+
+fail() {
+  echo "$1"
+  for p in Rouge Bleu; do echo "--- $p:"; tail -15 "$work/$p.out" 2>/dev/null; tail -5 "$work/$p.err" 2>/dev/null; done
+  exit 1
+}
+play() {
+  sed "s/NAME/$1/" "$here/online/online_match.script" >"$work/$1.script"
+  timeout 400 "$game" --script "$work/$1.script" --rooms "$rooms_url" --data-dir "$work/$1" --seed "$2" \
+    >"$work/$1.out" 2>"$work/$1.err" &
+  pids+=($!)
+}
+
+play Rouge 3
+for _ in $(seq 300); do grep -q '^until screen Jeu: shown' "$work/Rouge.out" && break; sleep 0.1; done
+grep -q '^until screen Jeu: shown' "$work/Rouge.out" || fail "Rouge never reached the match scene"
+play Bleu 4
+status=0
+wait "${pids[0]}" || status=$?
+[ $status -eq 0 ] || fail "Rouge's script failed ($status)"
+wait "${pids[1]}" || status=$?
+[ $status -eq 0 ] || fail "Bleu's script failed ($status)"
+
+# The Nth line starting with $2 in player $1's output.
+nth() { grep "^$2" "$work/$1.out" | sed -n "${3}p"; }
+# The boards, without whose touch it would be (each device says its own player's).
+board() { nth "$1" 'match ' "$2" | sed 's/ ready=[01]//'; }
+for n in 1 2; do
+  [ -n "$(board Rouge $n)" ] || fail "no end of match $n"
+  [ "$(board Rouge $n)" = "$(board Bleu $n)" ] || fail "the boards differ at the end of match $n"
+  grep -q ' over=1 ' <<<"$(board Rouge $n)" || fail "match $n is not over"
+  wins=$(( $(nth Rouge nombreVictoire "$n" | cut -d' ' -f3) + $(nth Bleu nombreVictoire "$n" | cut -d' ' -f3) ))
+  losses=$(( $(nth Rouge nombreDefaite "$n" | cut -d' ' -f3) + $(nth Bleu nombreDefaite "$n" | cut -d' ' -f3) ))
+  [ $wins -eq "$n" ] && [ $losses -eq "$n" ] || fail "after match $n: $wins wins and $losses defeats in all"
+done
+[ "$(nth Rouge 'room ' 1)" = "$(nth Bleu 'room ' 1)" ] || fail "the players were not in one room"
+[ "$(nth Rouge 'room ' 1 | cut -d: -f2)" = " Rouge Bleu" ] || fail "Rouge was not the room's first player"
+for p in Rouge Bleu; do
+  [ "$(nth $p 'room ' 2)" = "room Rouge: Rouge Bleu" ] || fail "$p's rematch room: $(nth $p 'room ' 2)"
+done
+echo "two processes played a match and its rematch online"

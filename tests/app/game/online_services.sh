@@ -1,0 +1,34 @@
+# Sourced by the online tests, after $work exists and with $backend_bin and $rooms_bin set: starts the
+# real backend (its SQLite file in $work) and the room service, each on a free loopback port, exports
+# the addresses the game reads (SEMAILLES_URL_JOUEUR, SEMAILLES_GAMES_URL, and $rooms_url for --rooms)
+# and stops both on exit (stop_online_services, called by the caller's EXIT trap).
+backend_pid="" rooms_pid=""
+stop_online_services() {
+  [ -n "$backend_pid" ] && kill "$backend_pid" 2>/dev/null && wait "$backend_pid" 2>/dev/null
+  [ -n "$rooms_pid" ] && kill "$rooms_pid" 2>/dev/null && wait "$rooms_pid" 2>/dev/null
+  backend_pid="" rooms_pid=""
+}
+# The port a server wrote in its log, waiting for it at most ten seconds.
+port_in_log() {
+  local log=$1 pattern=$2 pid=$3 port=""
+  for _ in $(seq 100); do
+    port=$(sed -n "$pattern" "$log" | head -1)
+    [ -n "$port" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "$port"
+}
+"$backend_bin" --listen 127.0.0.1:0 --sqlite "$work/backend.sqlite" --zones "$zones_file" --threads 4 \
+  >"$work/backend.log" 2>&1 &
+backend_pid=$!
+"$rooms_bin" --listen 127.0.0.1:0 >"$work/rooms.log" 2>&1 &
+rooms_pid=$!
+backend_port=$(port_in_log "$work/backend.log" 's/^semailles-backend listening on 127\.0\.0\.1:\([0-9]*\) .*/\1/p' "$backend_pid")
+rooms_port=$(port_in_log "$work/rooms.log" 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$rooms_pid")
+if [ -z "$backend_port" ] || [ -z "$rooms_port" ]; then
+  echo "the services did not start"; cat "$work/backend.log" "$work/rooms.log"; exit 1
+fi
+export SEMAILLES_URL_JOUEUR="http://127.0.0.1:$backend_port/connectunity/joueur.php"
+export SEMAILLES_GAMES_URL="http://127.0.0.1:$backend_port/games"
+rooms_url="ws://127.0.0.1:$rooms_port/"

@@ -1,0 +1,159 @@
+#!/usr/bin/env bash
+# Two game windows on one private virtual X server play an online match against each other to its end,
+# with real mouse clicks only, through the real backend and room service on loopback. Each player's
+# account is made beforehand by a script; each window then goes from the main menu through the hub and
+# the mode menu to the random search (Rouge first, so Rouge plays red), switches fast play on by a double
+# click, and on each of its turns clicks a hole of its own side (the top side's for the blue player)
+# holding at least two seeds, as its --trace file says, until both replay panels show. The boards must
+# agree, and one player have won and the other lost.
+set -euo pipefail
+export LC_ALL=C.UTF-8
+game=$1 backend_bin=$2 rooms_bin=$3 zones_file=$4
+here=$(dirname "$0")
+source "$here/private_xvfb.sh"
+source "$here/online_services.sh"
+declare -A window pid
+stop_all() {
+  for q in ${pid[@]+"${pid[@]}"}; do kill "$q" 2>/dev/null || true; done
+  stop_online_services
+  cleanup
+}
+trap stop_all EXIT
+deadline=$((SECONDS + 400))
+fail() {
+  echo "$1"
+  for p in Rouge Bleu; do
+    echo "--- $p's trace:"; grep -v '^button' "$work/$p.trace" 2>/dev/null | tail -4
+    echo "--- $p:"; tail -8 "$work/$p.out" 2>/dev/null
+  done
+  exit 1
+}
+
+for p in Rouge Bleu; do
+  sed "s/NAME/$p/" "$here/online/make_account.script" |
+    timeout 60 "$game" --script - --rooms "$rooms_url" --data-dir "$work/$p" >"$work/$p.account" ||
+    { cat "$work/$p.account"; fail "$p's account was not made"; }
+done
+
+# Each window, 780 x 520 side by side, so that a click lands on the window it is meant for.
+win_w=780 win_h=520
+open_window() {
+  local p=$1 x=$2
+  : >"$work/$p.trace"
+  SDL_AUDIODRIVER=dummy "$game" --data-dir "$work/$p" --trace "$work/$p.trace" --rooms "$rooms_url" \
+    >"$work/$p.out" 2>&1 &
+  pid[$p]=$!
+  local w=""
+  for _ in $(seq 100); do
+    w=$(xdotool search --all --pid "${pid[$p]}" --name '^Semailles$' 2>/dev/null | head -1 || true)
+    [ -n "$w" ] && break; sleep 0.2
+  done
+  [ -n "$w" ] || fail "no window for $p"
+  window[$p]=$w
+  xdotool windowsize --sync "$w" "$win_w" "$win_h"
+  xdotool windowmove --sync "$w" "$x" 0
+}
+alive() { kill -0 "${pid[$1]}" 2>/dev/null; }
+to_window() {
+  awk -v x="$1" -v y="$2" -v w="$win_w" -v h="$win_h" 'BEGIN {
+    s = w / 1280; if (h / 720 < s) s = h / 720
+    printf "%d %d\n", (w - 1280 * s) / 2 + x * s, (h - 720 * s) / 2 + y * s }'
+}
+click_canvas() {
+  local p=$1 wx wy
+  read -r wx wy < <(to_window "$2" "$3")
+  xdotool mousemove --window "${window[$p]}" "$wx" "$wy" click "${@:4}" 1
+}
+button_at() { awk -v n="$2" '$1 == "button" && $2 == n { print $3, $4 }' "$work/$1.trace" | tail -1; }
+last_match() { grep '^match ' "$work/$1.trace" | tail -1 || true; }
+field() { sed -n "s/.* $1=\([^ ]*\).*/\1/p" <<<"$2"; }
+click_until_screen() {
+  local p=$1 name=$2 screen=$3 bx by
+  until grep -q "^screen $screen\$" "$work/$p.trace"; do
+    [ $SECONDS -lt $deadline ] || fail "$p: $name did not open $screen"
+    alive "$p" || fail "$p's game ended"
+    read -r bx by < <(button_at "$p" "$name")
+    [ -n "$bx" ] && click_canvas "$p" "$bx" "$by"
+    sleep 1
+  done
+}
+click_button() {
+  local bx by
+  read -r bx by < <(button_at "$1" "$2")
+  [ -n "$bx" ] || fail "$1: no button $2"
+  click_canvas "$1" "$bx" "$by"; sleep 0.5
+}
+# From the main menu to the match scene by the random search on the standard layout in Avion.
+seek() {
+  local p=$1
+  until grep -q '^screen Main Menu$' "$work/$p.trace"; do
+    [ $SECONDS -lt $deadline ] || fail "$p: the main menu never showed"; sleep 0.2
+  done
+  sleep 1
+  click_until_screen "$p" BtnStart Map
+  sleep 1
+  click_until_screen "$p" BtnClassique Niveau
+  sleep 1
+  click_button "$p" BtnOnline
+  click_button "$p" BtnAleatoire
+  click_button "$p" BtnPlanBase
+  click_until_screen "$p" BtnAvion Jeu
+}
+
+open_window Rouge 0
+seek Rouge
+open_window Bleu 810
+seek Bleu
+
+declare -A fast=([Rouge]=0 [Bleu]=0) seen=([Rouge]="" [Bleu]="") clicked=([Rouge]=0 [Bleu]=0)
+moves=0
+while :; do
+  [ $SECONDS -lt $deadline ] || fail "the match did not end in time ($moves moves played)"
+  r=$(last_match Rouge) b=$(last_match Bleu)
+  [ "$(field over "$r")" = 1 ] && [ "$(field over "$b")" = 1 ] && break
+  played=0
+  for p in Rouge Bleu; do
+    alive "$p" || fail "$p's game ended during the match"
+    state=$(last_match "$p")
+    # A click the game did not take (the state it answered is the same three seconds on) is made again.
+    [ "$(field ready "$state")" = 1 ] || continue
+    [ "$state" != "${seen[$p]}" ] || [ $((SECONDS - clicked[$p])) -ge 3 ] || continue
+    if [ "${fast[$p]}" = 0 ]; then
+      # Between the two sides' front rows: no hole there, so the double click only switches fast play on.
+      click_canvas "$p" 640 360 --repeat 2 --delay 80
+      fast[$p]=1
+    fi
+    # The first hole of the player's own side with at least two seeds, by its touch target.
+    if [ "$p" = Rouge ]; then side=humain prefix=TrouH; else side=bot prefix=TrouIA; fi
+    IFS=, read -r -a counts <<<"$(field $side "$state")"
+    hole=""
+    for i in "${!counts[@]}"; do
+      if [ "${counts[$i]}" -ge 2 ]; then hole="$prefix$((i / 8))$((i % 8))V"; break; fi
+    done
+    [ -n "$hole" ] || fail "$p is to play but has no hole with two seeds: $state"
+    read -r hx hy < <(button_at "$p" "$hole")
+    [ -n "$hx" ] || fail "$p: no touch target $hole"
+    click_canvas "$p" "$hx" "$hy"
+    seen[$p]=$state clicked[$p]=$SECONDS
+    moves=$((moves + 1)) played=1
+  done
+  [ $played = 1 ] || sleep 0.2
+done
+r=$(last_match Rouge) b=$(last_match Bleu)
+[ "$(field humain "$r")" = "$(field humain "$b")" ] && [ "$(field bot "$r")" = "$(field bot "$b")" ] ||
+  fail "the boards differ at the end: $r / $b"
+for p in Rouge Bleu; do
+  kill -TERM "${pid[$p]}"
+  status=0
+  wait "${pid[$p]}" || status=$?
+  [ "$status" -eq 0 ] || fail "$p's game ended with status $status"
+done
+pid=()
+results=""
+for p in Rouge Bleu; do
+  results+=$(printf '%s\n' 'setting nombreVictoire' 'setting nombreDefaite' quit |
+    "$game" --script - --data-dir "$work/$p" | tr '\n' ' ')
+done
+wins=$(grep -o 'nombreVictoire = 1' <<<"$results" | wc -l) losses=$(grep -o 'nombreDefaite = 1' <<<"$results" | wc -l)
+[ "$wins" -eq 1 ] && [ "$losses" -eq 1 ] || fail "not one win and one defeat: $results"
+echo "an online match played in two windows with the mouse: $moves moves, $r"
