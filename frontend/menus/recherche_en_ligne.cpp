@@ -2,6 +2,7 @@
 
 #include "frontend/accounts/synchroniser_compte.h"
 
+#include "frontend/menus/matchmaking.h"
 #include "frontend/menus/scene_names.h"
 #include "frontend/scenes/scene_loading.h"
 #include "match/config/match_config.h"
@@ -15,17 +16,6 @@
 namespace semailles::frontend {
 
 namespace keys = progress::keys;
-using platform::RoomProperties;
-
-namespace {
-
-RoomProperties proprietes(const match::MatchConfig& config, bool random) {
-    return {{"m", std::int64_t{static_cast<int>(config.modeChoisi)}},
-            {"p", std::int64_t{static_cast<int>(config.planChoisi)}},
-            {"r", random}};
-}
-
-} // namespace
 
 void RechercheEnLigne::start() {
     engine().rooms().addListener(*this);
@@ -112,18 +102,12 @@ void RechercheEnLigne::rejoindreAuHasard() {
     if (panelRecherche) panelRecherche->setActive(true);
     // The service may have been out of reach when the menu opened; requests wait for the connection.
     connecter();
-    engine().rooms().joinRandomRoom(proprietes(state<match::MatchConfig>(), true), 2);
+    rejoindreSalleAleatoire(engine().rooms(), state<match::MatchConfig>());
 }
 
 void RechercheEnLigne::onRandomJoinFailed(const std::string&) {
     // No room waits with this layout and variant: make one for the next player who seeks them.
-    const auto& config = state<match::MatchConfig>();
-    platform::RoomCreation room;
-    room.maxPlayers = 2;
-    room.cleanupCacheOnLeave = true;
-    room.properties = proprietes(config, config.isRandom);
-    room.lobbyProperties = {"m", "p", "r"};
-    engine().rooms().createRoom(room);
+    creerSalleAleatoire(engine().rooms(), state<match::MatchConfig>());
 }
 
 void RechercheEnLigne::onConnectionLost(const std::string&) {

@@ -145,7 +145,7 @@ TEST_F(OnlineMenu, NoAccountShowsTheSignInPanelAndAFailedRequestNothing) {
     rouge.driver->advance(1);
     EXPECT_TRUE(rouge.driver->visible("PanelErreur"));
     EXPECT_EQ(rouge.scene(), "Niveau");
-    rouge.driver->press("BtnFermerErreur");
+    EXPECT_EQ(rouge.driver->press("BtnFermerErreur"), PressResult::Pressed);
     EXPECT_FALSE(rouge.driver->visible("PanelErreur"));
 
     // A room service out of reach ends the search, and the player may choose again.
@@ -165,6 +165,23 @@ TEST_F(OnlineMenu, NoAccountShowsTheSignInPanelAndAFailedRequestNothing) {
     EXPECT_FALSE(bleu.driver->visible("PanelErreur"));
     EXPECT_EQ(bleu.scene(), "Niveau");
     EXPECT_EQ(bleu.driver->engine().rooms().room(), nullptr);
+}
+
+// The password account screen is the other way to an account: it opens from the error panel and its
+// back button and the back key both return to the mode menu.
+TEST_F(OnlineMenu, TheNoAccountPanelLeadsToThePasswordAccountScreenAndBack) {
+    for (bool touche : {false, true}) {
+        rouge.http->answerBody("[]");
+        ASSERT_NO_FATAL_FAILURE(rouge.chercher("BtnPlanBase", "BtnNdiri"));
+        rouge.driver->advance(1);
+        ASSERT_EQ(rouge.driver->press("BtnCompte"), PressResult::Pressed);
+        ASSERT_TRUE(rouge.driver->advanceUntil([&] { return rouge.scene() == "Compte"; }, 5));
+        if (touche)
+            rouge.driver->back();
+        else
+            ASSERT_EQ(rouge.driver->press("BoutonRetour"), PressResult::Pressed);
+        ASSERT_TRUE(rouge.driver->advanceUntil([&] { return rouge.scene() == "Niveau"; }, 5)) << touche;
+    }
 }
 
 TEST_F(OnlineMenu, SigningInFromThePanelMakesTheAccountAndGoesOnToTheSearch) {
