@@ -131,7 +131,7 @@ void GestionPartieAmi::activerPanelChoixJoindreOuCreer() {
     // A typed room name is joined; without one a room is made, for the friend chosen in the list.
     const bool joindre = !nomRoom_.empty();
     activer(boutonJoindre, joindre);
-    activer(boutonCreer, !joindre && !nomP_.empty());
+    activer(boutonCreer, !joindre && !state<PartieAmiEtat>().nomAmiAvecLequelOnVaJouer.empty());
     glisser(*panelChoix);
 }
 
