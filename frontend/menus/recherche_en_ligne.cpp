@@ -52,7 +52,17 @@ void RechercheEnLigne::verifierCompte() {
     auto backend = std::make_shared<online::BackendClient>(e.http(), state<online::UrlJoueur>().valeur);
     // The account is private: the request carries the profile's credential.
     progress::signerAvecLeProfil(*backend, e.files(), e.log(), e.clock());
-    const std::string pseudo = e.settings().getString(keys::pseudoJoueurFromGoogle);
+    // The games-service name, else the name of an account made on the account screen; with neither
+    // there is no account to look for, and the panel shows the ways to one at once.
+    std::string pseudo = e.settings().getString(keys::pseudoJoueurFromGoogle);
+    if (pseudo.empty()) {
+        progress::UtilsSauvegarde files(e.files(), e.log(), e.clock());
+        pseudo = files.ReadJoueur(progress::UtilsSauvegarde::cheminsauvegardeprofil).value_or(online::Joueur{}).pseudo;
+    }
+    if (pseudo.empty()) {
+        if (panelErreur) panelErreur->setActive(true);
+        return;
+    }
     backend->lirepseudobyid(pseudo, [this, backend,
                                      vivant = vivant_](online::Answer<online::PlayerRecord> answer) {
         if (!*vivant) return;

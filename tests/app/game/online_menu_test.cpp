@@ -8,6 +8,7 @@
 #include "platform/headless/http/scripted_http_client.h"
 #include "platform/headless/rooms/in_process_rooms.h"
 #include "platform/services/device.h"
+#include "online/joueur.h"
 #include "progress/files/jeton_du_profil.h"
 #include "progress/files/utils_sauvegarde.h"
 #include "progress/settings_keys.h"
@@ -167,6 +168,23 @@ TEST_F(OnlineMenu, NoAccountShowsTheSignInPanelAndAFailedRequestNothing) {
     EXPECT_EQ(bleu.driver->engine().rooms().room(), nullptr);
 }
 
+// An account made on the account screen has no games-service name: the entry check asks for the
+// profile's name, and the friend game goes on to the friend screens.
+TEST_F(OnlineMenu, WithoutAGamesNameTheEntryCheckAsksForTheProfilesAccount) {
+    auto& e = rouge.driver->engine();
+    e.settings().deleteKey(keys::pseudoJoueurFromGoogle);
+    progress::UtilsSauvegarde files(e.files(), e.log(), e.clock());
+    files.ecrireJoueur(online::construireJoueur(e.settings(), "Awa", "j-" + std::string(64, 'a'), "", 0, 0, "", 0, 0));
+    rouge.http->answerBody(compte("Awa"));
+    ASSERT_TRUE(rouge.driver->loadScene("Niveau"));
+    ASSERT_EQ(rouge.driver->press("BtnOnline"), PressResult::Pressed);
+    ASSERT_EQ(rouge.driver->press("BtnAmi"), PressResult::Pressed);
+    ASSERT_TRUE(rouge.driver->advanceUntil([&] { return rouge.scene() == "Instruction"; }, 5));
+    ASSERT_FALSE(rouge.http->posts().empty());
+    EXPECT_TRUE(rouge.http->posts().front().body.find("&pseudo=Awa&") != std::string::npos)
+        << rouge.http->posts().front().body;
+}
+
 // The password account screen is the other way to an account: it opens from the error panel and its
 // back button and the back key both return to the mode menu.
 TEST_F(OnlineMenu, TheNoAccountPanelLeadsToThePasswordAccountScreenAndBack) {
@@ -187,10 +205,11 @@ TEST_F(OnlineMenu, TheNoAccountPanelLeadsToThePasswordAccountScreenAndBack) {
 TEST_F(OnlineMenu, SigningInFromThePanelMakesTheAccountAndGoesOnToTheSearch) {
     auto& e = rouge.driver->engine();
     e.settings().deleteKey(keys::pseudoJoueurFromGoogle);
-    rouge.http->answerBody("[]"); // the entry check: no account for the (empty) stored name
+    // No stored name and no profile: the entry check has no account to ask for.
     ASSERT_NO_FATAL_FAILURE(rouge.chercher("BtnPlanBase", "BtnNdiri"));
     rouge.driver->advance(1);
     ASSERT_TRUE(rouge.driver->visible("PanelErreur"));
+    EXPECT_TRUE(rouge.http->posts().empty());
 
     rouge.http->answerBody("[]");                 // the sync: still no account for the signed-in name
     rouge.http->answerBody("True\nj-credential1"); // the account made, with its credential
