@@ -240,6 +240,7 @@
 ["game.ami.invitation", "Unirse a la sala"],
 ["game.ami.sanscompte", "Inicia sesión para ver a tus amigos y jugar con ellos."],
 ["game.compte.lien", "Iniciar sesión o crear una cuenta con contraseña"],
+["game.ami.nomsalle", "Nombre de la sala…"],
 ["game.shop.titre2", "Makoko"],
 ["game.shop.titre3", "Chat"],
 ["game.shop.titre4", "Veyzo"],

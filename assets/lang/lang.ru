@@ -240,6 +240,7 @@
 ["game.ami.invitation", "Войти в комнату"],
 ["game.ami.sanscompte", "Войдите, чтобы видеть друзей и играть с ними."],
 ["game.compte.lien", "Войти или создать учётную запись с паролем"],
+["game.ami.nomsalle", "Название комнаты…"],
 ["game.shop.titre2", "Макоко"],
 ["game.shop.titre3", "Чат"],
 ["game.shop.titre4", "Вейзо"],

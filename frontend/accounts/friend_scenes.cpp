@@ -74,10 +74,10 @@ void buildPartieAmi(GameObject& root, GestionPartieAmi& partie) {
     partie.panelNomRoom = &salle;
 
     // No profile: neither the list nor a game; the account screen is one tap away.
-    auto& sansCompte = modalPanel(root, "PanelSansCompte", {700, 300});
-    keyedLabel(sansCompte, "TextSansCompte", "game.ami.sanscompte", {0, -70, 0}, 24, {640, 100}, kInk);
+    auto& sansCompte = modalPanel(root, "PanelSansCompte", {760, 300});
+    keyedLabel(sansCompte, "TextSansCompte", "game.ami.sanscompte", {0, -70, 0}, 24, {700, 100}, kInk);
     Engine* e = &root.engine();
-    keyedButton(sansCompte, "ButtonCompte", "game.compte.lien", {0, 30, 0}, {600, 64},
+    keyedButton(sansCompte, "ButtonCompte", "game.compte.lien", {0, 30, 0}, {700, 64},
                 [e] { ouvrirCompte(*e, kSceneListeAmis); });
     keyedButton(sansCompte, "BoutonRetourSansCompte", "game.back", {0, 110, 0}, {240, 56},
                 [e] { loadScene(*e, kSceneMap); });
@@ -100,14 +100,15 @@ void buildListeAmis(Scene& scene) {
         auto& slot = picture(panel, name, "ui/button", {-110, y, 0}, {460, 44});
         label(slot, name + "Nom", "", {-100, 0, 0}, 22, {240, 40}).getComponent<Text>()->color = kInk;
         label(slot, name + "Salle", "", {120, 0, 0}, 18, {200, 40}).getComponent<Text>()->color = kInk;
+        // The slot's buttons are its children, hidden with it when the slot holds no friend.
         // A game with this friend: the room named after them, then join or create.
-        keyedButton(panel, name + "Jouer", "game.ami.jouer", {200, y, 0}, {120, 44}, [e, p, i] {
+        keyedButton(slot, name + "Jouer", "game.ami.jouer", {310, 0, 0}, {120, 44}, [e, p, i] {
             const auto& amis = e->state<GestionFriendListEtat>().listeAmi;
             if (i >= amis.size()) return;
             p->getNomAmi(amis[i]);
             p->activerPanelChoixJoindreOuCreer();
         });
-        button(panel, name + "Supprimer", "X", {310, y, 0}, {60, 44}, [l, i] { l->supprimerUnAmi(i); });
+        button(slot, name + "Supprimer", "X", {420, 0, 0}, {60, 44}, [l, i] { l->supprimerUnAmi(i); });
         liste.listeAmisTotale.push_back(&slot);
     }
     auto& input = picture(root, "NomAmi", "ui/field", {420, -120, 0}, {360, 56});

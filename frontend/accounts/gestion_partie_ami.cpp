@@ -7,6 +7,7 @@
 #include "frontend/menus/autres_niveau.h"
 #include "frontend/menus/matchmaking.h"
 #include "frontend/menus/scene_names.h"
+#include "frontend/widgets/screen_parts.h"
 #include "frontend/scenes/scene_loading.h"
 #include "match/config/match_config.h"
 #include "match/turn/partie_state.h"
@@ -46,6 +47,11 @@ void activer(GameObject* bouton, bool actif) {
     if (auto* image = bouton->getComponent<Image>())
         image->color = couleurHex(actif ? GestionPartieAmi::kActif : GestionPartieAmi::kInactif);
     if (auto* b = bouton->getComponent<Button>()) b->interactable = actif;
+    // Light captions on the two dark colours.
+    std::vector<Text*> legendes;
+    bouton->collectInChildren(legendes, true);
+    for (Text* legende : legendes)
+        legende->color = kCream;
 }
 
 // The invitation is sent once the room is asked for, and the screen is gone before the backend answers:
@@ -73,8 +79,10 @@ void GestionPartieAmi::start() {
     state<PartieAmiEtat>().nomAmiAvecLequelOnVaJouer.clear();
     backend_ = std::make_shared<online::BackendClient>(e.http(), state<online::UrlJoueur>().valeur);
     progress::signerAvecLeProfil(*backend_, e.files(), e.log(), e.clock());
-    if (auto* input = nomRoomSaisi ? nomRoomSaisi->getComponent<InputField>() : nullptr)
+    if (auto* input = nomRoomSaisi ? nomRoomSaisi->getComponent<InputField>() : nullptr) {
+        input->placeholder = Lang::Get(e, "game.ami.nomsalle");
         input->onValueChanged.addListener([this](const std::string& nom) { getNomRoom(nom); });
+    }
     for (GameObject* panel : {panelChoix, panelModeEtStrategie, panelNomRoom, boutonInvitation})
         montrer(panel, false);
     montrer(panelSansCompte, pseudoJ_.empty());
@@ -239,13 +247,9 @@ void GestionPartieAmi::onRoomListUpdated(const std::vector<RoomListing>& rooms) 
     invitation_ = salle ? salle->name : std::string();
     montrer(boutonInvitation, salle != nullptr);
     if (!salle) return;
+    // The room name nobody had to tell: one tap joins it. The typed name is left alone, so that creating
+    // a game for a friend stays possible.
     ecrire(boutonInvitation, Lang::Get(engine(), "game.ami.invitation") + " " + salle->name);
-    // The room name nobody had to tell: typed for the player, unless they typed one.
-    auto* input = nomRoomSaisi ? nomRoomSaisi->getComponent<InputField>() : nullptr;
-    if (input && input->text.empty()) {
-        input->text = salle->name;
-        getNomRoom(salle->name);
-    }
 }
 
 void GestionPartieAmi::onJoinedRoom() {

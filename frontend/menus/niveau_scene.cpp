@@ -80,7 +80,7 @@ void registerNiveauScene(Engine& engine) {
                                          [m] { m->gestionBtnBackPanel(); });
         addSoundButtons(root, kSceneNiveau, 520, 290);
         // The panels last: a touch goes to what was built last, and they cover the rows.
-        auto& erreur = modalPanel(root, "PanelErreur", {680, 380});
+        auto& erreur = modalPanel(root, "PanelErreur", {760, 380});
         keyedLabel(erreur, "TextErreur", "game.autreniveau.erreur.pasdecompte", {0, -100, 0}, 24, {600, 120},
                    kInk);
         keyedButton(erreur, "BtnSeConnecter", "game.autreniveau.seconnecter", {-140, 40, 0}, {240, 64},
@@ -88,7 +88,7 @@ void registerNiveauScene(Engine& engine) {
         keyedButton(erreur, "BtnFermerErreur", "game.back", {140, 40, 0}, {240, 64},
                     [r] { r->cacherPanelErreur(); });
         // The other way to an account: the password account screen, which returns here.
-        keyedButton(erreur, "BtnCompte", "game.compte.lien", {0, 125, 0}, {600, 64},
+        keyedButton(erreur, "BtnCompte", "game.compte.lien", {0, 125, 0}, {700, 64},
                     [engine] { ouvrirCompte(*engine, kSceneNiveau); });
         enLigne.panelErreur = &erreur;
         auto& recherche = modalPanel(root, "PanelRechercheEnLigne", {640, 300});

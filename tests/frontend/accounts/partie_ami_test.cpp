@@ -291,7 +291,8 @@ TEST_F(PartieAmi, ARoomMadeForThePlayerIsOfferedAndJoinedWithOneTap) {
     ASSERT_NO_FATAL_FAILURE(open());
     ASSERT_TRUE(driver.advanceUntil([&] { return driver.visible("ButtonRejoindreInvitation"); }, 2));
     EXPECT_EQ(driver.text("ButtonRejoindreInvitation"), "Join room Moi42");
-    EXPECT_EQ(driver.find("InputNomRoom")->getComponent<platform::InputField>()->text, "Moi42");
+    // The typed name is left alone: creating a game for a friend stays possible.
+    EXPECT_EQ(driver.find("InputNomRoom")->getComponent<platform::InputField>()->text, "");
     ASSERT_NO_FATAL_FAILURE(press("ButtonRejoindreInvitation"));
     ASSERT_TRUE(driver.advanceUntil([&] { return scene() == kSceneJeu; }, 5));
     EXPECT_EQ(driver.engine().rooms().room()->name, "Moi42");
