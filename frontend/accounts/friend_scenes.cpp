@@ -42,7 +42,8 @@ void buildPartieAmi(GameObject& root, GestionPartieAmi& partie) {
     partie.boutonCreer = &keyedButton(choix, "ButtonCreer", "game.createagame", {160, 10, 0}, {280, 64},
                                       [p] { p->creerPartieGestionBtn(); });
     GameObject* c = &choix;
-    keyedButton(choix, "BoutonFermerChoix", "game.back", {0, 100, 0}, {240, 56}, [p, c] { p->clickPanelBack(*c); });
+    keyedButton(choix, "BoutonFermerChoix", "game.back", {0, 100, 0}, {240, 56},
+                [p, c] { p->clickPanelBack(*c); });
     partie.panelChoix = &choix;
 
     auto& creation = modalPanel(root, "PanelModeEtStrategie", {900, 420});
@@ -54,7 +55,8 @@ void buildPartieAmi(GameObject& root, GestionPartieAmi& partie) {
         &button(creation, "BtnPlan28", "28", {240, -95, 0}, {220, 64}, [p] { p->ActiverPanelMode(2); }),
     };
     keyedLabel(creation, "TextModeAmi", "game.mode.titre", {0, -10, 0}, 26, {840, 40}, kInk);
-    keyedButton(creation, "BtnAvion", "game.mode.avion", {-150, 55, 0}, {268, 64}, [p] { p->ChoisirMode(0); });
+    keyedButton(creation, "BtnAvion", "game.mode.avion", {-150, 55, 0}, {268, 64},
+                [p] { p->ChoisirMode(0); });
     keyedButton(creation, "BtnNdiri", "game.mode.ndiri", {150, 55, 0}, {268, 64}, [p] { p->ChoisirMode(1); });
     GameObject* m = &creation;
     keyedButton(creation, "BoutonRetourMode", "game.back", {0, 150, 0}, {240, 56},
@@ -65,7 +67,8 @@ void buildPartieAmi(GameObject& root, GestionPartieAmi& partie) {
     partie.textNomRoom = &label(salle, "TextNomRoom", "", {0, -130, 0}, 40, {700, 60});
     partie.textNomRoom->getComponent<Text>()->color = kInk;
     auto& information = salle.createChild("PanelInformation");
-    keyedLabel(information, "TextAvertissement", "game.messageavertissement", {0, -40, 0}, 22, {700, 90}, kInk);
+    keyedLabel(information, "TextAvertissement", "game.messageavertissement", {0, -40, 0}, 22, {700, 90},
+               kInk);
     keyedButton(information, "ButtonStart", "game.start", {-140, 80, 0}, {240, 64},
                 [p] { p->CreerPartieOnlineAvecAmie(); });
     keyedButton(information, "BoutonBackNomRoom", "game.back", {140, 80, 0}, {240, 64}, [p] { p->back(); });

@@ -7,8 +7,8 @@
 #include "frontend/menus/autres_niveau.h"
 #include "frontend/menus/matchmaking.h"
 #include "frontend/menus/scene_names.h"
-#include "frontend/widgets/screen_parts.h"
 #include "frontend/scenes/scene_loading.h"
+#include "frontend/widgets/screen_parts.h"
 #include "match/config/match_config.h"
 #include "match/turn/partie_state.h"
 #include "platform/engine/engine.h"
@@ -125,7 +125,8 @@ void GestionPartieAmi::getNomRoom(const std::string& nom) {
 }
 
 void GestionPartieAmi::glisser(GameObject& panel) {
-    auto place = std::find_if(places_.begin(), places_.end(), [&](const auto& p) { return p.first == &panel; });
+    auto place =
+        std::find_if(places_.begin(), places_.end(), [&](const auto& p) { return p.first == &panel; });
     if (place == places_.end()) place = places_.insert(places_.end(), {&panel, panel.transform.position});
     engine().tweens().killTarget(panel);
     panel.transform.position = place->second + Vec3{0, kDepartGlissement, 0};
@@ -133,7 +134,8 @@ void GestionPartieAmi::glisser(GameObject& panel) {
 }
 
 void GestionPartieAmi::activerPanelChoixJoindreOuCreer() {
-    if (auto* input = nomRoomSaisi ? nomRoomSaisi->getComponent<InputField>() : nullptr) getNomRoom(input->text);
+    if (auto* input = nomRoomSaisi ? nomRoomSaisi->getComponent<InputField>() : nullptr)
+        getNomRoom(input->text);
     if (!panelChoix) return;
     panelChoix->setActive(true);
     // A typed room name is joined; without one a room is made, for the friend chosen in the list.
@@ -204,7 +206,8 @@ void GestionPartieAmi::CreerPartieOnlineAvecAmie() {
 
 void GestionPartieAmi::joinAFriend() {
     const auto& salles = engine().rooms().roomList();
-    auto salle = std::find_if(salles.begin(), salles.end(), [&](const RoomListing& r) { return r.name == nomRoom_; });
+    auto salle =
+        std::find_if(salles.begin(), salles.end(), [&](const RoomListing& r) { return r.name == nomRoom_; });
     if (nomRoom_.empty() || salle == salles.end()) return;
     RoomCreation room;
     room.name = salle->name;

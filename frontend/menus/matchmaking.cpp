@@ -33,7 +33,8 @@ bool adopterProprietesSalle(const RoomProperties& properties, match::MatchConfig
     // A room's properties come from another player: only the layouts a classic room offers are taken.
     if (!m || !p || *p < static_cast<int>(board::Plan::Base) || *p > static_cast<int>(board::Plan::Perso))
         return false;
-    config.modeChoisi = *m == static_cast<int>(board::Mode::Avion) ? board::Mode::Avion : board::Mode::NdiriNaMo;
+    config.modeChoisi =
+        *m == static_cast<int>(board::Mode::Avion) ? board::Mode::Avion : board::Mode::NdiriNaMo;
     config.planChoisi = static_cast<board::Plan>(*p);
     return true;
 }

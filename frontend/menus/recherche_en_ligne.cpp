@@ -57,7 +57,9 @@ void RechercheEnLigne::verifierCompte() {
     std::string pseudo = e.settings().getString(keys::pseudoJoueurFromGoogle);
     if (pseudo.empty()) {
         progress::UtilsSauvegarde files(e.files(), e.log(), e.clock());
-        pseudo = files.ReadJoueur(progress::UtilsSauvegarde::cheminsauvegardeprofil).value_or(online::Joueur{}).pseudo;
+        pseudo = files.ReadJoueur(progress::UtilsSauvegarde::cheminsauvegardeprofil)
+                     .value_or(online::Joueur{})
+                     .pseudo;
     }
     if (pseudo.empty()) {
         if (panelErreur) panelErreur->setActive(true);

@@ -8,8 +8,8 @@
 #include "match/turn/traitements_partages.h"
 #include "online/backend_client.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/ui/image.h"
 #include "platform/engine/pointer_dispatch.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/selectable.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/http/curl_http_client.h"
@@ -130,7 +130,8 @@ TEST_F(FriendGameSockets, FriendsInviteJoinAndPlayTheSameBoard) {
     ASSERT_NO_FATAL_FAILURE(ajouter(awa, "Kofi"));
     ASSERT_NO_FATAL_FAILURE(ajouter(kofi, "Awa"));
     const Color enLigne{1, 237.0f / 255, 0, 1};
-    ASSERT_TRUE(ensemble([&] { return awa.couleur("Ami0") == enLigne && kofi.couleur("Ami0") == enLigne; }, 10));
+    ASSERT_TRUE(
+        ensemble([&] { return awa.couleur("Ami0") == enLigne && kofi.couleur("Ami0") == enLigne; }, 10));
 
     // Awa makes the game: the room named after Kofi, the base layout, Avion; she waits in the match scene.
     ASSERT_NO_FATAL_FAILURE(appuyer(awa, "Ami0Jouer"));
@@ -155,7 +156,8 @@ TEST_F(FriendGameSockets, FriendsInviteJoinAndPlayTheSameBoard) {
     ASSERT_TRUE(ensemble(
         [&] {
             const CurrentRoom* room = awa.engine().rooms().room();
-            return awa.libre() && room && room->players.size() == 2 && !awa.driver->visible("PanelRechercheJoueur");
+            return awa.libre() && room && room->players.size() == 2 &&
+                   !awa.driver->visible("PanelRechercheJoueur");
         },
         20));
     EXPECT_EQ(kofi.engine().rooms().room()->name, salle);
@@ -178,7 +180,9 @@ TEST_F(FriendGameSockets, FriendsInviteJoinAndPlayTheSameBoard) {
                 break;
             }
         ASSERT_TRUE(ensemble(
-            [&] { return awa.board().isToMove(board::other(side)) && kofi.board().isToMove(board::other(side)); },
+            [&] {
+                return awa.board().isToMove(board::other(side)) && kofi.board().isToMove(board::other(side));
+            },
             60))
             << coup;
         EXPECT_EQ(awa.board().half(Side::Humain), kofi.board().half(Side::Humain)) << coup;

@@ -3,12 +3,12 @@
 #include "app/game/game_wiring.h"
 #include "match/config/match_config.h"
 #include "match/kinds/en_ligne_salle.h"
+#include "online/joueur.h"
 #include "platform/engine/engine.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/headless/http/scripted_http_client.h"
 #include "platform/headless/rooms/in_process_rooms.h"
 #include "platform/services/device.h"
-#include "online/joueur.h"
 #include "progress/files/jeton_du_profil.h"
 #include "progress/files/utils_sauvegarde.h"
 #include "progress/settings_keys.h"
@@ -174,7 +174,8 @@ TEST_F(OnlineMenu, WithoutAGamesNameTheEntryCheckAsksForTheProfilesAccount) {
     auto& e = rouge.driver->engine();
     e.settings().deleteKey(keys::pseudoJoueurFromGoogle);
     progress::UtilsSauvegarde files(e.files(), e.log(), e.clock());
-    files.ecrireJoueur(online::construireJoueur(e.settings(), "Awa", "j-" + std::string(64, 'a'), "", 0, 0, "", 0, 0));
+    files.ecrireJoueur(
+        online::construireJoueur(e.settings(), "Awa", "j-" + std::string(64, 'a'), "", 0, 0, "", 0, 0));
     rouge.http->answerBody(compte("Awa"));
     ASSERT_TRUE(rouge.driver->loadScene("Niveau"));
     ASSERT_EQ(rouge.driver->press("BtnOnline"), PressResult::Pressed);

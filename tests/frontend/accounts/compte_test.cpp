@@ -279,14 +279,18 @@ class CompteEnLigne : public ::testing::Test {
         void seConnecter(const std::string& pseudo) {
             ASSERT_TRUE(driver.loadScene(kSceneCompte));
             driver.random().queueInt(0);
-            for (auto [field, text] : {std::pair{"TextPseudo", pseudo}, std::pair{"TextPassword", std::string("mdp")}}) {
+            for (auto [field, text] :
+                 {std::pair{"TextPseudo", pseudo}, std::pair{"TextPassword", std::string("mdp")}}) {
                 ASSERT_EQ(driver.press(field), platform::PressResult::Pressed);
                 driver.type(text);
             }
-            http->answerBody(R"([{"pseudo":")" + pseudo + R"(","adressemail":"","victoire":0,"defaite":0,"score":0,)"
-                             R"("meilleurscore":0,"jeton":")" + kJeton + R"("}])");
+            http->answerBody(R"([{"pseudo":")" + pseudo +
+                             R"(","adressemail":"","victoire":0,"defaite":0,"score":0,)"
+                             R"("meilleurscore":0,"jeton":")" +
+                             kJeton + R"("}])");
             ASSERT_EQ(driver.press("ButtonConnect"), platform::PressResult::Pressed);
-            ASSERT_TRUE(driver.advanceUntil([&] { return driver.engine().activeScene().name() == kSceneJeu; }, 5))
+            ASSERT_TRUE(
+                driver.advanceUntil([&] { return driver.engine().activeScene().name() == kSceneJeu; }, 5))
                 << pseudo;
         }
         platform::ScriptedHttpClient* http = nullptr;

@@ -65,14 +65,14 @@ TEST(SalleAmi, TheInvitationIsAFreeFriendRoomNamedAfterThePlayer) {
     const std::vector<Cas> cas = {
         {{salle("Moi42")}, "Moi42"},
         {{salle("Moi7")}, "Moi7"},
-        {{salle("Moi")}, nullptr},                     // no digits
-        {{salle("Moi123")}, nullptr},                  // three digits
-        {{salle("Moi4a")}, nullptr},                   // not digits
-        {{salle("Awa42")}, nullptr},                   // another player's
-        {{salle("moi42")}, nullptr},                   // names compare exactly
-        {{salle("Moi42", 2)}, nullptr},                // full
-        {{salle("Moi42", 1, true)}, nullptr},          // made by random matchmaking
-        {{salle("Moi42", 1, false, false)}, nullptr},  // closed
+        {{salle("Moi")}, nullptr},                    // no digits
+        {{salle("Moi123")}, nullptr},                 // three digits
+        {{salle("Moi4a")}, nullptr},                  // not digits
+        {{salle("Awa42")}, nullptr},                  // another player's
+        {{salle("moi42")}, nullptr},                  // names compare exactly
+        {{salle("Moi42", 2)}, nullptr},               // full
+        {{salle("Moi42", 1, true)}, nullptr},         // made by random matchmaking
+        {{salle("Moi42", 1, false, false)}, nullptr}, // closed
         {{salle("Awa3"), salle("Moi5"), salle("Moi6")}, "Moi5"},
     };
     for (const Cas& c : cas) {
@@ -123,9 +123,8 @@ class PartieAmi : public ::testing::Test {
         engine.state<platform::PushAccess>().service = push;
         registerFriendScenes(engine);
         for (const char* ecran : {kSceneMap, kSceneJeu})
-            engine.registry().add(ecran, [ecran](platform::Scene& scene) {
-                scene.createObject(std::string("Ecran") + ecran);
-            });
+            engine.registry().add(
+                ecran, [ecran](platform::Scene& scene) { scene.createObject(std::string("Ecran") + ecran); });
     }
     void profil(const std::string& pseudo) {
         online::Joueur j;
@@ -154,11 +153,14 @@ class PartieAmi : public ::testing::Test {
     platform::Color colour(const char* name) {
         return driver.find(name)->getComponent<platform::Image>()->color;
     }
-    bool interactable(const char* name) { return driver.find(name)->getComponent<platform::Button>()->interactable; }
+    bool interactable(const char* name) {
+        return driver.find(name)->getComponent<platform::Button>()->interactable;
+    }
     const match::MatchConfig& config() { return driver.engine().state<match::MatchConfig>(); }
 
     // Another player, a bare client of the room service, who makes a friend room and waits in it.
-    std::unique_ptr<platform::InProcessRoomsClient> hote(const std::string& salle, std::int64_t m, std::int64_t p) {
+    std::unique_ptr<platform::InProcessRoomsClient> hote(const std::string& salle, std::int64_t m,
+                                                         std::int64_t p) {
         auto client = service.client();
         client->connect("0.1", "Kofi", "Kofi");
         platform::RoomCreation room;
@@ -178,14 +180,14 @@ TEST_F(PartieAmi, JoinAndCreateAreEnabledByTheTypedRoomNameAndTheChosenFriend) {
     const platform::Color actif = couleurHex(GestionPartieAmi::kActif);
     const platform::Color inactif = couleurHex(GestionPartieAmi::kInactif);
     struct Cas {
-        const char* ami;  // the slot's Play button pressed, or the choice's own button
+        const char* ami; // the slot's Play button pressed, or the choice's own button
         const char* typed;
         bool joindre, creer;
     };
     // In this order: no friend is chosen before the first Play.
-    for (const Cas& c : {Cas{"ButtonPartieAmi", "", false, false}, Cas{"ButtonPartieAmi", "Kofi12", true, false},
-                         Cas{"Ami0Jouer", "", false, true}, Cas{"Ami0Jouer", "Kofi12", true, false},
-                         Cas{"ButtonPartieAmi", "", false, true}}) {
+    for (const Cas& c : {Cas{"ButtonPartieAmi", "", false, false},
+                         Cas{"ButtonPartieAmi", "Kofi12", true, false}, Cas{"Ami0Jouer", "", false, true},
+                         Cas{"Ami0Jouer", "Kofi12", true, false}, Cas{"ButtonPartieAmi", "", false, true}}) {
         auto* input = driver.find("InputNomRoom")->getComponent<platform::InputField>();
         input->text.clear();
         if (*c.typed) {
@@ -357,7 +359,8 @@ TEST_F(PartieAmi, AConnectionUnderAnotherNameIsMadeAgainUnderTheProfilesName) {
     ecoute.statuts = &statuts;
     ami->addListener(ecoute);
     ami->findFriends({"Moi", "NomDuServiceDeJeux"});
-    for (int i = 0; i < 5 && statuts.empty(); ++i) ami->poll();
+    for (int i = 0; i < 5 && statuts.empty(); ++i)
+        ami->poll();
     ami->removeListener(ecoute);
     ASSERT_EQ(statuts.size(), 2u);
     EXPECT_TRUE(statuts[0].online);

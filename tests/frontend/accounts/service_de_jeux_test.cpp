@@ -118,7 +118,8 @@ TEST_F(ServiceDeJeux, TheLaunchSignsInOnlyWithoutAQuestion) {
         driver.engine().state<IdsClassements>().idClassement = [](match::Classement c) {
             return "board" + std::to_string(static_cast<int>(c));
         };
-        driver.engine().registry().add(kSceneLaunch, [](platform::Scene& scene) { scene.createObject("Titre"); });
+        driver.engine().registry().add(kSceneLaunch,
+                                       [](platform::Scene& scene) { scene.createObject("Titre"); });
         ajouterServiceDeJeuxAuLancement(driver.engine());
         ASSERT_TRUE(driver.loadScene(kSceneLaunch));
         EXPECT_TRUE(driver.find("Titre"));
