@@ -18,11 +18,11 @@
 #include "platform/services/push.h"
 #include "progress/settings_keys.h"
 #include "tests/server/backend/in_process_backend.h"
+#include "tests/app/game/two_engines.h"
 #include "tests/server/rooms/server_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <thread>
 
 namespace semailles::app {
 namespace {
@@ -74,15 +74,8 @@ struct FriendGameSockets : ::testing::Test {
     rooms_test::ServerFixture server;
     Joueur awa{server.url(), backend.url()}, kofi{server.url(), backend.url()};
 
-    // Both engines' time moves on together, with a moment of real time for the sockets.
     bool ensemble(const std::function<bool()>& condition, double timeout) {
-        for (double t = 0; t < timeout; t += 0.05) {
-            if (condition()) return true;
-            awa.driver->advance(0.05);
-            kofi.driver->advance(0.05);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return condition();
+        return testing::ensemble(*awa.driver, *kofi.driver, condition, timeout);
     }
     void appuyer(Joueur& j, const std::string& name) {
         ASSERT_TRUE(ensemble([&] { return j.accessible(name); }, 5)) << name;

@@ -19,11 +19,16 @@
 #include "platform/services/push.h"
 #include "progress/files/utils_sauvegarde.h"
 
+#include "tests/frontend/accounts/friend_screen_support.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 namespace semailles::frontend {
 namespace {
+
+using friend_tests::record;
+using friend_tests::RecordingPush;
 
 using platform::PressResult;
 using platform::RoomListing;
@@ -85,19 +90,6 @@ TEST(SalleAmi, TheInvitationIsAFreeFriendRoomNamedAfterThePlayer) {
         }
     }
     EXPECT_EQ(salleDInvitation({salle("42")}, ""), nullptr);
-}
-
-class RecordingPush final : public platform::PushService {
-  public:
-    void requestIds(std::function<void(std::string, std::string)>) override {}
-    void send(const std::string& payload) override { sent.push_back(payload); }
-    void onOpened(std::function<void(const std::string&)>) override {}
-    std::vector<std::string> sent;
-};
-
-std::string record(const std::string& pseudo, const std::string& amis, const std::string& id = "") {
-    return R"([{"pseudo":")" + pseudo + R"(","adressemail":"","victoire":0,"defaite":0,"amis":")" + amis +
-           R"(","score":0,"meilleurscore":0,"idonesignal":")" + id + R"("}])";
 }
 
 class PartieAmi : public ::testing::Test {
