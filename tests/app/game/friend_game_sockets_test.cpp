@@ -17,12 +17,11 @@
 #include "platform/services/device.h"
 #include "platform/services/push.h"
 #include "progress/settings_keys.h"
-#include "tests/server/backend/in_process_backend.h"
 #include "tests/app/game/two_engines.h"
+#include "tests/server/backend/in_process_backend.h"
 #include "tests/server/rooms/server_fixture.h"
 
 #include <gtest/gtest.h>
-
 
 namespace semailles::app {
 namespace {

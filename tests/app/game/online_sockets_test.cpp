@@ -18,8 +18,8 @@
 #include "progress/files/jeton_du_profil.h"
 #include "progress/files/utils_sauvegarde.h"
 #include "progress/settings_keys.h"
-#include "tests/server/backend/in_process_backend.h"
 #include "tests/app/game/two_engines.h"
+#include "tests/server/backend/in_process_backend.h"
 #include "tests/server/rooms/server_fixture.h"
 
 #include <gtest/gtest.h>
