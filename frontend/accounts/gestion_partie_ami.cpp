@@ -177,6 +177,24 @@ void GestionPartieAmi::attendreLaSalle(const std::string& salle) {
     montrer(chargement, true);
 }
 
+void GestionPartieAmi::salleManquee() {
+    if (!chargement || !chargement->activeSelf()) return;
+    montrer(chargement, false);
+    montrer(panelInformation, true);
+}
+
+void GestionPartieAmi::onJoinRoomFailed(const std::string&) {
+    salleManquee();
+}
+
+void GestionPartieAmi::onCreateRoomFailed(const std::string&) {
+    salleManquee();
+}
+
+void GestionPartieAmi::onConnectionLost(const std::string&) {
+    salleManquee();
+}
+
 void GestionPartieAmi::preparerPartieEnLigne() {
     // The player may come from a notification rather than the mode menu: the match is online whatever
     // was chosen before.
@@ -200,6 +218,8 @@ void GestionPartieAmi::CreerPartieOnlineAvecAmie() {
     room.publishUserIds = true;
     room.properties = proprietesSalle(state<match::MatchConfig>(), false);
     room.lobbyProperties = proprietesDuLobby();
+    // The service may have been out of reach when the screen opened; requests wait for the connection.
+    connecter();
     engine().rooms().joinOrCreateRoom(room);
     engine().routines().start(inviter(engine(), backend_, ami, pseudoJ_), nullptr);
 }
@@ -220,6 +240,7 @@ void GestionPartieAmi::joinAFriend() {
     if (!adopterProprietesSalle(room.properties, state<match::MatchConfig>())) return;
     attendreLaSalle(room.name);
     preparerPartieEnLigne();
+    connecter();
     engine().rooms().joinOrCreateRoom(room);
 }
 

@@ -72,11 +72,16 @@ class GestionPartieAmi final : public platform::Component, private platform::Roo
     void onJoinedLobby() override;
     void onRoomListUpdated(const std::vector<platform::RoomListing>& rooms) override;
     void onJoinedRoom() override;
+    void onJoinRoomFailed(const std::string& reason) override;
+    void onCreateRoomFailed(const std::string& reason) override;
+    void onConnectionLost(const std::string& reason) override;
 
     // Connects under the profile's name, which is how friends find this player.
     void connecter();
     void glisser(platform::GameObject& panel);
     void attendreLaSalle(const std::string& salle);
+    // The room could not be had: the wait ends, and the player may start or go back again.
+    void salleManquee();
     void preparerPartieEnLigne();
 
     std::shared_ptr<online::BackendClient> backend_; // the invitation's; it outlives the screen

@@ -280,6 +280,51 @@ TEST_F(PartieAmi, ARoomNameNotInTheListJoinsNothing) {
     EXPECT_TRUE(config().isOnline && !config().isRandom);
 }
 
+// A friend's room that fills before this player gets in, or a room service out of reach: the wait
+// ends and the player may try again, where the indicator would have turned for ever.
+TEST_F(PartieAmi, AFullRoomEndsTheWait) {
+    auto kofi = hote("Kofi35", 0, 0);
+    ASSERT_NO_FATAL_FAILURE(open());
+    auto autre = service.client();
+    autre->connect("0.1", "Zoe", "Zoe");
+    autre->joinRoom("Kofi35");
+    ASSERT_NO_FATAL_FAILURE(typeRoom("Kofi35"));
+    ASSERT_NO_FATAL_FAILURE(press("ButtonPartieAmi"));
+    driver.advance(GestionPartieAmi::kGlissement);
+    for (int i = 0; i < 5; ++i)
+        autre->poll();
+    ASSERT_NO_FATAL_FAILURE(press("ButtonJoindre"));
+    EXPECT_TRUE(driver.visible("ChargementAmi"));
+    ASSERT_TRUE(driver.advanceUntil([&] { return !driver.visible("ChargementAmi"); }, 2));
+    EXPECT_TRUE(driver.visible("PanelInformation"));
+    EXPECT_EQ(scene(), kSceneListeAmis);
+    EXPECT_EQ(driver.engine().rooms().room(), nullptr);
+}
+
+TEST(PartieAmiSansService, NoRoomServiceEndsTheWait) {
+    platform::HeadlessOptions o;
+    auto scripted = std::make_unique<platform::ScriptedHttpClient>();
+    auto* http = scripted.get();
+    o.http = std::move(scripted);
+    platform::HeadlessDriver driver(std::move(o)); // no room service: connecting fails
+    driver.engine().state<LangResources>().readFile = langFolderReader(SEMAILLES_LANG_DIR);
+    registerFriendScenes(driver.engine());
+    online::Joueur j;
+    j.pseudo = "Moi";
+    progress::UtilsSauvegarde(driver.files(), driver.log(), driver.clock()).ecrireJoueur(j);
+    ASSERT_TRUE(driver.loadScene(kSceneListeAmis));
+    http->answerBody(record("Moi", "Kofi"));
+    driver.frames(3);
+    auto press = [&](const char* name) {
+        driver.advance(GestionPartieAmi::kGlissement);
+        ASSERT_EQ(driver.press(name), PressResult::Pressed) << name;
+    };
+    for (const char* name : {"Ami0Jouer", "ButtonCreer", "BtnAvion", "ButtonStart"})
+        ASSERT_NO_FATAL_FAILURE(press(name));
+    ASSERT_TRUE(driver.advanceUntil([&] { return !driver.visible("ChargementAmi"); }, 2));
+    EXPECT_TRUE(driver.visible("ButtonStart"));
+}
+
 TEST_F(PartieAmi, ARoomMadeForThePlayerIsOfferedAndJoinedWithOneTap) {
     auto kofi = hote("Moi42", 1, 0);
     ASSERT_NO_FATAL_FAILURE(open());
