@@ -67,7 +67,7 @@ void GestionPartieAmi::awake() {
     // A connection made elsewhere may carry another name than the profile's, under which friends
     // look this player up: the screen connects again under its own.
     auto& rooms = engine().rooms();
-    if (rooms.state() != RoomsState::Disconnected && !rooms.room()) rooms.disconnect();
+    if (rooms.state() != RoomsState::Disconnected && !rooms.room() && !rooms.holdsSeat()) rooms.disconnect();
 }
 
 void GestionPartieAmi::start() {
