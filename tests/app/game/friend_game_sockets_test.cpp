@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace semailles::app {
 namespace {
 
@@ -73,8 +75,18 @@ struct FriendGameSockets : ::testing::Test {
     rooms_test::ServerFixture server;
     Joueur awa{server.url(), backend.url()}, kofi{server.url(), backend.url()};
 
+    // The backend and the room service answer in real time: under load the virtual seconds of a wait
+    // may pass before they do, so a wait goes on for some real time too.
     bool ensemble(const std::function<bool()>& condition, double timeout) {
-        return testing::ensemble(*awa.driver, *kofi.driver, condition, timeout);
+        const auto auPlusTot = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        do {
+            if (testing::ensemble(*awa.driver, *kofi.driver, condition, timeout)) return true;
+        } while (std::chrono::steady_clock::now() < auPlusTot);
+        return false;
+    }
+    void attendre(double secondes) {
+        testing::ensemble(
+            *awa.driver, *kofi.driver, [] { return false; }, secondes);
     }
     void appuyer(Joueur& j, const std::string& name) {
         ASSERT_TRUE(ensemble([&] { return j.accessible(name); }, 5)) << name;
@@ -127,9 +139,9 @@ TEST_F(FriendGameSockets, FriendsInviteJoinAndPlayTheSameBoard) {
 
     // Awa makes the game: the room named after Kofi, the base layout, Avion; she waits in the match scene.
     ASSERT_NO_FATAL_FAILURE(appuyer(awa, "Ami0Jouer"));
-    ensemble([] { return false; }, 2); // the panel slides in
+    attendre(2); // the panel slides in
     ASSERT_NO_FATAL_FAILURE(appuyer(awa, "ButtonCreer"));
-    ensemble([] { return false; }, 2);
+    attendre(2);
     ASSERT_NO_FATAL_FAILURE(appuyer(awa, "BtnPlanBase"));
     ASSERT_NO_FATAL_FAILURE(appuyer(awa, "BtnAvion"));
     const std::string salle = awa.driver->text("TextNomRoom");
@@ -153,7 +165,7 @@ TEST_F(FriendGameSockets, FriendsInviteJoinAndPlayTheSameBoard) {
         },
         20));
     EXPECT_EQ(kofi.engine().rooms().room()->name, salle);
-    ensemble([] { return false; }, 8); // Kofi's game draws who starts
+    attendre(8); // Kofi's game draws who starts
 
     // The first moves: each side to move touches its first playable hole; both boards stay equal.
     for (int coup = 0; coup < 4; ++coup) {
