@@ -171,6 +171,7 @@ void GestionPartieAmi::ChoisirMode(int mode) {
 }
 
 void GestionPartieAmi::attendreLaSalle(const std::string& salle) {
+    salleDemandee_ = true;
     ecrire(textNomRoom, salle);
     montrer(panelNomRoom, true);
     montrer(panelInformation, false);
@@ -178,7 +179,8 @@ void GestionPartieAmi::attendreLaSalle(const std::string& salle) {
 }
 
 void GestionPartieAmi::salleManquee() {
-    if (!chargement || !chargement->activeSelf()) return;
+    if (!salleDemandee_) return;
+    salleDemandee_ = false;
     montrer(chargement, false);
     montrer(panelInformation, true);
 }
@@ -277,6 +279,7 @@ void GestionPartieAmi::onRoomListUpdated(const std::vector<RoomListing>& rooms) 
 }
 
 void GestionPartieAmi::onJoinedRoom() {
+    if (!salleDemandee_) return;
     // The room's own layout and variant: the joining player's may differ from its creator's.
     if (const CurrentRoom* room = engine().rooms().room())
         adopterProprietesSalle(room->properties, state<match::MatchConfig>());

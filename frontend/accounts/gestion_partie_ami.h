@@ -87,7 +87,8 @@ class GestionPartieAmi final : public platform::Component, private platform::Roo
     std::shared_ptr<online::BackendClient> backend_; // the invitation's; it outlives the screen
     std::vector<std::pair<platform::GameObject*, platform::Vec3>> places_; // each sliding panel's own place
     std::string pseudoJ_, nomP_, nomRoom_;
-    std::string invitation_; // the room a friend made for this player, as last listed
+    std::string invitation_;     // the room a friend made for this player, as last listed
+    bool salleDemandee_ = false; // a room joined for another reason (an alert's) is not this screen's
 };
 
 } // namespace semailles::frontend

@@ -325,6 +325,19 @@ TEST(PartieAmiSansService, NoRoomServiceEndsTheWait) {
     EXPECT_TRUE(driver.visible("ButtonStart"));
 }
 
+// An opened attack alert joins its attack room from the friend screen too: that match is not made a
+// classic one, nor the match scene loaded from here.
+TEST_F(PartieAmi, ARoomJoinedForAnotherReasonIsLeftAlone) {
+    auto kofi = hote("5Kofi", 0, 0);
+    ASSERT_NO_FATAL_FAILURE(open());
+    driver.engine().state<match::MatchConfig>().isModeMap = true;
+    driver.engine().rooms().joinRoom("5Kofi");
+    ASSERT_TRUE(driver.advanceUntil([&] { return driver.engine().rooms().room() != nullptr; }, 2));
+    driver.advance(1);
+    EXPECT_EQ(scene(), kSceneListeAmis);
+    EXPECT_TRUE(config().isModeMap);
+}
+
 TEST_F(PartieAmi, ARoomMadeForThePlayerIsOfferedAndJoinedWithOneTap) {
     auto kofi = hote("Moi42", 1, 0);
     ASSERT_NO_FATAL_FAILURE(open());
