@@ -6,8 +6,10 @@
 #include "frontend/scenes/scene_loading.h"
 #include "frontend/widgets/screen_parts.h"
 #include "frontend/widgets/tints.h"
+#include "match/config/map_match.h"
 #include "match/config/match_config.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
 
@@ -30,6 +32,14 @@ void AutresNiveau::start() {
     gestionBtnBackPanel();
 }
 
+void AutresNiveau::bloquerOnlineSurLaCarte() {
+    if (typeButtons.size() < 2 || !state<match::MapMatch>().isMap) return;
+    // A zone's match is under way from the map: it is played offline only.
+    GameObject* online = typeButtons[1];
+    if (auto* button = online->getComponent<Button>()) button->interactable = false;
+    if (auto* image = online->getComponent<Image>()) image->color = kBlockedTint;
+}
+
 void AutresNiveau::update() {
     if (engine().input().backPressed()) loadScene(engine(), kSceneMap);
 }
@@ -41,6 +51,7 @@ void AutresNiveau::gestionBtnBackPanel() {
     tintRow(typeButtons, -1);
     tintRow(offlineButtons, -1);
     tintRow(planButtons, -1);
+    bloquerOnlineSurLaCarte();
 }
 
 void AutresNiveau::activerPanelOffOnLine(int i) {
@@ -59,6 +70,7 @@ void AutresNiveau::activerPanelOffOnLine(int i) {
     if (btnBackMenu) btnBackMenu->setActive(false);
     if (btnBackPanel) btnBackPanel->setActive(true);
     tintRow(typeButtons, i == 0 ? 0 : 1);
+    bloquerOnlineSurLaCarte();
 }
 
 void AutresNiveau::gestionBouttonOffline(int i) {

@@ -38,6 +38,10 @@ class AutresNiveau : public platform::Component {
     void ChoisirMode(int mode);
     void gestionBtnBackPanel();
     void reinitialiserVariables();
+
+  private:
+    // Disables and darkens the online button while a zone of the map is being played.
+    void bloquerOnlineSurLaCarte();
 };
 
 // Marks the chosen button of a row (none when `chosen` is out of the row).

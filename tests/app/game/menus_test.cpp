@@ -3,7 +3,9 @@
 #include "app/game/terminal/text_front_end.h"
 #include "english_texts.h"
 #include "frontend/lang/lang.h"
+#include "match/config/map_match.h"
 #include "match/config/match_config.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/headless/recording_device.h"
@@ -268,6 +270,17 @@ TEST_F(MenusTest, TheModeMenuWritesTheMatchAndLoadsIt) {
     EXPECT_EQ(config.planChoisi, board::Plan::P28);
     EXPECT_EQ(config.modeChoisi, board::Mode::Avion);
     EXPECT_TRUE(until("Jeu", 3));
+}
+
+TEST_F(MenusTest, TheOnlineButtonIsBlockedWhileAZoneOfTheMapIsPlayed) {
+    driver.engine().state<match::MapMatch>().isMap = true;
+    ASSERT_TRUE(driver.loadScene("Niveau"));
+    EXPECT_EQ(driver.press("BtnOnline"), PressResult::NotInteractable);
+    EXPECT_FALSE(driver.visible("PanelOnline"));
+    // Choosing offline re-tints the row; the online button stays dark.
+    ASSERT_EQ(driver.press("BtnOffline"), PressResult::Pressed);
+    const auto* image = driver.find("BtnOnline")->getComponent<platform::Image>();
+    EXPECT_EQ(image->color.r + image->color.g + image->color.b, 0.0f);
 }
 
 TEST_F(MenusTest, TheModeMenusBackButtonReturnsToTheFirstRowThenToTheHub) {
