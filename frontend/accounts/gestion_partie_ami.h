@@ -64,10 +64,6 @@ class GestionPartieAmi final : public platform::Component, private platform::Roo
     // The invitation's button: joins the room a friend made for this player.
     void rejoindreInvitation();
 
-    const std::string& pseudoJ() const { return pseudoJ_; }
-    const std::string& nomP() const { return nomP_; }
-    const std::string& nomRoom() const { return nomRoom_; }
-
   private:
     void onJoinedLobby() override;
     void onRoomListUpdated(const std::vector<platform::RoomListing>& rooms) override;
@@ -86,7 +82,9 @@ class GestionPartieAmi final : public platform::Component, private platform::Roo
 
     std::shared_ptr<online::BackendClient> backend_; // the invitation's; it outlives the screen
     std::vector<std::pair<platform::GameObject*, platform::Vec3>> places_; // each sliding panel's own place
-    std::string pseudoJ_, nomP_, nomRoom_;
+    std::string pseudoJ_; // own name, from the profile
+    std::string nomP_;    // the room named after the chosen friend
+    std::string nomRoom_; // the typed room name
     std::string invitation_;     // the room a friend made for this player, as last listed
     bool salleDemandee_ = false; // a room joined for another reason (an alert's) is not this screen's
 };
