@@ -53,7 +53,8 @@ void GestionFriendList::start() {
     else if (engine().rooms().state() == RoomsState::Connected && !engine().rooms().inLobby())
         engine().rooms().joinLobby();
     majListeAmiVue();
-    startRoutine(getListeAmi(pseudo_));
+    // Without a profile there is no list to ask for: the screen offers the account screen instead.
+    if (!pseudo_.empty()) startRoutine(getListeAmi(pseudo_));
 }
 
 void GestionFriendList::onDestroy() {

@@ -384,6 +384,9 @@ TEST_F(PartieAmi, WithoutAProfileTheScreenLeadsToTheAccountScreenAndBack) {
     ASSERT_TRUE(driver.loadScene(kSceneListeAmis));
     ASSERT_TRUE(driver.visible("PanelSansCompte"));
     EXPECT_EQ(driver.engine().rooms().state(), platform::RoomsState::Disconnected);
+    driver.advance(1);
+    EXPECT_TRUE(http->posts().empty()); // no list to ask for, and no connection error shown
+    EXPECT_EQ(driver.text("TextStatut"), "");
     ASSERT_NO_FATAL_FAILURE(press("ButtonCompte"));
     ASSERT_TRUE(driver.advanceUntil([&] { return scene() == kSceneCompte; }, 5));
     ASSERT_NO_FATAL_FAILURE(press("BoutonRetour"));
