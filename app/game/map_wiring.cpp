@@ -1,9 +1,10 @@
 #include "app/game/map_wiring.h"
 
+#include "frontend/accounts/init_notification.h"
 #include "frontend/accounts/reception_notifications.h"
 #include "frontend/lang/lang.h"
-#include "frontend/map/init_notification.h"
 #include "frontend/map/map_seams.h"
+#include "frontend/map/salle_attaque_en_ligne.h"
 #include "frontend/map/zones.h"
 #include "online/backend_client.h"
 #include "online/push_payloads.h"
@@ -52,6 +53,7 @@ void wireMap(platform::Engine& engine, const std::filesystem::path& assets) {
     auto& services = engine.state<frontend::MapServices>();
     services.backend = std::move(backend);
     services.alertes = std::make_shared<AlerteParPush>(engine);
+    services.salle = std::make_shared<frontend::SalleAttaqueEnLigne>(engine);
     // An opened alert takes the defender into its attack room.
     engine.state<frontend::OuvertureAlerte>().rejoindreSalleAttaque = [&engine](int numZone,
                                                                                 const std::string& nomRoom) {

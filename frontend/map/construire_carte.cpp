@@ -180,7 +180,7 @@ void panneauMessage(GameObject& root, GestionnaireMap& carte) {
 
 } // namespace
 
-void construirePanneauxCarte(GameObject& root, GestionnaireMap& carte) {
+GestionnaireAttaque& construirePanneauxCarte(GameObject& root, GestionnaireMap& carte) {
     auto& abonnements = *carte.gameObject().getComponent<GestionAbonnement>();
     auto& attaque = carte.gameObject().addComponent<GestionnaireAttaque>(carte, abonnements);
     panneauZone(root, carte, abonnements);
@@ -189,6 +189,7 @@ void construirePanneauxCarte(GameObject& root, GestionnaireMap& carte) {
     for (GameObject* cache :
          {carte.panelDesactiverIz, carte.panelInfoZone, carte.panelAttaque, carte.panelMessage})
         cache->setActive(false);
+    return attaque;
 }
 
 } // namespace semailles::frontend

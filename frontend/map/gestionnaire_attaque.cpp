@@ -10,6 +10,8 @@
 #include "match/config/map_match.h"
 #include "match/turn/engine_draw.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/ui/button.h"
 #include "progress/settings_keys.h"
 #include "progress/wallet.h"
 
@@ -48,6 +50,8 @@ void GestionnaireAttaque::lancerAttaqueMeteore() {
 }
 
 void GestionnaireAttaque::lancerAttaque(typeAttque type, int prix) {
+    // A second press while the room is being joined would pay again.
+    if (lancee_) return;
     auto& e = engine();
     auto& config = e.state<match::MatchConfig>();
     config.isModeMap = true;
@@ -65,6 +69,14 @@ void GestionnaireAttaque::preparationPartieOnlineMap() {
     auto& settings = e.settings();
     auto& config = e.state<match::MatchConfig>();
     const int zone = e.state<match::MapMatch>().numZone;
+    lancee_ = true;
+    // Its buttons, the way back included, would undo what the match needs while the room is joined.
+    if (carte_.panelAttaque) {
+        std::vector<Button*> boutons;
+        carte_.panelAttaque->collectInChildren(boutons, true);
+        for (Button* bouton : boutons)
+            bouton->interactable = false;
+    }
     abonnements_.lireAbonnementParZone(zone);
     config.isOnline = config.isRandom = true;
     config.isSinglePlayer = false;

@@ -22,12 +22,15 @@ class GestionnaireAttaque : public platform::Component {
     void lancerAttaqueEclair();
     void lancerAttaqueMeteore();
     void preparationPartieOnlineMap();
+    // An attack is paid for and its room on the way: nothing more is launched from this map.
+    bool lancee() const { return lancee_; }
 
   private:
     void lancerAttaque(match::typeAttque type, int prix);
 
     GestionnaireMap& carte_;
     GestionAbonnement& abonnements_;
+    bool lancee_ = false;
 };
 
 // The room of an attack on a zone: named after the zone and the attacker, with the variant and both

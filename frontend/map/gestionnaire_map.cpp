@@ -57,7 +57,7 @@ void GestionnaireMap::start() {
     auto& e = engine();
     auto& config = e.state<match::MatchConfig>();
     config.isModeAventure = config.isModeChallenge = config.isModeMap = false;
-    e.state<match::OnlineState>().attaqueEnReseau = false;
+    e.state<match::OnlineState>().isCleAttaqueExiste = false;
     e.state<match::MapMatch>().isMap = false;
     desactiverTousLesBtn();
     startRoutine(assignationEquipe());

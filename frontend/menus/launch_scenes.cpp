@@ -1,10 +1,12 @@
 #include "frontend/menus/launch_scenes.h"
 
+#include "frontend/accounts/init_notification.h"
 #include "frontend/menus/scene_names.h"
 #include "frontend/scenes/scene_loading.h"
 #include "frontend/widgets/screen_parts.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/routine.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
 #include "progress/settings_keys.h"
 
@@ -62,6 +64,12 @@ void registerLaunchScenes(Engine& engine) {
         titleBanner(root, -120);
         picture(root, "IndicateurLancement", "ui/loading", {0, 90, 0}, {110, 110});
         keyedLabel(root, "TextChargement", "game.chargement", {0, 190, 0}, 34, {600, 56});
+        // The options are the main menu's settings.
+        auto& options = keyedButton(root, "BoutonOptions", "game.options", {520, -310, 0}, {200, 60},
+                                    [&engine = root.engine()] { loadScene(engine, kSceneMainMenu); });
+        auto& roue = picture(options, "RoueOptions", "ui/options", {-72, 0, 0}, {44, 44});
+        roue.getComponent<Image>()->raycastTarget = false;
+        root.addComponent<InitNotification>().boutonOptions = &roue;
         root.addComponent<ChargementMenu>();
     });
     engine.registry().add(kSceneSplashRca, [](Scene& scene) {

@@ -2,6 +2,7 @@
 
 #include "frontend/lang/keyed_text.h"
 #include "frontend/map/construire_carte.h"
+#include "frontend/map/retour_carte.h"
 #include "frontend/menus/gestionnaire_bouton.h"
 #include "frontend/menus/scene_names.h"
 #include "frontend/menus/sound_buttons.h"
@@ -9,7 +10,6 @@
 #include "frontend/quests/quest_names.h"
 #include "frontend/scenes/scene_loading.h"
 #include "frontend/tips/gestionnaire_astuce.h"
-#include "frontend/widgets/return_on_back.h"
 #include "frontend/widgets/screen_parts.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/ui/button.h"
@@ -101,7 +101,7 @@ void registerMapScene(Engine& engine) {
         // The history of finished matches, under the column.
         sceneButton(root, "BtnParties", "game.parties.titre", {-490, y + 78, 0}, {270, 62}, kSceneMatches,
                     [&engine = root.engine()] { loadScene(engine, kSceneMatches); });
-        construirePanneauxCarte(root, zones);
+        auto& attaque = construirePanneauxCarte(root, zones);
         hub.cibles = {buttons[0], buttons[1], buttons[2], buttons[3], buttons[4], buttons[5], &carte};
         addSoundButtons(root, kSceneMap, 540, -322);
 
@@ -153,7 +153,7 @@ void registerMapScene(Engine& engine) {
         hub.panelExplication = &box;
         hub.btnSkipTuto = &skip;
 
-        root.addComponent<ReturnOnBack>(kSceneMainMenu);
+        root.addComponent<RetourCarte>(zones, attaque);
         addMainTheme(scene);
     });
 }

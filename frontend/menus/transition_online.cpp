@@ -17,7 +17,7 @@ namespace semailles::frontend {
 void TransitionOnline::start() {
     auto& e = engine();
     state<match::MatchConfig>().isModeMap = false;
-    state<match::OnlineState>().attaqueEnReseau = false;
+    state<match::OnlineState>().isCleAttaqueExiste = false;
     auto& rooms = e.rooms();
     // The new room is named after the red player of the match just played.
     nomRouge_ = state<match::Humain>().nomJoueurOnline;

@@ -8,7 +8,7 @@
 namespace semailles::match {
 
 void appliquerAttaqueEnReseau(platform::Engine& engine) {
-    if (!engine.state<OnlineState>().attaqueEnReseau) return;
+    if (!engine.state<OnlineState>().isCleAttaqueExiste) return;
     auto& config = engine.state<MatchConfig>();
     config.isOnline = config.isRandom = config.isModeMap = true;
     config.isSinglePlayer = false;

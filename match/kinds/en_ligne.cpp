@@ -80,7 +80,7 @@ std::string EnLigne::reserver(bool perdu) const {
         tp_.majScoreHumainPartie(0);
     } else if (perdu) {
         verificationEnLigne(e);
-        if (e.state<OnlineState>().attaqueEnReseau) {
+        if (e.state<OnlineState>().isCleAttaqueExiste) {
             config.attaqueType = typeAttque::Eclair;
             tp_.gestionFinMap();
         } else {

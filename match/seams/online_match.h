@@ -10,7 +10,7 @@ namespace semailles::match {
 // The networked match: what the match engine hands over when a match is played between two devices.
 // Nothing online happens without one; the offline match never calls it.
 class OnlineMatch {
-public:
+  public:
     virtual ~OnlineMatch() = default;
     // The match scene has started online: create the player's networked object, wait for the opponent,
     // lay out the board and start the first turn on both devices.
@@ -32,9 +32,10 @@ public:
 // Process-wide state shared with the multiplayer layer.
 struct OnlineState {
     std::shared_ptr<OnlineMatch> match;
-    bool attaqueEnReseau = false; // the networked map-attack flag
-    bool isRouge = true;          // this device plays the red ("humain") side, the master device
-    bool isCleAttaqueExiste = false; // this device defends a zone: it joined an attack room from an alert
+    bool isRouge = true; // this device plays the red ("humain") side, the master device
+    // This device defends a zone: it joined an attack room from an alert. While it is set the match is that
+    // zone's online defence, and its win is booked as a map victory.
+    bool isCleAttaqueExiste = false;
 };
 
 } // namespace semailles::match

@@ -169,7 +169,7 @@ platform::Routine GestionnairePartie::compteARebours() {
     config.isSinglePlayer = true;
     auto& online = state<OnlineState>();
     if (online.match) online.match->quitterSalle();
-    online.attaqueEnReseau = false;
+    online.isCleAttaqueExiste = false;
     chargerScene(e, kSceneJeu);
 }
 

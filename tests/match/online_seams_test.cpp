@@ -163,7 +163,7 @@ TEST_P(ZoneAttack, WithoutADefenderWithinTwoMinutesTheAttackIsPlayedAgainstTheCo
     auto device = std::make_shared<RecordingDevice>();
     engine().state<MatchHooks>().scenes = device;
     config().isModeMap = true;
-    engine().state<OnlineState>().attaqueEnReseau = true;
+    engine().state<OnlineState>().isCleAttaqueExiste = true;
     settings().setString(keys::modeNotification, "Avion");
     demarrerEnLigne(true);
     EXPECT_EQ(config().modeChoisi, board::Mode::Avion);
@@ -183,7 +183,7 @@ TEST_P(ZoneAttack, WithoutADefenderWithinTwoMinutesTheAttackIsPlayedAgainstTheCo
     EXPECT_FALSE(config().isOnline);
     EXPECT_TRUE(config().isSinglePlayer);
     EXPECT_TRUE(config().isModeMap);
-    EXPECT_FALSE(engine().state<OnlineState>().attaqueEnReseau);
+    EXPECT_FALSE(engine().state<OnlineState>().isCleAttaqueExiste);
     EXPECT_TRUE(contient("quitterSalle"));
 }
 

@@ -2,22 +2,15 @@
 // process and semailles-rooms' server on loopback. Driven by presses and typing only: both make their
 // accounts on the account screen, become friends, see each other online, one invites the other, who
 // opens the notification and joins the friend room, and both play the first moves of the match.
-#include "app/game/game_wiring.h"
 #include "board/hole_names.h"
-#include "match/model/match_board.h"
-#include "match/turn/traitements_partages.h"
-#include "online/backend_client.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/pointer_dispatch.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/selectable.h"
 #include "platform/headless/headless_driver.h"
-#include "platform/http/curl_http_client.h"
-#include "platform/rooms/beast_rooms_client.h"
-#include "platform/services/device.h"
-#include "platform/services/push.h"
 #include "progress/settings_keys.h"
 #include "tests/app/game/two_engines.h"
+#include "tests/app/game/wired_instance.h"
 #include "tests/server/backend/in_process_backend.h"
 #include "tests/server/rooms/server_fixture.h"
 
@@ -32,48 +25,31 @@ using namespace platform;
 using board::Side;
 namespace keys = progress::keys;
 
-struct Joueur {
-    Joueur(const std::string& rooms, const std::string& urlJoueur) {
-        HeadlessOptions options;
-        BeastRoomsClient::Options client;
-        client.url = rooms;
-        options.rooms = std::make_unique<BeastRoomsClient>(client);
-        options.http = std::make_unique<CurlHttpClient>();
-        driver = std::make_unique<HeadlessDriver>(std::move(options));
-        auto& e = driver->engine();
-        // Before the wiring: the push service's client takes the address when it is made.
-        e.state<online::UrlJoueur>().valeur = urlJoueur;
-        wireGame(e, SEMAILLES_SOURCE_ASSETS, Device::Recording);
-        // The device's push ids, as the start scene asks for them.
-        SettingsStore* settings = &e.settings();
-        e.state<PushAccess>().service->requestIds([settings](std::string id, std::string token) {
-            settings->setString(keys::idOneSignalJoueur, id);
-            settings->setString(keys::pushTokenOneSignalJoueur, token);
-        });
-    }
-    Engine& engine() { return driver->engine(); }
-    std::string scene() { return engine().activeScene().name(); }
-    match::MatchBoard& board() { return engine().state<match::MatchBoard>(); }
-    bool libre() {
-        auto tps = engine().findComponents<match::TraitementsPartages>();
-        return !tps.empty() && !tps.front()->moveUnderWay();
-    }
-    // The control is shown and the first under a finger on it: no loading screen or panel over it.
-    bool accessible(const std::string& name) {
-        GameObject* object = driver->find(name);
-        auto* control = object ? object->getComponent<Selectable>() : nullptr;
-        return control && control->interactable &&
-               selectableAt(raycast(engine(), object->worldPosition())) == control;
-    }
-    Color couleur(const char* name) { return driver->find(name)->getComponent<Image>()->color; }
-    std::unique_ptr<HeadlessDriver> driver;
-};
+using Joueur = testing::Instance;
+
+// The control is shown and the first under a finger on it: no loading screen or panel over it.
+bool accessible(Joueur& j, const std::string& name) {
+    GameObject* object = j.driver->find(name);
+    auto* control = object ? object->getComponent<Selectable>() : nullptr;
+    return control && control->interactable &&
+           selectableAt(raycast(j.engine(), object->worldPosition())) == control;
+}
+
+Color couleur(Joueur& j, const char* name) {
+    return j.driver->find(name)->getComponent<Image>()->color;
+}
 
 struct FriendGameSockets : ::testing::Test {
     backend::testing::TestStore store;
     backend::testing::InProcessBackend backend{store};
     rooms_test::ServerFixture server;
-    Joueur awa{server.url(), backend.url()}, kofi{server.url(), backend.url()};
+    Joueur awa{server.url(), backend.url(), "Awa"}, kofi{server.url(), backend.url(), "Kofi"};
+
+    void SetUp() override {
+        // No games-service name: these players make their accounts on the account screen.
+        for (Joueur* j : {&awa, &kofi})
+            j->settings().deleteKey(keys::pseudoJoueurFromGoogle);
+    }
 
     // The backend and the room service answer in real time: under load the virtual seconds of a wait
     // may pass before they do, so a wait goes on for some real time too.
@@ -89,7 +65,7 @@ struct FriendGameSockets : ::testing::Test {
             *awa.driver, *kofi.driver, [] { return false; }, secondes);
     }
     void appuyer(Joueur& j, const std::string& name) {
-        ASSERT_TRUE(ensemble([&] { return j.accessible(name); }, 5)) << name;
+        ASSERT_TRUE(ensemble([&] { return accessible(j, name); }, 5)) << name;
         ASSERT_EQ(j.driver->press(name), PressResult::Pressed) << name;
     }
     void saisir(Joueur& j, const std::string& field, const std::string& text) {
@@ -123,6 +99,9 @@ struct FriendGameSockets : ::testing::Test {
 };
 
 TEST_F(FriendGameSockets, FriendsInviteJoinAndPlayTheSameBoard) {
+    // The start scene asks the push service for this device's ids.
+    for (Joueur* j : {&awa, &kofi})
+        ASSERT_TRUE(j->driver->loadScene("Lancement"));
     ASSERT_TRUE(ensemble(
         [&] {
             return awa.engine().settings().hasKey(keys::idOneSignalJoueur) &&
@@ -135,7 +114,7 @@ TEST_F(FriendGameSockets, FriendsInviteJoinAndPlayTheSameBoard) {
     ASSERT_NO_FATAL_FAILURE(ajouter(kofi, "Awa"));
     const Color enLigne{1, 237.0f / 255, 0, 1};
     ASSERT_TRUE(
-        ensemble([&] { return awa.couleur("Ami0") == enLigne && kofi.couleur("Ami0") == enLigne; }, 10));
+        ensemble([&] { return couleur(awa, "Ami0") == enLigne && couleur(kofi, "Ami0") == enLigne; }, 10));
 
     // Awa makes the game: the room named after Kofi, the base layout, Avion; she waits in the match scene.
     ASSERT_NO_FATAL_FAILURE(appuyer(awa, "Ami0Jouer"));

@@ -1,30 +1,23 @@
 // Two game instances, wired as the game ships, meet through semailles-rooms' server on loopback, play a
 // whole match by touching their holes, then a rematch. Each engine runs on virtual time; the sockets are
 // real.
-#include "app/game/game_wiring.h"
 #include "board/hole_names.h"
 #include "frontend/menus/recherche_en_ligne.h"
 #include "match/kinds/en_ligne_salle.h"
 #include "match/model/match_board.h"
 #include "match/turn/partie_state.h"
 #include "match/turn/traitements_partages.h"
-#include "online/backend_client.h"
-#include "online/joueur.h"
 #include "platform/engine/engine.h"
-#include "platform/headless/headless_driver.h"
-#include "platform/http/curl_http_client.h"
-#include "platform/rooms/beast_rooms_client.h"
-#include "platform/services/device.h"
 #include "progress/files/jeton_du_profil.h"
 #include "progress/files/utils_sauvegarde.h"
 #include "progress/settings_keys.h"
 #include "tests/app/game/two_engines.h"
 #include "tests/server/backend/in_process_backend.h"
 #include "tests/server/rooms/server_fixture.h"
+#include "wired_instance.h"
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <thread>
 
 namespace semailles::app {
@@ -34,52 +27,8 @@ using namespace platform;
 using board::Side;
 namespace keys = progress::keys;
 
-// The account, made by the backend's own account-creation operation; returns the credential it issues.
-std::string creerCompte(const std::string& urlJoueur, const std::string& pseudo) {
-    CurlHttpClient http;
-    online::BackendClient backend(http, urlJoueur);
-    std::optional<std::string> jeton;
-    backend.creer(pseudo, pseudo + "@exemple.fr", "Mdp_secret1", "Mali", std::nullopt, [&](online::Answer<std::string> a) {
-        EXPECT_TRUE(a.ok());
-        jeton = a.ok() ? online::readIssuedJeton(a.value()) : std::string();
-    });
-    for (int i = 0; i < 500 && !jeton; ++i) {
-        http.poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    EXPECT_TRUE(jeton && !jeton->empty());
-    return jeton.value_or(std::string());
-}
-
-struct Instance {
-    Instance(const std::string& rooms, const std::string& urlJoueur, const std::string& pseudo) {
-        HeadlessOptions options;
-        BeastRoomsClient::Options client;
-        client.url = rooms;
-        options.rooms = std::make_unique<BeastRoomsClient>(client);
-        options.http = std::make_unique<CurlHttpClient>();
-        driver = std::make_unique<HeadlessDriver>(std::move(options));
-        auto& e = driver->engine();
-        wireGame(e, SEMAILLES_SOURCE_ASSETS, Device::Recording);
-        e.state<online::UrlJoueur>().valeur = urlJoueur;
-        e.settings().setString(keys::pseudoJoueurFromGoogle, pseudo);
-    }
-    // The player's profile with the account's credential, by the game's own profile code.
-    void donnerProfil(const std::string& pseudo, const std::string& jeton) {
-        auto& e = engine();
-        progress::UtilsSauvegarde files(e.files(), e.log(), e.clock());
-        files.ecrireJoueur(online::construireJoueur(e.settings(), pseudo, jeton, "", 0, 0, "", 0, 0));
-    }
-    Engine& engine() { return driver->engine(); }
-    std::string scene() { return engine().activeScene().name(); }
-    match::MatchBoard& board() { return engine().state<match::MatchBoard>(); }
-    bool fini() { return engine().state<match::PartieState>().partieTerminee; }
-    bool libre() {
-        auto tps = engine().findComponents<match::TraitementsPartages>();
-        return !tps.empty() && !tps.front()->moveUnderWay();
-    }
-    std::unique_ptr<HeadlessDriver> driver;
-};
+using testing::creerCompte;
+using testing::Instance;
 
 struct OnlineSockets : ::testing::Test {
     backend::testing::TestStore store;
@@ -89,8 +38,8 @@ struct OnlineSockets : ::testing::Test {
     Instance rouge{server.url(), urlJoueur, "Rouge"}, bleu{server.url(), urlJoueur, "Bleu"};
 
     void SetUp() override {
-        rouge.donnerProfil("Rouge", creerCompte(urlJoueur, "Rouge"));
-        bleu.donnerProfil("Bleu", creerCompte(urlJoueur, "Bleu"));
+        rouge.donnerProfil(creerCompte(urlJoueur, "Rouge"));
+        bleu.donnerProfil(creerCompte(urlJoueur, "Bleu"));
     }
 
     bool ensemble(const std::function<bool()>& condition, double timeout) {

@@ -87,6 +87,14 @@ TEST_F(Attacks, ExactlyTenGoldAndOnePointPayForAnEclairAndTheGoldIsTestedFirst) 
     ASSERT_EQ(driver.press(carte::BtnEclair), PressResult::Pressed);
     EXPECT_EQ(settings().getInt(keys::nbGold), 0);
     EXPECT_EQ(settings().getInt(keys::kpa), 0);
+    // The launched attack holds the options until its match; a second press pays nothing.
+    EXPECT_EQ(driver.press(carte::BtnFleche), PressResult::NotInteractable);
+    EXPECT_EQ(room->opened.size(), 1u);
+    // Back on the map with neither gold nor points, a Fleche is refused for its gold.
+    http->answerBody("[]"); // the attack's subscribers
+    driver.frames(2);
+    ouvrirAvec(carteInitiale());
+    lancer(12);
     ASSERT_EQ(driver.press(carte::BtnFleche), PressResult::Pressed);
     EXPECT_EQ(messageCarte(), "Not enough gold for this attack.");
     EXPECT_EQ(room->opened.size(), 1u);

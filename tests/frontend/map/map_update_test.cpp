@@ -13,11 +13,11 @@ class MapUpdate : public MapFixture {};
 
 TEST_F(MapUpdate, TheStartClearsTheModeFlagsAndReadiesTheRoomService) {
     config().isModeAventure = config().isModeChallenge = config().isModeMap = true;
-    engine().state<match::OnlineState>().attaqueEnReseau = true;
+    engine().state<match::OnlineState>().isCleAttaqueExiste = true;
     engine().state<match::MapMatch>().isMap = true;
     ouvrir();
     EXPECT_FALSE(config().isModeAventure || config().isModeChallenge || config().isModeMap);
-    EXPECT_FALSE(engine().state<match::OnlineState>().attaqueEnReseau);
+    EXPECT_FALSE(engine().state<match::OnlineState>().isCleAttaqueExiste);
     EXPECT_FALSE(engine().state<match::MapMatch>().isMap);
     EXPECT_EQ(room->prepared, 1);
     // No zone can be launched before the backend has answered.

@@ -9,8 +9,8 @@
 #include "match/turn/partie_state.h"
 
 #include "app/game/terminal/text_front_end.h"
+#include "frontend/accounts/init_notification.h"
 #include "frontend/accounts/reception_notifications.h"
-#include "frontend/map/init_notification.h"
 #include "frontend/menus/scene_names.h"
 #include "platform/services/push.h"
 
@@ -63,6 +63,31 @@ TEST_F(MapInTheWholeGame, TheTerminalListsEveryZoneWithItsHolderGaugeAndLock) {
     EXPECT_NE(panel.find("Victories needed to conquer: 20\n"), std::string::npos);
     EXPECT_NE(panel.find("] Retake\n"), std::string::npos);
     EXPECT_EQ(panel.find("] Port Talimbi"), std::string::npos);
+}
+
+TEST_F(MapInTheWholeGame, TheBackKeyClosesWhatIsOpenOverTheMapBeforeLeavingIt) {
+    settings().setString(keys::hommage, "done");
+    settings().setString(keys::IsPersonnageBrief, "ok");
+    settings().setString(keys::blason, "Rouge");
+    app::wireGame(driver.engine(), SEMAILLES_SOURCE_ASSETS, app::Device::Recording);
+    ASSERT_TRUE(driver.loadScene(kSceneMap));
+    http->answerBody(enJson(carteInitiale()));
+    ASSERT_TRUE(driver.advanceUntil([&] { return driver.interactable(carte::drapeau(12)); }, 5));
+    ASSERT_EQ(driver.press(carte::drapeau(12)), PressResult::Pressed);
+    ASSERT_EQ(driver.press(carte::BtnActionZone), PressResult::Pressed);
+    driver.back();
+    driver.frames(1);
+    EXPECT_FALSE(driver.visible(carte::PanelAttaque));
+    EXPECT_FALSE(config().isModeMap) << "nothing launched";
+    EXPECT_TRUE(driver.visible(carte::PanelInfoZone));
+    driver.back();
+    driver.frames(1);
+    EXPECT_FALSE(driver.visible(carte::PanelInfoZone));
+    EXPECT_TRUE(driver.interactable(carte::drapeau(3)));
+    EXPECT_EQ(driver.engine().activeScene().name(), kSceneMap);
+    driver.back();
+    ASSERT_TRUE(
+        driver.advanceUntil([&] { return driver.engine().activeScene().name() == kSceneMainMenu; }, 5));
 }
 
 TEST_F(MapInTheWholeGame, AnOpenedAlertLeadsToItsAttackRoom) {
