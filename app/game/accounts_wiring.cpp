@@ -9,6 +9,7 @@
 #include "online/backend_push_service.h"
 #include "platform/engine/engine.h"
 #include "platform/services/desktop_notifications.h"
+#include "platform/services/games_service.h"
 #include "platform/services/push.h"
 #include "platform/system/libnotify_notifications.h"
 #include "progress/files/jeton_du_profil.h"
@@ -40,6 +41,12 @@ void wireAccounts(platform::Engine& engine) {
         std::shared_ptr<platform::PushService>(push, &push->service);
     engine.state<frontend::IdsClassements>().idClassement =
         [ids = frontend::configuredGamesIds()](match::Classement c) { return ids.classement(c); };
+    // The desktop's games service asks for a name on its first sign-in: the launch signs in only once
+    // one is kept, and the player signs in where the game offers it.
+    engine.state<frontend::ConnexionAuLancement>().sansQuestion = [](const platform::GamesService& games) {
+        return games.signedIn();
+    };
+    frontend::ajouterServiceDeJeuxAuLancement(engine);
     frontend::registerCompteScene(engine);
     frontend::registerFriendScenes(engine);
     engine.state<platform::DesktopAccess>().notifications =

@@ -1,6 +1,7 @@
 #include "frontend/accounts/bantolu_google_play.h"
 
 #include "frontend/accounts/synchroniser_compte.h"
+#include "frontend/menus/scene_names.h"
 #include "platform/engine/engine.h"
 #include "progress/files/jeton_du_profil.h"
 #include "progress/settings_keys.h"
@@ -27,7 +28,8 @@ void bantoluGooglePlay::start() {
     GamesService* games = service();
     if (!games) return;
     games->activate();
-    connectToGoogleServices();
+    const auto& auLancement = state<ConnexionAuLancement>().sansQuestion;
+    if (!auLancement || auLancement(*games)) connectToGoogleServices();
     auto& settings = engine().settings();
     if (settings.hasKey(keys::nombreVictoire) && state<IdsClassements>().idClassement)
         games->postScore(state<IdsClassements>().idClassement(match::Classement::Parties),
@@ -81,6 +83,15 @@ Routine bantoluGooglePlay::SyncCompte(std::string pseudo) {
 
 void bantoluGooglePlay::decon() {
     if (GamesService* games = service()) games->signOut();
+}
+
+void ajouterServiceDeJeuxAuLancement(Engine& engine) {
+    const SceneBuilder* construire = engine.registry().find(kSceneLaunch);
+    if (!construire) return;
+    engine.registry().add(kSceneLaunch, [original = *construire](Scene& scene) {
+        original(scene);
+        scene.createObject("ServiceDeJeux").addComponent<bantoluGooglePlay>();
+    });
 }
 
 } // namespace semailles::frontend

@@ -19,6 +19,13 @@ struct IdsClassements {
     std::function<std::string(match::Classement)> idClassement;
 };
 
+// Whether the launch signs in to the games service: only when the service can do it without a question
+// (a phone's silent sign-in; the desktop's once its name and token are kept), so that the player is not
+// asked for a games name at every launch. None: always.
+struct ConnexionAuLancement {
+    std::function<bool(const platform::GamesService&)> sansQuestion;
+};
+
 // The sign-in's values for the whole run.
 struct ConnexionServiceDeJeux {
     bool IsconnectedToGoogleService = false;
@@ -44,5 +51,8 @@ class bantoluGooglePlay : public platform::Component {
     std::unique_ptr<progress::UtilsSauvegarde> sauvegarde_;
     std::unique_ptr<online::BackendClient> backend_;
 };
+
+// Puts the sign-in on the launch scene, once that scene is registered.
+void ajouterServiceDeJeuxAuLancement(platform::Engine& engine);
 
 } // namespace semailles::frontend

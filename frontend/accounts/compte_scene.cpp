@@ -42,7 +42,9 @@ GameObject& message(GameObject& parent, const std::string& name, Vec3 at) {
 void registerCompteScene(Engine& engine) {
     engine.registry().add(kSceneCompte, [](Scene& scene) {
         auto& root = screenRoot(scene, "_GM");
-        root.addComponent<ReturnOnBack>(kSceneNiveau);
+        const std::string& retour = root.engine().state<RetourDuCompte>().scene;
+        const std::string precedente = retour.empty() ? std::string(kSceneNiveau) : retour;
+        root.addComponent<ReturnOnBack>(precedente);
         auto& joueur = root.addComponent<GestionJoueur>();
         auto& form = root.addComponent<GestionForm>();
         GestionJoueur* j = &joueur;
@@ -102,11 +104,16 @@ void registerCompteScene(Engine& engine) {
         form.panelPays = &pays;
 
         joueur.boutonRetour = &keyedButton(root, "BoutonRetour", "game.back", {-470, 320, 0}, {240, 60},
-                                           [e] { loadScene(*e, kSceneNiveau); });
+                                           [e, precedente] { loadScene(*e, precedente); });
         joueur.chargement = &picture(root, "Chargement", "ui/loading", {0, 250, 0}, {80, 80});
         joueur.chargement->setActive(false);
         addSoundButtons(root, kSceneCompte, 520, 320);
     });
+}
+
+void ouvrirCompte(Engine& engine, const std::string& retour) {
+    engine.state<RetourDuCompte>().scene = retour;
+    loadScene(engine, kSceneCompte);
 }
 
 } // namespace semailles::frontend

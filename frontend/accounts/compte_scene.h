@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace semailles::platform {
 class Engine;
 }
@@ -8,5 +10,12 @@ namespace semailles::frontend {
 
 // The account screen "Compte": log in, or create an account with its country picker.
 void registerCompteScene(platform::Engine& engine);
+
+// Where the account screen's back button and back key return: the screen that opened it.
+struct RetourDuCompte {
+    std::string scene;
+};
+// Opens the account screen from `retour`, to which its back leads.
+void ouvrirCompte(platform::Engine& engine, const std::string& retour);
 
 } // namespace semailles::frontend

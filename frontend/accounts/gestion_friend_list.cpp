@@ -1,5 +1,6 @@
 #include "frontend/accounts/gestion_friend_list.h"
 
+#include "frontend/accounts/couleur_hex.h"
 #include "frontend/accounts/liste_amis.h"
 #include "frontend/accounts/reponse_backend.h"
 #include "frontend/lang/lang.h"
@@ -23,13 +24,6 @@ namespace semailles::frontend {
 using namespace platform;
 
 namespace {
-
-Color couleur(std::string_view hex) {
-    auto channel = [&](std::size_t i) {
-        return static_cast<float>(std::stoi(std::string(hex.substr(1 + 2 * i, 2)), nullptr, 16)) / 255.0f;
-    };
-    return {channel(0), channel(1), channel(2), channel(3)};
-}
 
 void texteEnfant(GameObject& slot, const std::string& child, const std::string& text) {
     if (auto* object = slot.child(slot.name() + child))
@@ -59,7 +53,8 @@ void GestionFriendList::start() {
     else if (engine().rooms().state() == RoomsState::Connected && !engine().rooms().inLobby())
         engine().rooms().joinLobby();
     majListeAmiVue();
-    startRoutine(getListeAmi(pseudo_));
+    // Without a profile there is no list to ask for: the screen offers the account screen instead.
+    if (!pseudo_.empty()) startRoutine(getListeAmi(pseudo_));
 }
 
 void GestionFriendList::onDestroy() {
@@ -79,7 +74,7 @@ void GestionFriendList::onFriendStatus(const std::vector<FriendStatus>& statuses
         GameObject& slot = *listeAmisTotale[i];
         const FriendStatus& s = statuses[i];
         const char* hex = !s.online ? kHorsLigne : s.room.empty() ? kEnLigne : kEnSalle;
-        if (auto* image = slot.getComponent<Image>()) image->color = couleur(hex);
+        if (auto* image = slot.getComponent<Image>()) image->color = couleurHex(hex);
         texteEnfant(slot, "Salle", s.online ? s.room : std::string());
     }
 }

@@ -3,9 +3,11 @@
 #include "frontend/accounts/regles_saisie.h"
 #include "frontend/accounts/reponse_backend.h"
 #include "frontend/lang/lang.h"
+#include "frontend/menus/matchmaking.h"
 #include "frontend/menus/scene_names.h"
 #include "frontend/scenes/scene_loading.h"
 #include "match/config/match_config.h"
+#include "match/turn/partie_state.h"
 #include "online/credential.h"
 #include "online/joueur.h"
 #include "platform/engine/engine.h"
@@ -38,6 +40,11 @@ void GestionJoueur::awake() {
         std::make_unique<progress::UtilsSauvegarde>(engine().files(), engine().log(), engine().clock());
     backend_ = std::make_unique<online::BackendClient>(engine().http(), state<online::UrlJoueur>().valeur);
     progress::signerAvecLeProfil(*backend_, *sauvegarde_);
+    engine().rooms().addListener(*this);
+}
+
+void GestionJoueur::onDestroy() {
+    engine().rooms().removeListener(*this);
 }
 
 void GestionJoueur::update() {
@@ -102,22 +109,46 @@ Routine GestionJoueur::connexionJoueur(std::string pseudo, std::string mdp) {
     montrer(boutonRetour, false);
     etat().isChargementEnabled = true;
     co_await seconds(engine().random().range(0, 10));
-    continuerEnLigne(message);
+    continuerEnLigne(message, record->pseudo);
 }
 
-void GestionJoueur::continuerEnLigne(GameObject* label) {
+void GestionJoueur::continuerEnLigne(GameObject* label, const std::string& pseudo) {
+    auto& rooms = engine().rooms();
     if (engine().state<match::MatchConfig>().isRandom) {
-        auto& suite = engine().state<SuiteEnLigne>();
-        if (!suite.rejoindreSalleAleatoire || !suite.rejoindreSalleAleatoire(engine())) {
-            montrer(boutonRetour, false);
-            etat().isChargementEnabled = false;
-            montrerMessage(label, "game.serveurindisponible");
+        labelEnLigne_ = label;
+        // Requests wait for the connection; one that cannot be made is the failure told below.
+        if (rooms.state() == RoomsState::Disconnected) {
+            rooms.connect(engine().state<match::PartieState>().gameVersion, pseudo, pseudo);
+            rooms.joinLobby();
         }
+        rejoindreSalleAleatoire(rooms, engine().state<match::MatchConfig>());
         return;
     }
-    engine().rooms().disconnect();
+    rooms.disconnect();
     loadScene(engine(),
               engine().settings().hasKey(progress::keys::isIgotIt) ? kSceneListeAmis : kSceneInstruction);
+}
+
+void GestionJoueur::echecEnLigne() {
+    if (!labelEnLigne_) return;
+    montrer(boutonRetour, false);
+    etat().isChargementEnabled = false;
+    montrerMessage(labelEnLigne_, "game.serveurindisponible");
+    labelEnLigne_ = nullptr;
+}
+
+void GestionJoueur::onRandomJoinFailed(const std::string&) {
+    if (labelEnLigne_) creerSalleAleatoire(engine().rooms(), engine().state<match::MatchConfig>());
+}
+
+void GestionJoueur::onJoinedRoom() {
+    if (!labelEnLigne_) return;
+    labelEnLigne_ = nullptr;
+    loadScene(engine(), kSceneJeu);
+}
+
+void GestionJoueur::onConnectionLost(const std::string&) {
+    echecEnLigne();
 }
 
 void GestionJoueur::setPaysSelectionne(const std::string& pays) {
@@ -179,7 +210,7 @@ Routine GestionJoueur::creerJoueur(std::string pseudo, std::string mdp, std::str
     sauvegarde_->ecrireJoueur(online::construireJoueur(
         engine().settings(), pseudo, online::readIssuedJeton(cree.value()), email, 0, 0, "", 0, 0));
     montrer(boutonRetour, false);
-    continuerEnLigne(messageCreation);
+    continuerEnLigne(messageCreation, pseudo);
 }
 
 } // namespace semailles::frontend

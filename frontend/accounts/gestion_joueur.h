@@ -3,9 +3,9 @@
 #include "online/backend_client.h"
 #include "platform/engine/component.h"
 #include "platform/engine/routine.h"
+#include "platform/services/rooms.h"
 #include "progress/files/utils_sauvegarde.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,15 +24,10 @@ struct GestionJoueurEtat {
     bool isChargementEnabled = false;
 };
 
-// Where an account flow goes on when the random-opponent option is chosen: random matchmaking,
-// filled by the mode menu's online play. false (or none) when the room service cannot be asked.
-struct SuiteEnLigne {
-    std::function<bool(platform::Engine&)> rejoindreSalleAleatoire;
-};
-
 // Login and account creation on the account screen. A successful login or creation keeps the
 // backend's credential in the profile in place of the password, which never stays on the device.
-class GestionJoueur : public platform::Component {
+// With the random-opponent option chosen it goes on into random matchmaking, as the mode menu does.
+class GestionJoueur : public platform::Component, private platform::RoomsListener {
   public:
     platform::GameObject* textPseudo = nullptr; // login inputs
     platform::GameObject* textPassword = nullptr;
@@ -55,6 +50,7 @@ class GestionJoueur : public platform::Component {
 
     void awake() override;
     void update() override;
+    void onDestroy() override;
 
     void connecterJoueur();
     void setPaysSelectionne(const std::string& pays);
@@ -69,11 +65,17 @@ class GestionJoueur : public platform::Component {
   private:
     GestionJoueurEtat& etat() const;
     void montrerMessage(platform::GameObject* label, const char* key);
-    // Login step 5: matchmaking, or the friend screens; a failure is told on `label`.
-    void continuerEnLigne(platform::GameObject* label);
+    // Login step 5: matchmaking under `pseudo`, or the friend screens; a failure is told on `label`.
+    void continuerEnLigne(platform::GameObject* label, const std::string& pseudo);
+    void echecEnLigne();
+
+    void onRandomJoinFailed(const std::string& reason) override;
+    void onJoinedRoom() override;
+    void onConnectionLost(const std::string& reason) override;
 
     std::unique_ptr<progress::UtilsSauvegarde> sauvegarde_;
     std::unique_ptr<online::BackendClient> backend_;
+    platform::GameObject* labelEnLigne_ = nullptr; // where matchmaking's failure shows, while it runs
 };
 
 } // namespace semailles::frontend

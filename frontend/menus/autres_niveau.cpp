@@ -1,5 +1,6 @@
 #include "frontend/menus/autres_niveau.h"
 
+#include "frontend/menus/matchmaking.h"
 #include "frontend/menus/recherche_en_ligne.h"
 #include "frontend/menus/scene_names.h"
 #include "frontend/scenes/scene_loading.h"
@@ -15,8 +16,6 @@
 namespace semailles::frontend {
 
 using namespace platform;
-using board::Mode;
-using board::Plan;
 
 void tintRow(const std::vector<GameObject*>& row, int chosen) {
     for (std::size_t i = 0; i < row.size(); ++i) {
@@ -92,14 +91,14 @@ void AutresNiveau::gestionRandomOrNot(bool random) {
 void AutresNiveau::ActiverPanelMode(int plan) {
     auto& config = state<match::MatchConfig>();
     if (panelMode) panelMode->setActive(true);
-    config.planChoisi = plan == 0 ? Plan::Base : plan == 1 ? Plan::P118 : plan == 2 ? Plan::P28 : Plan::Perso;
+    config.planChoisi = planDuBouton(plan);
     tintRow(planButtons, plan >= 0 && plan <= 2 ? plan : -1);
     config.isTuto = false;
 }
 
 void AutresNiveau::ChoisirMode(int mode) {
     auto& config = state<match::MatchConfig>();
-    config.modeChoisi = mode == 0 ? Mode::Avion : Mode::NdiriNaMo;
+    config.modeChoisi = modeDuBouton(mode);
     config.isTuto = false;
     if (!config.isOnline)
         loadScene(engine(), kSceneJeu);

@@ -1,5 +1,6 @@
 #include "frontend/menus/niveau_scene.h"
 
+#include "frontend/accounts/compte_scene.h"
 #include "frontend/menus/autres_niveau.h"
 #include "frontend/menus/recherche_en_ligne.h"
 #include "frontend/menus/scene_names.h"
@@ -58,19 +59,6 @@ void registerNiveauScene(Engine& engine) {
         auto& enLigne = root.addComponent<RechercheEnLigne>();
         menu.enLigne = &enLigne;
         RechercheEnLigne* r = &enLigne;
-        auto& erreur = modalPanel(root, "PanelErreur", {640, 300});
-        keyedLabel(erreur, "TextErreur", "game.autreniveau.erreur.pasdecompte", {0, -60, 0}, 24, {580, 120},
-                   kInk);
-        keyedButton(erreur, "BtnSeConnecter", "game.autreniveau.seconnecter", {-140, 80, 0}, {240, 64},
-                    [r] { r->connectToGoogleServices(); });
-        keyedButton(erreur, "BtnFermerErreur", "game.back", {140, 80, 0}, {240, 64},
-                    [r] { r->cacherPanelErreur(); });
-        enLigne.panelErreur = &erreur;
-        auto& recherche = modalPanel(root, "PanelRechercheEnLigne", {640, 300});
-        keyedLabel(recherche, "TextRechercheEnLigne", "game.textRechercheJoueurOnline", {0, -80, 0}, 24,
-                   {580, 80}, kInk);
-        enLigne.indicateur = &picture(recherche, "ImageChargement", "ui/seed", {0, 50, 0}, {64, 64});
-        enLigne.panelRecherche = &recherche;
 
         auto& plan = row(root, "PanelPlan", "TextPlan", "game.plan.titre", 10);
         menu.planButtons = {
@@ -91,6 +79,23 @@ void registerNiveauScene(Engine& engine) {
         menu.btnBackPanel = &keyedButton(root, "BtnRetourPanel", "game.back", {-470, 290, 0}, {240, 64},
                                          [m] { m->gestionBtnBackPanel(); });
         addSoundButtons(root, kSceneNiveau, 520, 290);
+        // The panels last: a touch goes to what was built last, and they cover the rows.
+        auto& erreur = modalPanel(root, "PanelErreur", {760, 380});
+        keyedLabel(erreur, "TextErreur", "game.autreniveau.erreur.pasdecompte", {0, -100, 0}, 24, {600, 120},
+                   kInk);
+        keyedButton(erreur, "BtnSeConnecter", "game.autreniveau.seconnecter", {-140, 40, 0}, {240, 64},
+                    [r] { r->connectToGoogleServices(); });
+        keyedButton(erreur, "BtnFermerErreur", "game.back", {140, 40, 0}, {240, 64},
+                    [r] { r->cacherPanelErreur(); });
+        // The other way to an account: the password account screen, which returns here.
+        keyedButton(erreur, "BtnCompte", "game.compte.lien", {0, 125, 0}, {700, 64},
+                    [engine] { ouvrirCompte(*engine, kSceneNiveau); });
+        enLigne.panelErreur = &erreur;
+        auto& recherche = modalPanel(root, "PanelRechercheEnLigne", {640, 300});
+        keyedLabel(recherche, "TextRechercheEnLigne", "game.textRechercheJoueurOnline", {0, -80, 0}, 24,
+                   {580, 80}, kInk);
+        enLigne.indicateur = &picture(recherche, "ImageChargement", "ui/seed", {0, 50, 0}, {64, 64});
+        enLigne.panelRecherche = &recherche;
         addMainTheme(scene);
     });
 }

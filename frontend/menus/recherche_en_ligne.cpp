@@ -2,6 +2,7 @@
 
 #include "frontend/accounts/synchroniser_compte.h"
 
+#include "frontend/menus/matchmaking.h"
 #include "frontend/menus/scene_names.h"
 #include "frontend/scenes/scene_loading.h"
 #include "match/config/match_config.h"
@@ -15,17 +16,6 @@
 namespace semailles::frontend {
 
 namespace keys = progress::keys;
-using platform::RoomProperties;
-
-namespace {
-
-RoomProperties proprietes(const match::MatchConfig& config, bool random) {
-    return {{"m", std::int64_t{static_cast<int>(config.modeChoisi)}},
-            {"p", std::int64_t{static_cast<int>(config.planChoisi)}},
-            {"r", random}};
-}
-
-} // namespace
 
 void RechercheEnLigne::start() {
     engine().rooms().addListener(*this);
@@ -64,9 +54,15 @@ void RechercheEnLigne::verifierCompte() {
     auto backend = std::make_shared<online::BackendClient>(e.http(), state<online::UrlJoueur>().valeur);
     // The account is private: the request carries the profile's credential.
     progress::signerAvecLeProfil(*backend, e.files(), e.log(), e.clock());
-    const std::string pseudo = e.settings().getString(keys::pseudoJoueurFromGoogle);
-    // Never signed in: there is no account to ask for (the backend refuses an empty name as a bad
-    // request, which would read as a network failure and hide the way to sign in).
+    // The games-service name, else the name of an account made on the account screen; with neither
+    // there is no account to look for, and the panel shows the ways to one at once.
+    std::string pseudo = e.settings().getString(keys::pseudoJoueurFromGoogle);
+    if (pseudo.empty()) {
+        progress::UtilsSauvegarde files(e.files(), e.log(), e.clock());
+        pseudo = files.ReadJoueur(progress::UtilsSauvegarde::cheminsauvegardeprofil)
+                     .value_or(online::Joueur{})
+                     .pseudo;
+    }
     if (pseudo.empty()) {
         if (panelErreur) panelErreur->setActive(true);
         return;
@@ -120,18 +116,12 @@ void RechercheEnLigne::rejoindreAuHasard() {
     if (panelRecherche) panelRecherche->setActive(true);
     // The service may have been out of reach when the menu opened; requests wait for the connection.
     connecter();
-    engine().rooms().joinRandomRoom(proprietes(state<match::MatchConfig>(), true), 2);
+    rejoindreSalleAleatoire(engine().rooms(), state<match::MatchConfig>());
 }
 
 void RechercheEnLigne::onRandomJoinFailed(const std::string&) {
     // No room waits with this layout and variant: make one for the next player who seeks them.
-    const auto& config = state<match::MatchConfig>();
-    platform::RoomCreation room;
-    room.maxPlayers = 2;
-    room.cleanupCacheOnLeave = true;
-    room.properties = proprietes(config, config.isRandom);
-    room.lobbyProperties = {"m", "p", "r"};
-    engine().rooms().createRoom(room);
+    creerSalleAleatoire(engine().rooms(), state<match::MatchConfig>());
 }
 
 void RechercheEnLigne::onConnectionLost(const std::string&) {

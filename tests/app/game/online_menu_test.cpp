@@ -3,6 +3,7 @@
 #include "app/game/game_wiring.h"
 #include "match/config/match_config.h"
 #include "match/kinds/en_ligne_salle.h"
+#include "online/joueur.h"
 #include "platform/engine/engine.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/headless/http/scripted_http_client.h"
@@ -145,7 +146,7 @@ TEST_F(OnlineMenu, NoAccountShowsTheSignInPanelAndAFailedRequestNothing) {
     rouge.driver->advance(1);
     EXPECT_TRUE(rouge.driver->visible("PanelErreur"));
     EXPECT_EQ(rouge.scene(), "Niveau");
-    rouge.driver->press("BtnFermerErreur");
+    EXPECT_EQ(rouge.driver->press("BtnFermerErreur"), PressResult::Pressed);
     EXPECT_FALSE(rouge.driver->visible("PanelErreur"));
 
     // A room service out of reach ends the search, and the player may choose again.
@@ -165,6 +166,41 @@ TEST_F(OnlineMenu, NoAccountShowsTheSignInPanelAndAFailedRequestNothing) {
     EXPECT_FALSE(bleu.driver->visible("PanelErreur"));
     EXPECT_EQ(bleu.scene(), "Niveau");
     EXPECT_EQ(bleu.driver->engine().rooms().room(), nullptr);
+}
+
+// An account made on the account screen has no games-service name: the entry check asks for the
+// profile's name, and the friend game goes on to the friend screens.
+TEST_F(OnlineMenu, WithoutAGamesNameTheEntryCheckAsksForTheProfilesAccount) {
+    auto& e = rouge.driver->engine();
+    e.settings().deleteKey(keys::pseudoJoueurFromGoogle);
+    progress::UtilsSauvegarde files(e.files(), e.log(), e.clock());
+    files.ecrireJoueur(
+        online::construireJoueur(e.settings(), "Awa", "j-" + std::string(64, 'a'), "", 0, 0, "", 0, 0));
+    rouge.http->answerBody(compte("Awa"));
+    ASSERT_TRUE(rouge.driver->loadScene("Niveau"));
+    ASSERT_EQ(rouge.driver->press("BtnOnline"), PressResult::Pressed);
+    ASSERT_EQ(rouge.driver->press("BtnAmi"), PressResult::Pressed);
+    ASSERT_TRUE(rouge.driver->advanceUntil([&] { return rouge.scene() == "Instruction"; }, 5));
+    ASSERT_FALSE(rouge.http->posts().empty());
+    EXPECT_TRUE(rouge.http->posts().front().body.find("&pseudo=Awa&") != std::string::npos)
+        << rouge.http->posts().front().body;
+}
+
+// The password account screen is the other way to an account: it opens from the error panel and its
+// back button and the back key both return to the mode menu.
+TEST_F(OnlineMenu, TheNoAccountPanelLeadsToThePasswordAccountScreenAndBack) {
+    for (bool touche : {false, true}) {
+        rouge.http->answerBody("[]");
+        ASSERT_NO_FATAL_FAILURE(rouge.chercher("BtnPlanBase", "BtnNdiri"));
+        rouge.driver->advance(1);
+        ASSERT_EQ(rouge.driver->press("BtnCompte"), PressResult::Pressed);
+        ASSERT_TRUE(rouge.driver->advanceUntil([&] { return rouge.scene() == "Compte"; }, 5));
+        if (touche)
+            rouge.driver->back();
+        else
+            ASSERT_EQ(rouge.driver->press("BoutonRetour"), PressResult::Pressed);
+        ASSERT_TRUE(rouge.driver->advanceUntil([&] { return rouge.scene() == "Niveau"; }, 5)) << touche;
+    }
 }
 
 TEST_F(OnlineMenu, SigningInFromThePanelMakesTheAccountAndGoesOnToTheSearch) {

@@ -11,6 +11,7 @@
 #include "progress/files/jeton_du_profil.h"
 #include "progress/files/utils_sauvegarde.h"
 #include "progress/settings_keys.h"
+#include "tests/app/game/two_engines.h"
 #include "tests/server/backend/in_process_backend.h"
 #include "tests/server/rooms/server_fixture.h"
 #include "wired_instance.h"
@@ -41,15 +42,8 @@ struct OnlineSockets : ::testing::Test {
         bleu.donnerProfil(creerCompte(urlJoueur, "Bleu"));
     }
 
-    // Both engines' time moves on together, with a moment of real time for the sockets.
     bool ensemble(const std::function<bool()>& condition, double timeout) {
-        for (double t = 0; t < timeout; t += 0.05) {
-            if (condition()) return true;
-            rouge.driver->advance(0.05);
-            bleu.driver->advance(0.05);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return condition();
+        return testing::ensemble(*rouge.driver, *bleu.driver, condition, timeout);
     }
     void chercher(Instance& i) {
         ASSERT_TRUE(i.driver->loadScene("Niveau"));

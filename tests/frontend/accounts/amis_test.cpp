@@ -14,11 +14,16 @@
 #include "progress/files/utils_sauvegarde.h"
 #include "progress/settings_keys.h"
 
+#include "tests/frontend/accounts/friend_screen_support.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 namespace semailles::frontend {
 namespace {
+
+using friend_tests::record;
+using friend_tests::RecordingPush;
 
 TEST(ListeAmis, TheListTextAndItsNullPieces) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
@@ -47,20 +52,7 @@ TEST(ListeAmis, RefusalsInTheirOrder) {
     EXPECT_EQ(refusAjout({}, "Kofi", "Moi"), nullptr);
 }
 
-class RecordingPush final : public platform::PushService {
-  public:
-    void requestIds(std::function<void(std::string, std::string)>) override {}
-    void send(const std::string& payload) override { sent.push_back(payload); }
-    void onOpened(std::function<void(const std::string&)>) override {}
-    std::vector<std::string> sent;
-};
-
 const std::string kJeton = "j-" + std::string(64, 'e');
-
-std::string record(const std::string& pseudo, const std::string& amis, const std::string& id = "") {
-    return R"([{"pseudo":")" + pseudo + R"(","adressemail":"","victoire":0,"defaite":0,"amis":")" + amis +
-           R"(","score":0,"meilleurscore":0,"idonesignal":")" + id + R"("}])";
-}
 
 class Amis : public ::testing::Test {
   protected:

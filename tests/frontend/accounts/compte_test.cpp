@@ -8,6 +8,7 @@
 #include "platform/engine/ui/input_field.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/headless/http/scripted_http_client.h"
+#include "platform/headless/rooms/in_process_rooms.h"
 #include "progress/files/save_cipher.h"
 #include "progress/files/utils_sauvegarde.h"
 #include "progress/settings_keys.h"
@@ -237,27 +238,75 @@ TEST_F(Creation, FailuresOfTheCheckOrTheCreation) {
     EXPECT_FALSE(profil());
 }
 
-TEST_F(Creation, WithTheRandomOpponentChosenAndNoMatchmakingTheServerIsUnavailable) {
+TEST_F(Creation, WithTheRandomOpponentChosenAndNoRoomServiceTheServerIsUnavailable) {
     driver.engine().state<match::MatchConfig>().isRandom = true;
     remplir();
     driver.press("ButtonSubmit");
     answer("False");
     answer("True\n" + kJeton);
+    driver.frames(2);
     EXPECT_EQ(driver.text("TextResultatCreation"), "The server is unavailable. Please try again later.");
     EXPECT_FALSE(shown("BoutonRetour"));
+    EXPECT_FALSE(shown("Chargement"));
+}
 
-    // With matchmaking, it is asked to join a random room.
-    int joins = 0;
-    driver.engine().state<SuiteEnLigne>().rejoindreSalleAleatoire = [&](platform::Engine&) {
-        return ++joins > 0;
+// With the random-opponent option the account screen goes on as the mode menu does: a random room of the
+// chosen layout and variant, made when none waits, then the match scene; a second player finds it.
+class CompteEnLigne : public ::testing::Test {
+  protected:
+    platform::InProcessRoomService service;
+    struct Appareil {
+        explicit Appareil(platform::InProcessRoomService& service) : driver(options(service)) {
+            auto& engine = driver.engine();
+            engine.state<LangResources>().readFile = langFolderReader(SEMAILLES_LANG_DIR);
+            engine.state<LangResources>().deviceLanguage = [] { return std::string("English"); };
+            registerCompteScene(engine);
+            engine.registry().add(kSceneJeu, [](platform::Scene& scene) { scene.createObject("EcranJeu"); });
+            auto& config = engine.state<match::MatchConfig>();
+            config.isRandom = true;
+            config.planChoisi = board::Plan::P28;
+            config.modeChoisi = board::Mode::Avion;
+        }
+        platform::HeadlessOptions options(platform::InProcessRoomService& service) {
+            platform::HeadlessOptions o;
+            auto scripted = std::make_unique<platform::ScriptedHttpClient>();
+            http = scripted.get();
+            o.http = std::move(scripted);
+            o.rooms = service.client();
+            return o;
+        }
+        // Logs in; the random wait after a login is scripted to none.
+        void seConnecter(const std::string& pseudo) {
+            ASSERT_TRUE(driver.loadScene(kSceneCompte));
+            driver.random().queueInt(0);
+            for (auto [field, text] :
+                 {std::pair{"TextPseudo", pseudo}, std::pair{"TextPassword", std::string("mdp")}}) {
+                ASSERT_EQ(driver.press(field), platform::PressResult::Pressed);
+                driver.type(text);
+            }
+            http->answerBody(R"([{"pseudo":")" + pseudo +
+                             R"(","adressemail":"","victoire":0,"defaite":0,"score":0,)"
+                             R"("meilleurscore":0,"jeton":")" +
+                             kJeton + R"("}])");
+            ASSERT_EQ(driver.press("ButtonConnect"), platform::PressResult::Pressed);
+            ASSERT_TRUE(
+                driver.advanceUntil([&] { return driver.engine().activeScene().name() == kSceneJeu; }, 5))
+                << pseudo;
+        }
+        platform::ScriptedHttpClient* http = nullptr;
+        platform::HeadlessDriver driver;
     };
-    driver.engine().state<GestionJoueurEtat>() = {};
-    driver.files().remove("infoprofil.json");
-    remplir();
-    driver.press("ButtonSubmit");
-    answer("False");
-    answer("True\n" + kJeton);
-    EXPECT_EQ(joins, 1);
+    Appareil awa{service}, kofi{service};
+};
+
+TEST_F(CompteEnLigne, ALoginGoesOnIntoRandomMatchmaking) {
+    ASSERT_NO_FATAL_FAILURE(awa.seConnecter("Awa"));
+    const platform::CurrentRoom* salle = awa.driver.engine().rooms().room();
+    ASSERT_NE(salle, nullptr);
+    EXPECT_EQ(salle->properties.at("r"), platform::RoomValue(true));
+    EXPECT_EQ(salle->properties.at("p"), platform::RoomValue(std::int64_t{2}));
+    ASSERT_NO_FATAL_FAILURE(kofi.seConnecter("Kofi"));
+    EXPECT_EQ(kofi.driver.engine().rooms().room()->name, salle->name);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The games-service sign-in at start, with a fake games service and scripted backend answers.
 #include "frontend/accounts/bantolu_google_play.h"
+#include "frontend/menus/scene_names.h"
 #include "online/joueur.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/headless/http/scripted_http_client.h"
@@ -99,6 +100,34 @@ class ServiceDeJeux : public ::testing::Test {
         return bodies;
     }
 };
+
+// On the launch scene; a service that would have to ask the player for a name is not asked at launch.
+TEST_F(ServiceDeJeux, TheLaunchSignsInOnlyWithoutAQuestion) {
+    struct Cas {
+        std::function<bool(const GamesService&)> sansQuestion;
+        bool connexion;
+    };
+    const std::vector<Cas> cas = {{nullptr, true},
+                                  {[](const GamesService&) { return false; }, false},
+                                  {[](const GamesService& g) { return g.signedIn(); }, true}};
+    for (std::size_t i = 0; i < cas.size(); ++i) {
+        games->signingIn = nullptr;
+        driver.settings().setInt(keys::nombreVictoire, 1);
+        games->posted.clear();
+        driver.engine().state<ConnexionAuLancement>().sansQuestion = cas[i].sansQuestion;
+        driver.engine().state<IdsClassements>().idClassement = [](match::Classement c) {
+            return "board" + std::to_string(static_cast<int>(c));
+        };
+        driver.engine().registry().add(kSceneLaunch,
+                                       [](platform::Scene& scene) { scene.createObject("Titre"); });
+        ajouterServiceDeJeuxAuLancement(driver.engine());
+        ASSERT_TRUE(driver.loadScene(kSceneLaunch));
+        EXPECT_TRUE(driver.find("Titre"));
+        EXPECT_EQ(driver.engine().findComponents<bantoluGooglePlay>().size(), 1u);
+        EXPECT_EQ(static_cast<bool>(games->signingIn), cas[i].connexion) << i;
+        EXPECT_EQ(games->posted.size(), 1u) << i; // the games played are posted all the same
+    }
+}
 
 TEST_F(ServiceDeJeux, TheFirstSignInRestoresTheCountersThenSyncsTheAccount) {
     driver.settings().setInt(keys::nombreVictoire, 2);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/headless/headless_driver.h"
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace semailles::app::testing {
+
+// Two engines' virtual time moves on together, with a moment of real time for the sockets, until the
+// condition holds or `timeout` virtual seconds have passed.
+inline bool ensemble(platform::HeadlessDriver& a, platform::HeadlessDriver& b,
+                     const std::function<bool()>& condition, double timeout) {
+    for (double t = 0; t < timeout; t += 0.05) {
+        if (condition()) return true;
+        a.advance(0.05);
+        b.advance(0.05);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return condition();
+}
+
+} // namespace semailles::app::testing
