@@ -151,8 +151,8 @@ void GestionnairePartie::attendreAdversaire() {
     state<Humain>().desactiverTrous();
     state<Bot>().desactiverTrous();
     montrer(e, jeu::PlateauVide, true);
-    // Only a zone attack falls back to the computer when no defender comes.
-    if (carte) startRoutine(compteARebours());
+    // Nobody comes in two minutes: the player plays the computer instead (the count shows on the map only).
+    startRoutine(compteARebours());
 }
 
 platform::Routine GestionnairePartie::compteARebours() {
@@ -164,8 +164,9 @@ platform::Routine GestionnairePartie::compteARebours() {
     platform::GameObject* panel = objet(e, jeu::PanelRechercheJoueur);
     if (!panel || !panel->activeSelf()) co_return;
     auto& config = state<MatchConfig>();
+    // A zone's match stays the zone's, at its difficulty; a classic one stays classic, so that its result
+    // is never booked on a zone.
     config.isOnline = false;
-    config.isModeMap = true;
     config.isSinglePlayer = true;
     auto& online = state<OnlineState>();
     if (online.match) online.match->quitterSalle();

@@ -214,6 +214,23 @@ TEST_F(NetworkedMatch, AnAttackerAloneFor120SecondsPlaysTheComputerAndOneJoinedA
     EXPECT_TRUE(config.isSinglePlayer && config.isModeMap);
 }
 
+// A classic online match falls back to the computer too, as a classic match.
+TEST_F(NetworkedMatch, AClassicPlayerAloneFor120SecondsPlaysTheComputerOffTheMap) {
+    Phone seul{service, "Seul"};
+    seul.engine().rooms().joinOrCreateRoom(salle("Seul"));
+    ASSERT_TRUE(seul.driver->advanceUntil([&] { return seul.engine().rooms().room() != nullptr; }, 2));
+    ASSERT_TRUE(seul.driver->loadScene(kSceneJeu));
+    EXPECT_FALSE(seul.driver->visible(jeu::TextCompteARebours));
+    seul.driver->advance(119);
+    EXPECT_FALSE(seul.scenes->a(kSceneJeu));
+    seul.driver->advance(1.5);
+    EXPECT_TRUE(seul.scenes->a(kSceneJeu));
+    const auto& config = seul.engine().state<MatchConfig>();
+    EXPECT_FALSE(config.isOnline);
+    EXPECT_TRUE(config.isSinglePlayer);
+    EXPECT_FALSE(config.isModeMap);
+}
+
 // Both profile cards show once the opponent is there; five seconds on, the blue phone hides them on both
 // phones (the message goes back once, no further) and turns to landscape-right.
 TEST_F(NetworkedMatch, TheCardsShowWhenTheOpponentArrivesUntilTheBluePhoneTurnsToItsSide) {
