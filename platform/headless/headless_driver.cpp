@@ -10,8 +10,10 @@ namespace semailles::platform {
 
 HeadlessDriver::HeadlessDriver(HeadlessOptions options)
     : frameStep_(std::max<Micros>(1, options.frameStep)), skipQuietFrames_(options.skipQuietFrames) {
+    // A clock given is kept for the driver's life even unpaced: its owner may still be looking at it.
+    realTime_ = std::move(options.realTime);
     if (options.pace > 0) {
-        realTime_ = options.realTime ? std::move(options.realTime) : std::make_unique<SteadyRealTime>();
+        if (!realTime_) realTime_ = std::make_unique<SteadyRealTime>();
         pacing_.emplace(options.pace, *realTime_);
     }
     Services services;
