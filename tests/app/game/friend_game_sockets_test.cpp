@@ -56,7 +56,11 @@ struct FriendGameSockets : ::testing::Test {
     bool ensemble(const std::function<bool()>& condition, double timeout) {
         const auto auPlusTot = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         do {
-            if (testing::ensemble(*awa.driver, *kofi.driver, condition, timeout)) return true;
+            // A millisecond a step: the friend's invitation must come well within the creator's 120 s
+            // wait for an opponent, even when the sockets are slow.
+            if (testing::ensemble(*awa.driver, *kofi.driver, condition, timeout,
+                                  std::chrono::milliseconds(1)))
+                return true;
         } while (std::chrono::steady_clock::now() < auPlusTot);
         return false;
     }
@@ -99,13 +103,17 @@ struct FriendGameSockets : ::testing::Test {
 };
 
 TEST_F(FriendGameSockets, FriendsInviteJoinAndPlayTheSameBoard) {
-    // The start scene asks the push service for this device's ids.
-    for (Joueur* j : {&awa, &kofi})
+    // The start scene asks the push service for this device's ids, then goes on to the main menu (the
+    // first launch's screens were seen before).
+    for (Joueur* j : {&awa, &kofi}) {
+        j->settings().setString(keys::hommage, "done");
         ASSERT_TRUE(j->driver->loadScene("Lancement"));
+    }
     ASSERT_TRUE(ensemble(
         [&] {
-            return awa.engine().settings().hasKey(keys::idOneSignalJoueur) &&
-                   kofi.engine().settings().hasKey(keys::idOneSignalJoueur);
+            for (Joueur* j : {&awa, &kofi})
+                if (!j->settings().hasKey(keys::idOneSignalJoueur) || j->scene() != "Main Menu") return false;
+            return true;
         },
         10));
     ASSERT_NO_FATAL_FAILURE(creerCompte(awa, "Awa"));
