@@ -10,6 +10,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "progress/files/jeton_du_profil.h"
+#include "progress/files/nom_en_ligne.h"
 #include "progress/files/utils_sauvegarde.h"
 #include "progress/settings_keys.h"
 
@@ -25,7 +26,8 @@ void RechercheEnLigne::start() {
 void RechercheEnLigne::connecter() {
     auto& rooms = engine().rooms();
     if (rooms.state() != platform::RoomsState::Disconnected) return;
-    const std::string pseudo = engine().settings().getString(keys::pseudoJoueurFromGoogle);
+    progress::UtilsSauvegarde files(engine().files(), engine().log(), engine().clock());
+    const std::string pseudo = progress::nomEnLigne(engine().settings(), files);
     // The service refuses a player without a name; the search connects once signed in.
     if (pseudo.empty()) return;
     rooms.connect(kGameVersion, pseudo, pseudo);
@@ -56,13 +58,8 @@ void RechercheEnLigne::verifierCompte() {
     progress::signerAvecLeProfil(*backend, e.files(), e.log(), e.clock());
     // The games-service name, else the name of an account made on the account screen; with neither
     // there is no account to look for, and the panel shows the ways to one at once.
-    std::string pseudo = e.settings().getString(keys::pseudoJoueurFromGoogle);
-    if (pseudo.empty()) {
-        progress::UtilsSauvegarde files(e.files(), e.log(), e.clock());
-        pseudo = files.ReadJoueur(progress::UtilsSauvegarde::cheminsauvegardeprofil)
-                     .value_or(online::Joueur{})
-                     .pseudo;
-    }
+    progress::UtilsSauvegarde files(e.files(), e.log(), e.clock());
+    const std::string pseudo = progress::nomEnLigne(e.settings(), files);
     if (pseudo.empty()) {
         if (panelErreur) panelErreur->setActive(true);
         return;

@@ -10,6 +10,7 @@
 #include "match/seams/online_match.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene.h"
+#include "progress/files/nom_en_ligne.h"
 #include "progress/settings_keys.h"
 
 namespace semailles::frontend {
@@ -26,7 +27,8 @@ void TransitionOnline::start() {
     if (!state<match::OnlineState>().isRouge)
         if (auto screen = state<match::MatchHooks>().screen) screen->paysageGauche();
     if (rooms.state() == platform::RoomsState::Disconnected) {
-        const std::string pseudo = e.settings().getString(progress::keys::pseudoJoueurFromGoogle);
+        progress::UtilsSauvegarde files(e.files(), e.log(), e.clock());
+        const std::string pseudo = progress::nomEnLigne(e.settings(), files);
         rooms.connect(RechercheEnLigne::kGameVersion, pseudo, pseudo);
     }
     rooms.joinLobby();

@@ -23,6 +23,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
+#include "progress/files/nom_en_ligne.h"
 #include "progress/settings_keys.h"
 
 namespace semailles::match {
@@ -103,7 +104,8 @@ int PunBantolu::nombreDeJoueurs() const {
 
 void PunBantolu::demarrer() {
     const bool rouge = state<OnlineState>().isRouge;
-    const std::string pseudo = engine().settings().getString(keys::pseudoJoueurFromGoogle);
+    progress::UtilsSauvegarde files(engine().files(), engine().log(), engine().clock());
+    const std::string pseudo = progress::nomEnLigne(engine().settings(), files);
     rooms_->setPlayerProperties({{"type", std::string(rouge ? "Rouge" : "Bleu")},
                                  {"typeJoueur", std::string(rouge ? "Joueur1" : "Joueur2")},
                                  {"wantReplay", std::string("Null")},
@@ -152,7 +154,8 @@ void PunBantolu::creerMesObjets(const platform::NetworkObject& object) {
         appeler(object.viewId, "initialiserPionsDansTrou");
     } else if (object.prefab == kProfilRouge || object.prefab == kProfilBleu) {
         const auto& settings = e.settings();
-        const std::string pseudo = settings.getString(keys::pseudoJoueurFromGoogle);
+        progress::UtilsSauvegarde files(e.files(), e.log(), e.clock());
+        const std::string pseudo = progress::nomEnLigne(settings, files);
         const std::string stats =
             cle("game.victoires") + " : " + std::to_string(settings.getInt(keys::nombreVictoire)) + " | " +
             cle("game.defeats") + " : " + std::to_string(settings.getInt(keys::nombreDefaite));

@@ -18,6 +18,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/image.h"
 #include "platform/headless/rooms/in_process_rooms.h"
+#include "progress/files/utils_sauvegarde.h"
 #include "progress/settings_keys.h"
 #include "tests/match/recording_hooks.h"
 
@@ -257,6 +258,22 @@ TEST_F(NetworkedMatch, TheCardsShowWhenTheOpponentArrivesUntilTheBluePhoneTurnsT
     EXPECT_EQ(recus(bleu.engine(), "cacherPanelAttenteMatching"), 1);
     EXPECT_EQ(bleu.screen->paysageDroite_, 1);
     EXPECT_EQ(rouge.screen->paysageDroite_, 0);
+}
+
+// A player whose account was made with a password has no games-service name: it plays under its
+// profile's name.
+TEST_F(NetworkedMatch, APasswordAccountPlaysUnderItsProfilesName) {
+    auto& e = bleu.engine();
+    e.settings().deleteKey(keys::pseudoJoueurFromGoogle);
+    online::Joueur joueur;
+    joueur.pseudo = "Bleu";
+    progress::UtilsSauvegarde files(e.files(), e.log(), e.clock());
+    ASSERT_TRUE(files.ecrireJoueur(joueur));
+    ASSERT_NO_FATAL_FAILURE(entrer(rouge));
+    ASSERT_NO_FATAL_FAILURE(entrer(bleu));
+    ensemblePendant(1);
+    EXPECT_EQ(rouge.driver->text(jeu::TextPseudoProfilBlue), "Bleu");
+    EXPECT_EQ(bleu.driver->text(jeu::TextPseudoProfilBlue), "Bleu");
 }
 
 // The move timer's bar of the side to move fills a 120th a second on both phones, and gives way to the
