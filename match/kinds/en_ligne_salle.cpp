@@ -365,11 +365,13 @@ void PunBantolu::onPlayerLeft(const platform::RoomPlayer& player) {
     ts.leJoueurAprisUneDecision = true;
     stopRoutine(minuteur_);
     cacherBarres();
+    // A match already decided was booked at its end: the other device, whose clock ran ahead, merely left
+    // it first, which forfeits nothing.
+    if (state<PartieState>().partieTerminee) return;
     if (config.isModeMap) {
         config.attaqueType = typeAttque::Eclair;
         tp().gestionFinMap();
     }
-    if (state<PartieState>().partieTerminee) return;
     std::string parti = proprieteTexte(player, "type");
     if (parti.empty()) parti = state<OnlineState>().isRouge ? "Bleu" : "Rouge";
     // Upright for the red player when the blue one left, turned for the blue player otherwise.

@@ -82,11 +82,13 @@ ParsedLine parseScriptLine(const std::string& raw) {
         if (!named) return fail("within needs a number of seconds");
         if (what == "screen" && !named->first.empty()) return {UntilScreen{named->first, named->second}, {}};
         if (what == "shown" && !named->first.empty()) return {UntilShown{named->first, named->second}, {}};
+        if (what == "enabled" && !named->first.empty())
+            return {UntilEnabled{named->first, named->second}, {}};
         if (what == "text") {
             auto [name, text] = split(named->first);
             if (!name.empty()) return {UntilText{name, text, named->second}, {}};
         }
-        return fail("until needs 'screen NAME', 'shown NAME' or 'text NAME TEXT'");
+        return fail("until needs 'screen NAME', 'shown NAME', 'enabled NAME' or 'text NAME TEXT'");
     }
     if (verb == "setting") {
         if (rest.empty() || rest.find(' ') != std::string::npos) return fail("setting needs a key");
@@ -122,6 +124,10 @@ ParsedLine parseScriptLine(const std::string& raw) {
     if (verb == "picture") {
         if (rest.empty()) return fail("picture needs an object's name");
         return {Picture{rest}, {}};
+    }
+    if (verb == "text") {
+        if (rest.empty()) return fail("text needs an object's name");
+        return {PrintText{rest}, {}};
     }
     if (verb == "autoplay" && (rest == "on" || rest == "off")) return {Autoplay{rest == "on"}, {}};
     if (verb == "autoplay") {

@@ -33,6 +33,10 @@ struct UntilShown {
     std::string name;
     double within;
 };
+struct UntilEnabled {
+    std::string name;
+    double within;
+}; // until the named control is shown and can be pressed
 struct Show {};
 struct Match {}; // prints the match's line, as the trace writes it
 struct Room {};  // prints the room this device is in and its players
@@ -60,13 +64,16 @@ struct Swipe {
 struct Picture {
     std::string name;
 }; // prints the picture the named object shows
+struct PrintText {
+    std::string name;
+}; // prints the text the named object shows
 } // namespace command
 
 using ScriptCommand = std::variant<command::Press, command::Hole, command::Type, command::Back, command::Wait,
                                    command::UntilScreen, command::UntilText, command::Show, command::Screen,
                                    command::Setting, command::Set, command::Autoplay, command::Quit,
                                    command::Screenshot, command::Swipe, command::Picture, command::UntilShown,
-                                   command::Match, command::Room>;
+                                   command::Match, command::Room, command::UntilEnabled, command::PrintText>;
 
 struct ParsedLine {
     std::optional<ScriptCommand> command; // none for a blank line or a comment, or on error

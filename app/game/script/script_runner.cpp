@@ -170,6 +170,21 @@ bool ScriptRunner::execute(const std::string& line) {
                          << secondsText(driver_.now() - started) << "\n";
                 else
                     timedOut("until shown " + c.name, c.within, "screen is " + engine.activeScene().name());
+            } else if constexpr (std::is_same_v<C, UntilEnabled>) {
+                auto enabled = [&] { return driver_.visible(c.name) && driver_.interactable(c.name); };
+                if (driver_.advanceUntil(enabled, c.within))
+                    out_ << "until enabled " << c.name << ": enabled after "
+                         << secondsText(driver_.now() - started) << "\n";
+                else
+                    timedOut("until enabled " + c.name, c.within,
+                             driver_.find(c.name) ? "still disabled" : "not on the screen");
+            } else if constexpr (std::is_same_v<C, PrintText>) {
+                if (driver_.find(c.name)) {
+                    out_ << "text " << c.name << ": " << plainText(driver_.text(c.name)) << "\n";
+                } else {
+                    out_ << "text " << c.name << ": refused: no such object on this screen\n";
+                    failed_ = true;
+                }
             } else if constexpr (std::is_same_v<C, Match>) {
                 const std::string line = matchLine(engine);
                 out_ << (line.empty() ? "match: none on this screen" : line) << "\n";

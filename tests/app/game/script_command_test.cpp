@@ -26,6 +26,10 @@ TEST(ScriptCommandTest, ReadsNamesWithSpacesAndTimeouts) {
     EXPECT_TRUE(std::get<Swipe>(*parseScriptLine("swipe left").command).left);
     EXPECT_FALSE(std::get<Swipe>(*parseScriptLine("swipe right").command).left);
     EXPECT_EQ(std::get<Picture>(*parseScriptLine("picture ImagePlateau").command).name, "ImagePlateau");
+    const auto enabled = std::get<UntilEnabled>(*parseScriptLine("until enabled Drapeau4 within 30").command);
+    EXPECT_EQ(enabled.name, "Drapeau4");
+    EXPECT_EQ(enabled.within, 30);
+    EXPECT_EQ(std::get<PrintText>(*parseScriptLine("text TextScoreRouge").command).name, "TextScoreRouge");
     const auto deep = std::get<Autoplay>(*parseScriptLine("autoplay depth 8").command);
     EXPECT_TRUE(deep.on);
     EXPECT_EQ(deep.depth, 8);
@@ -55,6 +59,8 @@ TEST(ScriptCommandTest, SkipsBlanksAndCommentsAndRefusesTheRest) {
                             "swipe",
                             "swipe up",
                             "picture",
+                            "text",
+                            "until enabled",
                             "autoplay depth",
                             "autoplay depth 0",
                             "autoplay depth 11",
