@@ -58,7 +58,8 @@ line() { grep "^$2" "$work/$1.out" | head -1; }
 [ "$(line Kofi 'text NotificationText')" = \
   "text NotificationText: Awa is attacking an area you're defending. Be the first to confront him" ] ||
   fail "Kofi's alert: $(line Kofi 'text NotificationText')"
-[ "$(line Awa 'room ')" = "room 4Awa: Awa" ] || fail "Awa's attack room: $(line Awa 'room ')"
+# Awa made the room; Kofi may already be in it by the time her line is printed.
+[[ "$(line Awa 'room ')" =~ ^room\ 4Awa:\ Awa(\ Kofi)?$ ]] || fail "Awa's attack room: $(line Awa 'room ')"
 [ "$(line Kofi 'room ')" = "room 4Awa: Awa Kofi" ] || fail "Kofi's room on joining: $(line Kofi 'room ')"
 # The boards, without whose touch it would be (each device says its own player's).
 board() { line "$1" 'match ' | sed 's/ ready=[01]//'; }
