@@ -9,13 +9,6 @@ export LC_ALL=C.UTF-8
 game=$1 backend_bin=$2 rooms_bin=$3 zones_file=$4
 here=$(dirname "$0")
 work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  stop_online_services
-  rm -rf "$work"
-}
-trap cleanup EXIT
 source "$here/online_services.sh"
 
 fail() {

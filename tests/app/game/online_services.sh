@@ -1,13 +1,22 @@
 # Sourced by the online tests, after $work exists and with $backend_bin and $rooms_bin set: starts the
 # real backend (its SQLite file in $work) and the room service, each on a free loopback port, exports
 # the addresses the game reads (SEMAILLES_URL_JOUEUR, SEMAILLES_GAMES_URL, and $rooms_url for --rooms)
-# and stops both on exit (stop_online_services, called by the caller's EXIT trap).
+# and stops both on exit with the game processes in $pids (see stop_online_test below).
 backend_pid="" rooms_pid=""
 stop_online_services() {
   [ -n "$backend_pid" ] && kill "$backend_pid" 2>/dev/null && wait "$backend_pid" 2>/dev/null
   [ -n "$rooms_pid" ] && kill "$rooms_pid" 2>/dev/null && wait "$rooms_pid" 2>/dev/null
   backend_pid="" rooms_pid=""
 }
+# The game processes a test starts go in $pids; on exit they are stopped with the servers and $work
+# removed (a test with more to stop sets its own EXIT trap after sourcing this file).
+pids=()
+stop_online_test() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  stop_online_services
+  rm -rf "$work"
+}
+trap stop_online_test EXIT
 # The port a server wrote in its log, waiting for it at most ten seconds.
 port_in_log() {
   local log=$1 pattern=$2 pid=$3 port=""
