@@ -78,7 +78,7 @@ void InitNotification::chercherSalle() {
     joining_ = false;
     auto& rooms = engine().rooms();
     if (rooms.state() == RoomsState::Disconnected) {
-        const std::string nom = identiteSalles(engine().settings());
+        const std::string nom = identiteSalles(engine());
         rooms.connect(kVersionSalles, nom, nom);
     } else if (rooms.inLobby()) {
         rooms.requestRoomList();

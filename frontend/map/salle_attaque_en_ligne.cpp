@@ -4,6 +4,7 @@
 #include "frontend/scenes/scene_loading.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
+#include "progress/files/nom_en_ligne.h"
 #include "progress/settings_keys.h"
 
 namespace semailles::frontend {
@@ -11,9 +12,10 @@ namespace semailles::frontend {
 using namespace platform;
 namespace keys = progress::keys;
 
-std::string identiteSalles(const SettingsStore& settings) {
-    std::string nom = settings.getString(keys::pseudoJoueurFromGoogle);
-    return nom.empty() ? settings.getString(keys::idOneSignalJoueur) : nom;
+std::string identiteSalles(Engine& engine) {
+    progress::UtilsSauvegarde files(engine.files(), engine.log(), engine.clock());
+    const std::string nom = progress::nomEnLigne(engine.settings(), files);
+    return nom.empty() ? engine.settings().getString(keys::idOneSignalJoueur) : nom;
 }
 
 namespace {
@@ -21,7 +23,7 @@ namespace {
 void connecter(Engine& engine) {
     auto& rooms = engine.rooms();
     if (rooms.state() != RoomsState::Disconnected) return;
-    const std::string nom = identiteSalles(engine.settings());
+    const std::string nom = identiteSalles(engine);
     rooms.connect(kVersionSalles, nom, nom);
 }
 

@@ -16,9 +16,9 @@ namespace semailles::frontend {
 // The game version the multiplayer service matches players by.
 inline constexpr const char* kVersionSalles = "0.1";
 
-// Who this player is to the multiplayer service: the games-service name, else the push id through which
-// alerts reach the player, for a player who never signed in to the games service.
-std::string identiteSalles(const platform::SettingsStore& settings);
+// Who this player is to the multiplayer service: the name it goes by online, else the push id through
+// which alerts reach a player who has no account yet.
+std::string identiteSalles(platform::Engine& engine);
 
 // The attack room over the multiplayer service: the map connects as it opens, and an attack joins or
 // creates its room and plays the match scene once it is in.

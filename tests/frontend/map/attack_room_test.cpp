@@ -71,10 +71,12 @@ TEST_F(AttackRoom, TheMapConnectsAndTheAttackersRoomIsListedWithWhatADefenderNee
         const char* pushId;
         const char* identite;
         const char* salle;
+        const char* profil = ""; // the name of an account made with a password
     };
-    // Without a games-service name the player is known by the push id alerts reach it through.
-    for (const Cas& c :
-         {Cas{"joueur7", "push-7", "joueur7", "12joueur7"}, Cas{"", "push-9", "push-9", "12"}}) {
+    // Without a games-service name the player is known by its account's name, else by the push id alerts
+    // reach it through.
+    for (const Cas& c : {Cas{"joueur7", "push-7", "joueur7", "12joueur7"}, Cas{"", "push-9", "push-9", "12"},
+                         Cas{"", "push-8", "kofi", "12", "kofi"}}) {
         SCOPED_TRACE(c.identite);
         platform::ScriptedHttpClient* h = nullptr;
         auto o = avecHttp(h);
@@ -83,6 +85,12 @@ TEST_F(AttackRoom, TheMapConnectsAndTheAttackersRoomIsListedWithWhatADefenderNee
         preparer(d);
         d.engine().settings().setString(keys::pseudoJoueurFromGoogle, c.pseudo);
         d.engine().settings().setString(keys::idOneSignalJoueur, c.pushId);
+        if (*c.profil) {
+            online::Joueur joueur;
+            joueur.pseudo = c.profil;
+            progress::UtilsSauvegarde files(d.engine().files(), d.engine().log(), d.engine().clock());
+            ASSERT_TRUE(files.ecrireJoueur(joueur));
+        }
         ASSERT_TRUE(d.loadScene(kSceneCarte));
         EXPECT_TRUE(
             attendre(d, [&] { return d.engine().rooms().state() == platform::RoomsState::Connected; }));
