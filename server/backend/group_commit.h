@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/http/thread_name.h"
+
 #include <algorithm>
 #include <condition_variable>
 #include <functional>
@@ -25,8 +27,14 @@ template <class Job> class GroupCommit {
         for (int i = 0; i < (tellers > 0 ? tellers : 1); ++i)
             tellers_.push_back(std::make_unique<Teller>());
         for (auto& teller : tellers_)
-            teller->thread = std::thread([&t = *teller] { t.run(); });
-        committer_ = std::thread([this] { commit(); });
+            teller->thread = std::thread([&t = *teller] {
+                service::nameThisThread("tell");
+                t.run();
+            });
+        committer_ = std::thread([this] {
+            service::nameThisThread("commit");
+            commit();
+        });
     }
     // Runs and tells what is still queued, then joins.
     ~GroupCommit() {

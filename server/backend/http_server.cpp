@@ -38,7 +38,7 @@ HttpServer::HttpServer(Protocol& protocol, Store& store, const HttpSettings& set
           [this](std::string_view method, int status) {
               writeLog(log_, method, "other", status, Clock::now());
           }),
-      storeWorkers_(settings.workers), hashWorkers_(settings.hashWorkers) {}
+      storeWorkers_(settings.workers, "store"), hashWorkers_(settings.hashWorkers, "hash") {}
 
 // The long-polls it parked and the writes it queued answer through this server: they end before it does.
 HttpServer::~HttpServer() {

@@ -1,12 +1,18 @@
 #include "server/backend/line_log.h"
 
+#include "server/http/thread_name.h"
+
 #include <unistd.h>
 
 #include <cerrno>
 
 namespace semailles::backend {
 
-LineLog::LineLog(int fd) : fd_(fd), writer_([this] { drain(); }) {}
+LineLog::LineLog(int fd)
+    : fd_(fd), writer_([this] {
+          service::nameThisThread("log");
+          drain();
+      }) {}
 
 LineLog::~LineLog() {
     {

@@ -1,11 +1,16 @@
 #include "server/backend/push_mailbox.h"
 
+#include "server/http/thread_name.h"
+
 #include <vector>
 
 namespace semailles::backend {
 
 PushMailbox::PushMailbox(std::chrono::milliseconds wait, std::size_t perDevice, std::size_t inAll)
-    : wait_(wait), perDevice_(perDevice), inAll_(inAll), timer_([this] { expireWaits(); }) {}
+    : wait_(wait), perDevice_(perDevice), inAll_(inAll), timer_([this] {
+          service::nameThisThread("push-waits");
+          expireWaits();
+      }) {}
 
 PushMailbox::~PushMailbox() {
     {

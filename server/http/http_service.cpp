@@ -2,6 +2,7 @@
 
 #include "server/http/address_limit.h"
 #include "server/http/connection.h"
+#include "server/http/thread_name.h"
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
@@ -111,7 +112,10 @@ void HttpService::run() {
     std::vector<std::thread> others;
     for (std::size_t i = 1; i < state_->contexts.size(); ++i) {
         keepRunning.push_back(asio::make_work_guard(*state_->contexts[i]));
-        others.emplace_back([this, i] { state_->contexts[i]->run(); });
+        others.emplace_back([this, i] {
+            nameThisThread("io");
+            state_->contexts[i]->run();
+        });
     }
     state_->io().run();
     for (auto& t : others)

@@ -1,10 +1,15 @@
 #include "server/http/worker_pool.h"
 
+#include "server/http/thread_name.h"
+
 namespace semailles::service {
 
-WorkerPool::WorkerPool(int threads) {
+WorkerPool::WorkerPool(int threads, const char* name) {
     for (int i = 0; i < (threads > 0 ? threads : 1); ++i)
-        threads_.emplace_back([this] { work(); });
+        threads_.emplace_back([this, name] {
+            nameThisThread(name);
+            work();
+        });
 }
 
 WorkerPool::~WorkerPool() {

@@ -13,7 +13,8 @@ namespace semailles::service {
 // runs here so that the I/O threads never wait on it.
 class WorkerPool {
   public:
-    explicit WorkerPool(int threads);
+    // `name` names its threads (see nameThisThread).
+    WorkerPool(int threads, const char* name);
     // Runs what is still queued, then joins.
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
