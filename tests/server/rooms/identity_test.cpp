@@ -16,7 +16,8 @@ using namespace std::chrono_literals;
 using Json = nlohmann::json;
 
 std::string helloAs(const std::string& userId, const std::string& proof) {
-    return Json{{"v", 1}, {"op", "hello"}, {"gameVersion", "0.1"}, {"userId", userId}, {"proof", proof}}.dump();
+    return Json{{"v", 1}, {"op", "hello"}, {"gameVersion", "0.1"}, {"userId", userId}, {"proof", proof}}
+        .dump();
 }
 
 std::string opOf(const std::optional<std::string>& text) {
@@ -81,6 +82,19 @@ TEST_F(ProvenHellos, AnUnprovenHelloIsClosedAndItsUserIdNeverGoesOnline) {
     EXPECT_EQ(server.logText().find("is user"), std::string::npos) << server.logText();
 }
 
+// The game's client hears of the refusal and does not try again with the same secret.
+TEST_F(ProvenHellos, TheGamesClientRefusedIsToldAndDoesNotRetry) {
+    BeastRoomsClient::Options options;
+    options.url = server.url();
+    options.firstRetryDelay = 10ms;
+    options.proof = [](const std::string&) { return std::string(64, 'a'); };
+    Player awa(std::make_unique<BeastRoomsClient>(options));
+    awa->connect("0.1", "awa", "Awa");
+    ASSERT_TRUE(pumpUntil({&awa}, [&] { return awa.probe->saw("connectionLost"); }));
+    EXPECT_TRUE(awa.probe->saw("connectionLost identity not proven"));
+    EXPECT_EQ(awa->state(), RoomsState::Disconnected);
+}
+
 // What follows the hello waits for the backend's answer and is then handled in the order it was sent.
 TEST_F(ProvenHellos, MessagesSentRightAfterTheHelloAreHandledInOrderOnceProven) {
     RawClient raw(server.port());
@@ -91,7 +105,8 @@ TEST_F(ProvenHellos, MessagesSentRightAfterTheHelloAreHandledInOrderOnceProven) 
     std::vector<std::string> ops;
     for (int i = 0; i < 5; ++i)
         ops.push_back(opOf(raw.nextText(5s)));
-    EXPECT_EQ(ops, (std::vector<std::string>{"connected", "lobbyJoined", "roomList", "roomJoined", "friendStatus"}));
+    EXPECT_EQ(ops, (std::vector<std::string>{"connected", "lobbyJoined", "roomList", "roomJoined",
+                                             "friendStatus"}));
 }
 
 // A hello the service refuses for its shape is refused with the service's reason, backend or not.
@@ -142,7 +157,8 @@ TEST(IdentityOptions, TheBackendAndTrustAreReadFromTheCommandLine) {
     ASSERT_TRUE(defaults);
     EXPECT_EQ(defaults->backendUrl, "http://127.0.0.1:8080");
     EXPECT_FALSE(defaults->trustUserIds);
-    auto given = rooms::parseServerOptions({"--backend", "http://[::1]:8081/api/", "--trust-user-ids"}, error);
+    auto given =
+        rooms::parseServerOptions({"--backend", "http://[::1]:8081/api/", "--trust-user-ids"}, error);
     ASSERT_TRUE(given) << error;
     EXPECT_TRUE(given->trustUserIds);
     auto address = rooms::parseBackendUrl(given->backendUrl);
