@@ -36,16 +36,26 @@ std::string formEncoded(const std::string& text) {
 // One exchange with the backend. Everything runs on the caller's executor, so the deadline and
 // the socket's handlers never race; whichever finishes first gives the verdict.
 struct Exchange : std::enable_shared_from_this<Exchange> {
-    Exchange(const net::any_io_executor& executor, IdentityChecker::Done done)
-        : resolver(executor), socket(executor), deadline(executor), done(std::move(done)) {
+    Exchange(const net::any_io_executor& executor, IdentityChecker::Done done,
+             std::shared_ptr<CheckSlots> slots)
+        : executor(executor), resolver(executor), socket(executor), deadline(executor), done(std::move(done)),
+          slots(std::move(slots)) {
         parser.body_limit(1024);
     }
 
-    void start(const BackendAddress& backend, std::chrono::milliseconds timeout) {
+    void queue(const BackendAddress& backend, std::chrono::milliseconds timeout) {
         deadline.expires_after(timeout);
         deadline.async_wait([self = shared_from_this()](beast::error_code ec) {
             if (!ec) self->finish(IdentityVerdict::Unchecked);
         });
+        slots->acquire([self = shared_from_this(), backend] {
+            net::post(self->executor, [self, backend] { self->start(backend); });
+        });
+    }
+
+    void start(const BackendAddress& backend) {
+        holdsSlot = true;
+        if (finished) return releaseSlot(); // it timed out while it waited
         resolver.async_resolve(
             backend.host, backend.port,
             [self = shared_from_this()](beast::error_code ec, tcp::resolver::results_type found) {
@@ -83,9 +93,16 @@ struct Exchange : std::enable_shared_from_this<Exchange> {
         resolver.cancel();
         beast::error_code ignored;
         socket.close(ignored);
+        if (holdsSlot) releaseSlot();
         done(verdict);
     }
 
+    void releaseSlot() {
+        holdsSlot = false;
+        slots->release();
+    }
+
+    net::any_io_executor executor;
     tcp::resolver resolver;
     tcp::socket socket;
     net::steady_timer deadline;
@@ -93,14 +110,42 @@ struct Exchange : std::enable_shared_from_this<Exchange> {
     beast::flat_buffer buffer;
     http::response_parser<http::string_body> parser;
     IdentityChecker::Done done;
+    std::shared_ptr<CheckSlots> slots;
+    bool holdsSlot = false;
     bool finished = false;
 };
 
 } // namespace
 
+void CheckSlots::acquire(std::function<void()> start) {
+    {
+        std::lock_guard lock(mutex_);
+        if (free_ == 0) {
+            waiting_.push_back(std::move(start));
+            return;
+        }
+        --free_;
+    }
+    start();
+}
+
+void CheckSlots::release() {
+    std::function<void()> next;
+    {
+        std::lock_guard lock(mutex_);
+        if (waiting_.empty()) {
+            ++free_;
+            return;
+        }
+        next = std::move(waiting_.front());
+        waiting_.pop_front();
+    }
+    next(); // the slot passes to it
+}
+
 void IdentityChecker::check(const net::any_io_executor& executor, const std::string& userId,
                             const std::string& proof, Done done) const {
-    auto exchange = std::make_shared<Exchange>(executor, std::move(done));
+    auto exchange = std::make_shared<Exchange>(executor, std::move(done), slots_);
     auto& request = exchange->request;
     request.method(http::verb::post);
     request.target(backend_.basePath + "/identity/check");
@@ -112,7 +157,7 @@ void IdentityChecker::check(const net::any_io_executor& executor, const std::str
     request.keep_alive(false);
     request.body() = "userId=" + formEncoded(userId) + "&proof=" + formEncoded(proof);
     request.prepare_payload();
-    exchange->start(backend_, timeout_);
+    exchange->queue(backend_, timeout_);
 }
 
 } // namespace semailles::rooms

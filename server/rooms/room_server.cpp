@@ -39,7 +39,7 @@ void RoomServer::start() {
     if (!options_.trustUserIds) {
         auto backend = parseBackendUrl(options_.backendUrl);
         if (!backend) throw std::invalid_argument("not an http:// address: " + options_.backendUrl);
-        identityChecker_.emplace(std::move(*backend), options_.identityTimeout);
+        identityChecker_.emplace(std::move(*backend), options_.identityTimeout, options_.identityChecksAtOnce);
     }
     if (options_.redisUrl) directory_ = connectRedisDirectory(*options_.redisUrl, options_.publicUrl);
     service_ = std::make_unique<RoomService>(*this, options_.limits, directory_.get());

@@ -127,6 +127,32 @@ TEST_F(ProvenHellos, AMalformedHelloIsRefusedForWhatIsWrongWithIt) {
     }
 }
 
+// Every check comes from the room server's one address, which the backend allows only so many open
+// connections: a crowd of players saying hello together waits its turn instead of being turned away.
+TEST(CrowdedHellos, ACrowdConnectingAtOnceIsProvenWithinTheBackendsLimitPerAddress) {
+    backend::testing::TestStore store;
+    backend::HttpSettings settings;
+    settings.limits.maxConnectionsPerAddress = 8;
+    backend::testing::InProcessBackend backend(store, settings);
+    rooms::ServerOptions options;
+    options.identityChecksAtOnce = 2;
+    ServerFixture server(options, "http://127.0.0.1:" + std::to_string(backend.port()));
+    httplib::Client http("127.0.0.1", backend.port());
+    std::vector<std::unique_ptr<RawClient>> crowd;
+    std::vector<std::string> tokens;
+    for (int i = 0; i < 40; ++i) {
+        auto res = http.Post("/games/signin", "name=joueur" + std::to_string(i),
+                             "application/x-www-form-urlencoded");
+        ASSERT_TRUE(res && res->status == 200);
+        tokens.push_back(Json::parse(res->body)["token"].get<std::string>());
+        crowd.push_back(std::make_unique<RawClient>(server.port()));
+    }
+    for (int i = 0; i < 40; ++i)
+        crowd[i]->sendText(helloAs("joueur" + std::to_string(i), tokens[i]));
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(opOf(crowd[i]->nextText(10s)), "connected") << i;
+}
+
 TEST(UncheckedHellos, ABackendThatIsDownOrSilentClosesTheConnection) {
     boost::asio::io_context ioc;
     // Takes connections into its backlog and never answers them.
