@@ -14,7 +14,7 @@ namespace {
 using namespace platform;
 
 TEST(ScreensAtRest, AScreenWaitingForThePlayerRunsNoFrameOfItsOwn) {
-    for (const char* scene : {"Main Menu", "Niveau", "Map", "Jeu", "Histoire", "ChallengeMenu", "Matches"}) {
+    for (const char* scene : {"Main Menu", "Niveau", "Map", "Jeu", "Histoire", "ChallengeMenu", "Matches", "Compte"}) {
         HeadlessDriver driver;
         wireGame(driver.engine(), SEMAILLES_SOURCE_ASSETS, Device::Recording);
         useEnglishTexts(driver.engine());
