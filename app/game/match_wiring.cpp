@@ -1,5 +1,6 @@
 #include "app/game/match_wiring.h"
 
+#include "frontend/audio/match_music.h"
 #include "frontend/lang/lang.h"
 #include "frontend/scenes/game_manager.h"
 #include "frontend/scenes/load_level.h"
@@ -58,6 +59,12 @@ void wireMatch(Engine& engine) {
     engine.instantiate(frontend::kGameManagerTemplate);
 
     match::registerJeuScene(engine);
+    // The match is built by match/, which knows nothing of the screens' music.
+    const SceneBuilder* jeu = engine.registry().find(match::kSceneJeu);
+    engine.registry().add(match::kSceneJeu, [build = *jeu](Scene& scene) {
+        build(scene);
+        frontend::addMatchMusic(scene);
+    });
 
     engine.state<match::MatchTexts>().lookup = std::make_shared<LangTexts>(engine);
     auto& hooks = engine.state<match::MatchHooks>();

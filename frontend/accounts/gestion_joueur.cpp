@@ -41,14 +41,16 @@ void GestionJoueur::awake() {
     backend_ = std::make_unique<online::BackendClient>(engine().http(), state<online::UrlJoueur>().valeur);
     progress::signerAvecLeProfil(*backend_, *sauvegarde_);
     engine().rooms().addListener(*this);
+    montrerChargement(etat().isChargementEnabled);
 }
 
 void GestionJoueur::onDestroy() {
     engine().rooms().removeListener(*this);
 }
 
-void GestionJoueur::update() {
-    montrer(chargement, etat().isChargementEnabled);
+void GestionJoueur::montrerChargement(bool visible) {
+    etat().isChargementEnabled = visible;
+    montrer(chargement, visible);
 }
 
 GestionJoueurEtat& GestionJoueur::etat() const {
@@ -107,7 +109,7 @@ Routine GestionJoueur::connexionJoueur(std::string pseudo, std::string mdp) {
         connect->interactable = false;
     montrerMessage(message, "game.compte.connexionok");
     montrer(boutonRetour, false);
-    etat().isChargementEnabled = true;
+    montrerChargement(true);
     co_await seconds(engine().random().range(0, 10));
     continuerEnLigne(message, record->pseudo);
 }
@@ -132,7 +134,7 @@ void GestionJoueur::continuerEnLigne(GameObject* label, const std::string& pseud
 void GestionJoueur::echecEnLigne() {
     if (!labelEnLigne_) return;
     montrer(boutonRetour, false);
-    etat().isChargementEnabled = false;
+    montrerChargement(false);
     montrerMessage(labelEnLigne_, "game.serveurindisponible");
     labelEnLigne_ = nullptr;
 }

@@ -49,7 +49,6 @@ class GestionJoueur : public platform::Component, private platform::RoomsListene
     platform::GameObject* chargement = nullptr;
 
     void awake() override;
-    void update() override;
     void onDestroy() override;
 
     void connecterJoueur();
@@ -64,6 +63,8 @@ class GestionJoueur : public platform::Component, private platform::RoomsListene
 
   private:
     GestionJoueurEtat& etat() const;
+    // The loading indicator follows the flag: both change together, so no frame has to copy one to the other.
+    void montrerChargement(bool visible);
     void montrerMessage(platform::GameObject* label, const char* key);
     // Login step 5: matchmaking under `pseudo`, or the friend screens; a failure is told on `label`.
     void continuerEnLigne(platform::GameObject* label, const std::string& pseudo);

@@ -14,6 +14,11 @@ void MultipleSong::awake() {
 
 void MultipleSong::start() { state<PlaylistState>().index = 0; }
 
+platform::Micros MultipleSong::updateDue() const {
+    if (songs.empty() || state<PlaylistState>().estEnPause) return platform::kNever;
+    return engine().realNow() + platform::toMicros(0.5);
+}
+
 void MultipleSong::update() {
     auto& playlist = state<PlaylistState>();
     if (songs.empty() || playlist.estEnPause || source_->isPlaying()) return;

@@ -18,6 +18,9 @@ public:
     void awake() override;
     void start() override;
     void update() override;
+    // It checks twice a second whether the tune has ended, and not at all while paused: a window
+    // waiting for the player need not wake every frame for a tune that lasts minutes.
+    platform::Micros updateDue() const override;
 
 private:
     AudioSource* source_ = nullptr;

@@ -29,6 +29,7 @@ class AutresNiveau : public platform::Component {
 
     void start() override;
     void update() override;
+    platform::Micros updateDue() const override { return platform::kNever; } // it reads only keys
 
     void activerPanelOffOnLine(int i);
     void gestionBouttonOffline(int i);

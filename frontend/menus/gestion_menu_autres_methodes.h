@@ -19,6 +19,7 @@ class MenuBackKey : public platform::Component {
   public:
     explicit MenuBackKey(GestionMenuAutresMethodes& menu) : menu_(menu) {}
     void update() override;
+    platform::Micros updateDue() const override { return platform::kNever; } // it reads only keys
 
   private:
     GestionMenuAutresMethodes& menu_;

@@ -24,6 +24,10 @@ void LoadLevel::update() {
     }
 }
 
+platform::Micros LoadLevel::updateDue() const {
+    return active ? engine().realNow() : platform::kNever;
+}
+
 void LoadLevel::ChargementScene(const std::string& nom) {
     startRoutine(load(nom));
 }

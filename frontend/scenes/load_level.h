@@ -32,6 +32,8 @@ class LoadLevel : public platform::Component {
 
     void awake() override;
     void update() override;
+    // The indicator turns only while a load runs: at rest the screen needs no frame from it.
+    platform::Micros updateDue() const override;
     void ChargementScene(const std::string& nom);
     // Opens the privacy policy in the browser.
     void privatePolicy();

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace semailles::platform {
+class Scene;
+}
+
+namespace semailles::frontend {
+
+// The match scene's music: the main theme stops as the scene starts, and the playlist of the
+// match's tunes plays on "AudioJeu", where the music button of the scene finds it.
+void addMatchMusic(platform::Scene& scene);
+
+} // namespace semailles::frontend
