@@ -48,8 +48,13 @@ struct Exchange : std::enable_shared_from_this<Exchange> {
         deadline.async_wait([self = shared_from_this()](beast::error_code ec) {
             if (!ec) self->finish(IdentityVerdict::Unchecked);
         });
-        slots->acquire([self = shared_from_this(), backend] {
+        // Waiting for a slot does not keep it alive: one that timed out meanwhile is gone, and passes its
+        // turn.
+        slots->acquire([weak = weak_from_this(), backend] {
+            auto self = weak.lock();
+            if (!self) return false;
             net::post(self->executor, [self, backend] { self->start(backend); });
+            return true;
         });
     }
 
@@ -117,7 +122,7 @@ struct Exchange : std::enable_shared_from_this<Exchange> {
 
 } // namespace
 
-void CheckSlots::acquire(std::function<void()> start) {
+void CheckSlots::acquire(std::function<bool()> start) {
     {
         std::lock_guard lock(mutex_);
         if (free_ == 0) {
@@ -126,21 +131,23 @@ void CheckSlots::acquire(std::function<void()> start) {
         }
         --free_;
     }
-    start();
+    if (!start()) release();
 }
 
 void CheckSlots::release() {
-    std::function<void()> next;
-    {
-        std::lock_guard lock(mutex_);
-        if (waiting_.empty()) {
-            ++free_;
-            return;
+    for (;;) {
+        std::function<bool()> next;
+        {
+            std::lock_guard lock(mutex_);
+            if (waiting_.empty()) {
+                ++free_;
+                return;
+            }
+            next = std::move(waiting_.front());
+            waiting_.pop_front();
         }
-        next = std::move(waiting_.front());
-        waiting_.pop_front();
+        if (next()) return; // the slot passed to it
     }
-    next(); // the slot passes to it
 }
 
 void IdentityChecker::check(const net::any_io_executor& executor, const std::string& userId,

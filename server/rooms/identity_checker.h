@@ -23,14 +23,15 @@ enum class IdentityVerdict {
 class CheckSlots {
   public:
     explicit CheckSlots(int count) : free_(count) {}
-    // Runs `start` now, or once a slot is released to it.
-    void acquire(std::function<void()> start);
+    // Runs `start` now, or once a slot is released to it; `start` returns false when it no longer
+    // wants the slot, which then goes to the next.
+    void acquire(std::function<bool()> start);
     void release();
 
   private:
     std::mutex mutex_;
     int free_;
-    std::deque<std::function<void()>> waiting_;
+    std::deque<std::function<bool()>> waiting_;
 };
 
 // Asks the backend whether a hello's proof proves its user id (POST /identity/check), one short

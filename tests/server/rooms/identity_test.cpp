@@ -167,13 +167,18 @@ TEST(UncheckedHellos, ABackendThatIsDownOrSilentClosesTheConnection) {
     for (const Case& c : cases) {
         rooms::ServerOptions options;
         options.identityTimeout = 300ms;
+        options.identityChecksAtOnce =
+            1; // the second hello's time runs out while it waits for the first's slot
         ServerFixture server(options, c.backendUrl);
-        RawClient raw(server.port());
-        raw.sendText(helloAs("awa", std::string(64, 'a')));
-        auto closed = raw.closeReason(5s);
-        ASSERT_TRUE(closed) << c.what;
-        EXPECT_EQ(closed->first, 1013) << c.what;
-        EXPECT_EQ(closed->second, "identity could not be checked") << c.what;
+        RawClient first(server.port()), second(server.port());
+        first.sendText(helloAs("awa", std::string(64, 'a')));
+        second.sendText(helloAs("kofi", std::string(64, 'b')));
+        for (RawClient* raw : {&first, &second}) {
+            auto closed = raw->closeReason(5s);
+            ASSERT_TRUE(closed) << c.what;
+            EXPECT_EQ(closed->first, 1013) << c.what;
+            EXPECT_EQ(closed->second, "identity could not be checked") << c.what;
+        }
     }
 }
 
