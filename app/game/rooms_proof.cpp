@@ -12,13 +12,15 @@ namespace keys = progress::keys;
 std::string roomsProof(const std::string& userId, const platform::SettingsStore& settings,
                        platform::PrivateFiles& files, platform::Log& log, const platform::Clock& clock) {
     if (userId.empty()) return {};
-    if (settings.getString(keys::pseudoJoueurFromGoogle) == userId)
-        if (auto token = files.read(platform::BackendGamesService::kTokenFile); token && !token->empty())
-            return *token;
+    // The profile's credential before the games token: when the games name is also the name of an
+    // account made with a password, only that account's credential proves it.
     progress::UtilsSauvegarde sauvegarde(files, log, clock);
     auto joueur = sauvegarde.ReadJoueur(progress::UtilsSauvegarde::cheminsauvegardeprofil);
     if (joueur && joueur->pseudo == userId)
         if (std::string jeton = progress::jetonDuProfil(sauvegarde); !jeton.empty()) return jeton;
+    if (settings.getString(keys::pseudoJoueurFromGoogle) == userId)
+        if (auto token = files.read(platform::BackendGamesService::kTokenFile); token && !token->empty())
+            return *token;
     if (settings.getString(keys::idOneSignalJoueur) == userId)
         return settings.getString(keys::pushTokenOneSignalJoueur);
     return {};

@@ -11,7 +11,7 @@
 namespace semailles::app {
 
 // The secret that proves `userId` to the room service, of the first identity the player holds under
-// that name: the games-service name and its token, the profile's name and its credential, the push id
+// that name: the profile's name and its credential, the games-service name and its token, the push id
 // and its push token. Empty when the player holds no secret for that name.
 std::string roomsProof(const std::string& userId, const platform::SettingsStore& settings,
                        platform::PrivateFiles& files, platform::Log& log, const platform::Clock& clock);

@@ -36,19 +36,25 @@ Reply IdentityCheck::handle(std::string_view body) {
     }
 }
 
-// The form of the secret says which kind it is: the three never look alike.
+// The form of the secret says which kind it is: the three never look alike. The three kinds of id
+// share one namespace in the rooms, so each is proven only where no other kind has a better claim:
+// an id of the push ids' form only by its push token, and an account's name only by its credential
+// when the account has a password (as the account sync never opens such an account by a games name).
 bool IdentityCheck::proves(std::string_view userId, std::string_view proof) {
     if (userId.empty() || proof.empty() || userId.size() > Limits::userId || proof.size() > Limits::proof)
         return false;
-    if (std::string hash = credentialHash(proof); !hash.empty()) {
-        auto owner = store_.credentialOwner(hash);
-        return owner && *owner == userId;
-    }
     if (std::string hash = pushTokenHash(proof); !hash.empty()) {
         auto stored = store_.pushDeviceTokenHash(userId);
         return stored && sameHash(*stored, hash);
     }
-    return provesGamesName(store_, userId, proof);
+    if (isPushId(userId)) return false;
+    if (std::string hash = credentialHash(proof); !hash.empty()) {
+        auto owner = store_.credentialOwner(hash);
+        return owner && *owner == userId;
+    }
+    if (!provesGamesName(store_, userId, proof)) return false;
+    auto account = store_.findAccount(userId);
+    return !account || !account->passwordHash;
 }
 
 } // namespace semailles::backend

@@ -50,24 +50,26 @@ TEST(RoomsProof, EachNameIsProvedByTheSecretHeldForIt) {
         std::function<void(Device&)> holds;
         std::string userId, proof;
     } cases[] = {
-        {"the games name: its token",
-         [&](Device& d) {
-             d.gamesName("Awa", jetonJeux);
-             d.profile("Awa", jeton);
-         },
-         "Awa", jetonJeux},
-        {"the games name without its token, also the profile's: the credential",
-         [&](Device& d) {
-             d.gamesName("Awa", "");
-             d.profile("Awa", jeton);
-         },
-         "Awa", jeton},
+        {"the games name: its token", [&](Device& d) { d.gamesName("awa.jeux", jetonJeux); }, "awa.jeux",
+         jetonJeux},
         {"the profile's name: its credential",
          [&](Device& d) {
              d.gamesName("awa.jeux", jetonJeux);
              d.profile("Awa", jeton);
          },
          "Awa", jeton},
+        {"a games name that is also the profile's: the credential, which proves an account with a password",
+         [&](Device& d) {
+             d.gamesName("Awa", jetonJeux);
+             d.profile("Awa", jeton);
+         },
+         "Awa", jeton},
+        {"the profile's name still holding a typed password, also the games name: the token",
+         [&](Device& d) {
+             d.gamesName("Awa", jetonJeux);
+             d.profile("Awa", "mdp_1");
+         },
+         "Awa", jetonJeux},
         {"a profile still holding a typed password proves nothing",
          [&](Device& d) { d.profile("Awa", "mdp_1"); }, "Awa", ""},
         {"the push id: its push token",

@@ -45,6 +45,17 @@ TEST_F(IdentityCheckTest, EachKindOfSecretProvesItsOwnIdOnly) {
     const std::string pushId = device.value("idonesignal", "");
     const std::string pushToken = device.value("pushtoken", "");
     ASSERT_FALSE(jeton.empty() || token.empty() || pushId.empty() || pushToken.empty());
+    // The account the sync makes for a games name has no password: the name's token still proves it.
+    NewAccount fromGames;
+    fromGames.pseudo = "awa.games";
+    ASSERT_TRUE(backend.store().createAccount(fromGames));
+    // Look-alikes of the other kinds: a games name taken by someone beside the account of that name,
+    // and an account and a games name that mimic a push id.
+    const std::string tokenLikeAwa = gamesToken("Awa");
+    const std::string likePushId = "p-" + std::string(32, '7');
+    const std::string jetonLikePushId = open(likePushId);
+    const std::string tokenLikePushId = gamesToken(pushId);
+    ASSERT_FALSE(tokenLikeAwa.empty() || jetonLikePushId.empty() || tokenLikePushId.empty());
 
     const std::pair<int, std::string> proven{200, "proven\n"}, refused{403, "not proven\n"};
     struct Case {
@@ -70,6 +81,10 @@ TEST_F(IdentityCheckTest, EachKindOfSecretProvesItsOwnIdOnly) {
         {"an empty id", "", jeton, refused},
         {"an id as long as no id", std::string(200, 'A'), jeton, refused},
         {"a look-alike of the name", "Awa ", jeton, refused},
+        {"a games token for the name of an account with a password", "Awa", tokenLikeAwa, refused},
+        {"an account's credential for its name in the form of a push id", likePushId, jetonLikePushId,
+         refused},
+        {"a games token for a push id", pushId, tokenLikePushId, refused},
     };
     for (const Case& c : cases)
         EXPECT_EQ(check(c.userId, c.proof), c.answer) << c.what;
