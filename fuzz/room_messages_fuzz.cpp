@@ -1,4 +1,4 @@
-// The room service's reading of client frames, and its handling of what reads as a message: two
+// The room service's reading of client frames, the server's look for a hello, and the handling of what reads as a message: two
 // sessions already in one room, so that every operation has something to act on.
 #include "server/rooms/logic/message_reader.h"
 #include "server/rooms/logic/outbox.h"
@@ -22,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string error;
     auto message = readMessage(text, error);
     if (!message) return 0;
+    isHelloWithUserId(*message); // the server asks it of every message before the service sees it
     Discard outbox;
     RoomService service(outbox, ServiceLimits{});
     for (SessionId id : {1, 2}) {

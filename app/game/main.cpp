@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     services.files = std::make_unique<platform::FolderPrivateFiles>(*folder.folder);
     services.clock = std::make_unique<platform::SystemClock>();
     services.random = std::make_unique<platform::SystemRandom>();
-    auto network = app::openNetworkServices(line.rooms, *services.settings, *services.files);
+    auto network = app::openNetworkServices(line.rooms, *services.settings, *services.files, *log, *services.clock);
     services.http = std::move(network.http);
     services.rooms = std::move(network.rooms);
     services.games = std::move(network.games);

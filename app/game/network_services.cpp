@@ -1,5 +1,6 @@
 #include "app/game/network_services.h"
 
+#include "app/game/rooms_proof.h"
 #include "platform/games/backend_games_service.h"
 #include "platform/http/curl_http_client.h"
 #include "platform/rooms/beast_rooms_client.h"
@@ -9,11 +10,12 @@
 namespace semailles::app {
 
 NetworkServices openNetworkServices(const std::string& roomsUrl, platform::SettingsStore& settings,
-                                    platform::PrivateFiles& files) {
+                                    platform::PrivateFiles& files, platform::Log& log, const platform::Clock& clock) {
     NetworkServices services;
     services.http = std::make_unique<platform::CurlHttpClient>();
     platform::BeastRoomsClient::Options rooms;
     rooms.url = roomsUrl;
+    rooms.proof = roomsProofSource(settings, files, log, clock);
     services.rooms = std::make_unique<platform::BeastRoomsClient>(rooms);
     // The build's SEMAILLES_GAMES_URL, or SEMAILLES_GAMES_URL in the environment for another backend.
     const char* gamesUrl = std::getenv("SEMAILLES_GAMES_URL");

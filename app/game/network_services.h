@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/services/clock.h"
 #include "platform/services/games_service.h"
 #include "platform/services/http_client.h"
+#include "platform/services/log.h"
 #include "platform/services/private_files.h"
 #include "platform/services/rooms.h"
 #include "platform/services/settings_store.h"
@@ -13,7 +15,8 @@ namespace semailles::app {
 
 // The game's real network services: HTTP, the room service at `roomsUrl`, and the games service on
 // the backend (SEMAILLES_GAMES_URL in the environment, else the build's address). The games service
-// holds the other three: give all of them to one engine, whose settings and files they are.
+// holds the other three, and the rooms client proves each hello with the secrets they keep (see
+// rooms_proof.h): give all of them to one engine, whose settings, files, log and clock they are.
 struct NetworkServices {
     std::unique_ptr<platform::HttpClient> http;
     std::unique_ptr<platform::Rooms> rooms;
@@ -21,6 +24,6 @@ struct NetworkServices {
 };
 
 NetworkServices openNetworkServices(const std::string& roomsUrl, platform::SettingsStore& settings,
-                                    platform::PrivateFiles& files);
+                                    platform::PrivateFiles& files, platform::Log& log, const platform::Clock& clock);
 
 } // namespace semailles::app

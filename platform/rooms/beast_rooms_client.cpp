@@ -56,12 +56,16 @@ std::optional<Endpoint> parseUrl(const std::string& url) {
     return e;
 }
 
+// The service's close reason for a hello whose user id the backend did not prove.
+constexpr std::string_view kIdentityRefused = "identity not proven";
+
 struct Opened {};
 struct Text {
     std::string text;
 };
 struct Lost {
     std::string reason;
+    bool refused = false; // the service will not take this user id: trying again cannot help
 };
 using LinkEvent = std::variant<Opened, Text, Lost>;
 
@@ -164,14 +168,16 @@ private:
         ws_.async_read(buffer_, [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
             if (ec) {
                 std::string reason = ec.message();
+                bool refused = false;
                 if (ec == websocket::error::closed) {
                     auto r = self->ws_.reason();
                     reason = r.reason.empty() ? "closed by the service (code " + std::to_string(r.code) + ")"
                                               : std::string(r.reason.c_str());
+                    refused = r.code == websocket::close_code::policy_error && reason == kIdentityRefused;
                 } else if (ec == beast::error::timeout) {
                     reason = "no heartbeat from the service";
                 }
-                return self->lose(reason);
+                return self->lose(reason, refused);
             }
             self->emit(Text{beast::buffers_to_string(self->buffer_.data())});
             self->buffer_.consume(self->buffer_.size());
@@ -203,11 +209,11 @@ private:
     void emit(LinkEvent e) {
         if (!silenced_) sink_.emplace_back(generation_, std::move(e));
     }
-    void lose(std::string reason) {
+    void lose(std::string reason, bool refused = false) {
         if (lost_) return;
         lost_ = true;
         open_ = false;
-        emit(Lost{std::move(reason)});
+        emit(Lost{std::move(reason), refused});
     }
 
     const BeastRoomsClient::Options& options_;
@@ -301,6 +307,10 @@ void BeastRoomsClient::redirect(const std::string& node) {
     impl_->openLink(node);
 }
 
+std::string BeastRoomsClient::proofFor(const std::string& userId) const {
+    return impl_->options.proof ? impl_->options.proof(userId) : std::string();
+}
+
 void BeastRoomsClient::poll() {
     impl_->ioc.restart();
     impl_->ioc.poll();
@@ -315,9 +325,11 @@ void BeastRoomsClient::poll() {
         } else if (auto* text = std::get_if<Text>(&event)) {
             received(text->text);
         } else {
-            const std::string& reason = std::get<Lost>(event).reason;
+            const Lost& lost = std::get<Lost>(event);
+            const std::string& reason = lost.reason;
             impl_->link.reset();
-            bool retry = impl_->everOpened && impl_->attempts < impl_->options.reconnectAttempts;
+            bool retry =
+                !lost.refused && impl_->everOpened && impl_->attempts < impl_->options.reconnectAttempts;
             transportLost(reason, retry);
             if (retry) {
                 auto delay = impl_->options.firstRetryDelay * (1 << std::min(impl_->attempts, 4));

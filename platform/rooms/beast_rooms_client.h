@@ -3,6 +3,7 @@
 #include "platform/rooms/message_rooms.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,9 @@ public:
         std::chrono::milliseconds handshakeTimeout{5'000};
         int reconnectAttempts = 5;                      // after a drop; 0: report it and stop
         std::chrono::milliseconds firstRetryDelay{500}; // doubled on each attempt, at most 5 s
+        // The secret that proves a user id, asked at every hello (first connection, reconnection,
+        // redirect), so that a secret the player got meanwhile is the one sent. None: an empty proof.
+        std::function<std::string(const std::string& userId)> proof;
     };
     explicit BeastRoomsClient(Options options);
     ~BeastRoomsClient() override;
@@ -33,6 +37,7 @@ private:
     void closeTransport() override;
     void transmit(std::string text) override;
     void redirect(const std::string& node) override;
+    std::string proofFor(const std::string& userId) const override;
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

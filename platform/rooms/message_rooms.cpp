@@ -223,6 +223,7 @@ void MessageRooms::transportOpened() {
     hello["gameVersion"] = gameVersion_;
     hello["userId"] = userId_;
     hello["nickname"] = nickname_;
+    hello["proof"] = proofFor(userId_);
     transmit(hello.dump());
 }
 

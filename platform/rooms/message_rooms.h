@@ -55,6 +55,9 @@ protected:
     virtual void transmit(std::string text) = 0;        // one message to the service
     virtual void redirect(const std::string& node) = 0; // reconnect to another node, then transportOpened()
 
+    // The secret that proves `userId` to the service, sent with every hello; none by default.
+    virtual std::string proofFor(const std::string& /*userId*/) const { return {}; }
+
     void transportOpened();                 // sends hello
     void received(const std::string& text); // one message from the service
     // The connection is gone. `retrying`: the transport reconnects by itself.

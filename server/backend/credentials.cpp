@@ -26,12 +26,16 @@ std::string randomSecret(std::string_view prefix, std::size_t bytes) {
     return std::string(prefix) + hex(random.data(), bytes);
 }
 
+// The prefix and `bytes` bytes in lower-case hex, as randomSecret writes them.
+bool hasRandomForm(std::string_view prefix, std::size_t bytes, std::string_view text) {
+    return text.size() == prefix.size() + 2 * bytes && text.substr(0, prefix.size()) == prefix &&
+           std::all_of(text.begin() + static_cast<std::ptrdiff_t>(prefix.size()), text.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
 // The BLAKE2b hash of a secret of the form randomSecret(prefix, 32) makes; empty for any other text.
 std::string secretHash(std::string_view prefix, std::string_view text) {
-    bool wellFormed = text.size() == prefix.size() + 64 && text.substr(0, prefix.size()) == prefix &&
-                      std::all_of(text.begin() + static_cast<std::ptrdiff_t>(prefix.size()), text.end(),
-                                  [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
-    if (!wellFormed) return {};
+    if (!hasRandomForm(prefix, 32, text)) return {};
     std::array<unsigned char, crypto_generichash_BYTES> digest{};
     crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(text.data()),
                        text.size(), nullptr, 0);
@@ -57,6 +61,10 @@ IssuedPushIds issuePushIds() {
     issued.pushtoken = randomSecret(kPushTokenPrefix, 32);
     issued.tokenHash = pushTokenHash(issued.pushtoken);
     return issued;
+}
+
+bool isPushId(std::string_view text) {
+    return hasRandomForm(kPushIdPrefix, 16, text);
 }
 
 std::string pushTokenHash(std::string_view text) {

@@ -25,6 +25,8 @@ struct IssuedPushIds {
 };
 
 IssuedPushIds issuePushIds();
+// Whether the text has the form of a push id issuePushIds() hands out.
+bool isPushId(std::string_view text);
 // The stored form of a push token; empty when the text cannot be one.
 std::string pushTokenHash(std::string_view text);
 

@@ -26,10 +26,16 @@ service::Response text(int status, std::string body) {
     return {status, "text/plain; charset=utf-8", std::move(body), {}};
 }
 
+service::Response postOnly() {
+    auto response = text(405, "use POST with a form\n");
+    response.headers.emplace_back("Allow", "POST");
+    return response;
+}
+
 } // namespace
 
 HttpServer::HttpServer(Protocol& protocol, Store& store, const HttpSettings& settings, LogLine log)
-    : protocol_(protocol), store_(store), games_(store), log_(std::move(log)),
+    : protocol_(protocol), store_(store), games_(store), identity_(store), log_(std::move(log)),
       service_(
           settings.limits,
           [this](service::Request request, service::Respond respond) {
@@ -54,11 +60,7 @@ void HttpServer::route(service::Request request, service::Respond respond) {
         respond(std::move(response));
     };
     if (request.path == kEndpoint) {
-        if (request.method != "POST") {
-            auto response = text(405, "use POST with a form\n");
-            response.headers.emplace_back("Allow", "POST");
-            return refuse(std::move(response));
-        }
+        if (request.method != "POST") return refuse(postOnly());
         auto placement = protocol_.placement(request.body);
         if (placement == Protocol::Placement::AtOnce) {
             runOperation(request, respond, start, [&] { return protocol_.handle(request.body, request.peer); });
@@ -72,13 +74,16 @@ void HttpServer::route(service::Request request, service::Respond respond) {
         return;
     }
     if (GamesProtocol::handles(request.path)) {
-        if (request.method != "POST") {
-            auto response = text(405, "use POST with a form\n");
-            response.headers.emplace_back("Allow", "POST");
-            return refuse(std::move(response));
-        }
+        if (request.method != "POST") return refuse(postOnly());
         storeWorkers_.post([this, start, request = std::move(request), respond = std::move(respond)] {
             runOperation(request, respond, start, [&] { return games_.handle(request.path, request.body); });
+        });
+        return;
+    }
+    if (request.path == IdentityCheck::kPath) {
+        if (request.method != "POST") return refuse(postOnly());
+        storeWorkers_.post([this, start, request = std::move(request), respond = std::move(respond)] {
+            runOperation(request, respond, start, [&] { return identity_.handle(request.body); });
         });
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/backend/games_protocol.h"
+#include "server/backend/identity_check.h"
 #include "server/backend/protocol.h"
 #include "server/backend/store.h"
 #include "server/http/http_service.h"
@@ -21,8 +22,8 @@ struct HttpSettings {
     service::Limits limits;
 };
 
-// The HTTP face of the backend: POST /connectunity/joueur.php, the games service's POST /games/...
-// and GET /health, one log line a request. The I/O threads only frame requests; the operations run on the worker pools.
+// The HTTP face of the backend: POST /connectunity/joueur.php, the games service's POST /games/...,
+// the room service's POST /identity/check and GET /health, one log line a request. The I/O threads only frame requests; the operations run on the worker pools.
 class HttpServer {
   public:
     using LogLine = std::function<void(std::string_view)>;
@@ -52,6 +53,7 @@ class HttpServer {
     Protocol& protocol_;
     Store& store_;
     GamesProtocol games_;
+    IdentityCheck identity_;
     LogLine log_;
     // Queued writes not answered yet: the server waits for them before it goes.
     std::mutex queuedMutex_;

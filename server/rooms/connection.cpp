@@ -106,28 +106,67 @@ void Connection::onRead(beast::error_code ec) {
         finish(reason);
         return;
     }
-    if (!closing_) handleMessage();
+    bool waiting = !closing_ && handleMessage();
     buffer_.consume(buffer_.size());
-    read();
+    if (!waiting) read();
 }
 
-void Connection::handleMessage() {
+bool Connection::handleMessage() {
     if (!ws_->got_text()) {
         closeWith(websocket::close_code::unknown_data, "binary frames are not part of the protocol");
-        return;
+        return false;
     }
     if (!limiter_.allow(RateLimiter::Clock::now())) {
         closeWith(websocket::close_code::policy_error, "too many messages");
-        return;
+        return false;
     }
     std::string error;
     auto text = beast::buffers_to_string(buffer_.data());
     auto message = readMessage(text, error);
     if (!message) {
         closeWith(websocket::close_code::bad_payload, error);
-        return;
+        return false;
     }
-    if (auto reason = server_.received(id_, *message))
+    // A hello the service would refuse anyway (no text user id) is left to it, to say why.
+    const IdentityChecker* checker = server_.identityChecker();
+    if (checker && !proven_ && isHelloWithUserId(*message)) {
+        checkIdentity(*checker, std::move(*message));
+        return true;
+    }
+    pass(*message);
+    return false;
+}
+
+// Nothing more is read from this client until the backend has answered: the messages sent after the
+// hello wait in the socket, and are handled in order once it is proven.
+void Connection::checkIdentity(const IdentityChecker& checker, nlohmann::json hello) {
+    auto proof = hello.find("proof");
+    std::string secret =
+        proof != hello.end() && proof->is_string() ? proof->get<std::string>() : std::string();
+    std::string userId = hello["userId"].get<std::string>();
+    checker.check(executor_, userId, secret,
+                  [self = shared_from_this(), hello = std::move(hello)](IdentityVerdict verdict) mutable {
+                      self->proven(verdict, hello);
+                  });
+}
+
+void Connection::proven(IdentityVerdict verdict, nlohmann::json& hello) {
+    if (!closing_ && !finished_) {
+        if (verdict == IdentityVerdict::Proven) {
+            proven_ = true;
+            hello.erase("proof"); // the secret goes no further
+            pass(hello);
+        } else if (verdict == IdentityVerdict::NotProven) {
+            closeWith(websocket::close_code::policy_error, "identity not proven");
+        } else {
+            closeWith(websocket::close_code::try_again_later, "identity could not be checked");
+        }
+    }
+    read(); // also how a closing connection sees its close through
+}
+
+void Connection::pass(const nlohmann::json& message) {
+    if (auto reason = server_.received(id_, message))
         closeWith(websocket::close_code::policy_error, *reason);
     else
         helloDeadline_.cancel(); // the first message accepted is always the hello

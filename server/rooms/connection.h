@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/rooms/identity_checker.h"
 #include "server/rooms/logic/outbox.h"
 #include "server/rooms/logic/rate_limiter.h"
 
@@ -8,6 +9,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+#include <nlohmann/json.hpp>
 
 #include <deque>
 #include <memory>
@@ -39,7 +41,11 @@ private:
     void onAccept(boost::beast::error_code ec);
     void read();
     void onRead(boost::beast::error_code ec);
-    void handleMessage();
+    // true when the message waits for the backend, and reading resumes once it has answered.
+    bool handleMessage();
+    void checkIdentity(const IdentityChecker& checker, nlohmann::json hello);
+    void proven(IdentityVerdict verdict, nlohmann::json& hello);
+    void pass(const nlohmann::json& message); // to the room service
     void takeInbox();
     void writeNext();
     void startClose();
@@ -54,6 +60,7 @@ private:
     std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser_;
     std::string remote_;
     SessionId id_ = 0;
+    bool proven_ = false; // the backend proved the hello's user id
     RateLimiter limiter_;
     std::mutex inboxMutex_; // the inbox is filled under the service's lock, from any thread
     std::vector<Frame> inbox_;

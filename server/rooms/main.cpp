@@ -53,6 +53,10 @@ int main(int argc, char** argv) {
     std::cout << "listening on " << options->host << ":" << server.port() << std::endl;
     log.line(std::string("serving on port ") + std::to_string(server.port()) +
              (options->redisUrl ? " with the directory at " + *options->redisUrl : " alone"));
+    if (options->trustUserIds)
+        log.line("warning: --trust-user-ids: user ids are taken on trust, anyone may connect as anyone");
+    else
+        log.line("user ids are proven by the backend at " + options->backendUrl);
 
     std::thread signalWaiter([&] {
         int received = 0;

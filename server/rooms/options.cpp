@@ -1,5 +1,7 @@
 #include "server/rooms/options.h"
 
+#include "server/rooms/backend_address.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -46,6 +48,10 @@ std::optional<ServerOptions> parseServerOptions(const std::vector<std::string>& 
             o.version = true;
             continue;
         }
+        if (a == "--trust-user-ids") {
+            o.trustUserIds = true;
+            continue;
+        }
         static constexpr std::string_view valued[] = {"--listen",
                                                       "--threads",
                                                       "--redis",
@@ -55,7 +61,8 @@ std::optional<ServerOptions> parseServerOptions(const std::vector<std::string>& 
                                                       "--max-message-bytes",
                                                       "--messages-per-second",
                                                       "--buffered-per-room",
-                                                      "--rejoin-seconds"};
+                                                      "--rejoin-seconds",
+                                                      "--backend"};
         if (std::find(std::begin(valued), std::end(valued), a) == std::end(valued)) {
             error = (a.rfind("--", 0) == 0 ? "unknown option " : "unknown argument ") + a;
             return std::nullopt;
@@ -89,6 +96,10 @@ std::optional<ServerOptions> parseServerOptions(const std::vector<std::string>& 
             ok = parseNumber(v, o.limits.maxBufferedPerRoom);
         else if (a == "--rejoin-seconds")
             ok = parseSeconds(v, o.limits.rejoinGrace);
+        else if (a == "--backend") {
+            ok = parseBackendUrl(v).has_value();
+            o.backendUrl = v;
+        }
         if (!ok) {
             error = "bad value for " + a + ": " + v;
             return std::nullopt;
@@ -111,6 +122,9 @@ std::string serverUsage() {
            "  --buffered-per-room N        buffered calls and objects a room keeps (default 1000)\n"
            "  --rejoin-seconds S           a player dropped from a match keeps its seat S seconds (default "
            "60)\n"
+           "  --backend http://HOST:PORT   the backend that proves each player's user id (default "
+           "http://127.0.0.1:8080)\n"
+           "  --trust-user-ids             take user ids on trust, unproven (tests and load runs only)\n"
            "  --help                       this text\n"
            "  --version                    show the version\n"
            "GET /health answers on the same port.\n";

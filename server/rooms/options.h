@@ -23,6 +23,12 @@ struct ServerOptions {
     double messageBurst = 240;
     std::size_t maxQueuedFrames = 4096; // a client that reads slower than this is cut off
     ServiceLimits limits;
+    // Every hello's user id is proven by asking this backend (POST /identity/check).
+    std::string backendUrl = "http://127.0.0.1:8080";
+    std::chrono::milliseconds identityTimeout{3'000}; // past it, the hello is refused as unchecked
+    int identityChecksAtOnce = 32; // well under the backend's open connections per address (256)
+    // Takes user ids on trust, as before they were proven: for room-logic tests and load runs only.
+    bool trustUserIds = false;
     bool help = false;
     bool version = false;
 };

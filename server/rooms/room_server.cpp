@@ -1,10 +1,13 @@
 #include "server/rooms/room_server.h"
 
 #include "server/rooms/connection.h"
+#include "server/rooms/logic/message_reader.h"
 #include "server/rooms/redis_directory.h"
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/strand.hpp>
+
+#include <stdexcept>
 
 namespace semailles::rooms {
 
@@ -32,6 +35,11 @@ void RoomServer::start() {
         bool v6 = endpoint.address().is_v6();
         options_.publicUrl =
             "ws://" + (v6 ? "[" + options_.host + "]" : options_.host) + ":" + std::to_string(port_);
+    }
+    if (!options_.trustUserIds) {
+        auto backend = parseBackendUrl(options_.backendUrl);
+        if (!backend) throw std::invalid_argument("not an http:// address: " + options_.backendUrl);
+        identityChecker_.emplace(std::move(*backend), options_.identityTimeout, options_.identityChecksAtOnce);
     }
     if (options_.redisUrl) directory_ = connectRedisDirectory(*options_.redisUrl, options_.publicUrl);
     service_ = std::make_unique<RoomService>(*this, options_.limits, directory_.get());
@@ -128,7 +136,7 @@ std::optional<std::string> RoomServer::received(SessionId id, const nlohmann::js
     Outgoing out;
     {
         std::lock_guard lock(mutex_);
-        bool hello = message.is_object() && message.value("op", "") == "hello";
+        bool hello = isHelloWithUserId(message);
         refusal = service_->handle(id, message);
         if (hello && !refusal)
             log_.line("connection " + std::to_string(id) + " is user " + service_->userIdOf(id) + " (" +

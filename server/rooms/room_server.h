@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/rooms/identity_checker.h"
 #include "server/rooms/line_log.h"
 #include "server/rooms/logic/directory.h"
 #include "server/rooms/logic/room_service.h"
@@ -12,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -39,6 +41,8 @@ public:
 
     // For connections.
     const ServerOptions& options() const { return options_; }
+    // What proves a hello's user id; none when user ids are taken on trust.
+    const IdentityChecker* identityChecker() const { return identityChecker_ ? &*identityChecker_ : nullptr; }
     SessionId opened(const std::shared_ptr<Connection>& connection, const std::string& remote);
     std::optional<std::string> received(SessionId id, const nlohmann::json& message);
     void closed(SessionId id, const std::string& reason);
@@ -65,6 +69,7 @@ private:
     boost::asio::steady_timer drainTimer_;
     unsigned short port_ = 0;
     std::unique_ptr<Directory> directory_;
+    std::optional<IdentityChecker> identityChecker_;
     std::mutex mutex_;
     std::unique_ptr<RoomService> service_;
     std::map<SessionId, std::weak_ptr<Connection>> connections_;

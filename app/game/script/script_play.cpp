@@ -12,6 +12,7 @@
 #include "platform/settings/memory_settings_store.h"
 #include "platform/settings/open_settings_store.h"
 #include "platform/system/stderr_log.h"
+#include "platform/system/system_clock.h"
 
 #include <fstream>
 #include <iostream>
@@ -30,6 +31,7 @@ int runScriptFile(const CommandLine& line, const std::filesystem::path& assets) 
     std::istream& script = *line.script == "-" ? std::cin : file;
 
     platform::StderrLog log; // the store reports its troubles here for as long as it is open
+    platform::SystemClock clock; // dates a damaged profile the rooms client set aside
     platform::HeadlessOptions options;
     options.rngSeed = line.rngSeed;
     std::optional<std::filesystem::path> dataFolder;
@@ -47,7 +49,7 @@ int runScriptFile(const CommandLine& line, const std::filesystem::path& assets) 
         // The real services, which hold the store and the files: those are made here.
         if (!options.settings) options.settings = std::make_unique<platform::MemorySettingsStore>();
         if (!options.files) options.files = std::make_unique<platform::MemoryPrivateFiles>();
-        auto network = openNetworkServices(line.rooms, *options.settings, *options.files);
+        auto network = openNetworkServices(line.rooms, *options.settings, *options.files, log, clock);
         options.http = std::move(network.http);
         options.rooms = std::move(network.rooms);
         options.games = std::move(network.games);

@@ -260,8 +260,9 @@ int main(int argc, char** argv) {
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     std::string threads = std::to_string(settings.serverThreads);
-    std::vector<const char*> args{settings.server.c_str(), "--listen", "127.0.0.1:0", "--threads",
-                                  threads.c_str(),         nullptr};
+    // The load has no backend: its players' user ids are taken on trust.
+    std::vector<const char*> args{settings.server.c_str(), "--listen", "127.0.0.1:0", "--trust-user-ids",
+                                  "--threads", threads.c_str(), nullptr};
     pid_t server = 0;
     if (posix_spawn(&server, args[0], &actions, nullptr, const_cast<char**>(args.data()), environ) != 0) {
         std::cerr << "rooms_load: cannot start " << settings.server << "\n";

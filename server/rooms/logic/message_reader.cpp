@@ -42,4 +42,12 @@ std::optional<nlohmann::json> readMessage(std::string_view text, std::string& er
     return message;
 }
 
+bool isHelloWithUserId(const nlohmann::json& message) {
+    if (!message.is_object()) return false;
+    auto op = message.find("op");
+    auto userId = message.find("userId");
+    return op != message.end() && op->is_string() && *op == "hello" && userId != message.end() &&
+           userId->is_string();
+}
+
 } // namespace semailles::rooms

@@ -12,4 +12,7 @@ namespace semailles::rooms {
 // than any message of the protocol (so that parsing stays shallow).
 std::optional<nlohmann::json> readMessage(std::string_view text, std::string& error, int maxDepth = 16);
 
+// Whether the message is a hello with a text user id: false for anything else, whatever its shape.
+bool isHelloWithUserId(const nlohmann::json& message);
+
 } // namespace semailles::rooms

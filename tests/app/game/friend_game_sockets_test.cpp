@@ -42,7 +42,8 @@ Color couleur(Joueur& j, const char* name) {
 struct FriendGameSockets : ::testing::Test {
     backend::testing::TestStore store;
     backend::testing::InProcessBackend backend{store};
-    rooms_test::ServerFixture server;
+    // Every hello is proven by the backend above, as in a deployment.
+    rooms_test::ServerFixture server{{}, "http://127.0.0.1:" + std::to_string(backend.port())};
     Joueur awa{server.url(), backend.url(), "Awa"}, kofi{server.url(), backend.url(), "Kofi"};
 
     void SetUp() override {

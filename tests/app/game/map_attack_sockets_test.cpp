@@ -52,7 +52,8 @@ struct Joueur : testing::Instance {
 struct MapAttackSockets : ::testing::Test {
     backend::testing::TestStore store;
     backend::testing::InProcessBackend backend{store};
-    rooms_test::ServerFixture server;
+    // Every hello is proven by the backend above, as in a deployment.
+    rooms_test::ServerFixture server{{}, "http://127.0.0.1:" + std::to_string(backend.port())};
     std::string urlJoueur = backend.url();
     Joueur attaquant{server.url(), urlJoueur, "Awa"}, defenseur{server.url(), urlJoueur, "Kofi"};
     // Each side touches its first playable hole, but this one its last: with this play it wins.

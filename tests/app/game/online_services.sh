@@ -1,7 +1,7 @@
 # Sourced by the online tests, after $work exists and with $backend_bin and $rooms_bin set: starts the
-# real backend (its SQLite file in $work) and the room service, each on a free loopback port, exports
-# the addresses the game reads (SEMAILLES_URL_JOUEUR, SEMAILLES_GAMES_URL, and $rooms_url for --rooms)
-# and stops both on exit with the game processes in $pids (see stop_online_test below).
+# real backend (its SQLite file in $work) and the room service, which proves user ids with it, each on
+# a free loopback port, exports the addresses the game reads (SEMAILLES_URL_JOUEUR, SEMAILLES_GAMES_URL,
+# and $rooms_url for --rooms) and stops both on exit with the game processes in $pids (see stop_online_test below).
 backend_pid="" rooms_pid=""
 stop_online_services() {
   [ -n "$backend_pid" ] && kill "$backend_pid" 2>/dev/null && wait "$backend_pid" 2>/dev/null
@@ -31,12 +31,16 @@ port_in_log() {
 "$backend_bin" --listen 127.0.0.1:0 --sqlite "$work/backend.sqlite" --zones "$zones_file" --threads 4 \
   >"$work/backend.log" 2>&1 &
 backend_pid=$!
-"$rooms_bin" --listen 127.0.0.1:0 >"$work/rooms.log" 2>&1 &
-rooms_pid=$!
 backend_port=$(port_in_log "$work/backend.log" 's/^semailles-backend listening on 127\.0\.0\.1:\([0-9]*\) .*/\1/p' "$backend_pid")
+if [ -z "$backend_port" ]; then
+  echo "the backend did not start"; cat "$work/backend.log"; exit 1
+fi
+# The room service proves every player's user id with that backend.
+"$rooms_bin" --listen 127.0.0.1:0 --backend "http://127.0.0.1:$backend_port" >"$work/rooms.log" 2>&1 &
+rooms_pid=$!
 rooms_port=$(port_in_log "$work/rooms.log" 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$rooms_pid")
-if [ -z "$backend_port" ] || [ -z "$rooms_port" ]; then
-  echo "the services did not start"; cat "$work/backend.log" "$work/rooms.log"; exit 1
+if [ -z "$rooms_port" ]; then
+  echo "the room service did not start"; cat "$work/backend.log" "$work/rooms.log"; exit 1
 fi
 export SEMAILLES_URL_JOUEUR="http://127.0.0.1:$backend_port/connectunity/joueur.php"
 export SEMAILLES_GAMES_URL="http://127.0.0.1:$backend_port/games"

@@ -33,7 +33,8 @@ using testing::Instance;
 struct OnlineSockets : ::testing::Test {
     backend::testing::TestStore store;
     backend::testing::InProcessBackend backend{store};
-    rooms_test::ServerFixture server;
+    // Every hello is proven by the backend above, as in a deployment.
+    rooms_test::ServerFixture server{{}, "http://127.0.0.1:" + std::to_string(backend.port())};
     std::string urlJoueur = backend.url();
     Instance rouge{server.url(), urlJoueur, "Rouge"}, bleu{server.url(), urlJoueur, "Bleu"};
 

@@ -3,6 +3,7 @@
 // A game instance wired as the game ships, on virtual time, whose backend and room service are real servers
 // on loopback; and the account it plays with, made by the backend's own account-creation operation.
 #include "app/game/game_wiring.h"
+#include "app/game/rooms_proof.h"
 #include "match/model/match_board.h"
 #include "match/turn/partie_state.h"
 #include "match/turn/traitements_partages.h"
@@ -46,10 +47,17 @@ inline std::string creerCompte(const std::string& urlJoueur, const std::string& 
 }
 
 struct Instance {
+    Instance(const Instance&) = delete; // its rooms client reads this instance's data
+    Instance& operator=(const Instance&) = delete;
     Instance(const std::string& rooms, const std::string& urlJoueur, const std::string& nom) : pseudo(nom) {
         platform::HeadlessOptions options;
         platform::BeastRoomsClient::Options client;
         client.url = rooms;
+        // The game's own choice of secret, read from this instance's data at every hello.
+        client.proof = [this](const std::string& userId) {
+            auto& e = engine();
+            return roomsProof(userId, e.settings(), e.files(), e.log(), e.clock());
+        };
         options.rooms = std::make_unique<platform::BeastRoomsClient>(client);
         options.http = std::make_unique<platform::CurlHttpClient>();
         driver = std::make_unique<platform::HeadlessDriver>(std::move(options));

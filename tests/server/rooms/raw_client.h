@@ -30,6 +30,27 @@ public:
         ws_.binary(true);
         ws_.write(boost::asio::buffer(bytes));
     }
+    // The next text the service sends, or nullopt when it closes or the deadline passes first.
+    std::optional<std::string> nextText(std::chrono::milliseconds deadline) {
+        namespace beast = boost::beast;
+        std::optional<std::string> text;
+        bool done = false;
+        ws_.async_read(buffer_, [&](beast::error_code ec, std::size_t) {
+            done = true;
+            if (ec) return;
+            text = beast::buffers_to_string(buffer_.data());
+            buffer_.consume(buffer_.size());
+        });
+        ioc_.restart();
+        ioc_.run_for(deadline);
+        if (!done) { // no handler may outlive this call
+            beast::error_code ignored;
+            ws_.next_layer().cancel(ignored);
+            ioc_.restart();
+            ioc_.run();
+        }
+        return text;
+    }
     // Reads until the service closes: its close code and reason, or nullopt at the deadline.
     std::optional<std::pair<int, std::string>> closeReason(std::chrono::milliseconds deadline) {
         namespace beast = boost::beast;

@@ -6,14 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
+#include <string>
 
 namespace semailles::rooms_test {
 
-// A room server on a free loopback port inside the test process, and its clients.
+// A room server on a free loopback port inside the test process, and its clients. It takes user ids
+// on trust, for the tests of the room logic, unless it is given a backend to prove them with.
 class ServerFixture {
 public:
-    explicit ServerFixture(rooms::ServerOptions options = {}) : log_(logText_) {
+    explicit ServerFixture(rooms::ServerOptions options = {}, std::optional<std::string> backendUrl = std::nullopt)
+        : log_(logText_) {
+        options.trustUserIds = !backendUrl;
+        if (backendUrl) options.backendUrl = *backendUrl;
         options.host = "127.0.0.1";
         options.port = 0;
         options.threads = 2;
@@ -29,6 +35,7 @@ public:
     unsigned short port() const { return server_->port(); }
     std::string url() const { return "ws://127.0.0.1:" + std::to_string(port()) + "/"; }
     rooms::RoomServer& server() { return *server_; }
+    std::string logText() const { return logText_.str(); }
 
     Player connect(const std::string& user, const std::string& gameVersion = "0.1") {
         BeastRoomsClient::Options options;

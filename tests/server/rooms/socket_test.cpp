@@ -173,6 +173,7 @@ TEST(SocketRooms, MalformedOversizedAndFloodingClientsAreCutOffWhileAMatchGoesOn
          "the first message must be hello"},
         {"another version", [](RawClient& c) { c.sendText(R"({"v":9,"op":"hello"})"); }, 1008,
          "unsupported protocol version (this service speaks v 1)"},
+        {"an op that is not text", [](RawClient& c) { c.sendText(R"({"v":1,"op":5})"); }, 1008, "missing field op"},
     };
     int relayed = 0;
     for (const auto& abuse : abuses) {
@@ -240,7 +241,7 @@ TEST(SocketRooms, APeerKilledOrFrozenIsNoticedByTheOtherWithinTheHeartbeat) {
 }
 
 std::unique_ptr<ChildProcess> startServer(std::vector<std::string> args, unsigned short& port) {
-    args.insert(args.begin(), {SEMAILLES_ROOMS_EXE, "--listen", "127.0.0.1:0"});
+    args.insert(args.begin(), {SEMAILLES_ROOMS_EXE, "--listen", "127.0.0.1:0", "--trust-user-ids"});
     auto server = std::make_unique<ChildProcess>(args);
     auto line = server->readLine(5s);
     if (!line || line->rfind("listening on 127.0.0.1:", 0) != 0) return nullptr;

@@ -117,7 +117,7 @@ TEST_F(TwoNodes, ARoomNameIsTakenByOneNodeOnly) {
 
 // A node killed outright withdraws nothing; the others stop listing its rooms once its key lapses.
 TEST_F(TwoNodes, TheRoomsOfANodeThatDiedLeaveTheLobby) {
-    ChildProcess node({SEMAILLES_ROOMS_EXE, "--listen", "127.0.0.1:0", "--redis", redisUrl()});
+    ChildProcess node({SEMAILLES_ROOMS_EXE, "--listen", "127.0.0.1:0", "--trust-user-ids", "--redis", redisUrl()});
     auto line = node.readLine(5s);
     ASSERT_TRUE(line && line->rfind("listening on 127.0.0.1:", 0) == 0);
     BeastRoomsClient::Options options;

@@ -1,0 +1,60 @@
+#include "server/backend/identity_check.h"
+
+#include "server/backend/credentials.h"
+#include "server/backend/form.h"
+#include "server/backend/games_identity.h"
+
+#include <sodium.h>
+
+namespace semailles::backend {
+namespace {
+
+constexpr std::string_view kOperation = "identity.check";
+
+Reply text(int status, std::string_view line) {
+    return Reply{status, "text/plain; charset=utf-8", std::string(line) + "\n", kOperation};
+}
+
+bool sameHash(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && sodium_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+} // namespace
+
+Reply IdentityCheck::handle(std::string_view body) {
+    std::string error;
+    auto form = Form::decode(body, error);
+    if (!form) return text(400, error);
+    const std::string* userId = form->find("userId");
+    const std::string* proof = form->find("proof");
+    if (!userId) return text(400, "missing field userId");
+    if (!proof) return text(400, "missing field proof");
+    try {
+        return proves(*userId, *proof) ? text(200, "proven") : text(403, "not proven");
+    } catch (const StoreError&) {
+        return text(503, "store unavailable");
+    }
+}
+
+// The form of the secret says which kind it is: the three never look alike. The three kinds of id
+// share one namespace in the rooms, so each is proven only where no other kind has a better claim:
+// an id of the push ids' form only by its push token, and an account's name only by its credential
+// when the account has a password (as the account sync never opens such an account by a games name).
+bool IdentityCheck::proves(std::string_view userId, std::string_view proof) {
+    if (userId.empty() || proof.empty() || userId.size() > Limits::userId || proof.size() > Limits::proof)
+        return false;
+    if (std::string hash = pushTokenHash(proof); !hash.empty()) {
+        auto stored = store_.pushDeviceTokenHash(userId);
+        return stored && sameHash(*stored, hash);
+    }
+    if (isPushId(userId)) return false;
+    if (std::string hash = credentialHash(proof); !hash.empty()) {
+        auto owner = store_.credentialOwner(hash);
+        return owner && *owner == userId;
+    }
+    if (!provesGamesName(store_, userId, proof)) return false;
+    auto account = store_.findAccount(userId);
+    return !account || !account->passwordHash;
+}
+
+} // namespace semailles::backend
