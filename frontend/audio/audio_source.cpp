@@ -17,6 +17,7 @@ void AudioSource::pause() { engine().audio().pause(id()); }
 void AudioSource::unpause() { engine().audio().unpause(id()); }
 void AudioSource::stop() { engine().audio().stop(id()); }
 bool AudioSource::isPlaying() const { return id_ && engine().audio().isPlaying(*id_); }
+double AudioSource::clipSeconds() const { return clip.empty() ? 0 : engine().audio().clipSeconds(clip); }
 void AudioSource::setVolume(float volume) { engine().audio().setVolume(id(), volume); }
 
 void AudioSource::setMute(bool mute) {

@@ -20,6 +20,8 @@ public:
     void unpause();
     void stop();
     bool isPlaying() const;
+    // The length of `clip`, in seconds.
+    double clipSeconds() const;
     void setVolume(float volume);
     void setMute(bool mute);
     bool mute() const { return mute_; }

@@ -16,7 +16,8 @@ void MultipleSong::start() { state<PlaylistState>().index = 0; }
 
 platform::Micros MultipleSong::updateDue() const {
     if (songs.empty() || state<PlaylistState>().estEnPause) return platform::kNever;
-    return engine().realNow() + platform::toMicros(0.5);
+    const platform::Micros now = engine().realNow();
+    return tuneEnds_ > now ? tuneEnds_ : now + platform::toMicros(0.5);
 }
 
 void MultipleSong::update() {
@@ -26,6 +27,7 @@ void MultipleSong::update() {
     source_->clip = songs[static_cast<std::size_t>(playlist.index)];
     source_->loop = false;
     source_->play();
+    tuneEnds_ = engine().realNow() + platform::toMicros(source_->clipSeconds());
     playlist.indexSonEnCours = playlist.index;
     if (++playlist.index == static_cast<int>(songs.size())) playlist.index = 0;
 }

@@ -18,12 +18,14 @@ public:
     void awake() override;
     void start() override;
     void update() override;
-    // It checks twice a second whether the tune has ended, and not at all while paused: a window
-    // waiting for the player need not wake every frame for a tune that lasts minutes.
+    // Due when the tune should end, then twice a second until it has (output paused meanwhile
+    // holds it back), and never while the playlist is paused: a window waiting for the player need
+    // not wake every frame for a tune that lasts minutes.
     platform::Micros updateDue() const override;
 
 private:
     AudioSource* source_ = nullptr;
+    platform::Micros tuneEnds_ = 0; // on the real clock
 };
 
 } // namespace semailles::frontend

@@ -49,6 +49,13 @@ Mix_Chunk* MixerAudio::chunk(const std::string& name) {
     return clip.chunk;
 }
 
+double MixerAudio::clipSeconds(const std::string& clip) {
+    // The output was opened as 16-bit stereo at the synthesizer's rate, and every chunk is in that form.
+    constexpr double bytesPerSecond = synth::sampleRate * 2 * sizeof(std::int16_t);
+    const Mix_Chunk* c = chunk(clip);
+    return c ? c->alen / bytesPerSecond : 0;
+}
+
 Mix_Chunk* MixerAudio::fromFile(const std::string& name) const {
     // Clip names are the game's own, but a name still never leaves its folder.
     const std::filesystem::path relative = std::filesystem::path(name + ".wav").lexically_normal();

@@ -35,6 +35,7 @@ public:
     void unpause(AudioSourceId source) override;
     void stop(AudioSourceId source) override;
     bool isPlaying(AudioSourceId source) const override;
+    double clipSeconds(const std::string& clip) override { return toSeconds(length_(clip)); }
     void setVolume(AudioSourceId source, float volume) override;
     void setMute(AudioSourceId source, bool mute) override;
     void setPausedAll(bool paused) override;

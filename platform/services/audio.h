@@ -28,6 +28,8 @@ public:
     // True from a play until its clip (or a one-shot on the source) is over or stopped; a paused
     // source still counts as playing, so that nothing starts over it.
     virtual bool isPlaying(AudioSourceId source) const = 0;
+    // How long the clip lasts, in seconds; 0 for one there is no sound for. Asking may make it.
+    virtual double clipSeconds(const std::string& clip) = 0;
     virtual void setVolume(AudioSourceId source, float volume) = 0;
     virtual void setMute(AudioSourceId source, bool mute) = 0;
 

@@ -31,6 +31,18 @@ TEST_F(PlaylistTest, PlaysItsClipsInOrderAndLoops) {
     EXPECT_EQ(driver.engine().state<PlaylistState>().indexSonEnCours, 0);
 }
 
+TEST_F(PlaylistTest, AsksForAFrameWhenItsTuneEndsAndNoneBefore) {
+    auto& playlist = *driver.find(ClickSound::matchMusicObject)->getComponent<MultipleSong>();
+    const platform::Micros now = driver.engine().realNow();
+    const platform::Micros ends = playlist.updateDue(); // the recorder's clips last a second
+    EXPECT_GT(ends, now + platform::toMicros(0.9));
+    EXPECT_LE(ends, now + platform::toMicros(1));
+    driver.advance(0.4);
+    EXPECT_EQ(playlist.updateDue(), ends);
+    clickSound(driver).stopMusique(ClickSound::matchScene);
+    EXPECT_EQ(playlist.updateDue(), platform::kNever);
+}
+
 TEST_F(PlaylistTest, WaitsWhileTheMusicButtonHasPausedIt) {
     clickSound(driver).stopMusique(ClickSound::matchScene);
     driver.advance(5);
