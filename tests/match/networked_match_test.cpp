@@ -115,10 +115,17 @@ protected:
         ensemble([] { return false; }, seconds);
     }
     // The phone joins the room and loads the match scene, as the mode menu does.
-    void entrer(Phone& phone) {
-        phone.engine().rooms().joinOrCreateRoom(salle("Rouge"));
+    void entrer(Phone& phone, const std::string& nomSalle = "Rouge") {
+        phone.engine().rooms().joinOrCreateRoom(salle(nomSalle));
         ASSERT_TRUE(phone.driver->advanceUntil([&] { return phone.engine().rooms().room() != nullptr; }, 2));
         ASSERT_TRUE(phone.driver->loadScene(kSceneJeu));
+    }
+    // Alone in its room, the phone plays the computer after 120 s, not before: "Jeu" loads again.
+    static void attendreLOrdinateur(Phone& seul) {
+        seul.driver->advance(119);
+        EXPECT_FALSE(seul.scenes->a(kSceneJeu));
+        seul.driver->advance(1.5);
+        EXPECT_TRUE(seul.scenes->a(kSceneJeu));
     }
     bool memesPlateaux() {
         return rouge.board().half(Side::Humain) == bleu.board().half(Side::Humain) &&
@@ -203,13 +210,8 @@ TEST_F(NetworkedMatch, AnAttackerAloneFor120SecondsPlaysTheComputerAndOneJoinedA
 
     Phone seul{service, "Seul"};
     seul.engine().state<MatchConfig>().isModeMap = true;
-    seul.engine().rooms().joinOrCreateRoom(salle("Seul"));
-    ASSERT_TRUE(seul.driver->advanceUntil([&] { return seul.engine().rooms().room() != nullptr; }, 2));
-    ASSERT_TRUE(seul.driver->loadScene(kSceneJeu));
-    seul.driver->advance(119);
-    EXPECT_FALSE(seul.scenes->a(kSceneJeu));
-    seul.driver->advance(1.5);
-    EXPECT_TRUE(seul.scenes->a(kSceneJeu));
+    entrer(seul, "Seul");
+    attendreLOrdinateur(seul);
     const auto& config = seul.engine().state<MatchConfig>();
     EXPECT_FALSE(config.isOnline);
     EXPECT_TRUE(config.isSinglePlayer && config.isModeMap);
@@ -218,14 +220,9 @@ TEST_F(NetworkedMatch, AnAttackerAloneFor120SecondsPlaysTheComputerAndOneJoinedA
 // A classic online match falls back to the computer too, as a classic match.
 TEST_F(NetworkedMatch, AClassicPlayerAloneFor120SecondsPlaysTheComputerOffTheMap) {
     Phone seul{service, "Seul"};
-    seul.engine().rooms().joinOrCreateRoom(salle("Seul"));
-    ASSERT_TRUE(seul.driver->advanceUntil([&] { return seul.engine().rooms().room() != nullptr; }, 2));
-    ASSERT_TRUE(seul.driver->loadScene(kSceneJeu));
+    entrer(seul, "Seul");
     EXPECT_FALSE(seul.driver->visible(jeu::TextCompteARebours));
-    seul.driver->advance(119);
-    EXPECT_FALSE(seul.scenes->a(kSceneJeu));
-    seul.driver->advance(1.5);
-    EXPECT_TRUE(seul.scenes->a(kSceneJeu));
+    attendreLOrdinateur(seul);
     const auto& config = seul.engine().state<MatchConfig>();
     EXPECT_FALSE(config.isOnline);
     EXPECT_TRUE(config.isSinglePlayer);

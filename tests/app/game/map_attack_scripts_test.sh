@@ -12,11 +12,7 @@ here=$(dirname "$0")
 work=$(mktemp -d)
 source "$here/online_services.sh"
 
-fail() {
-  echo "$1"
-  for p in Awa Kofi; do echo "--- $p:"; tail -15 "$work/$p.out" 2>/dev/null; tail -5 "$work/$p.err" 2>/dev/null; done
-  exit 1
-}
+fail() { fail_with_players "$1" Awa Kofi; }
 # Runs script $2 for player $1 with seed $3 in the background, its output appended to the player's.
 start() {
   sed "s/NAME/$1/" "$here/online/$2.script" >"$work/$1.$2.script"

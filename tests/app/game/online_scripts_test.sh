@@ -11,11 +11,7 @@ here=$(dirname "$0")
 work=$(mktemp -d)
 source "$here/online_services.sh"
 
-fail() {
-  echo "$1"
-  for p in Rouge Bleu; do echo "--- $p:"; tail -15 "$work/$p.out" 2>/dev/null; tail -5 "$work/$p.err" 2>/dev/null; done
-  exit 1
-}
+fail() { fail_with_players "$1" Rouge Bleu; }
 play() {
   sed "s/NAME/$1/" "$here/online/online_match.script" >"$work/$1.script"
   timeout 400 "$game" --script "$work/$1.script" --rooms "$rooms_url" --data-dir "$work/$1" --seed "$2" \

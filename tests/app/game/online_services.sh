@@ -17,6 +17,13 @@ stop_online_test() {
   rm -rf "$work"
 }
 trap stop_online_test EXIT
+# Prints MESSAGE and the end of each named player's output ($work/NAME.out, .err), then fails.
+fail_with_players() { # message name...
+  echo "$1"
+  shift
+  for p in "$@"; do echo "--- $p:"; tail -15 "$work/$p.out" 2>/dev/null; tail -5 "$work/$p.err" 2>/dev/null; done
+  exit 1
+}
 # The port a server wrote in its log, waiting for it at most ten seconds.
 port_in_log() {
   local log=$1 pattern=$2 pid=$3 port=""
