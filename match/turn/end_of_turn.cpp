@@ -41,7 +41,8 @@ void TraitementsPartages::jemeCouche(Side side) {
 
     const auto perdant = rules.perdant(state<MatchBoard>());
     if (perdant && !state<PartieState>().partieTerminee) {
-        finDePartie(*perdant);
+        // The booking is stored as one: counters, scores, gold, quests and a boss's reward together.
+        e.settings().transaction([&] { finDePartie(*perdant); });
     } else if (!perdant) {
         const Side aJouer = board::other(side);
         // A star is for one turn of the player: gone once the other side is to move.
