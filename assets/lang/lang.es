@@ -239,6 +239,7 @@
 ["game.ami.jouer", "Jugar"],
 ["game.ami.invitation", "Unirse a la sala"],
 ["game.ami.sanscompte", "Inicia sesión para ver a tus amigos y jugar con ellos."],
+["game.ami.achatrequis", "Para invitar a un amigo a una partida necesitas «Jugar con un amigo», a la venta en la tienda. Unirse a la partida de un amigo es gratis."],
 ["game.compte.lien", "Iniciar sesión o crear una cuenta con contraseña"],
 ["game.ami.nomsalle", "Nombre de la sala…"],
 ["game.shop.titre2", "Makoko"],
