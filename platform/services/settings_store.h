@@ -25,7 +25,7 @@ public:
     virtual void deleteKey(std::string_view key) = 0;
     virtual void deleteAll() = 0;
     // Every write is already durable when it returns; flush is the explicit checkpoint callers ask for.
-    // Inside a transaction it waits for the transaction's end.
+    // Inside a transaction it does nothing: the transaction stores its writes at its end.
     virtual void flush() = 0;
 
     // Runs fn as one change: the writes it makes are stored together, so that a crash leaves the store

@@ -376,21 +376,28 @@ TEST_F(SqliteSettingsStoreTest, ARefusedEraseIsReplayedAtTheNextFlush) {
 TEST_F(SqliteSettingsStoreTest, ARefusedTransactionIsSavedWholeOrNotAtAll) {
     open()->setInt(keys::nbGold, 900);
     const std::string big(1024 * 1024, 'b');
-    int code = runInChild([&]() -> int {
-        SqliteSettingsOpen opened = SqliteSettingsStore::open(file());
-        if (!opened.store) return 10;
-        SqliteSettingsStore& store = *opened.store;
-        if (!setFileLimit(smallFileLimit)) return 11;
-        store.transaction([&] {
-            store.setInt(keys::nbGold, 400);
-            store.setString("big", big);
+    // In a child on a full disk: a purchase-like transaction refused, then `after` (exit codes from 20),
+    // then a kill, so that only what reached the file remains.
+    auto refusedThen = [&](const std::function<int(SqliteSettingsStore&)>& after) {
+        return runInChild([&]() -> int {
+            SqliteSettingsOpen opened = SqliteSettingsStore::open(file());
+            if (!opened.store) return 10;
+            SqliteSettingsStore& store = *opened.store;
+            if (!setFileLimit(smallFileLimit)) return 11;
+            store.transaction([&] {
+                store.setInt(keys::nbGold, 400);
+                store.setString("big", big);
+            });
+            if (store.unsavedChanges() != 2 || store.lastError().empty()) return 12;
+            if (store.getInt(keys::nbGold) != 400) return 13;
+            if (int code = after(store); code != 0) return code;
+            ::raise(SIGKILL);
+            return 14;
         });
-        if (store.unsavedChanges() != 2 || store.lastError().empty()) return 12;
-        if (store.getInt(keys::nbGold) != 400) return 13;
+    };
+    int code = refusedThen([](SqliteSettingsStore& store) {
         store.setInt(keys::nbGold, 300); // refused again, with "big"
-        if (store.unsavedChanges() != 2) return 14;
-        ::raise(SIGKILL);
-        return 15;
+        return store.unsavedChanges() == 2 ? 0 : 20;
     });
     ASSERT_EQ(code, 128 + SIGKILL);
     {
@@ -399,21 +406,10 @@ TEST_F(SqliteSettingsStoreTest, ARefusedTransactionIsSavedWholeOrNotAtAll) {
         EXPECT_FALSE(store->hasKey("big"));
     }
 
-    code = runInChild([&]() -> int {
-        SqliteSettingsOpen opened = SqliteSettingsStore::open(file());
-        if (!opened.store) return 10;
-        SqliteSettingsStore& store = *opened.store;
-        if (!setFileLimit(smallFileLimit)) return 11;
-        store.transaction([&] {
-            store.setInt(keys::nbGold, 400);
-            store.setString("big", big);
-        });
-        if (store.unsavedChanges() != 2) return 12;
-        if (!setFileLimit(RLIM_INFINITY)) return 13;
+    code = refusedThen([](SqliteSettingsStore& store) {
+        if (!setFileLimit(RLIM_INFINITY)) return 20;
         store.setInt(keys::kpa, 1); // saves the three together
-        if (store.unsavedChanges() != 0 || !store.lastError().empty()) return 14;
-        ::raise(SIGKILL);
-        return 15;
+        return store.unsavedChanges() == 0 && store.lastError().empty() ? 0 : 21;
     });
     ASSERT_EQ(code, 128 + SIGKILL);
     auto store = open();
