@@ -259,6 +259,7 @@
 ["game.shop.enusage", "Tu tablero actual"],
 ["game.shop.possede", "Adquirido"],
 ["game.shop.bientot", "Próximamente"],
+["game.shop.chatbientot", "El chat llegará pronto: todavía no se puede comprar."],
 ["game.map.attenteexplication", "Cada dos horas recuperas un punto de ataque, hasta cinco. Cada vídeo que ves ahorra media hora, seis vídeos al día."],
 ["game.map.videotemps", "Ver un vídeo: -30 min"],
 ["game.pub.titre", "Semailles: cuatro maestros te esperan"],

@@ -259,6 +259,7 @@
 ["game.shop.enusage", "Ваша текущая доска"],
 ["game.shop.possede", "Куплено"],
 ["game.shop.bientot", "Скоро"],
+["game.shop.chatbientot", "Чат скоро появится: купить его пока нельзя."],
 ["game.map.attenteexplication", "Очко атаки возвращается каждые два часа, до пяти. Каждое просмотренное видео экономит полчаса, шесть видео в день."],
 ["game.map.videotemps", "Смотреть видео: -30 мин"],
 ["game.pub.titre", "Semailles: вас ждут четыре мастера"],

@@ -42,7 +42,7 @@ inline constexpr std::array kShopItems{
              "game.shop.marchandbosslock"},
     // The chat is not built yet: its card says so, and the flag waits for it.
     ShopItem{"game.shop.titre3", "game.shop.chat", "shop/chat", keys::chatPaye, 200, CardOpens::Purchase,
-             Requirement::ComingSoon, {}, "game.shop.bientot"},
+             Requirement::ComingSoon, {}, "game.shop.chatbientot"},
     ShopItem{"game.shop.titre4", "game.shop.bigboss", "shop/tyran", keys::boss4ePaye, 1200,
              CardOpens::Purchase, Requirement::StageReached, keys::isQuatriemeDefiActive,
              "game.shop.bigbosslock"},

@@ -184,7 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          frontend::kSceneHistoire, frontend::kSceneHistoireLoukouza,
                                          "PartieMarchand", frontend::kSceneChallengeMenu, "Challenge1",
                                          "Challenge5", frontend::kSceneTutorielDebut,
-                                         frontend::kSceneTutorielPart1, frontend::kSceneTutorielPart2),
+                                         frontend::kSceneTutorielPart1, frontend::kSceneTutorielPart2,
+                                         frontend::kSceneListeAmis),
                        ::testing::Values("French", "English", "Spanish", "Japanese", "Russian")),
     [](const auto& info) {
         std::string name = std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param);

@@ -200,7 +200,7 @@ TEST_F(ShopTest, TheChatIsComingSoonAndCannotBeBought) {
     EXPECT_EQ(driver.text(m::articlePossede(3)), "Coming soon") << "the card says so";
     EXPECT_FALSE(driver.visible(m::articlePrix(3)));
     ASSERT_EQ(driver.press(m::article(3)), PressResult::Pressed);
-    EXPECT_EQ(driver.text(m::TextMessageAchat), "Coming soon");
+    EXPECT_EQ(driver.text(m::TextMessageAchat), "The chat is coming soon: it cannot be bought yet.");
     EXPECT_EQ(driver.text(m::BtnDebloquer), "Locked");
     ASSERT_EQ(driver.press(m::BtnDebloquer), PressResult::Pressed);
     EXPECT_FALSE(settings().hasKey(keys::chatPaye));

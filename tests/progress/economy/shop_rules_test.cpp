@@ -60,7 +60,7 @@ TEST(ShopRules, EachItemsVerdictAndMessage) {
              ItemCase{"a boss bought, its stage gone", keys::boss4ePaye, 0, {keys::boss4ePaye}, Verdict::Owned,
                       "game.shop.dejapaye"},
              ItemCase{"the chat is not sold yet", keys::chatPaye, 5000, {}, Verdict::ComingSoon,
-                      "game.shop.bientot"},
+                      "game.shop.chatbientot"},
              ItemCase{"a chat bought before stays owned", keys::chatPaye, 0, {keys::chatPaye}, Verdict::Owned,
                       "game.shop.dejapaye"},
              ItemCase{"friend play for a newcomer", keys::JepeuxJouerAvecUnAmi, 400, {}, Verdict::Buyable,
