@@ -142,6 +142,7 @@ inline constexpr const char* MinuteHorloge = "MinuteHorloge";
 inline constexpr const char* SecondeHorloge = "SecondeHorloge";
 inline constexpr const char* TempsDeJeuParCoup = "TempsDeJeuParCoup";
 inline constexpr const char* CoupJoueAvantChangementPanel = "CoupJoueAvantChangementPanel";
+inline constexpr const char* TexteEchange = "TexteEchange";
 inline constexpr const char* ParticuleExplosionGriot = "ParticuleExplosionGriot";
 inline constexpr const char* NuagesOrage = "NuagesOrage";
 inline constexpr const char* Orages = "Orages";

@@ -1,6 +1,7 @@
 #include "boss_fixture.h"
 
 #include "board/rules.h"
+#include "match/scene/jeu_names.h"
 #include "progress/settings_keys.h"
 
 #include <algorithm>
@@ -177,6 +178,13 @@ TEST_P(BoardSwap, SwapsHoleForHoleOnceWhileTheBossIsLosing) {
     if (t.humain.total() <= 15) {
         EXPECT_TRUE(aventure().isHumainDejaMene);
     }
+    // While it is shown, the swap says why in the boss's own words.
+    const platform::GameObject* pourquoi = engine().findIncludingInactive(jeu::TexteEchange);
+    EXPECT_EQ(pourquoi != nullptr, !t.boss->texteEchange.empty()) << t.what;
+    EXPECT_EQ(pourquoi && pourquoi->activeInHierarchy(), t.echange) << t.what;
+    if (pourquoi) {
+        EXPECT_EQ(pourquoi->getComponent<platform::Text>()->text, t.boss->texteEchange) << t.what;
+    }
     if (!t.echange) {
         EXPECT_EQ(plateau(Side::Humain), humain) << t.what;
         EXPECT_EQ(aventure().coupJoueAvantChangement, t.dejaEchange ? 1 : 0) << t.what;
@@ -190,6 +198,7 @@ TEST_P(BoardSwap, SwapsHoleForHoleOnceWhileTheBossIsLosing) {
     const double debutEchange = driver.now();
     ASSERT_TRUE(driver.advanceUntil([&] { return tp().moveUnderWay(); }, 30));
     EXPECT_GE(driver.now() - debutEchange, 7 + 1 + 1 - 0.05);
+    EXPECT_FALSE(pourquoi->activeInHierarchy());
     ASSERT_TRUE(driver.advanceUntil([&] { return !tp().moveUnderWay(); }, 60));
     EXPECT_TRUE(viewShowsModel());
 }
