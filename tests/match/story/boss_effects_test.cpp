@@ -192,6 +192,9 @@ TEST_P(BoardSwap, SwapsHoleForHoleOnceWhileTheBossIsLosing) {
     }
     EXPECT_EQ(plateau(Side::Humain), bot) << t.what;
     EXPECT_EQ(plateau(Side::Bot), humain) << t.what;
+    // No empty turn message over the swap: the computer's turn is announced once the seeds have flown.
+    driver.frames(1);
+    EXPECT_NE(engine().findIncludingInactive(jeu::TextQuiJoueHumain)->getComponent<platform::Text>()->text, "");
     EXPECT_EQ(sons(*device, "sound8"), 1);
     EXPECT_EQ(aventure().coupJoueAvantChangement, 1);
     // The computer waits while the swap is shown, then plays.
