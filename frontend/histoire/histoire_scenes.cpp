@@ -30,7 +30,8 @@ template <class Animation> Animation& construire(Scene& scene, const std::string
     animation.imageHistoire = planche.getComponent<Image>();
 
     auto& panel = picture(root, "panelexte", "ui/panel", kPanelCache, {1160, 170});
-    auto& texte = label(panel, "texteHistoire", "", {0, 0, 0}, 24, {1100, 150});
+    // Inside the scroll's rolled ends.
+    auto& texte = label(panel, "texteHistoire", "", {0, 0, 0}, 24, {1030, 150});
     texte.getComponent<Text>()->color = kInk;
     animation.panelexte = &panel;
     animation.texteHistoire = texte.getComponent<Text>();

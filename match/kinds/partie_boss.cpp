@@ -189,6 +189,12 @@ std::string PartieBoss::reserver(bool perdu) const {
     if (bigBoss && aventure.effets) aventure.effets->detruireInstancePrefabAnimationStorm();
     if (perdu) {
         progress::Record(settings).defaite();
+        // A defeat on time is no defeat on the board: the panel says which.
+        if (aventure.tempsEpuise)
+            ecrire(e, jeu::TextRaisonResultat, tp_.cle("game.marchand.tempsepuise"));
+        else if (aventure.isFinTempsAtteint && !board::classicLoser(e.state<MatchBoard>().half(Side::Humain),
+                                                                    e.state<MatchBoard>().half(Side::Bot)))
+            ecrire(e, jeu::TextRaisonResultat, tp_.cle("game.marchand.horlogeepuisee"));
         if (&boss_ == &bossGriot())
             settings.setInt(keys::LoukouzaWins, settings.getInt(keys::LoukouzaWins) + 1);
         if (bigBoss) validerSiTenue(e, 23, true, 24);

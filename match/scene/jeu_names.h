@@ -71,6 +71,7 @@ inline constexpr const char* TextRejouer = "TextRejouer";
 inline constexpr const char* TextRestart = "TextRestart";
 inline constexpr const char* TextRestartBouton = "TextRestartBouton";
 inline constexpr const char* TextResultat = "TextResultat";
+inline constexpr const char* TextRaisonResultat = "TextRaisonResultat"; // why, when the result needs saying
 inline constexpr const char* TextResume = "TextResume";
 inline constexpr const char* TextScoreFixe = "TextScoreFixe";
 inline constexpr const char* TextTutoRapide = "TextTutoRapide";

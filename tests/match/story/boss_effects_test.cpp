@@ -20,6 +20,11 @@ int sons(const RecordingDevice& device, std::string_view son) {
 
 // --- The merchant's clock and time per move.
 
+// Why the replay panel says the match was lost, written before the panel shows.
+std::string raisonDuResultat(platform::Engine& engine) {
+    return engine.findIncludingInactive(jeu::TextRaisonResultat)->getComponent<platform::Text>()->text;
+}
+
 // The player holds far more seeds than the merchant; both can play.
 constexpr HalfBoard kHumainRiche = HalfBoard::fromRows({0, 0, 0, 0, 0, 0, 0, 3}, {11, 0, 0, 0, 0, 0, 0, 28});
 constexpr HalfBoard kMarchandPauvre = HalfBoard::fromRows({2, 2, 2, 2, 2, 2, 2, 2}, {1, 1, 1, 1, 1, 1, 0, 0});
@@ -41,6 +46,7 @@ TEST_F(BossFixture, MerchantsClockStartsAtFiveThirtyAndAMoveNotChosenInTimeLoses
     EXPECT_EQ(settings().getInt(keys::nombreDefaite), 1);
     EXPECT_EQ(settings().getInt(keys::nombreVictoire), 0);
     EXPECT_EQ(driver.text("TextQuiJoueHumain"), "Makokogame.yourvictoiry");
+    EXPECT_EQ(raisonDuResultat(engine()), "game.marchand.tempsepuise");
     // Not one of the last two minutes: no tick pulsed.
     EXPECT_EQ(sons(*device, "sound4"), 0);
 }
@@ -67,6 +73,19 @@ TEST_F(BossFixture, TheClockRunningOutDuringTheComputersMoveEndsTheMatchWhenThat
     // The totals decide: the player kept more seeds.
     EXPECT_GT(model().total(Side::Humain), model().total(Side::Bot));
     EXPECT_EQ(settings().getInt(keys::nombreVictoire), 1);
+    EXPECT_EQ(raisonDuResultat(engine()), "");
+}
+
+TEST_F(BossFixture, ADefeatWhenTheClockRunsOutSaysTheTotalsDecided) {
+    demarrerBoss(bossMarchand(), Premier::Humain);
+    poser(kMarchandPauvre, kHumainRiche);
+    ASSERT_EQ(toucher(Side::Humain, premierJouable()), platform::PressResult::Pressed);
+    ASSERT_TRUE(driver.advanceUntil([&] { return isToMove(Side::Bot) && tp().moveUnderWay(); }, 60));
+    aventure().isFinTempsAtteint = true;
+    ASSERT_TRUE(driver.advanceUntil([&] { return partieTerminee(); }, 60));
+    EXPECT_LT(model().total(Side::Humain), model().total(Side::Bot));
+    EXPECT_EQ(settings().getInt(keys::nombreDefaite), 1);
+    EXPECT_EQ(raisonDuResultat(engine()), "game.marchand.horlogeepuisee");
 }
 
 class BossPlay : public BossFixture {
