@@ -302,7 +302,7 @@
 ["game.challenge.infochallenge3", "Solo puedes jugar hoyos con un número impar de semillas. Si juegas uno par, pierdes. ¡Vence al ordenador!"],
 ["game.challenge.infochallenge4", "Partida al revés: el ordenador rechaza las capturas grandes y te va dando semillas. Sé el primero sin hoyos jugables: ¡ganas cuando ya no puedes mover!"],
 ["game.challenge.infochallenge5", "Cada captura vale sus semillas × tu combo. ¡Supera los 500 puntos sin quedarte bloqueado!"],
-["game.challenge.infochallenge6", "Llévate todas las semillas: solo ganas si el ordenador se queda sin ninguna."],
+["game.challenge.infochallenge6", "Llévate todas las semillas: el ordenador debe quedarse sin ninguna. La partida acaba en cuanto no puede jugar: nunca le dejes solo semillas sueltas."],
 ["game.challenge.defi4boque", "El desafío 4 está bloqueado: cómpralo en la tienda para jugarlo."],
 ["game.challenge.defi5boque", "El desafío 5 está bloqueado: cómpralo en la tienda para jugarlo."],
 ["game.challenge.defi6boque", "El desafío 6 está bloqueado: cómpralo en la tienda para jugarlo."],
