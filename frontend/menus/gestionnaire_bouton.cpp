@@ -107,13 +107,9 @@ void GestionnaireBouton::lancerReussites() {
 }
 
 void GestionnaireBouton::lancerHistoire() {
-    auto& settings = engine().settings();
-    if (settings.hasKey(keys::HistoireDejaVu)) {
-        loadScene(engine(), kSceneTableauDeBordHistoire);
-        return;
-    }
-    settings.setInt(keys::HistoireDejaVu, 1);
-    loadScene(engine(), kSceneHistoire);
+    // The opening story stores that it has been seen.
+    loadScene(engine(),
+              engine().settings().hasKey(keys::HistoireDejaVu) ? kSceneTableauDeBordHistoire : kSceneHistoire);
 }
 
 void GestionnaireBouton::presentationFaite() {

@@ -130,7 +130,7 @@ TEST_F(MenusTest, TheStartingGiftIsAddedOnceToTheGoldAlreadyEarned) {
 }
 
 TEST_F(MenusTest, TheStoryButtonOpensTheIntroductionOnceThenTheDashboard) {
-    registerEmpty("Histoire");
+    // The opening story as it ships: it is the one that says it has been seen.
     registerEmpty("TableauDeBordHistoire");
     settings().setString(keys::IsPersonnageBrief, "ok");
     settings().setInt(keys::astuceFlottanBloque, 0); // no floating tip over the hub
