@@ -249,8 +249,8 @@ int run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
             return 1;
         }
         if (r.endless)
-            err << "semailles-analyse: the relays went round " << board::kRelayBound
-                << " times without a capture; the move was stopped there\n";
+            err << "semailles-analyse: the relays go round for ever without a capture; the move was stopped after "
+                << board::kRelayBound << " of them\n";
         out << text(mover) << ' ' << text(opponent) << '\n';
         return 0;
     }
