@@ -58,7 +58,7 @@ MatchReview reviewMatch(const MatchRecord& record, int depth) {
     review.moves.reserve(played);
     for (std::size_t i = 0; i < played; ++i) {
         const MoveReview move =
-            reviewMove(review.replay.positions[i], record.moves[i], record.variant, depth);
+            reviewMove(review.replay.positions[i], record.moves[i], record.variant, depth, record.plan);
         SideAccuracy& side = review.accuracy[static_cast<std::size_t>(sideIndex(move.played.side))];
         ++side.moves;
         if (move.accurate()) ++side.accurate;

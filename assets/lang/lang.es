@@ -491,6 +491,7 @@
 ["game.parties.probleme.manquant", "falta una etiqueta que toda partida necesita (Variant, StartHumain, StartBot)"],
 ["game.parties.probleme.ouverture", "no se puede abrir el archivo"],
 ["game.parties.probleme.syntaxe", "esta línea no está escrita como en un archivo de partida"],
+["game.parties.probleme.tour", "un lado juega dos veces seguidas"],
 ["game.parties.probleme.valeur", "un valor de esta línea no lo conoce el juego"],
 ["game.parties.echange", "las dos mitades del tablero se intercambiaron"],
 ["game.quete.description25", "Gana 2 partidas de dos jugadores como jugador 1"],

@@ -491,6 +491,7 @@
 ["game.parties.probleme.manquant", "нет тега, нужного каждой партии (Variant, StartHumain, StartBot)"],
 ["game.parties.probleme.ouverture", "файл нельзя открыть"],
 ["game.parties.probleme.syntaxe", "эта строка записана не так, как в файле партии"],
+["game.parties.probleme.tour", "одна сторона ходит дважды подряд"],
 ["game.parties.probleme.valeur", "значение в этой строке игре неизвестно"],
 ["game.parties.echange", "половины доски поменялись местами"],
 ["game.quete.description25", "Выиграйте 2 партии вдвоём за первого игрока"],

@@ -79,6 +79,8 @@ std::string problemText(const TextOf& text, history::MatchTextProblem problem) {
         return text("game.parties.probleme.manquant");
     case MatchTextProblem::Illegal:
         return text("game.parties.probleme.coup");
+    case MatchTextProblem::OutOfTurn:
+        return text("game.parties.probleme.tour");
     case MatchTextProblem::Inconsistent:
         return text("game.parties.probleme.incoherent");
     }

@@ -135,5 +135,37 @@ TEST(Review, InTheGeneralsDuelPrefersWhatHisSearchPlays) {
     }
 }
 
+// One move of the bot from the General's layout: emptying his 16-seed store. In the General's duel that
+// loses at once (the player's store still holds 16); in any other match it is a quiet move like another.
+struct StoreEmptied {
+    const char* what;
+    board::Plan plan;
+    MoveReview::Verdict verdict;
+    bool accurate;
+};
+
+class GeneralsStore : public ::testing::TestWithParam<StoreEmptied> {};
+
+TEST_P(GeneralsStore, IsJudgedByTheMatchsOwnEnd) {
+    const StoreEmptied& c = GetParam();
+    MatchRecord record;
+    record.plan = c.plan;
+    record.variant = board::Mode::Avion;
+    record.first = Side::Bot;
+    record.start = {board::fixedLayout(board::Layout::General, Side::Humain),
+                    board::fixedLayout(board::Layout::General, Side::Bot)};
+    record.moves = {{Side::Bot, {0, 0}}};
+    const MatchReview review = reviewMatch(record);
+    ASSERT_EQ(review.moves.size(), 1u) << c.what;
+    EXPECT_EQ(review.moves[0].verdict(), c.verdict) << c.what;
+    EXPECT_EQ(review.moves[0].accurate(), c.accurate) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OneMove, GeneralsStore,
+    ::testing::Values(StoreEmptied{"the General's duel", board::Plan::General, MoveReview::Verdict::Loses, false},
+                      StoreEmptied{"a classic match", board::Plan::Base, MoveReview::Verdict::Seeds, true}),
+    testing::caseName<StoreEmptied>);
+
 } // namespace
 } // namespace semailles::history
