@@ -128,10 +128,10 @@ TEST(AnalyseTool, ReviewPrintsOneLineAMoveAndEachSidesAccuracy) {
     const Outcome o = analyse("review " + file);
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_NE(o.out.find("humain (Ama): accuracy 50% (1 of 2 moves"), std::string::npos) << o.out;
-    EXPECT_NE(o.out.find("  1. humain TrouH15  engine TrouH03  walks into a lost line  ?\n"),
+    EXPECT_NE(o.out.find("  1. humain TrouH15  engine TrouH03  misses a forced win  ?\n"),
               std::string::npos)
         << o.out;
-    EXPECT_NE(o.out.find("  3. humain TrouH03  engine TrouH03  gave up 0 seeds\n"), std::string::npos)
+    EXPECT_NE(o.out.find("  3. humain TrouH03  engine TrouH03  best\n"), std::string::npos)
         << o.out;
     std::remove(file.c_str());
 }

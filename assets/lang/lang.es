@@ -465,6 +465,7 @@
 ["game.parties.importer", "Importar"],
 ["game.parties.instantanee", "instantánea"],
 ["game.parties.lente", "lenta"],
+["game.parties.meilleur", "la mejor jugada"],
 ["game.parties.ligne", "línea"],
 ["game.parties.moteur", "Motor"],
 ["game.parties.normale", "normal"],

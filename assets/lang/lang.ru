@@ -465,6 +465,7 @@
 ["game.parties.importer", "Импорт"],
 ["game.parties.instantanee", "мгновенно"],
 ["game.parties.lente", "медленно"],
+["game.parties.meilleur", "лучший ход"],
 ["game.parties.ligne", "строка"],
 ["game.parties.moteur", "Движок"],
 ["game.parties.normale", "обычно"],

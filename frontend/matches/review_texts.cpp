@@ -57,6 +57,8 @@ std::string moveLine(const TextOf& text, const history::MatchRecord& record, con
         return line + text("game.parties.ratevictoire");
     case history::MoveReview::Verdict::Loses:
         return line + text("game.parties.versdefaite");
+    case history::MoveReview::Verdict::Best:
+        return line + text("game.parties.meilleur");
     case history::MoveReview::Verdict::Seeds:
         break;
     }
