@@ -79,9 +79,13 @@ public:
         : mode_(mode), rule_(rule), table_(table), budget_(budget),
           deadline_(std::chrono::steady_clock::now() + budget.time) {}
 
+    static constexpr int kMaxPly = 64;
+
     // The value of the position for the side to move, exact when it falls strictly between alpha and beta.
-    int negamax(const Boards& boards, Side mover, int depth, int alpha, int beta) {
+    // The line found from it is left in line(ply).
+    int negamax(const Boards& boards, Side mover, int depth, int alpha, int beta, int ply) {
         ++nodes;
+        lineLength_[ply] = 0;
         if (mayStop && outOfBudget()) stopped = true;
         if (stopped) return 0;
         if (const auto lost = loser(boards, rule_)) return *lost == mover ? -(kEngineWin + depth) : kEngineWin + depth;
@@ -105,12 +109,13 @@ public:
         int bestScan = kNoHole;
         for (int i = 0; i < count; ++i) {
             const Child& child = moves[i];
-            const int value =
-                child.gain - negamax(child.boards, board::other(mover), depth - 1, child.gain - beta, child.gain - alpha);
+            const int value = child.gain - negamax(child.boards, board::other(mover), depth - 1, child.gain - beta,
+                                                   child.gain - alpha, ply + 1);
             if (stopped) return 0;
             if (value > best) {
                 best = value;
                 bestScan = child.scan;
+                keepLine(ply, child.scan);
             }
             alpha = std::max(alpha, value);
             if (alpha >= beta) break;
@@ -122,11 +127,24 @@ public:
         return best;
     }
 
+    // The holes (scan indices) of the line found at ply, the side to move there first.
+    std::vector<int> line(int ply) const {
+        return {lines_[ply].begin(), lines_[ply].begin() + lineLength_[ply]};
+    }
+
     std::uint64_t nodes = 0;
     bool stopped = false;
     bool mayStop = false;
 
 private:
+    void keepLine(int ply, int scan) {
+        lines_[ply][0] = static_cast<std::int8_t>(scan);
+        const int below = ply + 1 < kMaxPly ? lineLength_[ply + 1] : 0;
+        const int length = std::min(below, kMaxPly - 1);
+        std::copy(lines_[ply + 1].begin(), lines_[ply + 1].begin() + length, lines_[ply].begin() + 1);
+        lineLength_[ply] = 1 + length;
+    }
+
     bool outOfBudget() const {
         if (budget_.nodes > 0 && nodes > budget_.nodes) return true;
         return budget_.time.count() > 0 && (nodes & 1023) == 0 && std::chrono::steady_clock::now() >= deadline_;
@@ -137,6 +155,8 @@ private:
     Table& table_;
     EngineBudget budget_;
     std::chrono::steady_clock::time_point deadline_;
+    std::array<std::array<std::int8_t, kMaxPly + 1>, kMaxPly + 1> lines_{};
+    std::array<int, kMaxPly + 1> lineLength_{};
 };
 
 Engine::Engine(board::Mode mode, EndRule rule) : mode_(mode), rule_(rule), table_(std::make_unique<Table>()) {}
@@ -160,24 +180,33 @@ EngineAnalysis Engine::analyse(const Boards& boards, Side mover, const EngineBud
     // Each depth searches the best of the last first with a full window, then shows each other hole can do
     // no better (its exact value when it cannot), searching again in full when it does.
     std::array<int, board::kHoles> values{};
+    std::vector<int> bestLine;
     for (int depth = 1; depth <= std::max(1, budget.depth) && count > 0; ++depth) {
         search.mayStop = depth > 1;
         std::array<int, board::kHoles> now{};
+        std::array<std::vector<int>, board::kHoles> lines;
         int best = -kInfinity;
         for (int i = 0; i < count; ++i) {
             const Child& child = moves[i];
             const Side next = board::other(mover);
             const int floor = i == 0 ? -kInfinity : child.gain - (best + 1);
-            int value = child.gain - search.negamax(child.boards, next, depth - 1, floor, kInfinity);
+            int value = child.gain - search.negamax(child.boards, next, depth - 1, floor, kInfinity, 1);
             if (!search.stopped && i > 0 && value > best)
-                value = child.gain - search.negamax(child.boards, next, depth - 1, -kInfinity, kInfinity);
+                value = child.gain - search.negamax(child.boards, next, depth - 1, -kInfinity, kInfinity, 1);
             if (search.stopped) break;
             now[i] = value;
+            lines[i] = search.line(1);
             best = std::max(best, value);
         }
         if (search.stopped) break;
         values = now;
         analysis.depth = depth;
+        // The line of the best hole, a tie to the earlier in scan order.
+        int top = 0;
+        for (int i = 1; i < count; ++i)
+            if (values[i] > values[top] || (values[i] == values[top] && moves[i].scan < moves[top].scan)) top = i;
+        bestLine = lines[top];
+        bestLine.insert(bestLine.begin(), moves[top].scan);
         // The next depth looks at the best first.
         std::array<int, board::kHoles> order{};
         for (int i = 0; i < count; ++i) order[i] = i;
@@ -203,20 +232,16 @@ EngineAnalysis Engine::analyse(const Boards& boards, Side mover, const EngineBud
     analysis.best = top->hole;
     analysis.value = top->value;
 
-    // The expected line: the best hole, then the table's best move of each position after it.
-    Boards line = boards;
+    // The expected line, each hole checked against the position it is played in.
+    Boards position = boards;
     Side side = mover;
-    HoleCoord hole = analysis.best;
-    for (int ply = 0; ply < analysis.depth; ++ply) {
+    for (const int scan : bestLine) {
         const int me = static_cast<int>(side);
-        if (!board::isPlayable(line[me], hole)) break;
+        const HoleCoord hole = board::holeAtScan(scan);
+        if (loser(position, rule_) || !board::isPlayable(position[me], hole)) break;
         analysis.line.push_back({side, hole});
-        board::playMove(line[me], line[1 - me], hole, mode_);
+        board::playMove(position[me], position[1 - me], hole, mode_);
         side = board::other(side);
-        if (loser(line, rule_)) break;
-        const Entry& entry = table_->at(hashOf(line, side));
-        if (entry.key != hashOf(line, side) || entry.best == kNoHole) break;
-        hole = board::holeAtScan(entry.best);
     }
     return analysis;
 }

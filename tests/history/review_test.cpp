@@ -1,4 +1,5 @@
 #include "history/review.h"
+#include "history/review_chart.h"
 
 #include "board/layouts.h"
 
@@ -94,6 +95,26 @@ TEST(Review, AccuracyIsTheShareOfMovesWithinOneSeedPerSide) {
     EXPECT_EQ(review.accuracy[0].accurate, 1);
     EXPECT_EQ(review.accuracy[0].percent(), 50);
     EXPECT_EQ(review.accuracy[1].percent(), 100);
+}
+
+// The same match as a picture: humain starts 4 seeds behind (5 against 9) and could gain 5 at once; its quiet
+// first move keeps it 4 behind and is the one turning point.
+TEST(Review, TheChartFollowsTheEnginesValueAndMarksTheTurningPoints) {
+    MatchRecord record;
+    record.variant = board::Mode::Avion;
+    record.start = kCapture;
+    record.moves = {{Side::Humain, {1, 5}}, {Side::Bot, {0, 6}}, {Side::Humain, {0, 3}}};
+    const MatchReview review = reviewMatch(record, {1, 0, {}});
+    const std::vector<int> line = valueLine(review);
+    ASSERT_EQ(line.size(), 4u);
+    EXPECT_EQ(line[0], -4 + 5);
+    EXPECT_EQ(line[1], -4);
+    EXPECT_EQ(turningPoints(review), std::vector<std::size_t>{1});
+    const std::string svg = reviewSvg(record, review);
+    EXPECT_EQ(svg.rfind("<svg", 0), 0u);
+    EXPECT_NE(svg.find("<polyline"), std::string::npos);
+    EXPECT_NE(svg.find("<title>move 1: humain TrouH15, the engine TrouH03</title>"), std::string::npos) << svg;
+    EXPECT_EQ(svg.find("move 2:"), std::string::npos);
 }
 
 TEST(Review, StopsAtAMoveTheRulesRefuse) {
