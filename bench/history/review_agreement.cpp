@@ -3,7 +3,7 @@
 // same engine searching deeper without a budget, the reference. Also the old review's choice (the
 // computer's own search, which models each reply by one fixed rule) against the same reference.
 //
-//   bench_review_agreement [MATCHES [REFERENCE_DEPTH]]
+//   bench_review_agreement [MATCHES [REFERENCE_DEPTH [REVIEW_DEPTH REVIEW_POSITIONS]]]
 #include "../ai/self_play.h"
 #include "ai/search.h"
 #include "history/review.h"
@@ -52,7 +52,9 @@ board::HoleCoord oldPreferred(const history::Position& before, Side mover, board
 
 int main(int argc, char** argv) {
     const int matches = argc > 1 ? std::atoi(argv[1]) : 120;
-    const int referenceDepth = argc > 2 ? std::atoi(argv[2]) : 9;
+    const int referenceDepth = argc > 2 ? std::atoi(argv[2]) : 10;
+    ai::EngineBudget reviewBudget = history::kReviewBudget;
+    if (argc > 4) reviewBudget = {std::atoi(argv[3]), std::strtoull(argv[4], nullptr, 10), {}};
     const auto pickers = bench::specifiedPickers();
     const bench::Picker general{"the General (defenseDeFer 4)",
                                 [](const board::HalfBoard& mine, const board::HalfBoard& theirs, board::Mode m,
@@ -81,7 +83,7 @@ int main(int argc, char** argv) {
         history::Position position = start;
         for (const board::NamedHole& move : match.moves) {
             auto t0 = Clock::now();
-            const history::MoveReview review = history::reviewMove(position, move, mode, history::kReviewBudget, rule);
+            const history::MoveReview review = history::reviewMove(position, move, mode, reviewBudget, rule);
             auto t1 = Clock::now();
             const history::MoveReview reference = history::reviewMove(position, move, mode, {referenceDepth, 0, {}}, rule);
             auto t2 = Clock::now();
@@ -116,8 +118,7 @@ int main(int argc, char** argv) {
     auto share = [](long part, long whole) { return whole ? 100.0 * static_cast<double>(part) / static_cast<double>(whole) : 0.0; };
     std::printf("%d self-played matches, %ld moves; review: depth %d, at most %llu positions a move; reference: depth %d, "
                 "no budget\n",
-                matches, moves, history::kReviewBudget.depth,
-                static_cast<unsigned long long>(history::kReviewBudget.nodes), referenceDepth);
+                matches, moves, reviewBudget.depth, static_cast<unsigned long long>(reviewBudget.nodes), referenceDepth);
     std::printf("preferred move is a best move of the reference:   review %.1f%%, old review (moromax 6) %.1f%%\n",
                 share(bestNew, moves), share(bestOld, moves));
     std::printf("same verdict as the reference (best / within one seed / more / misses a win / walks into a loss): %.1f%%"
