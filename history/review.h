@@ -15,7 +15,7 @@ namespace semailles::history {
 
 // What the review's engine may spend on each move: a full-width search this deep, cut short (to the
 // deepest depth it finished) past this many positions.
-inline constexpr ai::EngineBudget kReviewBudget{6, 60'000, {}};
+inline constexpr ai::EngineBudget kReviewBudget{8, 200'000, {}};
 
 // How a match of that plan is won: the General's story match by his duel over the stores, every other by
 // the classic end.
