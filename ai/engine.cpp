@@ -79,7 +79,7 @@ public:
         : mode_(mode), rule_(rule), table_(table), budget_(budget),
           deadline_(std::chrono::steady_clock::now() + budget.time) {}
 
-    static constexpr int kMaxPly = 64;
+    static constexpr int kMaxPly = kEngineMaxDepth + 1;
 
     // The value of the position for the side to move, exact when it falls strictly between alpha and beta.
     // The line found from it is left in line(ply).
@@ -181,7 +181,8 @@ EngineAnalysis Engine::analyse(const Boards& boards, Side mover, const EngineBud
     // no better (its exact value when it cannot), searching again in full when it does.
     std::array<int, board::kHoles> values{};
     std::vector<int> bestLine;
-    for (int depth = 1; depth <= std::max(1, budget.depth) && count > 0; ++depth) {
+    const int deepest = std::clamp(budget.depth, 1, kEngineMaxDepth);
+    for (int depth = 1; depth <= deepest && count > 0; ++depth) {
         search.mayStop = depth > 1;
         std::array<int, board::kHoles> now{};
         std::array<std::vector<int>, board::kHoles> lines;

@@ -30,6 +30,8 @@ inline constexpr int kEngineDecided = kEngineWin / 2;
 
 // What one look at a position may spend. The search deepens one ply at a time up to depth and keeps the
 // deepest search it finished within the node and time budgets (0: no budget); depth 1 is always finished.
+// Depths past kEngineMaxDepth are taken as it.
+inline constexpr int kEngineMaxDepth = 60;
 struct EngineBudget {
     int depth = 8;
     std::uint64_t nodes = 0;
