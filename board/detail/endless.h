@@ -6,7 +6,8 @@ namespace semailles::board::detail {
 
 // How far past the relay bound a chain is followed to tell whether it ends. Endless chains come back to
 // themselves after up to hundreds of millions of relays, finite ones end within a few thousand: this many
-// (some 2 ms of work) decides every finite chain met in millions of random positions.
+// (0.8 ms of work, bench_board BM_ChainPastTheBound) decides every finite chain met in millions of random
+// positions.
 inline constexpr long kRelayLookAhead = 1L << 16;
 
 // Whether the chain of relays about to start from track index t (the last seed has just fallen there and
