@@ -321,6 +321,16 @@ class Reader {
             return Refusal{moveLines_.front(), MatchTextProblem::Inconsistent,
                            "the first move is not that of " + shown(first->text) + ", as First says"};
 
+        // No move passes and none is played twice: after each move the turn goes to the other side.
+        for (std::size_t i = 1; i < record_.moves.size(); ++i)
+            if (record_.moves[i].side == record_.moves[i - 1].side) {
+                const board::NamedHole& move = record_.moves[i];
+                return Refusal{moveLines_[i], MatchTextProblem::OutOfTurn,
+                               board::holeName(move.side, move.hole) + " is a second move of " +
+                                   std::string(board::sideName(move.side)) + " in a row; it was " +
+                                   std::string(board::sideName(board::other(move.side))) + "'s turn"};
+            }
+
         if (const Value* result = tag("Result"); result && result->text != "none") {
             record_.winner = board::parseSide(result->text);
             if (!record_.winner)

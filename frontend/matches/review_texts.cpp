@@ -57,6 +57,8 @@ std::string moveLine(const TextOf& text, const history::MatchRecord& record, con
         return line + text("game.parties.ratevictoire");
     case history::MoveReview::Verdict::Loses:
         return line + text("game.parties.versdefaite");
+    case history::MoveReview::Verdict::Best:
+        return line + text("game.parties.meilleur");
     case history::MoveReview::Verdict::Seeds:
         break;
     }
@@ -79,6 +81,8 @@ std::string problemText(const TextOf& text, history::MatchTextProblem problem) {
         return text("game.parties.probleme.manquant");
     case MatchTextProblem::Illegal:
         return text("game.parties.probleme.coup");
+    case MatchTextProblem::OutOfTurn:
+        return text("game.parties.probleme.tour");
     case MatchTextProblem::Inconsistent:
         return text("game.parties.probleme.incoherent");
     }
