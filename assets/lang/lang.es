@@ -396,6 +396,7 @@
 ["game.terminal.niveausage", "Mostrar u ocultar los números"],
 ["game.terminal.or", "Oro"],
 ["game.terminal.atoi", "Tu turno: escribe un hoyo (h FILA COLUMNA, p. ej. h 1 3)"],
+["game.terminal.atoi.ia", "Tu turno: escribe un hoyo (ia FILA COLUMNA, p. ej. ia 1 3)"],
 ["game.terminal.ajouer", "mueve"],
 ["game.terminal.joueurduhaut", "Jugador de arriba"],
 ["game.terminal.joueurdubas", "Jugador de abajo"],
@@ -506,6 +507,7 @@
 ["game.terminal.pasdetrou", "No hay ese hoyo en esta pantalla:"],
 ["game.terminal.couvert", "Un panel cubre el tablero: ciérrelo primero (su botón, o back)."],
 ["game.terminal.trouadverse", "Ese hoyo es de su rival: juegue uno de los suyos (h fila columna)."],
+["game.terminal.trouadverse.ia", "Ese hoyo es de su rival: juegue uno de los suyos (ia fila columna)."],
 ["game.terminal.pastontour", "Ahora no: espere su turno."],
 ["game.terminal.rangee", "fila"],
 ["game.terminal.colonne", "col"]

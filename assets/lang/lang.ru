@@ -396,6 +396,7 @@
 ["game.terminal.niveausage", "Показать или скрыть числа"],
 ["game.terminal.or", "Золото"],
 ["game.terminal.atoi", "Ваш ход: введите лунку (h РЯД СТОЛБЕЦ, например h 1 3)"],
+["game.terminal.atoi.ia", "Ваш ход: введите лунку (ia РЯД СТОЛБЕЦ, например ia 1 3)"],
 ["game.terminal.ajouer", "ходит"],
 ["game.terminal.joueurduhaut", "Верхний игрок"],
 ["game.terminal.joueurdubas", "Нижний игрок"],
@@ -506,6 +507,7 @@
 ["game.terminal.pasdetrou", "На этом экране нет такой лунки:"],
 ["game.terminal.couvert", "Доску закрывает панель: сначала закройте её (её кнопкой или back)."],
 ["game.terminal.trouadverse", "Это лунка соперника: играйте своей (h ряд столбец)."],
+["game.terminal.trouadverse.ia", "Это лунка соперника: играйте своей (ia ряд столбец)."],
 ["game.terminal.pastontour", "Не сейчас: дождитесь своего хода."],
 ["game.terminal.rangee", "ряд"],
 ["game.terminal.colonne", "стб"]

@@ -1,6 +1,7 @@
 #include "app/game/window/window_front_end.h"
 
 #include "platform/engine/engine.h"
+#include "platform/engine/picture_turn.h"
 #include "app/game/window/frame_pacing.h"
 #include "platform/sdl/scene_fingerprint.h"
 #include "platform/sdl/software_gl.h"
@@ -60,17 +61,21 @@ WindowFrontEnd::~WindowFrontEnd() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Viewport WindowFrontEnd::windowViewport() const {
+Viewport WindowFrontEnd::windowViewport(Engine& engine) const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_.get(), &w, &h);
-    return fitPicture(w, h);
+    Viewport viewport = fitPicture(w, h);
+    viewport.turned = pictureTurned(engine);
+    return viewport;
 }
 
 void WindowFrontEnd::present(Engine& engine) {
     SDL_Renderer* r = renderer_.get();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r, &w, &h);
-    painter_->paint(r, engine, pointer_.feedback(engine), fitPicture(w, h));
+    Viewport viewport = fitPicture(w, h);
+    viewport.turned = pictureTurned(engine);
+    painter_->paint(r, engine, pointer_.feedback(engine), viewport);
     SDL_RenderPresent(r);
 }
 
@@ -83,7 +88,8 @@ void WindowFrontEnd::run(Engine& engine) {
         auto now = Clock::now();
         engine.frame(std::chrono::duration_cast<std::chrono::microseconds>(now - last).count());
         last = now;
-        std::uint64_t picture = sceneFingerprint(engine);
+        // Turning the picture changes every pixel of it, even with the scene unchanged.
+        std::uint64_t picture = sceneFingerprint(engine) ^ (pictureTurned(engine) ? 0x9E3779B97F4A7C15u : 0);
         const bool caretShown = engine.pointer().focusedField() != nullptr;
         const FrameOutlook outlook = outlookOf(engine.agenda(), engine.realNow(), picture != shown, caretShown);
         if (outlook.pictureChanged || outlook.animating || redraw) present(engine);
@@ -96,7 +102,7 @@ void WindowFrontEnd::run(Engine& engine) {
             const bool woken = *rest == kNever ? SDL_WaitEvent(&event) != 0
                                                : SDL_WaitEventTimeout(&event, static_cast<int>(*rest / 1000)) != 0;
             if (woken) {
-                pointer_.handle(event, windowViewport(), engine);
+                pointer_.handle(event, windowViewport(engine), engine);
                 redraw = true;
             }
             redraw = redraw || outlook.caretShown;
@@ -106,12 +112,12 @@ void WindowFrontEnd::run(Engine& engine) {
             auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::microseconds(frameTime) - spent);
             if (left.count() > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(left.count()))) {
-                pointer_.handle(event, windowViewport(), engine);
+                pointer_.handle(event, windowViewport(engine), engine);
                 redraw = true;
             }
         }
         while (SDL_PollEvent(&event)) {
-            pointer_.handle(event, windowViewport(), engine);
+            pointer_.handle(event, windowViewport(engine), engine);
             redraw = true;
         }
     }

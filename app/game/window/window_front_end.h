@@ -32,7 +32,7 @@ public:
 private:
     WindowFrontEnd() = default;
     void present(Engine& engine);
-    Viewport windowViewport() const;
+    Viewport windowViewport(Engine& engine) const;
 
     WindowPtr window_;
     RendererPtr renderer_;

@@ -113,6 +113,32 @@ TEST_F(SceneRendererTest, TurnsChildrenAndLabelsWithTheirParents) {
     EXPECT_GT(ink(970, 520, 1130, 580), 2 * ink(970, 420, 1130, 480));
 }
 
+// A picture shown half a turn round puts every object at the opposite point and still draws every text
+// upright, whichever way the scene turned it.
+TEST_F(SceneRendererTest, ATurnedPictureDrawsItsTextsUpright) {
+    image(nullptr, "Orange", {100, 100, 0}, {40, 40}, {1, 0.5f, 0, 1});
+    for (auto [name, x, turned] : {std::tuple{"Droit", 800.0f, false}, std::tuple{"Retourne", 1050.0f, true}}) {
+        auto& label = driver.engine().createObject(name);
+        label.transform.position = {x, 200, 0};
+        label.transform.size = {160, 160};
+        if (turned) label.transform.rotation.z = 180;
+        auto& text = label.addComponent<Text>("<b>T</b>");
+        text.fontSize = 120;
+        text.color = {0, 0, 0, 1};
+    }
+    driver.frames(1);
+    Viewport v;
+    v.turned = true;
+    painter->paint(renderer.get(), driver.engine(), {}, v);
+    SDL_RenderPresent(renderer.get());
+
+    expectColor(pixel(1180, 620), {255, 128, 0}, "the top-left square at the bottom right");
+    expectColor(pixel(100, 100), {255, 255, 255}, "nothing left where it stands on the canvas");
+    // The labels at (480, 520) and (230, 520), both with their bar at the top.
+    EXPECT_GT(ink(400, 440, 560, 500), 2 * ink(400, 540, 560, 600));
+    EXPECT_GT(ink(150, 440, 310, 500), 2 * ink(150, 540, 310, 600));
+}
+
 TEST_F(SceneRendererTest, PicturesByNameAndAPlainRectangleForAMissingOne) {
     image(nullptr, "Carre", {200, 300, 0}, {80, 80}, Color::white(), "carre");
     image(nullptr, "Absent", {400, 300, 0}, {80, 80}, {1, 0, 1, 1}, "nulle/part");
