@@ -216,7 +216,7 @@ std::string PartieBoss::reserver(bool perdu) const {
     }
     if (aventure.effets) aventure.effets->animationNbGold(gain, boss_.sceneApresVictoire);
     const std::string pseudo = settings.getString(keys::pseudoJoueurFromGoogle);
-    return pseudo.empty() ? tp_.cle("game.player1Gagne") : pseudo + " " + tp_.cle("game.yourvictoiry");
+    return pseudo.empty() ? tp_.cle("game.player1Gagne") : pseudo + tp_.cle("game.yourvictoiry");
 }
 
 } // namespace semailles::match

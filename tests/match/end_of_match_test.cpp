@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, EndOfMatch,
     ::testing::Values(
         EndCase{"won against the computer", true, kGagnant, kBotBloque, "", 1, 0, 30, "game.player1Gagne", "game.youwin"},
-        EndCase{"won with a player name", true, kGagnant, kBotBloque, "Awa", 1, 0, 30, "Awa game.yourvictoiry",
+        EndCase{"won with a player name", true, kGagnant, kBotBloque, "Awa", 1, 0, 30, "Awagame.yourvictoiry",
                 "game.youwin"},
         EndCase{"lost against the computer", true, kPerdant, kBotJouable, "", 0, 1, 25, "Zokwezo game.cpuGagne",
                 "game.youloose"},
