@@ -194,11 +194,12 @@ std::string PartieBoss::reserver(bool perdu) const {
     auto& aventure = e.state<AventureState>();
     const bool bigBoss = &boss_ == &bossBigBoss();
     if (bigBoss && aventure.effets) aventure.effets->detruireInstancePrefabAnimationStorm();
+    // Taking on the fourth boss is the quest, won or lost.
+    if (bigBoss) validerSiTenue(e, 23, true, 24);
     if (perdu) {
         progress::Record(settings).defaite();
         if (&boss_ == &bossGriot())
             settings.setInt(keys::LoukouzaWins, settings.getInt(keys::LoukouzaWins) + 1);
-        if (bigBoss) validerSiTenue(e, 23, true, 24);
         return messageBoss("game.yourvictoiry");
     }
     progress::Record(settings).victoire();

@@ -186,6 +186,15 @@ TEST_F(BossFixture, CapturesByEitherSideAndTheStoryEndsValidateTheirQuests) {
     ASSERT_TRUE(driver.advanceUntil([&] { return partieTerminee(); }, 30));
     EXPECT_NE(std::find(quests->validations.begin(), quests->validations.end(), std::make_tuple(24, 2, 0)),
               quests->validations.end());
+    // Taking on the fourth boss counts won as well as lost.
+    quests->validations.clear();
+    demarrerBoss(bossBigBoss(), Premier::Humain);
+    poser(kGagnant, kBotBloque);
+    ASSERT_TRUE(attendreTour(Side::Humain));
+    toucher(Side::Humain, {0, 7});
+    ASSERT_TRUE(driver.advanceUntil([&] { return partieTerminee(); }, 30));
+    EXPECT_NE(std::find(quests->validations.begin(), quests->validations.end(), std::make_tuple(24, 2, 0)),
+              quests->validations.end());
 
     quests->validations.clear();
     demarrerBoss(bossGriot(), Premier::Humain);
