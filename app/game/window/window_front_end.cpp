@@ -50,11 +50,13 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::open(const std::filesystem::path
     front->painter_ = CanvasPainter::create(pictures, error);
     if (!front->painter_) return nullptr;
     front->painter_->keepStillLayer();
+    front->waker_ = std::make_unique<RoomSocketWaker>();
     SDL_StartTextInput();
     return front;
 }
 
 WindowFrontEnd::~WindowFrontEnd() {
+    waker_.reset();
     painter_.reset();
     renderer_.reset();
     window_.reset();
@@ -98,9 +100,12 @@ void WindowFrontEnd::run(Engine& engine) {
 
         SDL_Event event;
         if (auto rest = restBeforeNextFrame(outlook)) {
-            // Nothing to do before `rest`: sleep on the event queue, woken by the first event.
+            // Nothing to do before `rest`: sleep on the event queue, woken by the first event or a room
+            // message.
+            if (waker_) waker_->watch(engine.rooms().socketToWatch());
             const bool woken = *rest == kNever ? SDL_WaitEvent(&event) != 0
                                                : SDL_WaitEventTimeout(&event, static_cast<int>(*rest / 1000)) != 0;
+            if (waker_) waker_->stop();
             if (woken) {
                 pointer_.handle(event, windowViewport(engine), engine);
                 redraw = true;
