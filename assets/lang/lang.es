@@ -413,6 +413,7 @@
 ["game.map.bonuszone", "Bonus de zona si ganas:"],
 ["game.map.unpointattaque", "Cada ataque cuesta también 1 punto de ataque."],
 ["game.map.alertesanspush", "Los avisos necesitan las notificaciones, que este dispositivo aún no ha activado."],
+["game.map.alertesanscompte", "Los avisos necesitan una cuenta: crea una en la pantalla de la cuenta."],
 ["game.options", "Opciones"],
 ["game.quete.description0", "Captura 1000 semillas en partidas en este dispositivo"],
 ["game.quete.description1", "Captura 100 semillas contra el ordenador"],
