@@ -2,6 +2,7 @@
 
 #include "frontend/accounts/reponse_backend.h"
 #include "frontend/lang/lang_state.h"
+#include "frontend/lang/language_names.h"
 #include "frontend/menus/scene_names.h"
 #include "frontend/scenes/scene_loading.h"
 #include "frontend/widgets/screen_parts.h"
@@ -14,6 +15,8 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <string_view>
+#include <utility>
 
 namespace semailles::frontend {
 
@@ -22,11 +25,14 @@ namespace keys = progress::keys;
 
 namespace {
 
-// The text for the player's language: French for a French player, else English.
+// The text for the player's language when the payload has it, else English.
 std::string texte(const nlohmann::json& payload, const LangState& langue) {
     const auto& contents = payload.value("contents", nlohmann::json::object());
-    bool francais = langue.langueChoisie.value_or(langue.langUtiliz) == "French";
-    if (francais && contents.contains("fr") && contents["fr"].is_string()) return contents["fr"];
+    const std::string choisie = langue.langueChoisie.value_or(langue.langUtiliz);
+    constexpr std::pair<std::string_view, const char*> kCodes[] = {
+        {kFrench, "fr"}, {kSpanish, "es"}, {kJapanese, "ja"}, {kRussian, "ru"}};
+    for (const auto& [nom, code] : kCodes)
+        if (choisie == nom && contents.contains(code) && contents[code].is_string()) return contents[code];
     if (contents.contains("en") && contents["en"].is_string()) return contents["en"];
     return {};
 }
