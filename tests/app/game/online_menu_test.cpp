@@ -79,6 +79,15 @@ struct OnlineMenu : ::testing::Test {
         }
         return condition();
     }
+    // Both with an account, red first then blue, on the standard layout in Avion, up to the match scene.
+    void seRencontrer() {
+        rouge.http->answerBody(compte("Rouge"));
+        bleu.http->answerBody(compte("Bleu"));
+        ASSERT_NO_FATAL_FAILURE(rouge.chercher("BtnPlanBase", "BtnAvion"));
+        ASSERT_TRUE(rouge.driver->advanceUntil([&] { return rouge.scene() == "Jeu"; }, 10));
+        ASSERT_NO_FATAL_FAILURE(bleu.chercher("BtnPlanBase", "BtnAvion"));
+        ASSERT_TRUE(ensemble([&] { return bleu.scene() == "Jeu"; }, 10));
+    }
     match::PunBantolu& reseau(Telephone& t) {
         return *t.driver->engine().findComponents<match::PunBantolu>().front();
     }
@@ -107,12 +116,7 @@ TEST_F(OnlineMenu, TwoRandomPlayersOfOneLayoutAndVariantMeetInTheMatchScene) {
 // After a match both players ask for another: both phones pass through the rematch scene into a room
 // named after the red player, and the new match starts.
 TEST_F(OnlineMenu, TwoYesesMeetAgainInTheRedPlayersRoom) {
-    rouge.http->answerBody(compte("Rouge"));
-    bleu.http->answerBody(compte("Bleu"));
-    ASSERT_NO_FATAL_FAILURE(rouge.chercher("BtnPlanBase", "BtnAvion"));
-    ASSERT_TRUE(rouge.driver->advanceUntil([&] { return rouge.scene() == "Jeu"; }, 10));
-    ASSERT_NO_FATAL_FAILURE(bleu.chercher("BtnPlanBase", "BtnAvion"));
-    ASSERT_TRUE(ensemble([&] { return bleu.scene() == "Jeu"; }, 10));
+    ASSERT_NO_FATAL_FAILURE(seRencontrer());
     ensemble([] { return false; }, 8); // the blue phone draws who starts
     for (Telephone* t : {&rouge, &bleu}) {
         reseau(*t).finDePartie();
@@ -290,12 +294,7 @@ Half whereItShows(HeadlessDriver& driver, const std::function<void()>& change) {
 // The blue player (the second one in the room) plays the far side of the board: its picture is turned, so
 // that its own name and holes are at the bottom and every text reads upright; the red player's is not.
 TEST_F(OnlineMenu, TheBluePlayerSeesItsOwnSideAtTheBottomUpright) {
-    rouge.http->answerBody(compte("Rouge"));
-    bleu.http->answerBody(compte("Bleu"));
-    ASSERT_NO_FATAL_FAILURE(rouge.chercher("BtnPlanBase", "BtnAvion"));
-    ASSERT_TRUE(rouge.driver->advanceUntil([&] { return rouge.scene() == "Jeu"; }, 10));
-    ASSERT_NO_FATAL_FAILURE(bleu.chercher("BtnPlanBase", "BtnAvion"));
-    ASSERT_TRUE(ensemble([&] { return bleu.scene() == "Jeu"; }, 10));
+    ASSERT_NO_FATAL_FAILURE(seRencontrer());
     ensemble([] { return false; }, 8); // the profile cards go, the blue phone draws who starts
     auto& e = bleu.driver->engine();
     ASSERT_TRUE(pictureTurned(e));
