@@ -50,7 +50,12 @@ void ajouterReceptionNotifications(Engine& engine) {
 void ReceptionNotifications::start() {
     backend_ = std::make_unique<online::BackendClient>(engine().http(), state<online::UrlJoueur>().valeur);
     progress::signerAvecLeProfil(*backend_, engine().files(), engine().log(), engine().clock());
-    bandeau_ = &button(gameObject(), "Notification", "", {0, -300, 0}, {900, 80}, [this] { ouvrir(); });
+    bandeau_ = &button(gameObject(), "Notification", "", {0, -300, 0}, {960, 100}, [this] { ouvrir(); });
+    // A long alert wraps on two lines inside the banner rather than spill out of it.
+    if (auto* texte = bandeau_->child("NotificationText")) {
+        texte->transform.size = {900, 90};
+        texte->getComponent<Text>()->fontSize = 26;
+    }
     bandeau_->setActive(false);
     startRoutine(demander());
 }
