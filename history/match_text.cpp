@@ -390,7 +390,8 @@ std::string writeMatchText(const MatchRecord& record) {
     tag("Format", std::to_string(kMatchFormat));
     tag("Date", cleanName(record.date));
     tag("Kind", kindName(record.kind));
-    tag("Layout", planName(record.plan));
+    // A map match is laid from the map's own random layouts, which no layout name says: its start grids do.
+    if (record.kind != MatchKind::Map) tag("Layout", planName(record.plan));
     tag("Variant", variantName(record.variant));
     tag("Humain", cleanName(record.names[0]));
     tag("Bot", cleanName(record.names[1]));
@@ -412,6 +413,8 @@ std::string writeMatchText(const MatchRecord& record) {
 }
 
 MatchTextRead readMatchText(std::string_view text) {
+    // Editors on some systems begin a UTF-8 file with a byte-order mark.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     if (text.size() > kMaxMatchFileBytes)
         return {std::nullopt,
                 {0, MatchTextProblem::NotAMatchFile,

@@ -263,6 +263,13 @@ void MatchesScreen::exportFile() {
         reviewMessage->text = text("game.parties.cheminvide");
         return;
     }
+    // A file already there is replaced only on a second press for that same path.
+    if (replaceAsked_ != path && files->exists(path)) {
+        replaceAsked_ = path;
+        reviewMessage->text = text("game.parties.remplacer") + " " + path;
+        return;
+    }
+    replaceAsked_.clear();
     const std::string failed = files->write(path, cursor_->record());
     reviewMessage->text = failed.empty() ? text("game.parties.exportee") + " " + path
                                          : text("game.parties.ecriturerate") + ": " + failed;

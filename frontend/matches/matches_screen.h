@@ -105,6 +105,7 @@ class MatchesScreen : public platform::Component {
     std::size_t speed_ = 1;
     bool animating_ = false;
     platform::RoutineId animation_{};
+    std::string replaceAsked_; // the path of an existing file the player was asked about
 };
 
 } // namespace semailles::frontend

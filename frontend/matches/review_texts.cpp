@@ -62,8 +62,13 @@ std::string moveLine(const TextOf& text, const history::MatchRecord& record, con
     case history::MoveReview::Verdict::Seeds:
         break;
     }
-    return line + text("game.parties.cede") + " " + std::to_string(move->loss()) + " " +
-           text("game.parties.graines");
+    return line + text("game.parties.cede") + " " + std::to_string(move->loss()) + " " + text(seedsKey(move->loss()));
+}
+
+std::string_view seedsKey(int n) {
+    if (n % 10 == 1 && n % 100 != 11) return "game.parties.graine";
+    if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14)) return "game.parties.graines.quelques";
+    return "game.parties.graines";
 }
 
 std::string problemText(const TextOf& text, history::MatchTextProblem problem) {

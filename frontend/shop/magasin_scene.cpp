@@ -130,7 +130,8 @@ void buildMoreCoins(GameObject& root, GestionCoins& coins, Pub& pub) {
         keyed(keyedLabel(panel, "TextFreeGoldTitre2", "game.freegold", {0, -95, 0}, 22, {560, 36}, kInk));
     picture(panel, "IconeFreeGold", "ui/gold", {-90, -10, 0}, {72, 72});
     coins.textNbFreeGold =
-        keyed(keyedLabel(panel, "TextNbFreeGold", "game.nbFreeGold", {40, -10, 0}, 34, {220, 56}, kInk));
+        // Beside the coin, not over it (the coin ends at -54).
+        keyed(keyedLabel(panel, "TextNbFreeGold", "game.nbFreeGold", {80, -10, 0}, 34, {240, 56}, kInk));
     coins.textBtnFreeGold = caption(keyedButton(panel, m::BtnFreeGold, "game.bntFreeGold", {0, 85, 0},
                                                 {340, 66}, [&pub] { pub.ShowRewardedAd(); }));
     keyedButton(panel, m::BtnFermerMoreCoins, "game.shop.fermer", {0, 165, 0}, {240, 56},

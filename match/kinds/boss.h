@@ -13,7 +13,7 @@ enum class Strategie { General, Griot, Makoko };
 // One boss of the story: who it is, how its match is played and what beating it is worth.
 struct Boss {
     board::Plan plan;
-    std::string_view nom; // the name shown, glued to the texts that follow it
+    std::string_view nom; // the name shown; the texts that follow it carry their own space
     board::Mode mode;
     std::string_view scene; // the boss's match scene
     Strategie strategie;

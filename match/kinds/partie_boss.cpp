@@ -187,6 +187,8 @@ std::string PartieBoss::reserver(bool perdu) const {
     auto& aventure = e.state<AventureState>();
     const bool bigBoss = &boss_ == &bossBigBoss();
     if (bigBoss && aventure.effets) aventure.effets->detruireInstancePrefabAnimationStorm();
+    // Taking on the fourth boss is the quest, won or lost.
+    if (bigBoss) validerSiTenue(e, 23, true, 24);
     if (perdu) {
         progress::Record(settings).defaite();
         // A defeat on time is no defeat on the board: the panel says which.
@@ -197,7 +199,6 @@ std::string PartieBoss::reserver(bool perdu) const {
             ecrire(e, jeu::TextRaisonResultat, tp_.cle("game.marchand.horlogeepuisee"));
         if (&boss_ == &bossGriot())
             settings.setInt(keys::LoukouzaWins, settings.getInt(keys::LoukouzaWins) + 1);
-        if (bigBoss) validerSiTenue(e, 23, true, 24);
         return messageBoss("game.yourvictoiry");
     }
     progress::Record(settings).victoire();
@@ -215,7 +216,7 @@ std::string PartieBoss::reserver(bool perdu) const {
     }
     if (aventure.effets) aventure.effets->animationNbGold(gain, boss_.sceneApresVictoire);
     const std::string pseudo = settings.getString(keys::pseudoJoueurFromGoogle);
-    return pseudo.empty() ? tp_.cle("game.player1Gagne") : pseudo + " " + tp_.cle("game.yourvictoiry");
+    return pseudo.empty() ? tp_.cle("game.player1Gagne") : pseudo + tp_.cle("game.yourvictoiry");
 }
 
 } // namespace semailles::match

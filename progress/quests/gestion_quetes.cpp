@@ -40,6 +40,11 @@ void GestionQuetes::initialiserFichierQuetes() {
     if (!liste || !ecrireListe(*liste)) return;
     settings_.setString(keys::initFichierQuetes, "done");
     settings_.setInt(keys::PlusGrandDefi, kPremieresQuetes - 1);
+    // The first three quests run from now, so that what is done before the panel first opens counts.
+    for (int slot = 1; slot <= kPremieresQuetes; ++slot) {
+        settings_.setString(cleDateFinQuete(slot), "");
+        settings_.setInt(cleIdQuete(slot), slot - 1);
+    }
 }
 
 std::vector<Quete> GestionQuetes::lireListe() {
@@ -129,8 +134,12 @@ AffichageQuetes GestionQuetes::verifierLesSlots() {
     if (!settings_.hasKey(keys::initQuete)) {
         affichage.ouverture = Ouverture::Premiere;
         for (int slot = 1; slot <= 3; ++slot) {
-            settings_.setString(cleDateFinQuete(slot), "");
-            settings_.setInt(cleIdQuete(slot), slot - 1);
+            // Given when the quest file was made (a slot may be finished already); a profile from before
+            // that gets them now.
+            if (!settings_.hasKey(cleIdQuete(slot))) {
+                settings_.setString(cleDateFinQuete(slot), "");
+                settings_.setInt(cleIdQuete(slot), slot - 1);
+            }
             affichage.cartes[slot - 1] = carte(slot, liste, true);
             affichage.cartes[slot - 1].anime = true;
         }

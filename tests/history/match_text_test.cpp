@@ -19,6 +19,19 @@ TEST(MatchText, WhatIsWrittenReadsBackTheSame) {
     EXPECT_NE(text.find("\n1. TrouH00 TrouIA00\n"), std::string::npos) << text;
 }
 
+// A map match names no layout (its start grids are the map's random ones); a file an editor began with a
+// UTF-8 byte-order mark reads as without it.
+TEST(MatchText, AMapMatchNamesNoLayoutAndAByteOrderMarkIsSkipped) {
+    MatchRecord record = sampleMatch();
+    record.kind = MatchKind::Map;
+    record.plan = board::Plan::Base;
+    const std::string text = writeMatchText(record);
+    EXPECT_EQ(text.find("[Layout"), std::string::npos) << text;
+    const MatchTextRead read = readMatchText("\xEF\xBB\xBF" + text);
+    ASSERT_TRUE(read.record) << read.error.line << ": " << read.error.reason;
+    EXPECT_EQ(*read.record, record);
+}
+
 TEST(MatchText, AnOddNumberOfMovesAndAnUnfinishedMatchReadBack) {
     MatchRecord record = sampleMatch();
     record.moves.pop_back();

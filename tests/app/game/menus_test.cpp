@@ -129,6 +129,18 @@ TEST_F(MenusTest, TheStartingGiftIsAddedOnceToTheGoldAlreadyEarned) {
     }
 }
 
+// The open quest panel covers every button of the hub, the Matches button under the column too.
+TEST_F(MenusTest, TheQuestPanelCoversTheHubsButtons) {
+    settings().setString(keys::IsPersonnageBrief, "ok");
+    settings().setInt(keys::astuceFlottanBloque, 0); // no floating tip over the hub
+    ASSERT_TRUE(driver.loadScene("Map"));
+    ASSERT_EQ(driver.press("BtnQuetes"), PressResult::Pressed);
+    for (const char* covered : {"BtnParties", "BtnClassique", "BtnMagasin", "BtnQuetes"})
+        EXPECT_EQ(driver.press(covered), PressResult::Blocked) << covered;
+    ASSERT_EQ(driver.press("BtnFermerQuetes"), PressResult::Pressed);
+    EXPECT_EQ(driver.press("BtnParties"), PressResult::Pressed);
+}
+
 TEST_F(MenusTest, TheStoryButtonOpensTheIntroductionOnceThenTheDashboard) {
     // The opening story as it ships: it is the one that says it has been seen.
     registerEmpty("TableauDeBordHistoire");

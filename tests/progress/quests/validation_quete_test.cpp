@@ -112,16 +112,27 @@ TEST_F(Validation, ImmediateQuestsWithAFlagWaitForIt) {
     }
 }
 
-TEST_F(Validation, NothingCountsBeforeTheFirstQuestsAreHandedOut) {
-    quetes.initialiserFichierQuetes();
+TEST_F(Validation, NothingCountsBeforeTheQuestFileIsMade) {
     validation.validationQuete1(500, 1);
-    validation.validationQuete3(1);
     validation.validationQuete20(1);
     EXPECT_FALSE(settings.hasKey("q1"));
-    EXPECT_FALSE(settings.hasKey("q3"));
     EXPECT_EQ(gold(), 0);
-    EXPECT_EQ(enregistre(0).nbFait, 0);
-    EXPECT_EQ(settings.getInt(keys::idQuete1), 0);
+}
+
+// The first three quests run from the moment the quest file is made: what is done before the panel first
+// opens counts and shows there.
+TEST_F(Validation, WhatIsDoneBeforeThePanelFirstOpensCounts) {
+    quetes.initialiserFichierQuetes();
+    EXPECT_EQ(slot(1), 0);
+    EXPECT_EQ(slot(2), 1);
+    EXPECT_EQ(slot(3), 2);
+    validation.validationQuete1(500, 1);
+    EXPECT_EQ(settings.getInt("q1"), 500);
+    EXPECT_EQ(enregistre(0).nbFait, 500);
+    const AffichageQuetes premiere = quetes.verificationJournaliere();
+    EXPECT_EQ(premiere.ouverture, Ouverture::Premiere);
+    EXPECT_EQ(premiere.cartes[0].quete.nbFait, 500);
+    EXPECT_EQ(slot(1), 0);
 }
 
 // A process killed at any write of the event that finishes a quest leaves the count, the gold and the
