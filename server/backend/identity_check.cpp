@@ -52,7 +52,7 @@ bool IdentityCheck::proves(std::string_view userId, std::string_view proof) {
         auto owner = store_.credentialOwner(hash);
         return owner && *owner == userId;
     }
-    if (!provesGamesName(store_, userId, proof)) return false;
+    if (!provesGamesAccount(store_, userId, proof)) return false;
     auto account = store_.findAccount(userId);
     return !account || !account->passwordHash;
 }

@@ -10,9 +10,9 @@ namespace semailles::backend {
 // Answers another service (the room service) that asks whether a secret proves a player id:
 //   POST /identity/check  userId, proof   200 "proven", or 403 "not proven"
 // The proof is whichever secret the player holds for that id: an account's credential ("j-..."), the
-// token of a games-service name, or the push token of a push id ("t-..."). Only hashes are compared;
-// an unknown id, a wrong secret and an empty one get the same answer. A missing field is a 400, a
-// failing store a 503.
+// token of the games-service name that stands for that id (spelled exactly so), or the push token of
+// a push id ("t-..."). Only hashes are compared; an unknown id, a wrong secret and an empty one get
+// the same answer. A missing field is a 400, a failing store a 503.
 class IdentityCheck {
   public:
     static constexpr std::string_view kPath = "/identity/check";

@@ -86,6 +86,11 @@ const char* const kMigrations[] = {
     R"sql(
     ALTER TABLE games_players ADD COLUMN claim_hash TEXT COLLATE "C";
     )sql",
+    R"sql(
+    ALTER TABLE games_players ADD COLUMN seq BIGSERIAL;
+    ALTER TABLE games_players ADD COLUMN lookalike_key TEXT COLLATE "C" UNIQUE;
+    ALTER TABLE games_players ADD COLUMN account_name TEXT COLLATE "C" UNIQUE;
+    )sql",
 };
 
 // Any key for the advisory lock that keeps two starting backends from migrating at once.
@@ -446,17 +451,23 @@ public:
         return ids;
     }
 
-    bool claimGamesName(std::string_view name, std::string_view tokenHash, std::string_view claimHash) override {
+    bool claimGamesName(const GamesClaim& c) override {
         auto lease = acquire();
-        const Param claim = claimHash.empty() ? Param() : text(claimHash);
-        if (lease->query("INSERT INTO games_players (name, token_hash, claim_hash) VALUES ($1, $2, $3) "
-                         "ON CONFLICT (name) DO NOTHING",
-                         {text(name), text(tokenHash), claim})
+        const Param claim = c.claimHash.empty() ? Param() : text(c.claimHash);
+        const Param key = c.lookalikeKey.empty() ? Param() : text(c.lookalikeKey);
+        const Param account = c.lookalikeKey.empty() ? Param() : text(c.name);
+        // No conflict target: a taken name and a taken look-alike key both refuse the claim.
+        if (lease
+                ->query(
+                    "INSERT INTO games_players (name, token_hash, claim_hash, lookalike_key, account_name) "
+                    "VALUES ($1, $2, $3, $4, $5) ON CONFLICT DO NOTHING",
+                    {text(c.name), text(c.tokenHash), claim, key, account})
                 .affected() == 1)
             return true;
-        if (claimHash.empty()) return false;
-        return lease->query("UPDATE games_players SET token_hash = $1 WHERE name = $2 AND claim_hash = $3",
-                            {text(tokenHash), text(name), claim})
+        if (c.claimHash.empty()) return false;
+        return lease
+                   ->query("UPDATE games_players SET token_hash = $1 WHERE name = $2 AND claim_hash = $3",
+                           {text(c.tokenHash), text(c.name), claim})
                    .affected() == 1;
     }
 
@@ -465,6 +476,41 @@ public:
         auto r = lease->query("SELECT token_hash FROM games_players WHERE name = $1", {text(name)});
         if (r.rows() == 0) return std::nullopt;
         return r.text(0, 0);
+    }
+
+    std::optional<std::string> gamesAccountTokenHash(std::string_view accountName) override {
+        auto lease = acquire();
+        auto r =
+            lease->query("SELECT token_hash FROM games_players WHERE account_name = $1", {text(accountName)});
+        if (r.rows() == 0) return std::nullopt;
+        return r.text(0, 0);
+    }
+
+    std::vector<std::string> unkeyedGamesNames() override {
+        auto lease = acquire();
+        auto r = lease->query("SELECT name FROM games_players WHERE lookalike_key IS NULL AND account_name "
+                              "IS NULL ORDER BY seq",
+                              {});
+        std::vector<std::string> names;
+        for (int row = 0; row < r.rows(); ++row)
+            names.push_back(r.text(row, 0));
+        return names;
+    }
+
+    void keyGamesNames(const std::vector<GamesNameKeys>& keys) override {
+        if (keys.empty()) return;
+        write([&](Connection& db) {
+            for (const GamesNameKeys& k : keys) {
+                if (!k.lookalikeKey.empty())
+                    db.query("UPDATE games_players SET lookalike_key = $1 WHERE name = $2 AND NOT EXISTS "
+                             "(SELECT 1 FROM games_players WHERE lookalike_key = $1)",
+                             {text(k.lookalikeKey), text(k.name)});
+                if (!k.accountName.empty())
+                    db.query("UPDATE games_players SET account_name = $1 WHERE name = $2 AND NOT EXISTS "
+                             "(SELECT 1 FROM games_players WHERE account_name = $1)",
+                             {text(k.accountName), text(k.name)});
+            }
+        });
     }
 
     int postScores(std::string_view name, const std::vector<ScorePost>& posts) override {

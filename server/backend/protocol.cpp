@@ -2,6 +2,7 @@
 
 #include "server/backend/credentials.h"
 #include "server/backend/form.h"
+#include "server/backend/games_identity.h"
 #include "server/backend/games_service_proof.h"
 #include "server/backend/zone_rules.h"
 
@@ -136,6 +137,10 @@ void Protocol::keyStoredNames() {
         auto name = names_.normalise(pseudo);
         return name ? name->lookalikeKey : std::string();
     });
+    store_.keyGamesNames(
+        keysOfStoredGamesNames(store_.unkeyedGamesNames(), names_, [this](std::string_view pseudo) {
+            return store_.findAccount(pseudo).has_value();
+        }));
 }
 
 Reply Protocol::handle(std::string_view body, std::string_view peer) {
@@ -383,7 +388,7 @@ Reply Protocol::lirepseudobyid(const Request& r) {
     if (!account) return word(false);
     // The games service proves only the accounts made from its names: one with a password belongs to
     // whoever created it, whoever holds that name on the games service.
-    if (!account->passwordHash && gamesServiceProvesName(store_, pseudo, r.form()))
+    if (!account->passwordHash && gamesServiceProvesName(store_, account->pseudo, r.form()))
         return playerRecord(*account, View::Owner, issueCredentialFor(account->pseudo));
     auto own = store_.findAccount(owner(r, pseudo));
     if (!own) throw Forbidden{"credential refused"};
@@ -396,7 +401,8 @@ Reply Protocol::creerJoueur(const Request& r) {
     r.push();
     auto name = names_.normalise(pseudo);
     if (!name) return word(false);
-    if (!gamesServiceProvesName(store_, pseudo, r.form())) throw Forbidden{"games-service sign-in required"};
+    if (!gamesServiceProvesName(store_, name->text, r.form()))
+        throw Forbidden{"games-service sign-in required"};
     NewAccount account;
     account.pseudo = name->text;
     account.lookalikeKey = name->lookalikeKey;

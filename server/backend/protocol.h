@@ -53,8 +53,9 @@ public:
 
     PushMailbox& mailbox() { return mailbox_; }
 
-    // Gives the names stored before look-alike keys their key, so that no new name can mimic them.
-    // Once at start, before serving.
+    // Gives the account and games names stored before look-alike keys their key, so that no new
+    // name can mimic them, and each stored games name the one account it stands for. Once at
+    // start, before serving.
     void keyStoredNames();
 
     // `peer`: the client's address, for the login limits.

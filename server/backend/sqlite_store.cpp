@@ -88,6 +88,12 @@ const char* const kMigrations[] = {
     R"sql(
     ALTER TABLE games_players ADD COLUMN claim_hash TEXT;
     )sql",
+    R"sql(
+    ALTER TABLE games_players ADD COLUMN lookalike_key TEXT;
+    ALTER TABLE games_players ADD COLUMN account_name TEXT;
+    CREATE UNIQUE INDEX games_players_by_lookalike ON games_players (lookalike_key);
+    CREATE UNIQUE INDEX games_players_by_account ON games_players (account_name);
+    )sql",
 };
 
 using Value = std::variant<std::monostate, std::int64_t, std::string_view>;
@@ -433,16 +439,20 @@ public:
         return ids;
     }
 
-    bool claimGamesName(std::string_view name, std::string_view tokenHash, std::string_view claimHash) override {
+    bool claimGamesName(const GamesClaim& c) override {
         bool claimed = false;
         write([&](Connection& db) {
-            Value claim = claimHash.empty() ? Value() : Value(claimHash);
-            db.run("INSERT OR IGNORE INTO games_players (name, token_hash, claim_hash) VALUES (?, ?, ?)",
-                   {name, tokenHash, claim});
+            Value claim = c.claimHash.empty() ? Value() : Value(std::string_view(c.claimHash));
+            Value key = c.lookalikeKey.empty() ? Value() : Value(std::string_view(c.lookalikeKey));
+            Value account = c.lookalikeKey.empty() ? Value() : Value(std::string_view(c.name));
+            db.run("INSERT OR IGNORE INTO games_players (name, token_hash, claim_hash, lookalike_key, "
+                   "account_name) "
+                   "VALUES (?, ?, ?, ?, ?)",
+                   {std::string_view(c.name), std::string_view(c.tokenHash), claim, key, account});
             claimed = db.changes() == 1;
-            if (claimed || claimHash.empty()) return;
+            if (claimed || c.claimHash.empty()) return;
             db.run("UPDATE games_players SET token_hash = ? WHERE name = ? AND claim_hash = ?",
-                   {tokenHash, name, claimHash});
+                   {std::string_view(c.tokenHash), std::string_view(c.name), claim});
             claimed = db.changes() == 1;
         });
         return claimed;
@@ -453,6 +463,39 @@ public:
         auto stmt = lease->query("SELECT token_hash FROM games_players WHERE name = ?", {name});
         if (!stmt.step()) return std::nullopt;
         return stmt.text(0);
+    }
+
+    std::optional<std::string> gamesAccountTokenHash(std::string_view accountName) override {
+        auto lease = acquire();
+        auto stmt =
+            lease->query("SELECT token_hash FROM games_players WHERE account_name = ?", {accountName});
+        if (!stmt.step()) return std::nullopt;
+        return stmt.text(0);
+    }
+
+    std::vector<std::string> unkeyedGamesNames() override {
+        auto lease = acquire();
+        auto stmt = lease->query("SELECT name FROM games_players WHERE lookalike_key IS NULL AND "
+                                 "account_name IS NULL ORDER BY rowid",
+                                 {});
+        std::vector<std::string> names;
+        while (stmt.step())
+            names.push_back(stmt.text(0));
+        return names;
+    }
+
+    void keyGamesNames(const std::vector<GamesNameKeys>& keys) override {
+        if (keys.empty()) return;
+        write([&](Connection& db) {
+            for (const GamesNameKeys& k : keys) {
+                if (!k.lookalikeKey.empty())
+                    db.run("UPDATE OR IGNORE games_players SET lookalike_key = ? WHERE name = ?",
+                           {std::string_view(k.lookalikeKey), std::string_view(k.name)});
+                if (!k.accountName.empty())
+                    db.run("UPDATE OR IGNORE games_players SET account_name = ? WHERE name = ?",
+                           {std::string_view(k.accountName), std::string_view(k.name)});
+            }
+        });
     }
 
     int postScores(std::string_view name, const std::vector<ScorePost>& posts) override {

@@ -59,6 +59,20 @@ struct ScorePost {
     std::int64_t score = 0;
 };
 
+struct GamesClaim {
+    std::string name; // in its normal form
+    std::string
+        lookalikeKey; // empty: none, as names claimed before keys were; such a name stands for no account
+    std::string tokenHash;
+    std::string claimHash; // empty: none
+};
+
+struct GamesNameKeys {
+    std::string name; // as stored
+    std::string lookalikeKey;
+    std::string accountName; // empty: none
+};
+
 struct BoardEntry {
     std::string player;
     std::int64_t score = 0;
@@ -150,10 +164,19 @@ public:
     virtual std::vector<std::string> subscribers(int numero, Team team) = 0;
 
     // Games-service names and leaderboards. A name is claimed once, with the hash of its secret
-    // token; false when it is taken. claimHash, when not empty, is the hash of the claimer's own
-    // secret: the same claim made again (its answer was lost) replaces the token instead of failing.
-    virtual bool claimGamesName(std::string_view name, std::string_view tokenHash, std::string_view claimHash) = 0;
+    // token; false when it or its look-alike key is taken. claimHash, when not empty, is the hash of
+    // the claimer's own secret: the same claim made again (its answer was lost) replaces the token
+    // instead of failing. A name claimed so stands for the account of the same spelling.
+    virtual bool claimGamesName(const GamesClaim& claim) = 0;
+    // The token hash of the games name spelled exactly `name`, for the games service's own posts.
     virtual std::optional<std::string> gamesTokenHash(std::string_view name) = 0;
+    // The token hash of the games name that stands for the account `accountName` (stored spelling).
+    virtual std::optional<std::string> gamesAccountTokenHash(std::string_view accountName) = 0;
+    // The names stored before games names had look-alike keys, oldest claim first.
+    virtual std::vector<std::string> unkeyedGamesNames() = 0;
+    // Gives those names their key and the account they stand for, in order, in one transaction: a
+    // key or an account already held stays with the name that holds it (that part is left empty).
+    virtual void keyGamesNames(const std::vector<GamesNameKeys>& keys) = 0;
     // Records the posts whose id the player has not posted before, keeping each player's best score
     // per board, all at once; returns how many were new.
     virtual int postScores(std::string_view name, const std::vector<ScorePost>& posts) = 0;
