@@ -24,10 +24,10 @@ struct BadRequest {
 struct Forbidden {
     std::string message;
 };
-// Too many password attempts from one address or for one name: a 429.
-struct TooManyAttempts {};
-
-constexpr int kRetryLoginAfterSeconds = 60;
+// Too many password attempts from one address or for one name: a 429 that says how long to wait.
+struct TooManyAttempts {
+    int waitSeconds;
+};
 
 Reply word(bool yes) { return Reply{200, "text/plain; charset=utf-8", yes ? "True" : "False", {}}; }
 
@@ -164,9 +164,10 @@ Reply Protocol::handle(std::string_view body, std::string_view peer) {
         return badRequest(bad.message, op->name);
     } catch (const Forbidden& forbidden) {
         return Reply{403, "text/plain; charset=utf-8", forbidden.message + "\n", op->name};
-    } catch (const TooManyAttempts&) {
-        return Reply{429, "text/plain; charset=utf-8", "too many attempts, try again in a minute\n", op->name,
-                     kRetryLoginAfterSeconds};
+    } catch (const TooManyAttempts& tooMany) {
+        return Reply{429, "text/plain; charset=utf-8",
+                     "too many attempts, try again in " + std::to_string(tooMany.waitSeconds) + " s\n",
+                     op->name, tooMany.waitSeconds};
     } catch (const StoreError&) {
         return Reply{503, "text/plain; charset=utf-8", "store unavailable\n", op->name};
     }
@@ -312,7 +313,8 @@ std::string Protocol::issueCredentialFor(std::string_view pseudo) {
 }
 
 void Protocol::limitLogin(const Request& r, std::string_view pseudo) {
-    if (!loginLimiter_.allow(r.peer(), pseudo)) throw TooManyAttempts{};
+    LoginDecision decision = loginLimiter_.attempt(r.peer(), pseudo);
+    if (!decision.allowed) throw TooManyAttempts{decision.waitSeconds};
 }
 
 Reply Protocol::playerRecord(const Account& account, View view, const std::string& newCredential) {
@@ -347,6 +349,7 @@ Reply Protocol::lirepseudo(const Request& r) {
     limitLogin(r, account ? account->pseudo : name ? name->text : pseudo);
     // An account made from a games-service name has no password and cannot be logged into with one.
     if (!account || !account->passwordHash || !passwords_.verify(*account->passwordHash, mdp)) return word(false);
+    loginLimiter_.succeeded(r.peer(), account->pseudo);
     if (Passwords::needsRehash(*account->passwordHash))
         if (auto upgraded = passwords_.hash(mdp)) store_.replacePasswordHash(account->pseudo, *upgraded);
     return playerRecord(*account, View::Owner, issueCredentialFor(account->pseudo));
@@ -378,6 +381,7 @@ Reply Protocol::creer(const Request& r) {
     account.passwordHash = passwords_.hash(mdp);
     if (!account.passwordHash) throw StoreError("cannot hash a password");
     if (!store_.createAccount(account)) return word(false);
+    loginLimiter_.succeeded(r.peer(), account.pseudo);
     return Reply{200, "text/plain; charset=utf-8", "True\n" + issueCredentialFor(account.pseudo), {}};
 }
 
@@ -521,7 +525,8 @@ Reply Protocol::getAbonnesByZone(const Request& r) {
 }
 
 Reply Protocol::inscrirePush(const Request& r) {
-    if (!loginLimiter_.allowAddress(r.peer())) throw TooManyAttempts{};
+    if (LoginDecision decision = loginLimiter_.attemptAddress(r.peer()); !decision.allowed)
+        throw TooManyAttempts{decision.waitSeconds};
     IssuedPushIds ids = issuePushIds();
     store_.addPushDevice(ids.idonesignal, ids.tokenHash);
     return json(Json::array({Json{{"idonesignal", ids.idonesignal}, {"pushtoken", ids.pushtoken}}}));
