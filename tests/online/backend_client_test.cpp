@@ -44,6 +44,36 @@ TEST(BackendClient, TransportFailuresAndHttpErrorsAreFailuresBeforeTheBodyIsRead
                                                 AnswerError::Malformed}));
 }
 
+TEST(BackendClient, ARefusalOfTheLoginLimitsCarriesItsWait) {
+    platform::ScriptedHttpClient http;
+    BackendClient client(http, "http://x/connectunity/joueur.php");
+    std::vector<std::pair<AnswerError, int>> got;
+    for (int i = 0; i < 3; ++i)
+        client.lirepseudo("Awa", "faux",
+                          [&](Answer<PlayerRecord> a) { got.emplace_back(a.error(), a.waitSeconds()); });
+    http.answerBody("too many attempts, try again in 16 s\n", 429);
+    http.answerBody("too many attempts\n", 429); // no wait said: a minute
+    http.answerBody("[] but a 503", 503);
+    http.poll();
+    EXPECT_EQ(got, (std::vector<std::pair<AnswerError, int>>{{AnswerError::TooManyAttempts, 16},
+                                                             {AnswerError::TooManyAttempts, 60},
+                                                             {AnswerError::Transport, 0}}));
+}
+
+TEST(WaitOf429, ReadsTheSecondsTheBackendSays) {
+    const std::vector<std::pair<std::string, int>> cases = {
+        {"too many attempts, try again in 1 s\n", 1},
+        {"too many attempts, try again in 900 s\n", 900},
+        {"too many attempts, try again in a minute\n", 60},
+        {"too many attempts, try again in 0 s\n", 60},
+        {"too many attempts, try again in -5 s\n", 60},
+        {"too many attempts, try again in 12\n", 60},
+        {"", 60},
+    };
+    for (const auto& [body, wait] : cases)
+        EXPECT_EQ(waitOf429(body), wait) << body;
+}
+
 TEST(BackendClient, OperationsThatNeedProofCarryTheCredentialOfTheMoment) {
     platform::ScriptedHttpClient http;
     BackendClient client(http, "http://x/connectunity/joueur.php");
