@@ -1,3 +1,4 @@
+#include "online/backend_address.h"
 #include "online/backend_client.h"
 #include "platform/headless/http/scripted_http_client.h"
 
@@ -22,11 +23,34 @@ TEST(BackendClient, PostsToTheConfiguredUrlAndAnswersOnlyFromPoll) {
 }
 
 TEST(BackendClient, DefaultUrlEndsWithTheEndpointPath) {
-    platform::ScriptedHttpClient http;
-    BackendClient client(http);
     const std::string path = "/connectunity/joueur.php";
-    ASSERT_GE(client.urlJoueur().size(), path.size());
-    EXPECT_EQ(client.urlJoueur().substr(client.urlJoueur().size() - path.size()), path);
+    ASSERT_GE(defaultUrlJoueur().size(), path.size());
+    EXPECT_EQ(defaultUrlJoueur().substr(defaultUrlJoueur().size() - path.size()), path);
+}
+
+TEST(BackendAddress, OneSettingGivesTheGamesServiceTheSameServer) {
+    struct Case {
+        const char* setting;
+        std::string joueur, games;
+    };
+    const std::string builds = defaultUrlJoueur();
+    const std::vector<Case> cases = {
+        {nullptr, builds,
+         builds.substr(0, builds.size() - std::string("/connectunity/joueur.php").size()) + "/games"},
+        {"", builds, gamesUrlOf(builds)},
+        {"http://jeu.exemple:9000/connectunity/joueur.php", "http://jeu.exemple:9000/connectunity/joueur.php",
+         "http://jeu.exemple:9000/games"},
+        {"https://jeu.exemple/connectunity/joueur.php", "https://jeu.exemple/connectunity/joueur.php",
+         "https://jeu.exemple/games"},
+        {"http://[::1]:8080/connectunity/joueur.php", "http://[::1]:8080/connectunity/joueur.php",
+         "http://[::1]:8080/games"},
+        {"http://jeu.exemple:9000", "http://jeu.exemple:9000", "http://jeu.exemple:9000/games"},
+    };
+    for (const Case& c : cases) {
+        BackendAddress address = backendAddressFrom(c.setting);
+        EXPECT_EQ(address.joueur, c.joueur) << (c.setting ? c.setting : "unset");
+        EXPECT_EQ(address.games, c.games) << (c.setting ? c.setting : "unset");
+    }
 }
 
 TEST(BackendClient, TransportFailuresAndHttpErrorsAreFailuresBeforeTheBodyIsRead) {
