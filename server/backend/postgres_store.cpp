@@ -283,6 +283,24 @@ public:
         }
     }
 
+    void hashClearPushTokens(const std::function<std::string(std::string_view)>& storedForm) override {
+        std::vector<std::pair<std::string, std::string>> clear;
+        {
+            auto lease = acquire();
+            auto r = lease->query("SELECT pseudo, pushtoken FROM accounts WHERE pushtoken <> '' AND "
+                                  "substr(pushtoken, 1, 2) <> 'h:'",
+                                  {});
+            for (int row = 0; row < r.rows(); ++row)
+                clear.emplace_back(r.text(row, 0), r.text(row, 1));
+        }
+        if (clear.empty()) return;
+        write([&](Connection& db) {
+            for (const auto& [pseudo, token] : clear)
+                db.query("UPDATE accounts SET pushtoken = $1 WHERE pseudo = $2 AND pushtoken = $3",
+                         {text(storedForm(token)), text(pseudo), text(token)});
+        });
+    }
+
     void replacePasswordHash(std::string_view pseudo, std::string_view hash) override {
         auto lease = acquire();
         lease->query("UPDATE accounts SET password_hash = $1 WHERE pseudo = $2", {text(hash), text(pseudo)});

@@ -93,7 +93,8 @@ public:
         if (!form_.find("idonesignal") && !form_.find("pushtoken")) return std::nullopt;
         PushIds ids;
         if (form_.find("idonesignal")) ids.idonesignal = text("idonesignal", FieldLimits::idonesignal);
-        if (form_.find("pushtoken")) ids.pushtoken = text("pushtoken", FieldLimits::pushtoken);
+        if (form_.find("pushtoken"))
+            ids.pushtoken = storedPushToken(text("pushtoken", FieldLimits::pushtoken));
         return ids;
     }
 
@@ -137,6 +138,7 @@ void Protocol::keyStoredNames() {
         auto name = names_.normalise(pseudo);
         return name ? name->lookalikeKey : std::string();
     });
+    store_.hashClearPushTokens([](std::string_view token) { return storedPushToken(token); });
     store_.keyGamesNames(
         keysOfStoredGamesNames(store_.unkeyedGamesNames(), names_, [this](std::string_view pseudo) {
             return store_.findAccount(pseudo).has_value();

@@ -54,8 +54,8 @@ public:
     PushMailbox& mailbox() { return mailbox_; }
 
     // Gives the account and games names stored before look-alike keys their key, so that no new
-    // name can mimic them, and each stored games name the one account it stands for. Once at
-    // start, before serving.
+    // name can mimic them, and each stored games name the one account it stands for; hashes the
+    // push tokens stored in clear before. Once at start, before serving.
     void keyStoredNames();
 
     // `peer`: the client's address, for the login limits.

@@ -273,6 +273,26 @@ public:
         });
     }
 
+    void hashClearPushTokens(const std::function<std::string(std::string_view)>& storedForm) override {
+        std::vector<std::pair<std::string, std::string>> clear;
+        {
+            auto lease = acquire();
+            auto stmt = lease->query("SELECT pseudo, pushtoken FROM accounts WHERE pushtoken <> '' AND "
+                                     "substr(pushtoken, 1, 2) <> 'h:'",
+                                     {});
+            while (stmt.step())
+                clear.emplace_back(stmt.text(0), stmt.text(1));
+        }
+        if (clear.empty()) return;
+        write([&](Connection& db) {
+            for (const auto& [pseudo, token] : clear) {
+                std::string stored = storedForm(token);
+                db.run("UPDATE accounts SET pushtoken = ? WHERE pseudo = ? AND pushtoken = ?",
+                       {std::string_view(stored), std::string_view(pseudo), std::string_view(token)});
+            }
+        });
+    }
+
     void replacePasswordHash(std::string_view pseudo, std::string_view hash) override {
         write([&](Connection& db) { db.run("UPDATE accounts SET password_hash = ? WHERE pseudo = ?", {hash, pseudo}); });
     }

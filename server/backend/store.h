@@ -22,7 +22,7 @@ public:
 
 struct PushIds {
     std::string idonesignal;
-    std::string pushtoken;
+    std::string pushtoken; // given to the store in its stored form (storedPushToken), never in clear
 };
 
 struct Counters {
@@ -103,6 +103,10 @@ public:
     // stored name, empty for none. A key already held stays with the account that holds it.
     virtual void fillLookalikeKeys(const std::function<std::string(std::string_view pseudo)>& keyOf) = 0;
     virtual void replacePasswordHash(std::string_view pseudo, std::string_view passwordHash) = 0;
+    // Replaces each push token stored in clear (by a backend before tokens were hashed) by
+    // `storedForm` of it, in one transaction.
+    virtual void
+    hashClearPushTokens(const std::function<std::string(std::string_view token)>& storedForm) = 0;
     // Adds a credential to the account; past kCredentialsPerAccount, the oldest lapse.
     virtual void addCredential(std::string_view pseudo, std::string_view credentialHash) = 0;
     // The name of the account that holds the credential.

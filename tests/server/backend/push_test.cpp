@@ -2,6 +2,7 @@
 
 #include "online/backend_requests.h"
 #include "online/form_builder.h"
+#include "server/backend/credentials.h"
 #include "server/backend/push_mailbox.h"
 
 #include <httplib.h>
@@ -64,6 +65,30 @@ class Push : public BackendTest {
         return res ? res->status : -1;
     }
 };
+
+// A push token proves its push id to the room service: the store keeps only its hash, also of
+// the tokens a backend stored in clear before (hashed at the next start).
+TEST_F(Push, PushTokensAreStoredHashedOnly) {
+    openAs("Awa", online::requests::PushFields{"id-awa", "tk-premier-secret"});
+    ASSERT_EQ(
+        call([&](auto d) {
+            client.majPush("Awa", online::requests::PushFields{"id-awa", "tk-second-secret"}, std::move(d));
+        }).value(),
+        "True");
+    NewAccount before;
+    before.pseudo = "Kofi";
+    before.push = PushIds{"id-kofi", "tk-en-clair"};
+    ASSERT_TRUE(backend.store().createAccount(before));
+    Passwords passwords(1);
+    Protocol(backend.store(), backend.zones(), passwords, [] { return std::string(); }).keyStoredNames();
+
+    auto stored = where.column("SELECT pushtoken FROM accounts ORDER BY pseudo");
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0], storedPushToken("tk-second-secret"));
+    EXPECT_EQ(stored[1], storedPushToken("tk-en-clair"));
+    for (const std::string& s : stored)
+        EXPECT_EQ(s.find("tk-"), std::string::npos) << s;
+}
 
 TEST_F(Push, ANotificationReachesTheWaitingDeviceAndOnlyIt) {
     Device kofi = inscrire(), awa = inscrire();

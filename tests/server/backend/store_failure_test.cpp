@@ -33,6 +33,7 @@ public:
     bool lookalikeTaken(std::string_view) override { fail(); }
     void fillLookalikeKeys(const std::function<std::string(std::string_view)>&) override { fail(); }
     void replacePasswordHash(std::string_view, std::string_view) override { fail(); }
+    void hashClearPushTokens(const std::function<std::string(std::string_view)>&) override { fail(); }
     void addCredential(std::string_view, std::string_view) override { fail(); }
     std::optional<std::string> credentialOwner(std::string_view) override { fail(); }
     std::optional<std::string> pushIdOwner(std::string_view) override { fail(); }
