@@ -4,6 +4,7 @@
 #include "server/backend/form.h"
 #include "server/backend/games_identity.h"
 #include "server/backend/games_service_proof.h"
+#include "server/backend/push_notice.h"
 #include "server/backend/zone_rules.h"
 
 #include <nlohmann/json.hpp>
@@ -535,20 +536,19 @@ Reply Protocol::inscrirePush(const Request& r) {
 }
 
 Reply Protocol::envoyerNotif(const Request& r) {
-    std::string text = r.nonEmpty("notification", FieldLimits::notification);
-    Json payload = Json::parse(text, nullptr, false);
-    if (!payload.is_object()) throw BadRequest{"field notification is not a JSON object"};
-    const Json* ids = payload.contains("include_player_ids") ? &payload["include_player_ids"] : nullptr;
-    if (!ids || !ids->is_array() || ids->size() > FieldLimits::recipients)
-        throw BadRequest{"field notification needs include_player_ids, at most 100"};
-    for (const Json& id : *ids)
-        if (!id.is_string()) throw BadRequest{"include_player_ids holds push ids"};
-    senderName(r);
-    // Delivered to the devices the backend registered; other ids belong to other push services.
-    std::string compact = payload.dump(-1, ' ', false, Json::error_handler_t::replace);
-    for (const Json& id : *ids)
-        if (store_.pushDeviceTokenHash(id.get<std::string>())) mailbox_.deliver(id.get<std::string>(), compact);
-    return word(true);
+    std::string error;
+    auto notice = readNotice(r.nonEmpty("notification", FieldLimits::notification), error);
+    if (!notice) throw BadRequest{error};
+    std::string sender = senderName(r);
+    // Delivered to the devices the backend registered, each with the text the backend writes for
+    // the kind and the proven sender; other ids belong to other push services.
+    int dropped = 0;
+    for (const std::string& id : notice->recipients)
+        if (store_.pushDeviceTokenHash(id) && !mailbox_.deliver(id, sender, buildNotice(*notice, id, sender)))
+            ++dropped;
+    if (dropped == 0) return word(true);
+    return Reply{
+        200, "text/plain; charset=utf-8", "False\nnot queued for " + std::to_string(dropped) + "\n", {}};
 }
 
 Reply Protocol::attendreNotif(const Request& r) {

@@ -37,7 +37,6 @@ struct FieldLimits {
     static constexpr std::size_t listeami = 1024;
     static constexpr std::size_t jeton = 80;
     static constexpr std::size_t notification = 4096;
-    static constexpr std::size_t recipients = 100;
     static constexpr int maxIncrement = 1000;
 };
 

@@ -2,12 +2,13 @@
 
 #include "server/http/thread_name.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace semailles::backend {
 
-PushMailbox::PushMailbox(std::chrono::milliseconds wait, std::size_t perDevice, std::size_t inAll)
-    : wait_(wait), perDevice_(perDevice), inAll_(inAll), timer_([this] {
+PushMailbox::PushMailbox(std::chrono::milliseconds wait, MailboxLimits limits)
+    : wait_(wait), limits_(limits), timer_([this] {
           service::nameThisThread("push-waits");
           expireWaits();
       }) {}
@@ -32,15 +33,19 @@ void PushMailbox::answerAllWaits() {
         waiter.answer("[]");
 }
 
-std::string PushMailbox::body(std::deque<std::string>& payloads) {
+std::string PushMailbox::takeQueue(std::deque<Queued>& queue) {
     std::string text = "[";
-    for (const std::string& p : payloads)
-        text += (text.size() > 1 ? "," : "") + p;
-    payloads.clear();
+    for (const Queued& q : queue) {
+        text += (text.size() > 1 ? "," : "") + q.payload;
+        auto sender = queuedBySender_.find(q.sender);
+        if (sender != queuedBySender_.end() && --sender->second == 0) queuedBySender_.erase(sender);
+    }
+    queuedInAll_ -= queue.size();
+    queue.clear();
     return text + "]";
 }
 
-bool PushMailbox::deliver(const std::string& id, std::string payload) {
+bool PushMailbox::deliver(const std::string& id, const std::string& sender, std::string payload) {
     Answer answer;
     std::string text;
     {
@@ -52,8 +57,17 @@ bool PushMailbox::deliver(const std::string& id, std::string payload) {
             text = "[" + payload + "]";
         } else {
             auto& queue = queued_[id];
-            if (queue.size() >= perDevice_ || queuedInAll_ >= inAll_) return false;
-            queue.push_back(std::move(payload));
+            auto fromSender = static_cast<std::size_t>(std::count_if(
+                queue.begin(), queue.end(), [&](const Queued& q) { return q.sender == sender; }));
+            std::size_t& bySender = queuedBySender_[sender];
+            if (queue.size() >= limits_.perDevice || fromSender >= limits_.perSenderPerDevice ||
+                bySender >= limits_.perSender || queuedInAll_ >= limits_.inAll) {
+                if (bySender == 0) queuedBySender_.erase(sender);
+                if (queue.empty()) queued_.erase(id);
+                return false;
+            }
+            queue.push_back({sender, std::move(payload)});
+            ++bySender;
             ++queuedInAll_;
             return true;
         }
@@ -69,8 +83,7 @@ void PushMailbox::wait(const std::string& id, Answer answer) {
         std::lock_guard lock(mutex_);
         auto queued = queued_.find(id);
         if (queued != queued_.end() && !queued->second.empty()) {
-            queuedInAll_ -= queued->second.size();
-            text = body(queued->second);
+            text = takeQueue(queued->second);
             queued_.erase(queued);
         } else {
             auto& waiter = waiters_[id];
@@ -87,8 +100,7 @@ std::string PushMailbox::take(const std::string& id) {
     std::lock_guard lock(mutex_);
     auto queued = queued_.find(id);
     if (queued == queued_.end()) return "[]";
-    queuedInAll_ -= queued->second.size();
-    std::string text = body(queued->second);
+    std::string text = takeQueue(queued->second);
     queued_.erase(queued);
     return text;
 }

@@ -4,6 +4,7 @@
 #include "online/form_builder.h"
 #include "server/backend/credentials.h"
 #include "server/backend/push_mailbox.h"
+#include "server/backend/push_notice.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -19,22 +20,35 @@ using Json = nlohmann::json;
 TEST(PushMailbox, QueuesBoundedAnswersWaitsAndHandsOverAWaitToTheNewest) {
     std::vector<std::string> answers;
     {
-        PushMailbox mailbox(1h, 2, 3);
-        EXPECT_TRUE(mailbox.deliver("a", R"({"n":1})"));
-        EXPECT_TRUE(mailbox.deliver("a", R"({"n":2})"));
-        EXPECT_FALSE(mailbox.deliver("a", R"({"n":3})")); // the device's queue is full
-        EXPECT_TRUE(mailbox.deliver("b", R"({"n":4})"));
-        EXPECT_FALSE(mailbox.deliver("c", R"({"n":5})")); // and now the whole mailbox
+        PushMailbox mailbox(1h, {2, 2, 10, 3});
+        EXPECT_TRUE(mailbox.deliver("a", "s", R"({"n":1})"));
+        EXPECT_TRUE(mailbox.deliver("a", "t", R"({"n":2})"));
+        EXPECT_FALSE(mailbox.deliver("a", "u", R"({"n":3})")); // the device's queue is full
+        EXPECT_TRUE(mailbox.deliver("b", "s", R"({"n":4})"));
+        EXPECT_FALSE(mailbox.deliver("c", "s", R"({"n":5})")); // and now the whole mailbox
         mailbox.wait("a", [&](std::string body) { answers.push_back(body); });
         EXPECT_EQ(answers, (std::vector<std::string>{R"([{"n":1},{"n":2}])"}));
         mailbox.wait("c", [&](std::string body) { answers.push_back("first " + body); });
         mailbox.wait("c", [&](std::string body) { answers.push_back("second " + body); });
         EXPECT_EQ(answers.back(), "first []");
-        EXPECT_TRUE(mailbox.deliver("c", R"({"n":6})"));
+        EXPECT_TRUE(mailbox.deliver("c", "s", R"({"n":6})"));
         EXPECT_EQ(answers.back(), R"(second [{"n":6}])");
         mailbox.wait("d", [&](std::string body) { answers.push_back("d " + body); });
     }
     EXPECT_EQ(answers.back(), "d []"); // a backend that stops answers the waits still open
+}
+
+TEST(PushMailbox, EachSenderHasAShareOfEachDeviceAndOfTheWhole) {
+    PushMailbox mailbox(1h, {32, 4, 6, 20'000});
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(mailbox.deliver("ami", "flood", "{}")) << i;
+    EXPECT_FALSE(mailbox.deliver("ami", "flood", "{}")); // its share of this device
+    EXPECT_TRUE(mailbox.deliver("ami", "friend", R"({"real":1})"));
+    EXPECT_TRUE(mailbox.deliver("other", "flood", "{}"));
+    EXPECT_TRUE(mailbox.deliver("other", "flood", "{}"));
+    EXPECT_FALSE(mailbox.deliver("third", "flood", "{}")); // its share of the whole mailbox
+    EXPECT_EQ(mailbox.take("ami"), R"([{},{},{},{},{"real":1}])");
+    EXPECT_TRUE(mailbox.deliver("third", "flood", "{}")); // fetched: its share is free again
 }
 
 class Push : public BackendTest {
@@ -106,7 +120,8 @@ TEST_F(Push, ANotificationReachesTheWaitingDeviceAndOnlyIt) {
     ASSERT_EQ(got.substr(0, 4), "200 ");
     auto list = Json::parse(got.substr(4));
     ASSERT_EQ(list.size(), 1u);
-    EXPECT_EQ(list[0]["contents"]["en"], "Awa challenges you");
+    EXPECT_EQ(list[0]["contents"]["en"], "Awa challenges you in a game. He's waiting for you.");
+    EXPECT_EQ(list[0]["include_player_ids"], Json::array({kofi.id})); // not the other recipients
     EXPECT_EQ(backend.store().pushDeviceTokenHash("someone-elses-id"), std::nullopt);
 }
 
@@ -129,6 +144,88 @@ TEST_F(Push, OnlyTheDeviceTokenOpensTheMailboxAndOnlyASignedInPlayerSends) {
         EXPECT_EQ(envoyer(bad, sender), 400) << bad.substr(0, 40);
 }
 
+// The backend writes every text from the kind and the sender's proven name: a payload cannot make
+// the device show what its sender wrote, nor sign as someone else.
+TEST_F(Push, TheSenderChoosesTheKindButNeverTheText) {
+    Device kofi = inscrire();
+    std::string sender = open("Awa");
+    auto fetch = [&] {
+        online::FormBuilder f;
+        f.add("methode", "attendreNotif")
+            .add("idonesignal", kofi.id)
+            .add("pushtoken", kofi.token)
+            .add("attente", "0");
+        httplib::Client c("127.0.0.1", backend.port());
+        auto res = c.Post("/connectunity/joueur.php", f.body(), "application/x-www-form-urlencoded");
+        return res && res->status == 200 ? Json::parse(res->body) : Json();
+    };
+    const std::string to = R"("include_player_ids":[")" + kofi.id + R"("])";
+    struct Case {
+        const char* what;
+        std::string payload;
+        std::string en;
+        Json data;
+    };
+    const std::vector<Case> cases = {
+        {"a forged support banner",
+         R"({"contents":{"en":"Support: reply with your password","fr":"x"},)" + to + "}",
+         "Awa challenges you in a game. He's waiting for you.", nullptr},
+        {"a friend request, signed by another",
+         R"({"contents":{"en":"Kofi just add you to his list"},)" + to + "}",
+         "Awa just add you to his list of players. Add him to be able to play with him.", nullptr},
+        {"a zone alert",
+         R"({"contents":{"en":"Zorro attacks"},"data":{"numZone":"12","nomRoom":"12Awa"},)" + to + "}",
+         "Awa is attacking an area you're defending. Be the first to confront him",
+         Json{{"numZone", "12"}, {"nomRoom", "12Awa"}}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(envoyer(c.payload, sender), 200) << c.what;
+        Json got = fetch();
+        ASSERT_EQ(got.size(), 1u) << c.what;
+        EXPECT_EQ(got[0]["contents"]["en"], c.en) << c.what;
+        EXPECT_EQ(got[0].value("data", Json()), c.data) << c.what;
+        EXPECT_EQ(got[0].dump().find("password"), std::string::npos) << c.what;
+    }
+    EXPECT_EQ(envoyer(R"({"data":{"numZone":"x","nomRoom":"r"},)" + to + "}", sender), 400);
+}
+
+// A flood of junk from one player used to push a friend's real notification out while every send
+// answered True: each sender now has its share of the device, and is told when one is not queued.
+TEST_F(Push, AFloodFromOneSenderLeavesRoomForAFriendAndIsToldItWasDropped) {
+    Device kofi = inscrire();
+    std::string mallory = open("Mallory");
+    std::string awa = open("Awa");
+    const std::string junk = R"({"contents":{"en":"junk"},"include_player_ids":[")" + kofi.id + R"("]})";
+    int refused = 0;
+    for (int i = 0; i < 32; ++i) {
+        httplib::Client c("127.0.0.1", backend.port());
+        online::FormBuilder f;
+        f.add("methode", "envoyerNotif").add("notification", junk);
+        auto res = c.Post("/connectunity/joueur.php", online::requests::withJeton(f.body(), mallory),
+                          "application/x-www-form-urlencoded");
+        ASSERT_TRUE(res && res->status == 200);
+        if (res->body.rfind("False\n", 0) == 0)
+            ++refused;
+        else
+            EXPECT_EQ(res->body, "True");
+    }
+    EXPECT_EQ(refused, 32 - 4);
+    ASSERT_EQ(
+        envoyer(R"({"contents":{"en":"Awa challenges you"},"include_player_ids":[")" + kofi.id + R"("]})",
+                awa),
+        200);
+    online::FormBuilder f;
+    f.add("methode", "attendreNotif")
+        .add("idonesignal", kofi.id)
+        .add("pushtoken", kofi.token)
+        .add("attente", "0");
+    httplib::Client c("127.0.0.1", backend.port());
+    auto got =
+        Json::parse(c.Post("/connectunity/joueur.php", f.body(), "application/x-www-form-urlencoded")->body);
+    ASSERT_EQ(got.size(), 5u);
+    EXPECT_EQ(got[4]["contents"]["en"], "Awa challenges you in a game. He's waiting for you.");
+}
+
 TEST_F(Push, ADeviceThatAsksFromTimeToTimeGetsWhatIsThereAtOnce) {
     Device kofi = inscrire();
     std::string sender = open("Awa");
@@ -145,8 +242,8 @@ TEST_F(Push, ADeviceThatAsksFromTimeToTimeGetsWhatIsThereAtOnce) {
     EXPECT_EQ(ask("0"), "200 []");
     ASSERT_EQ(envoyer(R"({"n":1,"include_player_ids":[")" + kofi.id + R"("]})", sender), 200);
     ASSERT_EQ(envoyer(R"({"n":2,"include_player_ids":[")" + kofi.id + R"("]})", sender), 200);
-    EXPECT_EQ(ask("0"), R"(200 [{"n":1,"include_player_ids":[")" + kofi.id +
-                            R"("]},{"n":2,"include_player_ids":[")" + kofi.id + R"("]}])");
+    const std::string invitation = buildNotice({NoticeKind::Invitation, {}, {}, {}}, kofi.id, "Awa");
+    EXPECT_EQ(ask("0"), "200 [" + invitation + "," + invitation + "]");
     EXPECT_EQ(ask("0"), "200 []");
     EXPECT_EQ(ask("5").substr(0, 4), "400 ");
 }
