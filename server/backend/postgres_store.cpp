@@ -91,6 +91,11 @@ const char* const kMigrations[] = {
     ALTER TABLE games_players ADD COLUMN lookalike_key TEXT COLLATE "C" UNIQUE;
     ALTER TABLE games_players ADD COLUMN account_name TEXT COLLATE "C" UNIQUE;
     )sql",
+    R"sql(
+    CREATE TABLE push_notices (seq BIGSERIAL PRIMARY KEY, idonesignal TEXT COLLATE "C" NOT NULL,
+                               sender TEXT NOT NULL, payload TEXT NOT NULL);
+    CREATE INDEX push_notices_by_device ON push_notices (idonesignal, seq);
+    )sql",
 };
 
 // Any key for the advisory lock that keeps two starting backends from migrating at once.
@@ -329,6 +334,30 @@ public:
         auto lease = acquire();
         lease->query("INSERT INTO push_devices (idonesignal, token_hash) VALUES ($1, $2)",
                      {text(idonesignal), text(tokenHash)});
+    }
+
+    std::int64_t queueNotice(std::string_view idonesignal, std::string_view sender,
+                             std::string_view payload) override {
+        auto lease = acquire();
+        auto r = lease->query("INSERT INTO push_notices (idonesignal, sender, payload) VALUES ($1, $2, $3) "
+                              "RETURNING seq",
+                              {text(idonesignal), text(sender), text(payload)});
+        return r.rows() == 1 ? r.integer(0, 0) : 0;
+    }
+
+    void forgetNotices(std::string_view idonesignal, std::int64_t upTo) override {
+        auto lease = acquire();
+        lease->query("DELETE FROM push_notices WHERE idonesignal = $1 AND seq <= $2",
+                     {text(idonesignal), number(upTo)});
+    }
+
+    std::vector<StoredNotice> queuedNotices() override {
+        auto lease = acquire();
+        auto r = lease->query("SELECT seq, idonesignal, sender, payload FROM push_notices ORDER BY seq", {});
+        std::vector<StoredNotice> notices;
+        for (int row = 0; row < r.rows(); ++row)
+            notices.push_back({r.integer(row, 0), r.text(row, 1), r.text(row, 2), r.text(row, 3)});
+        return notices;
     }
 
     std::optional<std::string> pushDeviceTokenHash(std::string_view idonesignal) override {

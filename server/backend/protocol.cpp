@@ -129,10 +129,29 @@ const Protocol::Operation Protocol::kOperations[] = {
     {"attendreNotif", &Protocol::attendreNotif},
 };
 
-Protocol::Protocol(Store& store, const ZoneMap& zones, Passwords& passwords, std::function<std::string()> utcNowText,
-                   LoginLimits loginLimits, std::chrono::milliseconds pushWait)
+Protocol::Protocol(Store& store, const ZoneMap& zones, Passwords& passwords,
+                   std::function<std::string()> utcNowText, LoginLimits loginLimits,
+                   std::chrono::milliseconds pushWait)
     : store_(store), zones_(zones), passwords_(passwords), utcNowText_(std::move(utcNowText)),
-      loginLimiter_(loginLimits), mailbox_(pushWait), zoneBoard_(zones) {}
+      loginLimiter_(loginLimits),
+      mailbox_(
+          pushWait, {},
+          [this](const std::string& id, const std::string& sender, const std::string& payload) {
+              return store_.queueNotice(id, sender, payload);
+          },
+          [this](const std::string& id, std::int64_t upTo) {
+              try {
+                  store_.forgetNotices(id, upTo);
+              } catch (const StoreError&) {
+                  // delivered already: at worst it comes once more after a restart
+              }
+          }),
+      zoneBoard_(zones) {}
+
+void Protocol::restoreNotices() {
+    for (StoredNotice& n : store_.queuedNotices())
+        mailbox_.restore(n.idonesignal, n.sender, std::move(n.payload), n.seq);
+}
 
 void Protocol::keyStoredNames() {
     store_.fillLookalikeKeys([this](std::string_view pseudo) {

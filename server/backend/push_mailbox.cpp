@@ -7,8 +7,8 @@
 
 namespace semailles::backend {
 
-PushMailbox::PushMailbox(std::chrono::milliseconds wait, MailboxLimits limits)
-    : wait_(wait), limits_(limits), timer_([this] {
+PushMailbox::PushMailbox(std::chrono::milliseconds wait, MailboxLimits limits, Keep keep, Taken taken)
+    : wait_(wait), limits_(limits), keep_(std::move(keep)), taken_(std::move(taken)), timer_([this] {
           service::nameThisThread("push-waits");
           expireWaits();
       }) {}
@@ -33,9 +33,14 @@ void PushMailbox::answerAllWaits() {
         waiter.answer("[]");
 }
 
-std::string PushMailbox::takeQueue(std::deque<Queued>& queue) {
+void PushMailbox::tellTaken(const std::string& id, std::int64_t upTo) const {
+    if (taken_ && upTo > 0) taken_(id, upTo);
+}
+
+std::string PushMailbox::takeQueue(std::deque<Queued>& queue, std::int64_t& upTo) {
     std::string text = "[";
     for (const Queued& q : queue) {
+        upTo = std::max(upTo, q.seq);
         text += (text.size() > 1 ? "," : "") + q.payload;
         auto sender = queuedBySender_.find(q.sender);
         if (sender != queuedBySender_.end() && --sender->second == 0) queuedBySender_.erase(sender);
@@ -66,7 +71,15 @@ bool PushMailbox::deliver(const std::string& id, const std::string& sender, std:
                 if (queue.empty()) queued_.erase(id);
                 return false;
             }
-            queue.push_back({sender, std::move(payload)});
+            std::int64_t seq = 0;
+            try {
+                if (keep_) seq = keep_(id, sender, payload);
+            } catch (...) {
+                if (bySender == 0) queuedBySender_.erase(sender);
+                if (queue.empty()) queued_.erase(id);
+                throw;
+            }
+            queue.push_back({sender, std::move(payload), seq});
             ++bySender;
             ++queuedInAll_;
             return true;
@@ -76,14 +89,23 @@ bool PushMailbox::deliver(const std::string& id, const std::string& sender, std:
     return true;
 }
 
+void PushMailbox::restore(const std::string& id, const std::string& sender, std::string payload,
+                          std::int64_t seq) {
+    std::lock_guard lock(mutex_);
+    queued_[id].push_back({sender, std::move(payload), seq});
+    ++queuedBySender_[sender];
+    ++queuedInAll_;
+}
+
 void PushMailbox::wait(const std::string& id, Answer answer) {
     Answer previous;
     std::string text;
+    std::int64_t upTo = 0;
     {
         std::lock_guard lock(mutex_);
         auto queued = queued_.find(id);
         if (queued != queued_.end() && !queued->second.empty()) {
-            text = takeQueue(queued->second);
+            text = takeQueue(queued->second, upTo);
             queued_.erase(queued);
         } else {
             auto& waiter = waiters_[id];
@@ -93,15 +115,23 @@ void PushMailbox::wait(const std::string& id, Answer answer) {
         }
     }
     if (previous) previous("[]");
-    if (!text.empty()) answer(std::move(text));
+    if (!text.empty()) {
+        tellTaken(id, upTo);
+        answer(std::move(text));
+    }
 }
 
 std::string PushMailbox::take(const std::string& id) {
-    std::lock_guard lock(mutex_);
-    auto queued = queued_.find(id);
-    if (queued == queued_.end()) return "[]";
-    std::string text = takeQueue(queued->second);
-    queued_.erase(queued);
+    std::string text;
+    std::int64_t upTo = 0;
+    {
+        std::lock_guard lock(mutex_);
+        auto queued = queued_.find(id);
+        if (queued == queued_.end()) return "[]";
+        text = takeQueue(queued->second, upTo);
+        queued_.erase(queued);
+    }
+    tellTaken(id, upTo);
     return text;
 }
 

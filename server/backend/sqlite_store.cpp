@@ -94,6 +94,11 @@ const char* const kMigrations[] = {
     CREATE UNIQUE INDEX games_players_by_lookalike ON games_players (lookalike_key);
     CREATE UNIQUE INDEX games_players_by_account ON games_players (account_name);
     )sql",
+    R"sql(
+    CREATE TABLE push_notices (seq INTEGER PRIMARY KEY AUTOINCREMENT, idonesignal TEXT NOT NULL,
+                               sender TEXT NOT NULL, payload TEXT NOT NULL);
+    CREATE INDEX push_notices_by_device ON push_notices (idonesignal, seq);
+    )sql",
 };
 
 using Value = std::variant<std::monostate, std::int64_t, std::string_view>;
@@ -320,6 +325,34 @@ public:
         write([&](Connection& db) {
             db.run("INSERT INTO push_devices (idonesignal, token_hash) VALUES (?, ?)", {idonesignal, tokenHash});
         });
+    }
+
+    std::int64_t queueNotice(std::string_view idonesignal, std::string_view sender,
+                             std::string_view payload) override {
+        std::int64_t seq = 0;
+        write([&](Connection& db) {
+            auto stmt = db.query("INSERT INTO push_notices (idonesignal, sender, payload) VALUES (?, ?, ?) "
+                                 "RETURNING seq",
+                                 {idonesignal, sender, payload});
+            if (stmt.step()) seq = stmt.integer(0);
+        });
+        return seq;
+    }
+
+    void forgetNotices(std::string_view idonesignal, std::int64_t upTo) override {
+        write([&](Connection& db) {
+            db.run("DELETE FROM push_notices WHERE idonesignal = ? AND seq <= ?", {idonesignal, upTo});
+        });
+    }
+
+    std::vector<StoredNotice> queuedNotices() override {
+        auto lease = acquire();
+        auto stmt =
+            lease->query("SELECT seq, idonesignal, sender, payload FROM push_notices ORDER BY seq", {});
+        std::vector<StoredNotice> notices;
+        while (stmt.step())
+            notices.push_back({stmt.integer(0), stmt.text(1), stmt.text(2), stmt.text(3)});
+        return notices;
     }
 
     std::optional<std::string> pushDeviceTokenHash(std::string_view idonesignal) override {

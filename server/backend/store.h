@@ -73,6 +73,14 @@ struct GamesNameKeys {
     std::string accountName; // empty: none
 };
 
+// A notification queued for a device, kept until the device takes it.
+struct StoredNotice {
+    std::int64_t seq = 0; // the order they were queued in
+    std::string idonesignal;
+    std::string sender;
+    std::string payload;
+};
+
 struct BoardEntry {
     std::string player;
     std::int64_t score = 0;
@@ -114,6 +122,13 @@ public:
     // The devices registered for the backend's own delivery: a push id and its token's hash.
     virtual void addPushDevice(std::string_view idonesignal, std::string_view tokenHash) = 0;
     virtual std::optional<std::string> pushDeviceTokenHash(std::string_view idonesignal) = 0;
+    // The push mailbox: a queued notification is kept until its device takes it, and a restart
+    // queues again what was kept. queueNotice returns the notice's seq.
+    virtual std::int64_t queueNotice(std::string_view idonesignal, std::string_view sender,
+                                     std::string_view payload) = 0;
+    // Forgets the device's notices up to seq `upTo`, once it has them.
+    virtual void forgetNotices(std::string_view idonesignal, std::int64_t upTo) = 0;
+    virtual std::vector<StoredNotice> queuedNotices() = 0; // oldest first
     // The name of the account that holds the push id, if any does.
     virtual std::optional<std::string> pushIdOwner(std::string_view idonesignal) = 0;
     // The update operations return false when there is no such account.

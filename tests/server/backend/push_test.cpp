@@ -248,6 +248,54 @@ TEST_F(Push, ADeviceThatAsksFromTimeToTimeGetsWhatIsThereAtOnce) {
     EXPECT_EQ(ask("5").substr(0, 4), "400 ");
 }
 
+// A notification waiting for its device is kept in the store: a restart of the backend still hands
+// it over, once.
+TEST(PushMailboxInTheStore, ANotificationOutlivesARestartAndIsHandedOverOnce) {
+    TestStore where;
+    Json device;
+    auto post = [](InProcessBackend& backend, const std::string& form) {
+        httplib::Client c("127.0.0.1", backend.port());
+        auto res = c.Post("/connectunity/joueur.php", form, "application/x-www-form-urlencoded");
+        return res ? std::to_string(res->status) + " " + res->body : std::string("no answer");
+    };
+    auto ask = [&](InProcessBackend& backend) {
+        online::FormBuilder f;
+        f.add("methode", "attendreNotif")
+            .add("idonesignal", device["idonesignal"].get<std::string>())
+            .add("pushtoken", device["pushtoken"].get<std::string>())
+            .add("attente", "0");
+        return post(backend, f.body());
+    };
+    {
+        InProcessBackend backend(where);
+        device = Json::parse(post(backend, "methode=inscrirePush").substr(4))[0];
+        online::FormBuilder creer;
+        creer.add("methode", "creer")
+            .add("pseudo", "Awa")
+            .add("email", "")
+            .add("mdp", "mdp_1")
+            .add("nompays", "p");
+        std::string created = post(backend, creer.body());
+        std::string jeton = created.substr(created.find('\n') + 1);
+        online::FormBuilder f;
+        f.add("methode", "envoyerNotif")
+            .add("notification",
+                 R"({"include_player_ids":[")" + device["idonesignal"].get<std::string>() + R"("]})");
+        ASSERT_EQ(post(backend, online::requests::withJeton(f.body(), jeton)), "200 True");
+    }
+    {
+        InProcessBackend backend(where);
+        std::string got = ask(backend);
+        ASSERT_EQ(got.substr(0, 4), "200 ");
+        Json list = Json::parse(got.substr(4));
+        ASSERT_EQ(list.size(), 1u);
+        EXPECT_EQ(list[0]["contents"]["en"], "Awa challenges you in a game. He's waiting for you.");
+        EXPECT_EQ(ask(backend), "200 []");
+    }
+    InProcessBackend backend(where);
+    EXPECT_EQ(ask(backend), "200 []");
+}
+
 TEST(PushLongPoll, AWaitWithNothingToDeliverEndsEmptyAtItsTime) {
     TestStore where;
     InProcessBackend backend(where, {}, 0, {0, 0}, 50ms);
