@@ -7,6 +7,7 @@
 #include "server/backend/protocol.h"
 #include "server/backend/sqlite_store.h"
 #include "server/backend/zones.h"
+#include "server/http/open_files.h"
 
 #include <algorithm>
 #include <atomic>
@@ -120,6 +121,8 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
+    // A connection a file: take every file the system allows this process.
+    std::string openFiles = semailles::service::raiseOpenFileLimit();
 
     std::string zonesPath = options->zonesPath.value_or(defaultZonesPath());
     auto zones = loadZoneMap(zonesPath, error);
@@ -137,8 +140,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // At most one hash per processor and eight in all: 19 MiB each, so a burst of logins holds at
-    // most 152 MiB; Argon2id is bound by memory bandwidth, and past that more only wait longer.
+    // At most one hash per processor and eight in all: 19 MiB each, so at most 152 MiB are hashed at
+    // once; Argon2id is bound by memory bandwidth, and past that more only wait longer. Each of the
+    // hashing threads (twice as many, below) keeps its last block in its own malloc arena for the
+    // next hash, so once a burst has passed the process holds up to 2 x 8 x 19 = 304 MiB for them.
     int hashers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     Passwords passwords(hashers);
     std::unique_ptr<Protocol> protocol;
@@ -166,6 +171,7 @@ int main(int argc, char** argv) {
     settings.limits.maxConnectionsPerAddress = options->maxConnectionsPerAddress;
     // Every line goes through the log's thread, so that lines never interleave.
     LineLog log(STDERR_FILENO);
+    log.write(openFiles);
     if (!serve(*options, settings, *protocol, *store, log, stopSignals)) return 1;
     log.write("semailles-backend stopped");
     return 0;
