@@ -77,6 +77,8 @@ bool serve(const Options& options, const HttpSettings& settings, Protocol& proto
     }
     log.write("semailles-backend listening on " + options.host + ":" + std::to_string(server.port()) + " (" +
               (options.postgresConninfo ? "postgres" : "sqlite") + " store)");
+    // A connection a file: take every file the system allows this process, before it accepts any.
+    log.write(semailles::service::raiseOpenFileLimit());
 
     std::atomic<bool> served{false};
     std::thread stopper([&] {
@@ -121,9 +123,6 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
-    // A connection a file: take every file the system allows this process.
-    std::string openFiles = semailles::service::raiseOpenFileLimit();
-
     std::string zonesPath = options->zonesPath.value_or(defaultZonesPath());
     auto zones = loadZoneMap(zonesPath, error);
     if (!zones) {
@@ -171,7 +170,6 @@ int main(int argc, char** argv) {
     settings.limits.maxConnectionsPerAddress = options->maxConnectionsPerAddress;
     // Every line goes through the log's thread, so that lines never interleave.
     LineLog log(STDERR_FILENO);
-    log.write(openFiles);
     if (!serve(*options, settings, *protocol, *store, log, stopSignals)) return 1;
     log.write("semailles-backend stopped");
     return 0;

@@ -6,10 +6,14 @@
 #include "server/backend/zone_rules.h"
 
 #include <libpq-fe.h>
+#include <poll.h>
 
-#include <atomic>
-#include <condition_variable>
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
 #include <exception>
 #include <map>
 #include <mutex>
@@ -96,6 +100,10 @@ const char* const kMigrations[] = {
                                sender TEXT NOT NULL, payload TEXT NOT NULL);
     CREATE INDEX push_notices_by_device ON push_notices (idonesignal, seq);
     )sql",
+    R"sql(
+    CREATE TABLE health (id INTEGER PRIMARY KEY, checks BIGINT NOT NULL);
+    INSERT INTO health VALUES (1, 0);
+    )sql",
 };
 
 // Any key for the advisory lock that keeps two starting backends from migrating at once.
@@ -108,6 +116,10 @@ public:
     explicit Result(PGresult* r) : r_(r) {}
     ~Result() { PQclear(r_); }
     Result(Result&& other) noexcept : r_(other.r_) { other.r_ = nullptr; }
+    Result& operator=(Result&& other) noexcept {
+        std::swap(r_, other.r_);
+        return *this;
+    }
     Result(const Result&) = delete;
     Result& operator=(const Result&) = delete;
 
@@ -126,23 +138,41 @@ private:
     PGresult* r_;
 };
 
+// How long the store waits for PostgreSQL: a server that does not answer (frozen, or unreachable
+// without a refusal) makes the operation fail with StoreError, a 503, instead of holding it.
+constexpr std::chrono::seconds kConnectDeadline{3};
+constexpr std::chrono::seconds kAnswerDeadline{5};
+// Migrations may take longer on a large store; they run once, at start.
+constexpr std::chrono::minutes kMigrationDeadline{10};
+
+PGconn* connect(const std::string& conninfo) {
+    // The given text may be a conninfo string or a URI: libpq expands it as dbname, and the
+    // deadline after it applies whatever it says.
+    const std::string timeout = std::to_string(kConnectDeadline.count());
+    const char* keywords[] = {"dbname", "connect_timeout", nullptr};
+    const char* values[] = {conninfo.c_str(), timeout.c_str(), nullptr};
+    return PQconnectdbParams(keywords, values, 1);
+}
+
 class Connection {
 public:
-    explicit Connection(const std::string& conninfo) : conn_(PQconnectdb(conninfo.c_str())) {
-        if (PQstatus(conn_) != CONNECTION_OK) {
-            std::string message = PQerrorMessage(conn_);
-            PQfinish(conn_);
-            throw StoreError("postgres: cannot connect: " + message);
-        }
-        exec("SET client_min_messages = warning");
-    }
+  explicit Connection(const std::string& conninfo) : conn_(connect(conninfo)) {
+      if (PQstatus(conn_) != CONNECTION_OK) {
+          std::string message = PQerrorMessage(conn_);
+          PQfinish(conn_);
+          throw StoreError("postgres: cannot connect: " + message);
+      }
+      exec("SET client_min_messages = warning");
+  }
     ~Connection() { PQfinish(conn_); }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    bool healthy() const { return PQstatus(conn_) == CONNECTION_OK; }
+    // false once the connection broke or missed a deadline: it is dropped, not reused.
+    bool healthy() const { return !late_ && PQstatus(conn_) == CONNECTION_OK; }
+    void setDeadline(std::chrono::milliseconds deadline) { deadline_ = deadline; }
 
-    void exec(const char* sql) { check(PQexec(conn_, sql)); }
+    void exec(const char* sql) { finish(PQsendQuery(conn_, sql)); }
 
     // Statements are prepared once per connection, named after their position in the cache.
     Result query(const char* sql, std::initializer_list<Param> params) {
@@ -150,7 +180,7 @@ public:
         if (it == prepared_.end()) {
             // Appended rather than "s" + ...: GCC 12 at -O3 reports a false -Wrestrict inside the latter.
             std::string name = std::string("s").append(std::to_string(prepared_.size()));
-            check(PQprepare(conn_, name.c_str(), sql, static_cast<int>(params.size()), nullptr));
+            finish(PQsendPrepare(conn_, name.c_str(), sql, static_cast<int>(params.size()), nullptr));
             it = prepared_.emplace(sql, std::move(name)).first;
         }
         std::vector<const char*> values;
@@ -159,20 +189,52 @@ public:
             values.push_back(p ? p->c_str() : nullptr);
             lengths.push_back(p ? static_cast<int>(p->size()) : 0);
         }
-        return check(PQexecPrepared(conn_, it->second.c_str(), static_cast<int>(values.size()), values.data(),
-                                    lengths.data(), nullptr, 0));
+        return finish(PQsendQueryPrepared(conn_, it->second.c_str(), static_cast<int>(values.size()),
+                                          values.data(), lengths.data(), nullptr, 0));
     }
 
 private:
-    Result check(PGresult* r) {
-        Result result(r);
-        auto status = PQresultStatus(r);
-        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
-            throw StoreError(std::string("postgres: ") + PQerrorMessage(conn_));
-        return result;
-    }
+  // Waits for the answer to what was just sent, within the deadline: every result of it, the
+  // last one kept, the first error thrown.
+  Result finish(int sent) {
+      if (!sent) throw StoreError(std::string("postgres: ") + PQerrorMessage(conn_));
+      const auto deadline = std::chrono::steady_clock::now() + deadline_;
+      std::optional<std::string> error;
+      Result kept(nullptr);
+      for (;;) {
+          while (PQisBusy(conn_)) {
+              auto left =
+                  std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+              if (left.count() <= 0) {
+                  late_ = true;
+                  throw StoreError(
+                      "postgres: no answer within " +
+                      std::to_string(std::chrono::ceil<std::chrono::seconds>(deadline_).count()) + " s");
+              }
+              pollfd ready{PQsocket(conn_), POLLIN, 0};
+              if (::poll(&ready, 1, static_cast<int>(left.count())) < 0 && errno != EINTR) {
+                  late_ = true;
+                  throw StoreError(std::string("postgres: ") + std::strerror(errno));
+              }
+              if (!PQconsumeInput(conn_)) throw StoreError(std::string("postgres: ") + PQerrorMessage(conn_));
+          }
+          PGresult* r = PQgetResult(conn_);
+          if (!r) break;
+          auto status = PQresultStatus(r);
+          if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) {
+              kept = Result(r);
+          } else {
+              if (!error) error = std::string("postgres: ") + PQresultErrorMessage(r);
+              PQclear(r);
+          }
+      }
+      if (error) throw StoreError(*error);
+      return kept;
+  }
 
     PGconn* conn_;
+    std::chrono::milliseconds deadline_ = kAnswerDeadline;
+    bool late_ = false;
     std::map<const char*, std::string> prepared_;
 };
 
@@ -209,6 +271,7 @@ public:
     PostgresStore(std::string conninfo, int maxConnections)
         : conninfo_(std::move(conninfo)), maxConnections_(maxConnections) {
         write([](Connection& db) {
+            db.setDeadline(kMigrationDeadline);
             db.exec(kMigrationLock);
             db.exec("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)");
             auto current = db.query("SELECT COALESCE(MAX(version), 0) FROM schema_version", {});
@@ -219,13 +282,15 @@ public:
                 db.exec(kMigrations[v]);
                 db.query("INSERT INTO schema_version VALUES ($1)", {number(v + 1)});
             }
+            db.setDeadline(kAnswerDeadline);
         });
     }
 
     bool ping() override {
         try {
+            // A store that reads but cannot write (a full disk) is not well: the check writes.
             auto lease = acquire();
-            lease->exec("SELECT 1");
+            lease->exec("UPDATE health SET checks = checks + 1 WHERE id = 1");
             return true;
         } catch (const StoreError&) {
             return false;
@@ -612,7 +677,10 @@ private:
 
     Lease acquire() {
         std::unique_lock lock(poolMutex_);
-        poolChanged_.wait(lock, [&] { return !idle_.empty() || open_ < maxConnections_; });
+        if (!poolChanged_.wait_for(lock, kAnswerDeadline,
+                                   [&] { return !idle_.empty() || open_ < maxConnections_; }))
+            throw StoreError("postgres: no connection free within " +
+                             std::to_string(kAnswerDeadline.count()) + " s");
         if (!idle_.empty()) {
             auto c = std::move(idle_.back());
             idle_.pop_back();

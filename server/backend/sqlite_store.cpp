@@ -99,6 +99,10 @@ const char* const kMigrations[] = {
                                sender TEXT NOT NULL, payload TEXT NOT NULL);
     CREATE INDEX push_notices_by_device ON push_notices (idonesignal, seq);
     )sql",
+    R"sql(
+    CREATE TABLE health (id INTEGER PRIMARY KEY, checks INTEGER NOT NULL);
+    INSERT INTO health VALUES (1, 0);
+    )sql",
 };
 
 using Value = std::variant<std::monostate, std::int64_t, std::string_view>;
@@ -201,11 +205,11 @@ public:
         migrate(*lease);
     }
 
+    // A store that reads but cannot write (a full disk) is not well: the check writes, to disk.
     bool ping() override {
         try {
-            auto lease = acquire();
-            auto stmt = lease->query("SELECT 1", {});
-            return stmt.step();
+            write([](Connection& db) { db.run("UPDATE health SET checks = checks + 1 WHERE id = 1", {}); });
+            return true;
         } catch (const StoreError&) {
             return false;
         }

@@ -98,6 +98,7 @@ class Store {
 public:
     virtual ~Store() = default;
 
+    // Whether the store can read and write now (the health check's question); never throws.
     virtual bool ping() = 0;
 
     // Creates the zones missing from the store with their initial state; existing zones keep theirs.
