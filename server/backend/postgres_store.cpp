@@ -309,13 +309,21 @@ public:
     }
 
     bool createAccount(const NewAccount& a) override {
-        auto lease = acquire();
-        Param key = a.lookalikeKey.empty() ? Param() : text(a.lookalikeKey);
-        auto r = lease->query("INSERT INTO accounts (pseudo, lookalike_key, adressemail, password_hash, nompays, os, "
-                              "idonesignal, pushtoken) VALUES ($1, $2, $3, $4, $5, $6, $7, $8) ON CONFLICT DO NOTHING",
-                              {text(a.pseudo), key, text(a.adressemail), a.passwordHash, text(a.nompays), text(a.os),
-                               text(a.push ? a.push->idonesignal : ""), text(a.push ? a.push->pushtoken : "")});
-        return r.affected() == 1;
+        bool created = false;
+        write([&](Connection& db) {
+            Param key = a.lookalikeKey.empty() ? Param() : text(a.lookalikeKey);
+            auto r = db.query(
+                "INSERT INTO accounts (pseudo, lookalike_key, adressemail, password_hash, nompays, os, "
+                "idonesignal, pushtoken) VALUES ($1, $2, $3, $4, $5, $6, $7, $8) ON CONFLICT DO NOTHING "
+                "RETURNING id",
+                {text(a.pseudo), key, text(a.adressemail), a.passwordHash, text(a.nompays), text(a.os),
+                 text(a.push ? a.push->idonesignal : ""), text(a.push ? a.push->pushtoken : "")});
+            created = r.rows() == 1;
+            if (created && !a.credentialHash.empty())
+                db.query("INSERT INTO credentials (account_id, hash) VALUES ($1, $2)",
+                         {text(r.text(0, 0)), text(a.credentialHash)});
+        });
+        return created;
     }
 
     std::optional<Account> findAccount(std::string_view pseudo) override {

@@ -402,9 +402,12 @@ Reply Protocol::creer(const Request& r) {
     if (findByName(account.pseudo) || store_.lookalikeTaken(account.lookalikeKey)) return word(false);
     account.passwordHash = passwords_.hash(mdp);
     if (!account.passwordHash) throw StoreError("cannot hash a password");
+    // The account and its credential in one transaction: an answer lost to a failure leaves neither.
+    IssuedCredential credential = issueCredential();
+    account.credentialHash = credential.hash;
     if (!store_.createAccount(account)) return word(false);
     loginLimiter_.succeeded(r.peer(), account.pseudo);
-    return Reply{200, "text/plain; charset=utf-8", "True\n" + issueCredentialFor(account.pseudo), {}};
+    return Reply{200, "text/plain; charset=utf-8", "True\n" + credential.text, {}};
 }
 
 Reply Protocol::lirepseudobyid(const Request& r) {
@@ -434,8 +437,10 @@ Reply Protocol::creerJoueur(const Request& r) {
     account.lookalikeKey = name->lookalikeKey;
     account.os = os;
     account.push = claimablePush(r, account.pseudo);
+    IssuedCredential credential = issueCredential();
+    account.credentialHash = credential.hash;
     if (store_.lookalikeTaken(account.lookalikeKey) || !store_.createAccount(account)) return word(false);
-    return Reply{200, "text/plain; charset=utf-8", "True\n" + issueCredentialFor(account.pseudo), {}};
+    return Reply{200, "text/plain; charset=utf-8", "True\n" + credential.text, {}};
 }
 
 Reply Protocol::majPush(const Request& r) {

@@ -238,6 +238,10 @@ public:
                     std::string_view(a.os), a.push ? std::string_view(a.push->idonesignal) : std::string_view(),
                     a.push ? std::string_view(a.push->pushtoken) : std::string_view()});
             created = db.changes() == 1;
+            if (created && !a.credentialHash.empty())
+                db.run(
+                    "INSERT INTO credentials (account_id, hash) SELECT id, ? FROM accounts WHERE pseudo = ?",
+                    {std::string_view(a.credentialHash), std::string_view(a.pseudo)});
         });
         return created;
     }

@@ -40,6 +40,7 @@ struct NewAccount {
     std::string nompays;
     std::string os;
     std::optional<PushIds> push;
+    std::string credentialHash = {}; // the first credential, stored with the account; empty: none
 };
 
 struct Account {
@@ -104,7 +105,8 @@ public:
     // Creates the zones missing from the store with their initial state; existing zones keep theirs.
     virtual void initZones(const ZoneMap& map) = 0;
 
-    // false when the name (compared byte for byte) or its look-alike key is taken.
+    // false when the name (compared byte for byte) or its look-alike key is taken. The account and
+    // its first credential are one transaction: both are stored, or neither.
     virtual bool createAccount(const NewAccount& account) = 0;
     virtual std::optional<Account> findAccount(std::string_view pseudo) = 0;
     virtual bool lookalikeTaken(std::string_view lookalikeKey) = 0;
