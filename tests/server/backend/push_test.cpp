@@ -70,6 +70,14 @@ class Push : public BackendTest {
         auto res = c.Post("/connectunity/joueur.php", f.body(), "application/x-www-form-urlencoded");
         return res ? std::to_string(res->status) + " " + res->body : "no answer";
     }
+    // The device's notifications now, without waiting; null when refused.
+    Json waiting(const Device& d) {
+        online::FormBuilder f;
+        f.add("methode", "attendreNotif").add("idonesignal", d.id).add("pushtoken", d.token).add("attente", "0");
+        httplib::Client c("127.0.0.1", backend.port());
+        auto res = c.Post("/connectunity/joueur.php", f.body(), "application/x-www-form-urlencoded");
+        return res && res->status == 200 ? Json::parse(res->body) : Json();
+    }
     int envoyer(const std::string& payload, const std::string& credential) {
         httplib::Client c("127.0.0.1", backend.port());
         online::FormBuilder f;
@@ -149,16 +157,6 @@ TEST_F(Push, OnlyTheDeviceTokenOpensTheMailboxAndOnlyASignedInPlayerSends) {
 TEST_F(Push, TheSenderChoosesTheKindButNeverTheText) {
     Device kofi = inscrire();
     std::string sender = open("Awa");
-    auto fetch = [&] {
-        online::FormBuilder f;
-        f.add("methode", "attendreNotif")
-            .add("idonesignal", kofi.id)
-            .add("pushtoken", kofi.token)
-            .add("attente", "0");
-        httplib::Client c("127.0.0.1", backend.port());
-        auto res = c.Post("/connectunity/joueur.php", f.body(), "application/x-www-form-urlencoded");
-        return res && res->status == 200 ? Json::parse(res->body) : Json();
-    };
     const std::string to = R"("include_player_ids":[")" + kofi.id + R"("])";
     struct Case {
         const char* what;
@@ -180,7 +178,7 @@ TEST_F(Push, TheSenderChoosesTheKindButNeverTheText) {
     };
     for (const Case& c : cases) {
         ASSERT_EQ(envoyer(c.payload, sender), 200) << c.what;
-        Json got = fetch();
+        Json got = waiting(kofi);
         ASSERT_EQ(got.size(), 1u) << c.what;
         EXPECT_EQ(got[0]["contents"]["en"], c.en) << c.what;
         EXPECT_EQ(got[0].value("data", Json()), c.data) << c.what;
@@ -214,14 +212,7 @@ TEST_F(Push, AFloodFromOneSenderLeavesRoomForAFriendAndIsToldItWasDropped) {
         envoyer(R"({"contents":{"en":"Awa challenges you"},"include_player_ids":[")" + kofi.id + R"("]})",
                 awa),
         200);
-    online::FormBuilder f;
-    f.add("methode", "attendreNotif")
-        .add("idonesignal", kofi.id)
-        .add("pushtoken", kofi.token)
-        .add("attente", "0");
-    httplib::Client c("127.0.0.1", backend.port());
-    auto got =
-        Json::parse(c.Post("/connectunity/joueur.php", f.body(), "application/x-www-form-urlencoded")->body);
+    Json got = waiting(kofi);
     ASSERT_EQ(got.size(), 5u);
     EXPECT_EQ(got[4]["contents"]["en"], "Awa challenges you in a game. He's waiting for you.");
 }
