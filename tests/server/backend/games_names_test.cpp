@@ -145,7 +145,7 @@ TEST_F(GamesNames, NoLookAlikeSpellingOpensProvesOrTakesAClaimedName) {
         EXPECT_EQ(lirepseudobyid(lookalike, token), "");
         EXPECT_EQ(lirepseudobyid("Sentinel", token), "");
         EXPECT_EQ(creerJoueur(lookalike, token), !s.readsAlike); // another name makes its own account
-        EXPECT_EQ(check(lookalike, token), 403);
+        EXPECT_EQ(check(lookalike, token), s.readsAlike ? 403 : 200); // another name is its claimer's
         EXPECT_EQ(check("Sentinel", token), 403);
 
         // The other way round: a look-alike claimed first leaves the plain name taken, so that a
@@ -205,6 +205,7 @@ TEST_F(GamesNames, StoredLookAlikePairsNoLongerOpenEachOther) {
 
     EXPECT_EQ(lirepseudobyid("Kofi\u200b", kofiToken), "Kofi");
     EXPECT_EQ(check("Kofi", kofiToken), 200);
+    EXPECT_EQ(check("Kofi\u200b", kofiToken), 200); // the name that player's game kept
 
     EXPECT_EQ(lirepseudobyid("Ama", latinToken), "Ama");
     EXPECT_EQ(lirepseudobyid("\u0410ma", cyrillicToken), "\u0410ma");
