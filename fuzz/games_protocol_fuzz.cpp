@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace semailles::backend;
     auto store = openSqliteStore(":memory:");
-    store->claimGamesName("fuzz", hashGamesToken("t"), hashGamesToken("c"));
+    store->claimGamesName({"fuzz", "fuzz", hashGamesToken("t"), hashGamesToken("c")});
     GamesProtocol protocol(*store);
     const std::string_view body(reinterpret_cast<const char*>(data), size);
     for (const char* path : {"/games/scores", "/games/scores", "/games/board", "/games/signin"}) {

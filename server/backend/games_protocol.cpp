@@ -114,13 +114,16 @@ Reply GamesProtocol::handle(std::string_view path, std::string_view body) {
 }
 
 Reply GamesProtocol::signin(const Request& r) {
-    std::string name = r.name();
+    // Claimed in the form an account of that name is stored in, so that the name proves that
+    // account only: a look-alike of a claimed name is taken.
+    auto name = names_.normalise(r.text("name", Limits::name));
+    if (!name) throw Refusal{400, "field name holds nothing usable as a name"};
     std::string claim = r.has("claim") ? r.text("claim", Limits::token) : std::string();
     std::string token = newGamesToken();
-    if (!store_.claimGamesName(name, hashGamesToken(token),
-                               claim.empty() ? std::string() : hashGamesToken(claim)))
+    if (!store_.claimGamesName({name->text, name->lookalikeKey, hashGamesToken(token),
+                                claim.empty() ? std::string() : hashGamesToken(claim)}))
         throw Refusal{409, "name taken"};
-    return json(Json{{"name", name}, {"token", token}});
+    return json(Json{{"name", name->text}, {"token", token}});
 }
 
 Reply GamesProtocol::scores(const Request& r) {

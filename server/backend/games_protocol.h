@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/backend/player_names.h"
 #include "server/backend/protocol.h"
 #include "server/backend/store.h"
 
@@ -8,8 +9,10 @@
 namespace semailles::backend {
 
 // The games service's own operations, beside the form-post protocol: each a form posted to its path.
-//   /games/signin  name[, claim]        claims the name: {"name", "token"}; 409 when it is taken. The
-//                                       same claim again (same name and claim secret) gets a new token
+//   /games/signin  name[, claim]        claims the name in its normal form, as account names are
+//                                       kept: {"name", "token"}; 409 when it or a look-alike is taken.
+//                                       The same claim again (same name and claim secret) gets a new
+//                                       token
 //   /games/scores  name, token, posts   posts: a JSON array of {"id", "board", "score"}: {"accepted": N}
 //   /games/board   board, count[, name] {"top": [{"player", "score", "rank"}...], "mine": {...} or null}
 // A wrong or missing token is a 403 and stores nothing; bad input a 400, a failing store a 503.
@@ -37,6 +40,7 @@ class GamesProtocol {
     Reply board(const Request& r);
 
     Store& store_;
+    PlayerNames names_;
 };
 
 } // namespace semailles::backend

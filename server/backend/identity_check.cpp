@@ -52,9 +52,15 @@ bool IdentityCheck::proves(std::string_view userId, std::string_view proof) {
         auto owner = store_.credentialOwner(hash);
         return owner && *owner == userId;
     }
-    if (!provesGamesName(store_, userId, proof)) return false;
-    auto account = store_.findAccount(userId);
-    return !account || !account->passwordHash;
+    // The id as stored, else the account its normal form names (the id a game kept from before
+    // names were normalised): either way the games name that stands for that account.
+    auto name = names_.normalise(userId);
+    for (std::string_view account : {userId, name ? std::string_view(name->text) : userId}) {
+        if (!provesGamesAccount(store_, account, proof)) continue;
+        auto stored = store_.findAccount(account);
+        return !stored || !stored->passwordHash;
+    }
+    return false;
 }
 
 } // namespace semailles::backend

@@ -37,7 +37,6 @@ struct FieldLimits {
     static constexpr std::size_t listeami = 1024;
     static constexpr std::size_t jeton = 80;
     static constexpr std::size_t notification = 4096;
-    static constexpr std::size_t recipients = 100;
     static constexpr int maxIncrement = 1000;
 };
 
@@ -53,9 +52,12 @@ public:
 
     PushMailbox& mailbox() { return mailbox_; }
 
-    // Gives the names stored before look-alike keys their key, so that no new name can mimic them.
-    // Once at start, before serving.
+    // Gives the account and games names stored before look-alike keys their key, so that no new
+    // name can mimic them, and each stored games name the one account it stands for; hashes the
+    // push tokens stored in clear before. Once at start, before serving.
     void keyStoredNames();
+    // Queues again the notifications kept for their devices before a restart. Once at start.
+    void restoreNotices();
 
     // `peer`: the client's address, for the login limits.
     Reply handle(std::string_view body, std::string_view peer = {});

@@ -22,7 +22,7 @@ public:
 
 struct PushIds {
     std::string idonesignal;
-    std::string pushtoken;
+    std::string pushtoken; // given to the store in its stored form (storedPushToken), never in clear
 };
 
 struct Counters {
@@ -40,6 +40,7 @@ struct NewAccount {
     std::string nompays;
     std::string os;
     std::optional<PushIds> push;
+    std::string credentialHash = {}; // the first credential, stored with the account; empty: none
 };
 
 struct Account {
@@ -59,6 +60,28 @@ struct ScorePost {
     std::int64_t score = 0;
 };
 
+struct GamesClaim {
+    std::string name; // in its normal form
+    std::string
+        lookalikeKey; // empty: none, as names claimed before keys were; such a name stands for no account
+    std::string tokenHash;
+    std::string claimHash; // empty: none
+};
+
+struct GamesNameKeys {
+    std::string name; // as stored
+    std::string lookalikeKey;
+    std::string accountName; // empty: none
+};
+
+// A notification queued for a device, kept until the device takes it.
+struct StoredNotice {
+    std::int64_t seq = 0; // the order they were queued in
+    std::string idonesignal;
+    std::string sender;
+    std::string payload;
+};
+
 struct BoardEntry {
     std::string player;
     std::int64_t score = 0;
@@ -76,12 +99,14 @@ class Store {
 public:
     virtual ~Store() = default;
 
+    // Whether the store can read and write now (the health check's question); never throws.
     virtual bool ping() = 0;
 
     // Creates the zones missing from the store with their initial state; existing zones keep theirs.
     virtual void initZones(const ZoneMap& map) = 0;
 
-    // false when the name (compared byte for byte) or its look-alike key is taken.
+    // false when the name (compared byte for byte) or its look-alike key is taken. The account and
+    // its first credential are one transaction: both are stored, or neither.
     virtual bool createAccount(const NewAccount& account) = 0;
     virtual std::optional<Account> findAccount(std::string_view pseudo) = 0;
     virtual bool lookalikeTaken(std::string_view lookalikeKey) = 0;
@@ -89,6 +114,10 @@ public:
     // stored name, empty for none. A key already held stays with the account that holds it.
     virtual void fillLookalikeKeys(const std::function<std::string(std::string_view pseudo)>& keyOf) = 0;
     virtual void replacePasswordHash(std::string_view pseudo, std::string_view passwordHash) = 0;
+    // Replaces each push token stored in clear (by a backend before tokens were hashed) by
+    // `storedForm` of it, in one transaction.
+    virtual void
+    hashClearPushTokens(const std::function<std::string(std::string_view token)>& storedForm) = 0;
     // Adds a credential to the account; past kCredentialsPerAccount, the oldest lapse.
     virtual void addCredential(std::string_view pseudo, std::string_view credentialHash) = 0;
     // The name of the account that holds the credential.
@@ -96,6 +125,13 @@ public:
     // The devices registered for the backend's own delivery: a push id and its token's hash.
     virtual void addPushDevice(std::string_view idonesignal, std::string_view tokenHash) = 0;
     virtual std::optional<std::string> pushDeviceTokenHash(std::string_view idonesignal) = 0;
+    // The push mailbox: a queued notification is kept until its device takes it, and a restart
+    // queues again what was kept. queueNotice returns the notice's seq.
+    virtual std::int64_t queueNotice(std::string_view idonesignal, std::string_view sender,
+                                     std::string_view payload) = 0;
+    // Forgets the device's notices up to seq `upTo`, once it has them.
+    virtual void forgetNotices(std::string_view idonesignal, std::int64_t upTo) = 0;
+    virtual std::vector<StoredNotice> queuedNotices() = 0; // oldest first
     // The name of the account that holds the push id, if any does.
     virtual std::optional<std::string> pushIdOwner(std::string_view idonesignal) = 0;
     // The update operations return false when there is no such account.
@@ -150,10 +186,19 @@ public:
     virtual std::vector<std::string> subscribers(int numero, Team team) = 0;
 
     // Games-service names and leaderboards. A name is claimed once, with the hash of its secret
-    // token; false when it is taken. claimHash, when not empty, is the hash of the claimer's own
-    // secret: the same claim made again (its answer was lost) replaces the token instead of failing.
-    virtual bool claimGamesName(std::string_view name, std::string_view tokenHash, std::string_view claimHash) = 0;
+    // token; false when it or its look-alike key is taken. claimHash, when not empty, is the hash of
+    // the claimer's own secret: the same claim made again (its answer was lost) replaces the token
+    // instead of failing. A name claimed so stands for the account of the same spelling.
+    virtual bool claimGamesName(const GamesClaim& claim) = 0;
+    // The token hash of the games name spelled exactly `name`, for the games service's own posts.
     virtual std::optional<std::string> gamesTokenHash(std::string_view name) = 0;
+    // The token hash of the games name that stands for the account `accountName` (stored spelling).
+    virtual std::optional<std::string> gamesAccountTokenHash(std::string_view accountName) = 0;
+    // The names stored before games names had look-alike keys, oldest claim first.
+    virtual std::vector<std::string> unkeyedGamesNames() = 0;
+    // Gives those names their key and the account they stand for, in order, in one transaction: a
+    // key or an account already held stays with the name that holds it (that part is left empty).
+    virtual void keyGamesNames(const std::vector<GamesNameKeys>& keys) = 0;
     // Records the posts whose id the player has not posted before, keeping each player's best score
     // per board, all at once; returns how many were new.
     virtual int postScores(std::string_view name, const std::vector<ScorePost>& posts) = 0;

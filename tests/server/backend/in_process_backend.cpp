@@ -15,6 +15,7 @@ InProcessBackend::InProcessBackend(const TestStore& where, const HttpSettings& s
     protocol_ = std::make_unique<Protocol>(*store_, zones_, passwords_,
                                            [] { return std::string("2026-01-02 03:04:05"); }, loginLimits, pushWait);
     protocol_->keyStoredNames();
+    protocol_->restoreNotices();
     server_ = std::make_unique<HttpServer>(*protocol_, *store_, settings, [this](std::string_view line) {
         std::lock_guard lock(logMutex_);
         log_.emplace_back(line);
