@@ -42,6 +42,8 @@ public:
     std::optional<std::string> gamesTokenHash(std::string_view) override { fail(); }
     int postScores(std::string_view, const std::vector<ScorePost>&) override { fail(); }
     BoardPage readBoard(std::string_view, int, std::string_view) override { fail(); }
+    bool spendAllowance(std::string_view, std::string_view, const AllowanceDecision&) override { fail(); }
+    Team keepTeam(std::string_view, std::optional<Team>) override { fail(); }
 
 protected:
     [[noreturn]] static void fail() { throw StoreError("connection lost"); }
