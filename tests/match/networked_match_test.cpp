@@ -21,6 +21,7 @@
 #include "progress/files/utils_sauvegarde.h"
 #include "progress/settings_keys.h"
 #include "tests/match/recording_hooks.h"
+#include "tests/match/shortest_end.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,24 @@ protected:
     }
     void toucher(Phone& phone, Side side, HoleCoord h) {
         ASSERT_EQ(phone.driver->press(board::holeName(side, h) + "V"), platform::PressResult::Pressed);
+    }
+    // The match's shortest end from the board both phones show, red to move: the room's referee sees it
+    // end too. Three moves on the base layout.
+    void jouerJusquaLaFin() {
+        std::vector<std::pair<Side, HoleCoord>> ligne;
+        ASSERT_TRUE(shortestEnd(rouge.board().half(Side::Humain), rouge.board().half(Side::Bot), Side::Humain,
+                                board::Mode::Avion, 3, ligne));
+        for (const auto& [side, h] : ligne) {
+            ASSERT_TRUE(ensemble([&, side = side] { return auTrait(side); }, 30));
+            ASSERT_NO_FATAL_FAILURE(toucher(side == Side::Humain ? rouge : bleu, side, h));
+            ASSERT_TRUE(ensemble([&] { return !rouge.tp().moveUnderWay() && !bleu.tp().moveUnderWay(); }, 60));
+        }
+        ASSERT_TRUE(ensemble(
+            [&] {
+                return rouge.engine().state<PartieState>().partieTerminee &&
+                       bleu.engine().state<PartieState>().partieTerminee;
+            },
+            30));
     }
 };
 
@@ -324,8 +343,7 @@ class Rematch : public NetworkedMatch, public ::testing::WithParamInterface<Rejo
 TEST_P(Rematch, OnlyTwoYesesMakeARematch) {
     const Rejouer& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(commencer(0));
-    rouge.reseau().finDePartie();
-    bleu.reseau().finDePartie();
+    ASSERT_NO_FATAL_FAILURE(jouerJusquaLaFin());
     if (c.rougeOui) rouge.reseau().demanderRejouer();
     if (c.bleuOui) bleu.reseau().demanderRejouer();
     ensemblePendant(PunBantolu::kDecision + 15);

@@ -91,6 +91,9 @@ TEST_F(Seats, OnlyTheSeatsOwnSecretTakesItBackAndOnlyOnce) {
     start();
     const std::string blue = secretOf(2), red = secretOf(1);
     service->close(2);
+    // Another player who got hold of blue's secret cannot take blue's seat with it.
+    greet(5, "voleur");
+    EXPECT_EQ(rejoin(5, blue)["op"], "rejoinFailed");
     greet(3, "bleu");
     for (const std::string& wrong : {std::string("00000000000000000000000000000000"), red}) {
         SCOPED_TRACE(wrong);

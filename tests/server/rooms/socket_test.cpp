@@ -323,7 +323,10 @@ TEST(SocketRooms, TheClientReachesTheServiceThroughATlsProxy) {
     red->instantiate("GameManagerReseau", {});
     blue->joinRoom("tls");
     ASSERT_TRUE(pumpUntil({&red, &blue}, [&] { return !blue.probe->objects.empty(); }));
-    blue->callOthers(blue.probe->objects[0].viewId, "cacherPanelAttenteMatching", {}, false);
+    blue->instantiate("GameManagerReseau", {});
+    ASSERT_TRUE(pumpUntil({&red, &blue}, [&] { return blue.probe->objects.size() == 2; }));
+    // A call of the match goes on the sender's own object.
+    blue->callOthers(blue.probe->objects[1].viewId, "cacherPanelAttenteMatching", {}, false);
     ASSERT_TRUE(pumpUntil({&red, &blue}, [&] { return !red.probe->calls.empty(); }));
 
     BeastRoomsClient::Options unknownAuthority = secure;
