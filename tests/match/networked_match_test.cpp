@@ -253,6 +253,9 @@ TEST_F(NetworkedMatch, AClassicPlayerAloneFor120SecondsPlaysTheComputerOffTheMap
 TEST_F(NetworkedMatch, TheCardsShowWhenTheOpponentArrivesUntilTheBluePhoneTurnsToItsSide) {
     rouge.engine().settings().setInt(keys::nombreVictoire, 3);
     rouge.engine().settings().setInt(keys::nombreDefaite, 1);
+    // The backend's record of each: what the other phone shows, not what the player's own game says.
+    service.setRecord("Rouge", 5, 2);
+    service.setRecord("Bleu", 0, 4);
     ASSERT_NO_FATAL_FAILURE(entrer(rouge));
     rouge.driver->advance(2);
     EXPECT_FALSE(rouge.driver->visible(jeu::PanelAttentePartieRejointe));
@@ -263,8 +266,10 @@ TEST_F(NetworkedMatch, TheCardsShowWhenTheOpponentArrivesUntilTheBluePhoneTurnsT
         EXPECT_TRUE(p->driver->visible(jeu::PanelAttentePartieRejointe));
         EXPECT_EQ(p->driver->text(jeu::TextPseudoProfilRouge), "Rouge");
         EXPECT_EQ(p->driver->text(jeu::TextPseudoProfilBlue), "Bleu");
-        EXPECT_EQ(p->driver->text(jeu::TextStatsProfilRouge), "game.victoires : 3 | game.defeats : 1");
-        EXPECT_EQ(p->driver->text(jeu::TextStatsProfilBlue), "game.victoires : 0 | game.defeats : 0");
+        EXPECT_EQ(p->driver->text(jeu::TextStatsProfilRouge),
+                  p == &rouge ? "game.victoires : 3 | game.defeats : 1" : "game.victoires : 5 | game.defeats : 2");
+        EXPECT_EQ(p->driver->text(jeu::TextStatsProfilBlue),
+                  p == &bleu ? "game.victoires : 0 | game.defeats : 0" : "game.victoires : 0 | game.defeats : 4");
     }
     EXPECT_EQ(bleu.screen->paysageDroite_, 0);
     ensemblePendant(5);

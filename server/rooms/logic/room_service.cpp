@@ -157,6 +157,7 @@ std::optional<std::string> RoomService::hello(SessionId id, Session& session, co
     session.gameVersion = std::move(gameVersion);
     session.userId = std::move(userId);
     session.nickname = std::move(nickname);
+    if (auto record = m.find("record"); record != m.end() && record->is_object()) session.record = *record;
     byUserId_.emplace(session.userId, id);
     updatePresence(session);
     json e = event("connected");
@@ -357,6 +358,17 @@ std::optional<std::string> RoomService::joinRoom(SessionId id, Session& session,
     }
     enter(id, session, room);
     return std::nullopt;
+}
+
+json RoomService::cardOf(const Session& session) {
+    // The name, the statistics text and the empty third argument the game reads, then the record's wins
+    // and defeats for the receiving game to write in its own language (none when the service has none).
+    json card = {session.userId, "", ""};
+    if (session.record.is_object()) {
+        card.push_back(session.record.value("victoire", 0));
+        card.push_back(session.record.value("defaite", 0));
+    }
+    return card;
 }
 
 bool RoomService::refuseStranger(SessionId id, const Session& session, const Room& room, const char* failedOp) {
@@ -713,6 +725,7 @@ std::optional<std::string> RoomService::rpc(SessionId id, Session& session, cons
             send(id, e);
             return std::nullopt;
         }
+    if (room->referee() && method == "majInfoProfil") args = cardOf(session);
     json e = event("rpc");
     e["sender"] = session.actor;
     e["viewId"] = *viewId;

@@ -65,6 +65,9 @@ private:
         std::string roomKey; // empty when in no room
         int actor = 0;
         std::string lastRoomList; // the last list sent, to send only changes
+        // The player's wins and defeats as the backend keeps them, when the transport learnt them with
+        // the proof of its user id (the hello's "record", which only the transport may set).
+        nlohmann::json record;
     };
     using Handler = std::optional<std::string> (RoomService::*)(SessionId, Session&, const nlohmann::json&);
 
@@ -81,6 +84,9 @@ private:
     std::optional<std::string> setRoomProperties(SessionId, Session&, const nlohmann::json&);
     std::optional<std::string> instantiate(SessionId, Session&, const nlohmann::json&);
     std::optional<std::string> rpc(SessionId, Session&, const nlohmann::json&);
+    // A player's card in a match room shows its proven user id and the backend's record, whatever its
+    // game wrote: the arguments of "majInfoProfil" as the service relays them.
+    static nlohmann::json cardOf(const Session& session);
     std::optional<std::string> findFriends(SessionId, Session&, const nlohmann::json&);
     std::optional<std::string> rejoinRoom(SessionId, Session&, const nlohmann::json&);
 

@@ -3,6 +3,7 @@
 // moves.
 #include "in_process_backend.h"
 #include "online/backend_requests.h"
+#include "form_encode.h"
 #include "server/backend/games_identity.h"
 
 #include <gtest/gtest.h>
@@ -21,16 +22,6 @@ using Json = nlohmann::json;
 
 const std::int64_t kMatch = ClaimRates{}.matchMillis;
 
-std::string encode(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        out += '%';
-        out += kHex[c >> 4];
-        out += kHex[c & 15];
-    }
-    return out;
-}
 
 class ClaimBoundsTest : public ::testing::Test {
   protected:

@@ -100,7 +100,7 @@ TEST(SocketRooms, BufferedCallsReachAPlayerWhoArrivesAMinuteLaterInOrder) {
     ASSERT_TRUE(realPoll([&] { return !redProbe.objects.empty(); }));
     int view = redProbe.objects[0].viewId;
     for (int i = 0; i < 20; ++i)
-        rooms.callOthers(view, "majInfoProfil", {std::int64_t{i}}, true);
+        rooms.callOthers(view, "cacherPanelAttenteMatching", {std::int64_t{i}}, true);
     red.advance(60);
     EXPECT_EQ(rooms.room()->players.size(), 1u);
 
