@@ -35,6 +35,14 @@ CounterClaim counterClaim(const ClaimRates& rates, const std::optional<Allowance
     return claim;
 }
 
+AllowanceChange refusedFrom(const std::optional<Allowance>& held, std::int64_t unitMillis, std::int64_t firstUnits,
+                            std::int64_t nowMs) {
+    // A first claim refused still starts the holder's time: a device's history larger than the first
+    // allowance goes through once that much time has passed.
+    if (held) return {false, std::nullopt};
+    return {false, Allowance{nowMs - firstUnits * unitMillis, {}}};
+}
+
 ClaimBounds::ClaimBounds(Store& store, ClaimRates rates) : store_(store), rates_(std::move(rates)) {}
 
 std::int64_t ClaimBounds::now() const {
@@ -49,7 +57,8 @@ void ClaimBounds::spend(const std::string& holder, std::string_view kind, std::i
                         std::int64_t firstUnits, std::int64_t savedUnits, std::string_view refusal) {
     std::int64_t at = now();
     bool spent = store_.spendAllowance(holder, kind, [&](const std::optional<Allowance>& held) {
-        return spendFrom(held, units, unitMillis, firstUnits, savedUnits, at);
+        auto next = spendFrom(held, units, unitMillis, firstUnits, savedUnits, at);
+        return next ? AllowanceChange{true, next} : refusedFrom(held, unitMillis, firstUnits, at);
     });
     if (!spent) throw ClaimRefused{429, std::string(refusal)};
 }
@@ -59,8 +68,9 @@ void ClaimBounds::counters(std::string_view pseudo, const Counters& claimed) {
     bool spent = store_.spendAllowance(pseudo, "matches", [&](const std::optional<Allowance>& held) {
         CounterClaim claim = counterClaim(rates_, held, claimed);
         auto next = spendFrom(held, claim.matches, rates_.matchMillis, rates_.firstMatches, rates_.savedMatches, at);
-        if (next) next->highs = claim.highs;
-        return next;
+        if (!next) return refusedFrom(held, rates_.matchMillis, rates_.firstMatches, at);
+        next->highs = claim.highs;
+        return AllowanceChange{true, next};
     });
     if (!spent) throw ClaimRefused{429, "more matches than the time allows"};
 }

@@ -45,6 +45,11 @@ struct ClaimRefused {
 std::optional<Allowance> spendFrom(const std::optional<Allowance>& held, std::int64_t cost, std::int64_t unitMillis,
                                    std::int64_t firstUnits, std::int64_t savedUnits, std::int64_t nowMs);
 
+// A claim refused: a holder that had no allowance yet keeps its first one from now on, so that time
+// counts from its first claim; otherwise nothing changes.
+AllowanceChange refusedFrom(const std::optional<Allowance>& held, std::int64_t unitMillis, std::int64_t firstUnits,
+                            std::int64_t nowMs);
+
 // What a counter update costs in matches above the highest counters the account claimed before
 // (kept in `held`), with those highs raised; throws ClaimRefused for counters no game can reach.
 struct CounterClaim {

@@ -529,9 +529,10 @@ public:
             std::optional<Allowance> held;
             if (r.rows() == 1 && r.integer(0, 0) != kNoAllowanceYet)
                 held = Allowance{r.integer(0, 0), {r.integer(0, 1), r.integer(0, 2), r.integer(0, 3)}};
-            auto next = decide(held);
-            spent = next.has_value();
-            if (!next) return;
+            AllowanceChange change = decide(held);
+            spent = change.accepted;
+            if (!change.keep) return;
+            const Allowance* next = &*change.keep;
             db.query("UPDATE claim_allowances SET spent_until = $3, high_victoire = $4, high_defaite = $5, "
                      "high_score = $6 WHERE holder = $1 AND kind = $2",
                      {text(holder), text(kind), number(next->spentUntilMs), number(next->highs[0]),

@@ -522,9 +522,10 @@ public:
                                      {holder, kind});
                 if (stmt.step()) held = Allowance{stmt.integer(0), {stmt.integer(1), stmt.integer(2), stmt.integer(3)}};
             }
-            auto next = decide(held);
-            spent = next.has_value();
-            if (!next) return;
+            AllowanceChange change = decide(held);
+            spent = change.accepted;
+            if (!change.keep) return;
+            const Allowance* next = &*change.keep;
             db.run("INSERT INTO claim_allowances VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (holder, kind) DO UPDATE SET "
                    "spent_until = excluded.spent_until, high_victoire = excluded.high_victoire, "
                    "high_defaite = excluded.high_defaite, high_score = excluded.high_score",

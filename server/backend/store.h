@@ -77,8 +77,13 @@ struct Allowance {
     std::int64_t spentUntilMs = 0;
     std::array<std::int64_t, 3> highs{};
 };
-// Given the allowance held (none before the first claim), the allowance to keep, or nothing to refuse.
-using AllowanceDecision = std::function<std::optional<Allowance>(const std::optional<Allowance>& held)>;
+// Given the allowance held (none before the first claim): whether the claim is accepted, and the
+// allowance to keep (none: the held one stays as it is).
+struct AllowanceChange {
+    bool accepted = false;
+    std::optional<Allowance> keep;
+};
+using AllowanceDecision = std::function<AllowanceChange(const std::optional<Allowance>& held)>;
 
 // Everything the backend keeps. Thread-safe: the HTTP workers share one store. Each operation is
 // one transaction; failures of the store itself throw StoreError.
@@ -171,8 +176,8 @@ public:
     virtual BoardPage readBoard(std::string_view board, int count, std::string_view name) = 0;
 
     // ---- Bounds on what a player claims alone (claim_bounds.h) ----
-    // In one transaction: reads the holder's allowance of that kind, asks `decide` and keeps what it
-    // returns; false, and nothing written, when it returns nothing. What decide throws is thrown.
+    // In one transaction: reads the holder's allowance of that kind, asks `decide`, keeps the allowance
+    // it returns and answers whether it accepted the claim. What decide throws is thrown.
     virtual bool spendAllowance(std::string_view holder, std::string_view kind, const AllowanceDecision& decide) = 0;
     // The account's map team: the one kept for it; none yet: `adopt` when given, else the team with
     // fewer players so far (counted as assignTeam counts); kept from then on.

@@ -186,6 +186,20 @@ TEST_F(ClaimBoundsTest, CountersBeyondTheGameOrTheTimeAreRefusedAndChangeNothing
     EXPECT_EQ(counters("compteur").victoire, 3);
 }
 
+// A device that played offline before its account existed brings more matches than a new account
+// holds: its record is taken once the account has lived long enough for them.
+TEST_F(ClaimBoundsTest, AHistoryBeyondTheFirstAllowanceGoesThroughOnceItsTimeHasCome) {
+    std::string jeton = open("historien");
+    auto history = [&] { return status(signed_(requests::majinfojoueur("historien", {8, 2, 900, 200}), jeton)); };
+    EXPECT_EQ(history(), 429);
+    EXPECT_EQ(counters("historien").victoire, 0);
+    wait(6);
+    EXPECT_EQ(history(), 429); // the game tries again after each match
+    wait(1);
+    EXPECT_EQ(history(), 200);
+    EXPECT_EQ(counters("historien").victoire, 8);
+}
+
 TEST_F(ClaimBoundsTest, SavedTimeIsCappedAtADayOfPlay) {
     std::string jeton = open("dormeur");
     ASSERT_EQ(status(signed_(requests::majinfojoueur("dormeur", {1, 0, 0, 0}), jeton)), 200);
