@@ -535,6 +535,12 @@ public:
     }
 
     Team keepTeam(std::string_view pseudo, std::optional<Team> adopt) override {
+        // Kept once, read ever after: only an account's first team waits for a write.
+        {
+            auto lease = acquire();
+            auto kept = lease->query("SELECT team FROM account_teams WHERE pseudo = ?", {pseudo});
+            if (kept.step()) return parseTeam(kept.text(0)).value_or(Team::Rouge);
+        }
         Team team = Team::Rouge;
         write([&](Connection& db) {
             {
