@@ -4,6 +4,7 @@
 #include "match/model/match_board.h"
 #include "match/model/side_registry.h"
 #include "match/model/un_trou.h"
+#include "match/turn/partie_state.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/button.h"
@@ -49,8 +50,8 @@ bool MatchTrace::screenTraced() const {
 std::string matchLine(Engine& engine) {
     const auto holes = engine.findComponents<match::UnTrou>();
     if (holes.size() != 2 * board::kHoles) return {};
-    const GameObject* panel = engine.activeScene().find("PanelRejouer", true);
-    return lineOf(engine, holes, panel && panel->activeInHierarchy());
+    // The match's own verdict, not the replay panel: a story win goes on to its cut-scene without one.
+    return lineOf(engine, holes, engine.state<match::PartieState>().partieTerminee);
 }
 
 std::string MatchTrace::matchLine() const {

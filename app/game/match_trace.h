@@ -16,7 +16,8 @@ namespace semailles::app {
 // centre on the 1280 x 720 canvas, shown or not); then, during a match, a line whenever the
 // match changes: "match turn=humain|bot|none ready=0|1 over=0|1 humain=... bot=...", the
 // counts row 0 then row 1, columns 0 to 7, then "frame=N", the frame it was seen on.
-// ready=1: the player may touch a hole.
+// ready=1: the player may touch a hole; over=1 from the moment the match has a loser, whatever follows
+// (the replay panel, or a story win's gold and cut-scene).
 class MatchTrace final : public platform::Component {
 public:
     explicit MatchTrace(const std::string& file) : out_(file, std::ios::app) {}

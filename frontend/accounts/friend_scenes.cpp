@@ -85,6 +85,16 @@ void buildPartieAmi(GameObject& root, GestionPartieAmi& partie) {
     keyedButton(sansCompte, "BoutonRetourSansCompte", "game.back", {0, 110, 0}, {240, 56},
                 [e] { loadScene(*e, kSceneMap); });
     partie.panelSansCompte = &sansCompte;
+
+    // Friend play not bought: inviting is sold in the shop.
+    auto& sansAchat = modalPanel(root, "PanelSansAchat", {760, 300});
+    keyedLabel(sansAchat, "TextSansAchat", "game.ami.achatrequis", {0, -70, 0}, 24, {700, 100}, kInk);
+    keyedButton(sansAchat, "ButtonMagasinAmi", "game.map.magasin", {-140, 60, 0}, {240, 64},
+                [e] { loadScene(*e, kSceneMagasin); });
+    GameObject* a = &sansAchat;
+    keyedButton(sansAchat, "BoutonRetourSansAchat", "game.back", {140, 60, 0}, {240, 64},
+                [a] { a->setActive(false); });
+    partie.panelSansAchat = &sansAchat;
 }
 
 void buildListeAmis(Scene& scene) {

@@ -79,7 +79,7 @@ void registerMapScene(Engine& engine) {
             {"BtnChallenge", "game.map.challenge", kSceneChallengeMenu, &GestionnaireBouton::lancerChallenge},
             {"BtnMagasin", "game.map.magasin", kSceneMagasin, &GestionnaireBouton::lancerMagasin},
             {"BtnStats", "game.map.stats", kSceneClassements, &GestionnaireBouton::ouvrirStats},
-            {"BtnEncyclopedie", "game.map.tuto", kSceneMenuEncyclopedie,
+            {"BtnEncyclopedie", "game.map.encyclopedie", kSceneMenuEncyclopedie,
              &GestionnaireBouton::lancerEncyclopedie},
         }};
         std::array<GameObject*, 6> buttons{};

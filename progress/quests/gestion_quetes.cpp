@@ -113,6 +113,13 @@ CarteQuete GestionQuetes::carte(int slot, std::vector<Quete>& liste, bool avecPr
 }
 
 AffichageQuetes GestionQuetes::verificationJournaliere() {
+    AffichageQuetes affichage;
+    // The slots handed out and the day of the check are stored together.
+    settings_.transaction([&] { affichage = verifierLesSlots(); });
+    return affichage;
+}
+
+AffichageQuetes GestionQuetes::verifierLesSlots() {
     reinitQuetes();
     AffichageQuetes affichage;
     affichage.liste = lireListe();
@@ -159,10 +166,13 @@ AffichageQuetes GestionQuetes::verificationJournaliere() {
 void GestionQuetes::affectationOrEtMajDateFinQuete(int positionQuete) {
     const int id = settings_.getInt(cleIdQuete(positionQuete));
     const auto liste = lireListe();
-    if (id >= 0 && static_cast<std::size_t>(id) < liste.size())
-        Wallet(settings_).addGold(liste[static_cast<std::size_t>(id)].nbOrGagne);
-    settings_.setInt(cleIdQuete(positionQuete), -1);
-    settings_.setString(cleDateFinQuete(positionQuete), aujourdhui());
+    // The gold and the emptied slot together: a quest is paid exactly once.
+    settings_.transaction([&] {
+        if (id >= 0 && static_cast<std::size_t>(id) < liste.size())
+            Wallet(settings_).addGold(liste[static_cast<std::size_t>(id)].nbOrGagne);
+        settings_.setInt(cleIdQuete(positionQuete), -1);
+        settings_.setString(cleDateFinQuete(positionQuete), aujourdhui());
+    });
 }
 
 } // namespace semailles::progress

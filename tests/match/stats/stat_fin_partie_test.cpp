@@ -76,6 +76,13 @@ TEST_F(StatsTest, TheLevelAndEfficiencyLabelsFollowTheKindOfMatch) {
     auto niveau = [](int n) {
         return [n](MatchConfig&, MapMatch&, platform::SettingsStore& s) { s.setInt(keys::niveauIa, n); };
     };
+    auto defi = [](Plan plan) {
+        return [plan](MatchConfig& c, MapMatch&, platform::SettingsStore& s) {
+            s.setInt(keys::niveauIa, 2);
+            c.isModeChallenge = true;
+            c.planChoisi = plan;
+        };
+    };
     const std::vector<KindCase> table{
         {"classic, level 1", niveau(1), "game.cpulevel : 1 (game.veryeasy)", "game.efficacite : 0%"},
         {"classic, level 3", niveau(3), "game.cpulevel : 3 (game.easy)", "game.efficacite : 0%"},
@@ -103,13 +110,12 @@ TEST_F(StatsTest, TheLevelAndEfficiencyLabelsFollowTheKindOfMatch) {
              c.planChoisi = Plan::Marchand;
          },
          "game.cpulevel : (game.hard)", "game.efficacite : - "},
-        {"challenge 2",
-         [](MatchConfig& c, MapMatch&, platform::SettingsStore& s) {
-             s.setInt(keys::niveauIa, 2);
-             c.isModeChallenge = true;
-             c.planChoisi = Plan::Challenge2;
-         },
-         "game.cpulevel : 2 (game.easy)", "game.efficacite : - "},
+        // A challenge's computer plays as the challenge says, whatever the classic level.
+        {"challenge 1", defi(Plan::Challenge1), "game.cpulevel : 1 (game.veryeasy)", "game.efficacite : 0%"},
+        {"challenge 2", defi(Plan::Challenge2), "game.cpulevel : 3 (game.easy)", "game.efficacite : - "},
+        {"challenge 4, the give-away", defi(Plan::Challenge4), "game.cpulevel : 1 (game.veryeasy)",
+         "game.efficacite : 0%"},
+        {"challenge 6", defi(Plan::Challenge6), "game.cpulevel : 5 (game.hard)", "game.efficacite : 0%"},
         {"challenge 3",
          [](MatchConfig& c, MapMatch&, auto&) {
              c.isModeChallenge = true;
