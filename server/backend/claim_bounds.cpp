@@ -76,13 +76,15 @@ void ClaimBounds::counters(std::string_view pseudo, const Counters& claimed) {
 }
 
 void ClaimBounds::zoneReport(std::string_view pseudo, Team team, int inc) {
-    // An account made before teams were kept, whose device was given its team unsigned, keeps the
-    // team of its first report.
-    if (store_.keepTeam(pseudo, team) != team) throw ClaimRefused{403, "not this account's team"};
+    auto kept = store_.keptTeam(pseudo);
+    if (kept && *kept != team) throw ClaimRefused{403, "not this account's team"};
     // A report carries at least one match: its wins, plus the attack's bonus.
     std::int64_t matches = std::max<std::int64_t>(1, inc - rates_.zoneBonusMax);
     spend(std::string(pseudo), "zones", matches, rates_.matchMillis, rates_.firstMatches, rates_.savedMatches,
           "more zone points than the time allows");
+    // An account whose device was given its team unsigned (before it signed in, or before teams were
+    // kept) keeps the team of its first accepted report; of two first reports racing, the other is refused.
+    if (!kept && store_.keepTeam(pseudo, team) != team) throw ClaimRefused{403, "not this account's team"};
 }
 
 void ClaimBounds::scorePosts(std::string_view gamesName, const std::vector<ScorePost>& posts) {

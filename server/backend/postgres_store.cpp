@@ -541,13 +541,16 @@ public:
         return spent;
     }
 
+    std::optional<Team> keptTeam(std::string_view pseudo) override {
+        auto lease = acquire();
+        auto kept = lease->query("SELECT team FROM account_teams WHERE pseudo = $1", {text(pseudo)});
+        if (kept.rows() != 1) return std::nullopt;
+        return parseTeam(kept.text(0, 0)).value_or(Team::Rouge);
+    }
+
     Team keepTeam(std::string_view pseudo, std::optional<Team> adopt) override {
         // Kept once, read ever after: the lock below is only for an account's first team.
-        {
-            auto lease = acquire();
-            auto kept = lease->query("SELECT team FROM account_teams WHERE pseudo = $1", {text(pseudo)});
-            if (kept.rows() == 1) return parseTeam(kept.text(0, 0)).value_or(Team::Rouge);
-        }
+        if (auto kept = keptTeam(pseudo)) return *kept;
         Team team = Team::Rouge;
         write([&](Connection& db) {
             // Locks the counts first, as assignTeam does: two first requests of one account go in turn.

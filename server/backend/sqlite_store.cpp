@@ -534,13 +534,16 @@ public:
         return spent;
     }
 
+    std::optional<Team> keptTeam(std::string_view pseudo) override {
+        auto lease = acquire();
+        auto kept = lease->query("SELECT team FROM account_teams WHERE pseudo = ?", {pseudo});
+        if (!kept.step()) return std::nullopt;
+        return parseTeam(kept.text(0)).value_or(Team::Rouge);
+    }
+
     Team keepTeam(std::string_view pseudo, std::optional<Team> adopt) override {
         // Kept once, read ever after: only an account's first team waits for a write.
-        {
-            auto lease = acquire();
-            auto kept = lease->query("SELECT team FROM account_teams WHERE pseudo = ?", {pseudo});
-            if (kept.step()) return parseTeam(kept.text(0)).value_or(Team::Rouge);
-        }
+        if (auto kept = keptTeam(pseudo)) return *kept;
         Team team = Team::Rouge;
         write([&](Connection& db) {
             {

@@ -179,6 +179,8 @@ public:
     // In one transaction: reads the holder's allowance of that kind, asks `decide`, keeps the allowance
     // it returns and answers whether it accepted the claim. What decide throws is thrown.
     virtual bool spendAllowance(std::string_view holder, std::string_view kind, const AllowanceDecision& decide) = 0;
+    // The team kept for the account, if it has one yet.
+    virtual std::optional<Team> keptTeam(std::string_view pseudo) = 0;
     // The account's map team: the one kept for it; none yet: `adopt` when given, else the team with
     // fewer players so far (counted as assignTeam counts); kept from then on.
     virtual Team keepTeam(std::string_view pseudo, std::optional<Team> adopt) = 0;

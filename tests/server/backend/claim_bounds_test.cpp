@@ -74,8 +74,10 @@ TEST_F(ClaimBoundsTest, ASignedInPlayerKeepsTheTeamItWasGivenFirst) {
     ASSERT_FALSE(team.empty());
     EXPECT_NE(teamOf(second), team); // the teams stay balanced
     for (int i = 0; i < 5; ++i) EXPECT_EQ(teamOf(first), team);
-    // An account whose device got its team before signing in keeps the team of its first report.
+    // An account whose device got its team before signing in keeps the team of its first accepted
+    // report; a refused one chooses nothing.
     std::string old = open("ancien");
+    ASSERT_EQ(status(signed_(requests::incScoreZone("Rouge", 16, 1000), old)), 429);
     ASSERT_EQ(status(signed_(requests::incScoreZone("Bleu", 15, 1), old)), 200);
     EXPECT_EQ(teamOf(old), "Bleu");
     EXPECT_EQ(status(signed_(requests::incScoreZone("Rouge", 16, 1), old)), 403);
