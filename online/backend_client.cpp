@@ -91,7 +91,7 @@ void BackendClient::majlisteamis(std::string_view pseudo, std::string_view liste
 }
 
 void BackendClient::getDernierProfil(Done<std::string> onDone) {
-    read(requests::getDernierProfil(), std::move(onDone), readTeam);
+    read(proven(requests::getDernierProfil()), std::move(onDone), readTeam);
 }
 
 void BackendClient::getAllInfoZone(Done<std::vector<ZoneRecord>> onDone) {

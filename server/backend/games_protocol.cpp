@@ -108,6 +108,8 @@ Reply GamesProtocol::handle(std::string_view path, std::string_view body) {
         return reply;
     } catch (const Refusal& refusal) {
         return text(refusal.status, refusal.message, operation);
+    } catch (const ClaimRefused& refused) {
+        return text(refused.status, refused.message, operation);
     } catch (const StoreError&) {
         return text(503, "store unavailable", operation);
     }
@@ -144,6 +146,7 @@ Reply GamesProtocol::scores(const Request& r) {
     }
     // Checked after the input, as every operation does: a bad form is a 400 whoever sends it.
     if (!provesGamesName(store_, name, token)) throw Refusal{403, "not signed in under this name"};
+    claims_.scorePosts(name, posts);
     return json(Json{{"accepted", store_.postScores(name, posts)}});
 }
 

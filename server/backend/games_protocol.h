@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/backend/player_names.h"
+#include "server/backend/claim_bounds.h"
 #include "server/backend/protocol.h"
 #include "server/backend/store.h"
 
@@ -15,7 +16,8 @@ namespace semailles::backend {
 //                                       token
 //   /games/scores  name, token, posts   posts: a JSON array of {"id", "board", "score"}: {"accepted": N}
 //   /games/board   board, count[, name] {"top": [{"player", "score", "rank"}...], "mine": {...} or null}
-// A wrong or missing token is a 403 and stores nothing; bad input a 400, a failing store a 503.
+// A wrong or missing token is a 403 and stores nothing; bad input a 400, a failing store a 503; a
+// score above the game's counters a 400, and more posts than matches could make a 429 (ClaimBounds).
 class GamesProtocol {
   public:
     struct Limits {
@@ -28,7 +30,7 @@ class GamesProtocol {
         static constexpr std::int64_t score = (std::int64_t{1} << 53) - 1; // exact in every JSON reader
     };
 
-    explicit GamesProtocol(Store& store) : store_(store) {}
+    GamesProtocol(Store& store, ClaimBounds& claims) : store_(store), claims_(claims) {}
 
     static bool handles(std::string_view path);
     Reply handle(std::string_view path, std::string_view body);
@@ -41,6 +43,7 @@ class GamesProtocol {
 
     Store& store_;
     PlayerNames names_;
+    ClaimBounds& claims_;
 };
 
 } // namespace semailles::backend

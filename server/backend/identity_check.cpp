@@ -30,7 +30,13 @@ Reply IdentityCheck::handle(std::string_view body) {
     if (!userId) return text(400, "missing field userId");
     if (!proof) return text(400, "missing field proof");
     try {
-        return proves(*userId, *proof) ? text(200, "proven") : text(403, "not proven");
+        if (!proves(*userId, *proof)) return text(403, "not proven");
+        // The account's record rides along, so that the room service shows the backend's wins and
+        // defeats on the player's card, not what its game says.
+        auto account = isPushId(*userId) ? std::nullopt : store_.findAccount(*userId);
+        if (!account) return text(200, "proven");
+        return text(200, "proven\n{\"victoire\":" + std::to_string(account->counters.victoire) +
+                             ",\"defaite\":" + std::to_string(account->counters.defaite) + "}");
     } catch (const StoreError&) {
         return text(503, "store unavailable");
     }

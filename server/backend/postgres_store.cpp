@@ -15,6 +15,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <exception>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -103,6 +104,18 @@ const char* const kMigrations[] = {
     R"sql(
     CREATE TABLE health (id INTEGER PRIMARY KEY, checks BIGINT NOT NULL);
     INSERT INTO health VALUES (1, 0);
+    )sql",
+    R"sql(
+    CREATE TABLE claim_allowances (
+        holder TEXT COLLATE "C" NOT NULL,
+        kind TEXT COLLATE "C" NOT NULL,
+        spent_until BIGINT NOT NULL,
+        high_victoire BIGINT NOT NULL,
+        high_defaite BIGINT NOT NULL,
+        high_score BIGINT NOT NULL,
+        PRIMARY KEY (holder, kind)
+    );
+    CREATE TABLE account_teams (pseudo TEXT COLLATE "C" PRIMARY KEY, team TEXT NOT NULL);
     )sql",
 };
 
@@ -668,7 +681,68 @@ public:
         return page;
     }
 
+    // ---- Bounds on what a player claims alone ----
+
+    bool spendAllowance(std::string_view holder, std::string_view kind, const AllowanceDecision& decide) override {
+        bool spent = false;
+        write([&](Connection& db) {
+            // The row is made first so that it can be locked: two claims of one holder go in turn.
+            db.query("INSERT INTO claim_allowances VALUES ($1, $2, $3, 0, 0, 0) ON CONFLICT DO NOTHING",
+                     {text(holder), text(kind), number(kNoAllowanceYet)});
+            auto r = db.query("SELECT spent_until, high_victoire, high_defaite, high_score FROM claim_allowances "
+                              "WHERE holder = $1 AND kind = $2 FOR UPDATE",
+                              {text(holder), text(kind)});
+            std::optional<Allowance> held;
+            if (r.rows() == 1 && r.integer(0, 0) != kNoAllowanceYet)
+                held = Allowance{r.integer(0, 0), {r.integer(0, 1), r.integer(0, 2), r.integer(0, 3)}};
+            AllowanceChange change = decide(held);
+            spent = change.accepted;
+            if (!change.keep) return;
+            const Allowance* next = &*change.keep;
+            db.query("UPDATE claim_allowances SET spent_until = $3, high_victoire = $4, high_defaite = $5, "
+                     "high_score = $6 WHERE holder = $1 AND kind = $2",
+                     {text(holder), text(kind), number(next->spentUntilMs), number(next->highs[0]),
+                      number(next->highs[1]), number(next->highs[2])});
+        });
+        return spent;
+    }
+
+    std::optional<Team> keptTeam(std::string_view pseudo) override {
+        auto lease = acquire();
+        auto kept = lease->query("SELECT team FROM account_teams WHERE pseudo = $1", {text(pseudo)});
+        if (kept.rows() != 1) return std::nullopt;
+        return parseTeam(kept.text(0, 0)).value_or(Team::Rouge);
+    }
+
+    Team keepTeam(std::string_view pseudo, std::optional<Team> adopt) override {
+        // Kept once, read ever after: the lock below is only for an account's first team.
+        if (auto kept = keptTeam(pseudo)) return *kept;
+        Team team = Team::Rouge;
+        write([&](Connection& db) {
+            // Locks the counts first, as assignTeam does: two first requests of one account go in turn.
+            auto counts = db.query("SELECT team, players FROM team_counts ORDER BY team FOR UPDATE", {});
+            auto kept = db.query("SELECT team FROM account_teams WHERE pseudo = $1", {text(pseudo)});
+            if (kept.rows() == 1) {
+                team = parseTeam(kept.text(0, 0)).value_or(Team::Rouge);
+                return;
+            }
+            if (adopt) {
+                team = *adopt;
+            } else {
+                std::int64_t rouge = 0, bleu = 0;
+                for (int i = 0; i < counts.rows(); ++i) (counts.text(i, 0) == "Rouge" ? rouge : bleu) = counts.integer(i, 1);
+                team = bleu < rouge ? Team::Bleu : Team::Rouge;
+                db.query("UPDATE team_counts SET players = players + 1 WHERE team = $1", {text(teamName(team))});
+            }
+            db.query("INSERT INTO account_teams VALUES ($1, $2)", {text(pseudo), text(teamName(team))});
+        });
+        return team;
+    }
+
 private:
+    // Marks a row made only to be locked: no claim spent from it yet.
+    static constexpr std::int64_t kNoAllowanceYet = std::numeric_limits<std::int64_t>::min();
+
     class Lease {
     public:
         Lease(PostgresStore& store, std::unique_ptr<Connection> c) : store_(store), c_(std::move(c)) {}

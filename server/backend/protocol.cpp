@@ -1,5 +1,6 @@
 #include "server/backend/protocol.h"
 
+#include "server/backend/claim_bounds.h"
 #include "server/backend/credentials.h"
 #include "server/backend/form.h"
 #include "server/backend/games_identity.h"
@@ -29,6 +30,8 @@ struct Forbidden {
 struct TooManyAttempts {
     int waitSeconds;
 };
+// A refused claim's Retry-After: the time a match takes, at which its allowance grows again.
+constexpr int kRetryClaimAfterSeconds = 5;
 
 Reply word(bool yes) { return Reply{200, "text/plain; charset=utf-8", yes ? "True" : "False", {}}; }
 
@@ -131,7 +134,7 @@ const Protocol::Operation Protocol::kOperations[] = {
 
 Protocol::Protocol(Store& store, const ZoneMap& zones, Passwords& passwords,
                    std::function<std::string()> utcNowText, LoginLimits loginLimits,
-                   std::chrono::milliseconds pushWait)
+                   std::chrono::milliseconds pushWait, ClaimRates claimRates)
     : store_(store), zones_(zones), passwords_(passwords), utcNowText_(std::move(utcNowText)),
       loginLimiter_(loginLimits),
       mailbox_(
@@ -146,7 +149,7 @@ Protocol::Protocol(Store& store, const ZoneMap& zones, Passwords& passwords,
                   // delivered already: at worst it comes once more after a restart
               }
           }),
-      zoneBoard_(zones) {}
+      zoneBoard_(zones), claims_(store, std::move(claimRates)) {}
 
 void Protocol::restoreNotices() {
     for (StoredNotice& n : store_.queuedNotices())
@@ -190,6 +193,10 @@ Reply Protocol::handle(std::string_view body, std::string_view peer) {
         return Reply{429, "text/plain; charset=utf-8",
                      "too many attempts, try again in " + std::to_string(tooMany.waitSeconds) + " s\n",
                      op->name, tooMany.waitSeconds};
+    } catch (const ClaimRefused& refused) {
+        // A claim past its allowance waits for the next match's worth of it.
+        return Reply{refused.status, "text/plain; charset=utf-8", refused.message + "\n", op->name,
+                     refused.status == 429 ? kRetryClaimAfterSeconds : 0};
     } catch (const StoreError&) {
         return Reply{503, "text/plain; charset=utf-8", "store unavailable\n", op->name};
     }
@@ -208,67 +215,6 @@ Protocol::Placement Protocol::placement(std::string_view body) {
             return Placement::Store;
         }
     return Placement::AtOnce;
-}
-
-bool Protocol::handleQueued(std::string_view body, std::string_view peer, std::function<void(Reply)> done) {
-    if (!store_.queuesWrites()) return false;
-    std::string error;
-    auto form = Form::decode(body, error);
-    const std::string* methode = form ? form->find("methode") : nullptr;
-    if (!methode) return false;
-    const Operation* op = nullptr;
-    for (const Operation& candidate : kOperations)
-        if (candidate.name == *methode) op = &candidate;
-    bool counters = op && op->handler == &Protocol::majinfojoueur;
-    bool red = op && op->handler == &Protocol::incScoreRougeZone;
-    if (!counters && !red && !(op && op->handler == &Protocol::incScoreBleuZone)) return false;
-    // The reply once the store is done: as handle() would give it.
-    auto finish = [op, done = std::move(done)](Reply reply, std::exception_ptr failure) {
-        if (failure) {
-            try {
-                std::rethrow_exception(failure);
-            } catch (const StoreError&) {
-                reply = Reply{503, "text/plain; charset=utf-8", "store unavailable\n", {}};
-            } catch (...) {
-                reply = Reply{500, "text/plain; charset=utf-8", "internal error\n", {}};
-            }
-        }
-        reply.operation = op->name;
-        done(std::move(reply));
-    };
-    // The same checks, in the same order, as the operation's own: anything they refuse is left to
-    // handle(), which refuses it the same way.
-    Request r(*form, peer);
-    try {
-        if (counters) {
-            std::string os = r.text("os", FieldLimits::os);
-            std::string pseudo = r.nonEmpty("pseudo", FieldLimits::pseudo);
-            Counters values{r.counter("victoire"), r.counter("defaite"), r.counter("score"), r.counter("meilleurscore")};
-            auto who = knownSender(r);
-            auto name = who ? names_.normalise(pseudo) : std::nullopt;
-            if (!name || name->text != *who) return false;
-            store_.updateCountersThen(*who, os, values, [finish](bool found, std::exception_ptr failure) {
-                finish(word(found), failure);
-            });
-            return true;
-        }
-        std::size_t zone = r.zone(zones_);
-        int inc = static_cast<int>(r.integer("inc", 0, FieldLimits::maxIncrement));
-        if (!knownSender(r)) return false;
-        store_.applyZoneIncrementThen(zones_, zone, red ? Team::Rouge : Team::Bleu, inc,
-                                      [this, finish](ZoneSnapshot zones, std::exception_ptr failure) {
-                                          if (!failure) zoneBoard_.install(std::move(zones));
-                                          finish(word(true), failure);
-                                      });
-        return true;
-    } catch (const BadRequest&) {
-        return false;
-    }
-}
-
-std::optional<std::string> Protocol::knownSender(const Request& r) const {
-    auto hash = r.jetonHash();
-    return hash && !hash->empty() ? credentials_.owner(*hash) : std::nullopt;
 }
 
 std::optional<Account> Protocol::findByName(std::string_view pseudo) {
@@ -458,7 +404,9 @@ Reply Protocol::majinfojoueur(const Request& r) {
     std::string os = r.text("os", FieldLimits::os);
     std::string pseudo = r.nonEmpty("pseudo", FieldLimits::pseudo);
     Counters counters{r.counter("victoire"), r.counter("defaite"), r.counter("score"), r.counter("meilleurscore")};
-    return word(store_.updateCounters(owner(r, pseudo), os, counters));
+    std::string who = owner(r, pseudo);
+    claims_.counters(who, counters);
+    return word(store_.updateCounters(who, os, counters));
 }
 
 Reply Protocol::meilleurjoueurstat(const Request&) {
@@ -481,8 +429,10 @@ Reply Protocol::majlisteamis(const Request& r) {
     return word(store_.updateFriends(owner(r, pseudo), listeami));
 }
 
-Reply Protocol::getDernierProfil(const Request&) {
-    return json(Json::array({Json{{"nomequipe", teamName(store_.assignTeam())}}}));
+Reply Protocol::getDernierProfil(const Request& r) {
+    // A signed-in player keeps the team it was given first; a device not signed in gets one to show.
+    Team team = r.jetonHash() ? claims_.team(senderName(r)) : store_.assignTeam();
+    return json(Json::array({Json{{"nomequipe", teamName(team)}}}));
 }
 
 Reply Protocol::getAllInfoZone(const Request&) {
@@ -497,7 +447,7 @@ Reply Protocol::getAllInfoZone(const Request&) {
 Reply Protocol::incScore(const Request& r, Team team) {
     std::size_t zone = r.zone(zones_);
     int inc = static_cast<int>(r.integer("inc", 0, FieldLimits::maxIncrement));
-    senderName(r);
+    claims_.zoneReport(senderName(r), team, inc);
     zoneBoard_.install(store_.applyZoneIncrement(zones_, zone, team, inc));
     return word(true);
 }

@@ -103,6 +103,18 @@ const char* const kMigrations[] = {
     CREATE TABLE health (id INTEGER PRIMARY KEY, checks INTEGER NOT NULL);
     INSERT INTO health VALUES (1, 0);
     )sql",
+    R"sql(
+    CREATE TABLE claim_allowances (
+        holder TEXT NOT NULL,
+        kind TEXT NOT NULL,
+        spent_until INTEGER NOT NULL,
+        high_victoire INTEGER NOT NULL,
+        high_defaite INTEGER NOT NULL,
+        high_score INTEGER NOT NULL,
+        PRIMARY KEY (holder, kind)
+    );
+    CREATE TABLE account_teams (pseudo TEXT PRIMARY KEY, team TEXT NOT NULL);
+    )sql",
 };
 
 using Value = std::variant<std::monostate, std::int64_t, std::string_view>;
@@ -600,6 +612,65 @@ public:
                                  {board, name});
         if (stmt.step()) page.mine = BoardEntry{std::string(name), stmt.integer(0), stmt.integer(1) + 1};
         return page;
+    }
+
+    // ---- Bounds on what a player claims alone ----
+
+    bool spendAllowance(std::string_view holder, std::string_view kind, const AllowanceDecision& decide) override {
+        bool spent = false;
+        write([&](Connection& db) {
+            std::optional<Allowance> held;
+            {
+                auto stmt = db.query("SELECT spent_until, high_victoire, high_defaite, high_score FROM claim_allowances "
+                                     "WHERE holder = ? AND kind = ?",
+                                     {holder, kind});
+                if (stmt.step()) held = Allowance{stmt.integer(0), {stmt.integer(1), stmt.integer(2), stmt.integer(3)}};
+            }
+            AllowanceChange change = decide(held);
+            spent = change.accepted;
+            if (!change.keep) return;
+            const Allowance* next = &*change.keep;
+            db.run("INSERT INTO claim_allowances VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (holder, kind) DO UPDATE SET "
+                   "spent_until = excluded.spent_until, high_victoire = excluded.high_victoire, "
+                   "high_defaite = excluded.high_defaite, high_score = excluded.high_score",
+                   {holder, kind, next->spentUntilMs, next->highs[0], next->highs[1], next->highs[2]});
+        });
+        return spent;
+    }
+
+    std::optional<Team> keptTeam(std::string_view pseudo) override {
+        auto lease = acquire();
+        auto kept = lease->query("SELECT team FROM account_teams WHERE pseudo = ?", {pseudo});
+        if (!kept.step()) return std::nullopt;
+        return parseTeam(kept.text(0)).value_or(Team::Rouge);
+    }
+
+    Team keepTeam(std::string_view pseudo, std::optional<Team> adopt) override {
+        // Kept once, read ever after: only an account's first team waits for a write.
+        if (auto kept = keptTeam(pseudo)) return *kept;
+        Team team = Team::Rouge;
+        write([&](Connection& db) {
+            {
+                auto stmt = db.query("SELECT team FROM account_teams WHERE pseudo = ?", {pseudo});
+                if (stmt.step()) {
+                    team = parseTeam(stmt.text(0)).value_or(Team::Rouge);
+                    return;
+                }
+            }
+            if (adopt) {
+                team = *adopt;
+            } else {
+                std::int64_t rouge = 0, bleu = 0;
+                {
+                    auto stmt = db.query("SELECT team, players FROM team_counts", {});
+                    while (stmt.step()) (stmt.text(0) == "Rouge" ? rouge : bleu) = stmt.integer(1);
+                }
+                team = bleu < rouge ? Team::Bleu : Team::Rouge;
+                db.run("UPDATE team_counts SET players = players + 1 WHERE team = ?", {teamName(team)});
+            }
+            db.run("INSERT INTO account_teams VALUES (?, ?)", {pseudo, teamName(team)});
+        });
+        return team;
     }
 
 private:

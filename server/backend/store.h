@@ -3,6 +3,7 @@
 #include "server/backend/team.h"
 #include "server/backend/zones.h"
 
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -92,6 +93,20 @@ struct BoardPage {
     std::vector<BoardEntry> top; // best first; of equal scores, the first to reach it first
     std::optional<BoardEntry> mine;
 };
+
+// What a player may claim alone, one kind of claim of one holder (claim_bounds.h): spent up to the
+// time at which all it claimed so far would have been earned, and the highest values it claimed.
+struct Allowance {
+    std::int64_t spentUntilMs = 0;
+    std::array<std::int64_t, 3> highs{};
+};
+// Given the allowance held (none before the first claim): whether the claim is accepted, and the
+// allowance to keep (none: the held one stays as it is).
+struct AllowanceChange {
+    bool accepted = false;
+    std::optional<Allowance> keep;
+};
+using AllowanceDecision = std::function<AllowanceChange(const std::optional<Allowance>& held)>;
 
 // Everything the backend keeps. Thread-safe: the HTTP workers share one store. Each operation is
 // one transaction; failures of the store itself throw StoreError.
@@ -204,6 +219,16 @@ public:
     virtual int postScores(std::string_view name, const std::vector<ScorePost>& posts) = 0;
     // The board's best `count` entries and, when `name` is not empty and has a score there, its entry.
     virtual BoardPage readBoard(std::string_view board, int count, std::string_view name) = 0;
+
+    // ---- Bounds on what a player claims alone (claim_bounds.h) ----
+    // In one transaction: reads the holder's allowance of that kind, asks `decide`, keeps the allowance
+    // it returns and answers whether it accepted the claim. What decide throws is thrown.
+    virtual bool spendAllowance(std::string_view holder, std::string_view kind, const AllowanceDecision& decide) = 0;
+    // The team kept for the account, if it has one yet.
+    virtual std::optional<Team> keptTeam(std::string_view pseudo) = 0;
+    // The account's map team: the one kept for it; none yet: `adopt` when given, else the team with
+    // fewer players so far (counted as assignTeam counts); kept from then on.
+    virtual Team keepTeam(std::string_view pseudo, std::optional<Team> adopt) = 0;
 };
 
 } // namespace semailles::backend

@@ -1,4 +1,5 @@
 #include "backend_fixture.h"
+#include "form_encode.h"
 #include "server/backend/games_identity.h"
 
 #include <httplib.h>
@@ -9,20 +10,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::string encode(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
-}
 
 class GamesBoards : public ::testing::Test {
   protected:

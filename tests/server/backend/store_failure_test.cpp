@@ -49,6 +49,9 @@ public:
     void keyGamesNames(const std::vector<GamesNameKeys>&) override { fail(); }
     int postScores(std::string_view, const std::vector<ScorePost>&) override { fail(); }
     BoardPage readBoard(std::string_view, int, std::string_view) override { fail(); }
+    bool spendAllowance(std::string_view, std::string_view, const AllowanceDecision&) override { fail(); }
+    std::optional<Team> keptTeam(std::string_view) override { fail(); }
+    Team keepTeam(std::string_view, std::optional<Team>) override { fail(); }
 
 protected:
     [[noreturn]] static void fail() { throw StoreError("connection lost"); }

@@ -100,7 +100,7 @@ TEST(SocketRooms, BufferedCallsReachAPlayerWhoArrivesAMinuteLaterInOrder) {
     ASSERT_TRUE(realPoll([&] { return !redProbe.objects.empty(); }));
     int view = redProbe.objects[0].viewId;
     for (int i = 0; i < 20; ++i)
-        rooms.callOthers(view, "majInfoProfil", {std::int64_t{i}}, true);
+        rooms.callOthers(view, "cacherPanelAttenteMatching", {std::int64_t{i}}, true);
     red.advance(60);
     EXPECT_EQ(rooms.room()->players.size(), 1u);
 
@@ -323,7 +323,10 @@ TEST(SocketRooms, TheClientReachesTheServiceThroughATlsProxy) {
     red->instantiate("GameManagerReseau", {});
     blue->joinRoom("tls");
     ASSERT_TRUE(pumpUntil({&red, &blue}, [&] { return !blue.probe->objects.empty(); }));
-    blue->callOthers(blue.probe->objects[0].viewId, "cacherPanelAttenteMatching", {}, false);
+    blue->instantiate("GameManagerReseau", {});
+    ASSERT_TRUE(pumpUntil({&red, &blue}, [&] { return blue.probe->objects.size() == 2; }));
+    // A call of the match goes on the sender's own object.
+    blue->callOthers(blue.probe->objects[1].viewId, "cacherPanelAttenteMatching", {}, false);
     ASSERT_TRUE(pumpUntil({&red, &blue}, [&] { return !red.probe->calls.empty(); }));
 
     BeastRoomsClient::Options unknownAuthority = secure;
