@@ -41,7 +41,9 @@ void RoomServer::start() {
         if (!backend) throw std::invalid_argument("not an http:// address: " + options_.backendUrl);
         identityChecker_.emplace(std::move(*backend), options_.identityTimeout, options_.identityChecksAtOnce);
     }
-    if (options_.redisUrl) directory_ = connectRedisDirectory(*options_.redisUrl, options_.publicUrl);
+    if (options_.redisUrl)
+        directory_ = std::make_unique<CachedDirectory>(connectRedisDirectory(*options_.redisUrl, options_.publicUrl),
+                                                       CachedDirectory::Timing{});
     service_ = std::make_unique<RoomService>(*this, options_.limits, directory_.get());
     {
         std::lock_guard lock(mutex_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/rooms/cached_directory.h"
 #include "server/rooms/identity_checker.h"
 #include "server/rooms/line_log.h"
 #include "server/rooms/logic/directory.h"
@@ -68,7 +69,7 @@ private:
     boost::asio::steady_timer refresh_;
     boost::asio::steady_timer drainTimer_;
     unsigned short port_ = 0;
-    std::unique_ptr<Directory> directory_;
+    std::unique_ptr<CachedDirectory> directory_;
     std::optional<IdentityChecker> identityChecker_;
     std::mutex mutex_;
     std::unique_ptr<RoomService> service_;

@@ -320,7 +320,11 @@ std::optional<std::string> RoomService::joinOrCreate(SessionId id, Session& sess
     if (directory_) {
         Room probe(name, session.gameVersion, options);
         if (auto holder = directory_->claim(probe.summary(directory_->node()))) {
-            redirect(id, holder->node, then);
+            // This node as holder: the directory could not be reached, and a redirect here would loop.
+            if (holder->node == directory_->node())
+                send(id, refusal("joinFailed", "rooms cannot be made now, try again"));
+            else
+                redirect(id, holder->node, then);
             return std::nullopt;
         }
     }
