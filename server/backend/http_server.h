@@ -6,6 +6,7 @@
 #include "server/backend/store.h"
 #include "server/http/http_service.h"
 #include "server/http/worker_pool.h"
+#include "server/metrics/registry.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -27,7 +28,8 @@ struct HttpSettings {
 class HttpServer {
   public:
     using LogLine = std::function<void(std::string_view)>;
-    HttpServer(Protocol& protocol, Store& store, const HttpSettings& settings, LogLine log);
+    // Counts its requests, their latencies and failures into `metrics`.
+    HttpServer(Protocol& protocol, Store& store, const HttpSettings& settings, metrics::Registry& metrics, LogLine log);
     ~HttpServer();
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
@@ -42,6 +44,9 @@ class HttpServer {
 
   private:
     void route(service::Request request, service::Respond respond);
+    // Logs and counts a request answered.
+    void record(std::string_view requestMethod, std::string_view what, int status,
+                  std::chrono::steady_clock::time_point start);
     void runOperation(const service::Request& request, const service::Respond& respond,
                       std::chrono::steady_clock::time_point start, const std::function<Reply()>& operate);
     void send(std::string_view method, const service::Respond& respond, std::chrono::steady_clock::time_point start,
@@ -55,6 +60,10 @@ class HttpServer {
     GamesProtocol games_;
     IdentityCheck identity_;
     LogLine log_;
+    metrics::Registry::Family<metrics::Counter>& requests_;
+    metrics::Registry::Family<metrics::Histogram>& latencies_;
+    metrics::Counter& storeErrors_;
+    metrics::Counter& loginsRefused_;
     // Queued writes not answered yet: the server waits for them before it goes.
     std::mutex queuedMutex_;
     std::condition_variable queuedDone_;

@@ -2,6 +2,7 @@
 #include "server/backend/http_server.h"
 #include "server/backend/line_log.h"
 #include "server/backend/options.h"
+#include "server/metrics/endpoint.h"
 #include "server/backend/passwords.h"
 #include "server/backend/postgres_store.h"
 #include "server/backend/protocol.h"
@@ -70,10 +71,20 @@ std::unique_ptr<Store> openStore(const Options& o) {
 // request taken has been answered and logged.
 bool serve(const Options& options, const HttpSettings& settings, Protocol& protocol, Store& store,
            LineLog& log, const sigset_t& stopSignals) {
-    HttpServer server(protocol, store, settings, [&log](std::string_view line) { log.write(line); });
+    semailles::metrics::Registry registry;
+    HttpServer server(protocol, store, settings, registry, [&log](std::string_view line) { log.write(line); });
     if (!server.bind(options.host, options.port)) {
         std::cerr << "semailles-backend: cannot listen on " << options.host << ":" << options.port << "\n";
         return false;
+    }
+    semailles::metrics::Endpoint metricsEndpoint(registry);
+    if (options.metricsListen) {
+        const auto& [host, port] = *options.metricsListen;
+        if (!metricsEndpoint.start(host, port)) {
+            std::cerr << "semailles-backend: cannot serve metrics on " << host << ":" << port << "\n";
+            return false;
+        }
+        log.write("semailles-backend metrics on " + host + ":" + std::to_string(metricsEndpoint.port()));
     }
     log.write("semailles-backend listening on " + options.host + ":" + std::to_string(server.port()) + " (" +
               (options.postgresConninfo ? "postgres" : "sqlite") + " store)");

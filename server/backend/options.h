@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace semailles::backend {
@@ -20,6 +21,8 @@ struct Options {
     int maxConnectionsPerAddress = 256;
     int loginsPerMinutePerAddress = 120; // 0: no limit
     int loginsPerMinutePerName = 10;     // 0: no limit
+    // Where GET /metrics is served, apart from the players' port; none: not served.
+    std::optional<std::pair<std::string, int>> metricsListen;
     bool help = false;
     bool version = false;
 };

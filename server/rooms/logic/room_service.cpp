@@ -129,6 +129,13 @@ void RoomService::close(SessionId id) {
     sessions_.erase(found);
 }
 
+std::size_t RoomService::runningMatchCount() const {
+    std::size_t running = 0;
+    for (const auto& [key, room] : rooms_)
+        if (const MatchReferee* referee = room->referee(); referee && referee->running()) ++running;
+    return running;
+}
+
 void RoomService::announceClosing(const std::string& reason) {
     Frame closing = frame(refusal("closing", reason));
     for (const auto& [id, session] : sessions_)
@@ -642,7 +649,8 @@ std::optional<std::string> RoomService::rpc(SessionId id, Session& session, cons
         send(id, refusal("error", "the room keeps no more buffered messages"));
         return std::nullopt;
     }
-    if (MatchReferee* referee = room->referee())
+    if (MatchReferee* referee = room->referee()) {
+        const std::size_t before = referee->moves().size();
         if (auto refused = referee->judge(session.actor, room->ownerOf(viewId->get<int>()),
                                           viewId->get<int>(), method, args)) {
             json e = refusal("callRefused", *refused);
@@ -651,6 +659,8 @@ std::optional<std::string> RoomService::rpc(SessionId id, Session& session, cons
             send(id, e);
             return std::nullopt;
         }
+        movesRefereed_ += referee->moves().size() - before;
+    }
     json e = event("rpc");
     e["sender"] = session.actor;
     e["viewId"] = *viewId;
