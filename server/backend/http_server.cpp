@@ -26,6 +26,7 @@ service::Response postOnly() {
 HttpServer::HttpServer(Protocol& protocol, Store& store, const HttpSettings& settings, metrics::Registry& metrics,
                        LogLine log)
     : protocol_(protocol), store_(store), games_(store), identity_(store), log_(std::move(log)),
+      logFormat_(settings.logFormat),
       requests_(metrics.counters("semailles_backend_requests_total", "Requests answered, by operation and status.",
                                  {"operation", "status"})),
       latencies_(metrics.histograms("semailles_backend_request_duration_seconds",
@@ -53,11 +54,14 @@ HttpServer::HttpServer(Protocol& protocol, Store& store, const HttpSettings& set
 void HttpServer::record(std::string_view requestMethod, std::string_view what, int status, Clock::time_point start) {
     double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     std::string_view method = requestMethod == "GET" || requestMethod == "POST" ? requestMethod : "OTHER";
-    char line[160];
     // The operation name comes from our own table, never from the request, and no field is logged.
-    std::snprintf(line, sizeof line, "%.*s %.*s status=%d duration_ms=%.3f", static_cast<int>(method.size()),
-                  method.data(), static_cast<int>(what.size()), what.data(), status, seconds * 1000);
-    log_(line);
+    service::LogFields fields{{"status", static_cast<long long>(status)}, {"duration_ms", seconds * 1000}};
+    if (logFormat_ == service::LogFormat::Text) {
+        log_(service::logLine(logFormat_, {}, std::string(method) + " " + std::string(what), fields));
+    } else {
+        fields.insert(fields.begin(), {{"method", std::string(method)}, {"operation", std::string(what)}});
+        log_(service::logLine(logFormat_, "semailles-backend", "request", fields));
+    }
     std::string operation(what);
     requests_.with({operation, std::to_string(status)}).add();
     latencies_.with({operation}).observe(seconds);

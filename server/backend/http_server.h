@@ -5,6 +5,7 @@
 #include "server/backend/protocol.h"
 #include "server/backend/store.h"
 #include "server/http/http_service.h"
+#include "server/http/log_line.h"
 #include "server/http/worker_pool.h"
 #include "server/metrics/registry.h"
 
@@ -21,6 +22,7 @@ struct HttpSettings {
     int workers = 64;    // threads that run store operations; each holds at most one store connection
     int hashWorkers = 4; // threads that run the operations that hash a password
     service::Limits limits;
+    service::LogFormat logFormat = service::LogFormat::Text;
 };
 
 // The HTTP face of the backend: POST /connectunity/joueur.php, the games service's POST /games/...,
@@ -60,6 +62,7 @@ class HttpServer {
     GamesProtocol games_;
     IdentityCheck identity_;
     LogLine log_;
+    service::LogFormat logFormat_;
     metrics::Registry::Family<metrics::Counter>& requests_;
     metrics::Registry::Family<metrics::Histogram>& latencies_;
     metrics::Counter& storeErrors_;

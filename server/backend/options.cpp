@@ -38,6 +38,7 @@ std::string usage() {
            "  --metrics-listen HOST:PORT\n"
            "                         serve GET /metrics (Prometheus text) there, apart from the players'\n"
            "                         port; bind it to loopback or a private network (default: not served)\n"
+           "  --log-format text|json lines for people, or one JSON object a line (default text)\n"
            "  --help                 show this text\n"
            "  --version              show the version\n"
            "The user data folder is $SEMAILLES_DATA_DIR, else $XDG_DATA_HOME/semailles,\n"
@@ -59,7 +60,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         if (a != "--listen" && a != "--sqlite" && a != "--postgres" && a != "--zones" && a != "--threads" &&
             a != "--store-connections" && a != "--io-threads" && a != "--header-timeout" &&
             a != "--body-timeout" && a != "--max-connections-per-address" && a != "--logins-per-address" &&
-            a != "--logins-per-name" && a != "--metrics-listen") {
+            a != "--logins-per-name" && a != "--metrics-listen" && a != "--log-format") {
             error = "unknown option " + a;
             return std::nullopt;
         }
@@ -82,6 +83,11 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 o.port = *port;
             } else {
                 o.metricsListen.emplace(std::move(host), *port);
+            }
+        } else if (a == "--log-format") {
+            if (!service::parseLogFormat(v, o.logFormat)) {
+                error = "--log-format wants text or json, got " + v;
+                return std::nullopt;
             }
         } else if (a == "--sqlite") {
             o.sqlitePath = v;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/http/log_line.h"
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,6 +25,7 @@ struct Options {
     int loginsPerMinutePerName = 10;     // 0: no limit
     // Where GET /metrics is served, apart from the players' port; none: not served.
     std::optional<std::pair<std::string, int>> metricsListen;
+    service::LogFormat logFormat = service::LogFormat::Text;
     bool help = false;
     bool version = false;
 };

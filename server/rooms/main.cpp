@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     // A socket a player: take every file the system allows this process.
     std::string openFiles = semailles::service::raiseOpenFileLimit();
 
-    LineLog log(std::cerr);
+    LineLog log(std::cerr, options->logFormat);
     log.line(openFiles);
     semailles::metrics::Registry registry;
     RoomServer server(*options, log, registry);

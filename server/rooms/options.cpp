@@ -63,7 +63,8 @@ std::optional<ServerOptions> parseServerOptions(const std::vector<std::string>& 
                                                       "--buffered-per-room",
                                                       "--rejoin-seconds",
                                                       "--backend",
-                                                      "--metrics-listen"};
+                                                      "--metrics-listen",
+                                                      "--log-format"};
         if (std::find(std::begin(valued), std::end(valued), a) == std::end(valued)) {
             error = (a.rfind("--", 0) == 0 ? "unknown option " : "unknown argument ") + a;
             return std::nullopt;
@@ -76,6 +77,8 @@ std::optional<ServerOptions> parseServerOptions(const std::vector<std::string>& 
         bool ok = true;
         if (a == "--listen")
             ok = parseHostPort(v, o.host, o.port);
+        else if (a == "--log-format")
+            ok = service::parseLogFormat(v, o.logFormat);
         else if (a == "--metrics-listen") {
             std::pair<std::string, int> where;
             ok = parseHostPort(v, where.first, where.second);
@@ -134,6 +137,7 @@ std::string serverUsage() {
            "  --metrics-listen HOST:PORT   serve GET /metrics (Prometheus text) there, apart from the\n"
            "                               players' port; bind it to loopback or a private network\n"
            "                               (default: not served)\n"
+           "  --log-format text|json       lines for people, or one JSON object a line (default text)\n"
            "  --help                       this text\n"
            "  --version                    show the version\n"
            "GET /health answers on the same port.\n";

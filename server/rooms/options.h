@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/http/log_line.h"
+
 #include "server/rooms/logic/service_limits.h"
 
 #include <chrono>
@@ -32,6 +34,7 @@ struct ServerOptions {
     bool trustUserIds = false;
     // Where GET /metrics is served, apart from the players' port; none: not served.
     std::optional<std::pair<std::string, int>> metricsListen;
+    service::LogFormat logFormat = service::LogFormat::Text;
     bool help = false;
     bool version = false;
 };
