@@ -11,17 +11,6 @@ constexpr std::string_view kHealth = "/health";
 
 using Clock = std::chrono::steady_clock;
 
-void writeLog(const HttpServer::LogLine& log, std::string_view requestMethod, std::string_view what,
-              int status, Clock::time_point start) {
-    double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    std::string_view method = requestMethod == "GET" || requestMethod == "POST" ? requestMethod : "OTHER";
-    char line[160];
-    // The operation name comes from our own table, never from the request, and no field is logged.
-    std::snprintf(line, sizeof line, "%.*s %.*s status=%d duration_ms=%.3f", static_cast<int>(method.size()),
-                  method.data(), static_cast<int>(what.size()), what.data(), status, ms);
-    log(line);
-}
-
 service::Response text(int status, std::string body) {
     return {status, "text/plain; charset=utf-8", std::move(body), {}};
 }
@@ -34,17 +23,51 @@ service::Response postOnly() {
 
 } // namespace
 
-HttpServer::HttpServer(Protocol& protocol, Store& store, const HttpSettings& settings, LogLine log)
+HttpServer::HttpServer(Protocol& protocol, Store& store, const HttpSettings& settings, metrics::Registry& metrics,
+                       LogLine log)
     : protocol_(protocol), store_(store), games_(store, protocol.claims()), identity_(store), log_(std::move(log)),
+      logFormat_(settings.logFormat),
+      requests_(metrics.counters("semailles_backend_requests_total", "Requests answered, by operation and status.",
+                                 {"operation", "status"})),
+      latencies_(metrics.histograms("semailles_backend_request_duration_seconds",
+                                    "Time from a request's arrival to its answer, by operation.", {"operation"},
+                                    metrics::latencyBounds())),
+      storeErrors_(metrics.counters("semailles_backend_store_errors_total",
+                                    "Operations the store failed (answered 500) and failed health pings.", {})
+                       .with({})),
+      loginsRefused_(metrics.counters("semailles_backend_logins_refused_total",
+                                      "Password attempts refused for too many from one address or name.", {})
+                         .with({})),
       service_(
           settings.limits,
           [this](service::Request request, service::Respond respond) {
               route(std::move(request), std::move(respond));
           },
           [this](std::string_view method, int status) {
-              writeLog(log_, method, "other", status, Clock::now());
+              record(method, "other", status, Clock::now());
           }),
-      storeWorkers_(settings.workers, "store"), hashWorkers_(settings.hashWorkers, "hash") {}
+      storeWorkers_(settings.workers, "store"), hashWorkers_(settings.hashWorkers, "hash") {
+    metrics.gauge("semailles_backend_open_connections", "HTTP connections open now.",
+                  [this] { return service_.openConnections(); });
+}
+
+void HttpServer::record(std::string_view requestMethod, std::string_view what, int status, Clock::time_point start) {
+    double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    std::string_view method = requestMethod == "GET" || requestMethod == "POST" ? requestMethod : "OTHER";
+    // The operation name comes from our own table, never from the request, and no field is logged.
+    service::LogFields fields{{"status", static_cast<long long>(status)}, {"duration_ms", seconds * 1000}};
+    if (logFormat_ == service::LogFormat::Text) {
+        log_(service::logLine(logFormat_, {}, std::string(method) + " " + std::string(what), fields));
+    } else {
+        fields.insert(fields.begin(), {{"method", std::string(method)}, {"operation", std::string(what)}});
+        log_(service::logLine(logFormat_, "semailles-backend", "request", fields));
+    }
+    std::string operation(what);
+    requests_.with({operation, std::to_string(status)}).add();
+    latencies_.with({operation}).observe(seconds);
+    if (status == 500 || (operation == "health" && status == 503)) storeErrors_.add();
+    if (status == 429) loginsRefused_.add(); // the one refusal that answers 429
+}
 
 // The long-polls it parked answer through this server: they end before it does.
 HttpServer::~HttpServer() { protocol_.mailbox().answerAllWaits(); }
@@ -52,7 +75,7 @@ HttpServer::~HttpServer() { protocol_.mailbox().answerAllWaits(); }
 void HttpServer::route(service::Request request, service::Respond respond) {
     auto start = Clock::now();
     auto refuse = [&](service::Response response) {
-        writeLog(log_, request.method, "other", response.status, start);
+        record(request.method, "other", response.status, start);
         respond(std::move(response));
     };
     if (request.path == kEndpoint) {
@@ -90,7 +113,7 @@ void HttpServer::route(service::Request request, service::Respond respond) {
         }
         storeWorkers_.post([this, start, method = std::move(request.method), respond = std::move(respond)] {
             bool up = store_.ping();
-            writeLog(log_, method, "health", up ? 200 : 503, start);
+            record(method, "health", up ? 200 : 503, start);
             respond(text(up ? 200 : 503, up ? "ok\n" : "store unreachable\n"));
         });
         return;
@@ -99,7 +122,7 @@ void HttpServer::route(service::Request request, service::Respond respond) {
 }
 
 void HttpServer::send(std::string_view method, const service::Respond& respond, Clock::time_point start, Reply reply) {
-    writeLog(log_, method, reply.operation.empty() ? "-" : reply.operation, reply.status, start);
+    record(method, reply.operation.empty() ? "-" : reply.operation, reply.status, start);
     service::Response response{reply.status, std::move(reply.contentType), std::move(reply.body), {}};
     if (reply.retryAfterSeconds > 0)
         response.headers.emplace_back("Retry-After", std::to_string(reply.retryAfterSeconds));
@@ -114,14 +137,14 @@ void HttpServer::runOperation(const service::Request& request, const service::Re
             // A long-poll: answered by the mailbox, from whichever thread delivers or times it out.
             protocol_.mailbox().wait(reply.waitForPush, [this, respond, start, method = request.method,
                                                          operation = reply.operation](std::string body) {
-                writeLog(log_, method, operation, 200, start);
+                record(method, operation, 200, start);
                 respond({200, "application/json; charset=utf-8", std::move(body), {}});
             });
             return;
         }
         send(request.method, respond, start, std::move(reply));
     } catch (const std::exception&) {
-        writeLog(log_, request.method, "error", 500, start);
+        record(request.method, "error", 500, start);
         respond(text(500, "internal error\n"));
     }
 }

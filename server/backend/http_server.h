@@ -5,7 +5,9 @@
 #include "server/backend/protocol.h"
 #include "server/backend/store.h"
 #include "server/http/http_service.h"
+#include "server/http/log_line.h"
 #include "server/http/worker_pool.h"
+#include "server/metrics/registry.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -20,6 +22,7 @@ struct HttpSettings {
     int workers = 64;    // threads that run store operations; each holds at most one store connection
     int hashWorkers = 4; // threads that run the operations that hash a password
     service::Limits limits;
+    service::LogFormat logFormat = service::LogFormat::Text;
 };
 
 // The HTTP face of the backend: POST /connectunity/joueur.php, the games service's POST /games/...,
@@ -27,7 +30,8 @@ struct HttpSettings {
 class HttpServer {
   public:
     using LogLine = std::function<void(std::string_view)>;
-    HttpServer(Protocol& protocol, Store& store, const HttpSettings& settings, LogLine log);
+    // Counts its requests, their latencies and failures into `metrics`.
+    HttpServer(Protocol& protocol, Store& store, const HttpSettings& settings, metrics::Registry& metrics, LogLine log);
     ~HttpServer();
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
@@ -42,6 +46,9 @@ class HttpServer {
 
   private:
     void route(service::Request request, service::Respond respond);
+    // Logs and counts a request answered.
+    void record(std::string_view requestMethod, std::string_view what, int status,
+                  std::chrono::steady_clock::time_point start);
     void runOperation(const service::Request& request, const service::Respond& respond,
                       std::chrono::steady_clock::time_point start, const std::function<Reply()>& operate);
     void send(std::string_view method, const service::Respond& respond, std::chrono::steady_clock::time_point start,
@@ -52,6 +59,11 @@ class HttpServer {
     GamesProtocol games_;
     IdentityCheck identity_;
     LogLine log_;
+    service::LogFormat logFormat_;
+    metrics::Registry::Family<metrics::Counter>& requests_;
+    metrics::Registry::Family<metrics::Histogram>& latencies_;
+    metrics::Counter& storeErrors_;
+    metrics::Counter& loginsRefused_;
     // Declared first so that it goes last: the pools finish their jobs, whose answers need it.
     service::HttpService service_;
     service::WorkerPool storeWorkers_;

@@ -2,6 +2,7 @@
 #include "server/backend/http_server.h"
 #include "server/backend/line_log.h"
 #include "server/backend/options.h"
+#include "server/metrics/endpoint.h"
 #include "server/backend/passwords.h"
 #include "server/backend/postgres_store.h"
 #include "server/backend/protocol.h"
@@ -70,12 +71,25 @@ std::unique_ptr<Store> openStore(const Options& o) {
 // request taken has been answered and logged.
 bool serve(const Options& options, const HttpSettings& settings, Protocol& protocol, Store& store,
            LineLog& log, const sigset_t& stopSignals) {
-    HttpServer server(protocol, store, settings, [&log](std::string_view line) { log.write(line); });
+    semailles::metrics::Registry registry;
+    HttpServer server(protocol, store, settings, registry, [&log](std::string_view line) { log.write(line); });
+    auto say = [&](const std::string& message) {
+        log.write(semailles::service::logLine(options.logFormat, "semailles-backend", message));
+    };
     if (!server.bind(options.host, options.port)) {
         std::cerr << "semailles-backend: cannot listen on " << options.host << ":" << options.port << "\n";
         return false;
     }
-    log.write("semailles-backend listening on " + options.host + ":" + std::to_string(server.port()) + " (" +
+    semailles::metrics::Endpoint metricsEndpoint(registry);
+    if (options.metricsListen) {
+        const auto& [host, port] = *options.metricsListen;
+        if (!metricsEndpoint.start(host, port)) {
+            std::cerr << "semailles-backend: cannot serve metrics on " << host << ":" << port << "\n";
+            return false;
+        }
+        say("semailles-backend metrics on " + host + ":" + std::to_string(metricsEndpoint.port()));
+    }
+    say("semailles-backend listening on " + options.host + ":" + std::to_string(server.port()) + " (" +
               (options.postgresConninfo ? "postgres" : "sqlite") + " store)");
     // A connection a file: take every file the system allows this process, before it accepts any.
     log.write(semailles::service::raiseOpenFileLimit());
@@ -158,6 +172,7 @@ int main(int argc, char** argv) {
     }
     HttpSettings settings;
     settings.workers = options->threads;
+    settings.logFormat = options->logFormat;
     // Twice as many threads as hashes at once: a login also writes its credential, and while one
     // thread waits for that write to reach the disk another can hash.
     settings.hashWorkers = 2 * hashers;
@@ -171,6 +186,6 @@ int main(int argc, char** argv) {
     // Every line goes through the log's thread, so that lines never interleave.
     LineLog log(STDERR_FILENO);
     if (!serve(*options, settings, *protocol, *store, log, stopSignals)) return 1;
-    log.write("semailles-backend stopped");
+    log.write(semailles::service::logLine(options->logFormat, "semailles-backend", "semailles-backend stopped"));
     return 0;
 }

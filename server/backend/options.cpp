@@ -35,6 +35,10 @@ std::string usage() {
            "  --logins-per-name N    wrong passwords for one player name from addresses it never\n"
            "                         logged in from before each next attempt waits twice as long,\n"
            "                         0 for no limit (default 10)\n"
+           "  --metrics-listen HOST:PORT\n"
+           "                         serve GET /metrics (Prometheus text) there, apart from the players'\n"
+           "                         port; bind it to loopback or a private network (default: not served)\n"
+           "  --log-format text|json lines for people, or one JSON object a line (default text)\n"
            "  --help                 show this text\n"
            "  --version              show the version\n"
            "The user data folder is $SEMAILLES_DATA_DIR, else $XDG_DATA_HOME/semailles,\n"
@@ -56,7 +60,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         if (a != "--listen" && a != "--sqlite" && a != "--postgres" && a != "--zones" && a != "--threads" &&
             a != "--store-connections" && a != "--io-threads" && a != "--header-timeout" &&
             a != "--body-timeout" && a != "--max-connections-per-address" && a != "--logins-per-address" &&
-            a != "--logins-per-name") {
+            a != "--logins-per-name" && a != "--metrics-listen" && a != "--log-format") {
             error = "unknown option " + a;
             return std::nullopt;
         }
@@ -65,17 +69,26 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             return std::nullopt;
         }
         const std::string& v = args[++i];
-        if (a == "--listen") {
+        if (a == "--listen" || a == "--metrics-listen") {
             auto colon = v.rfind(':');
             auto port = colon == std::string::npos ? std::nullopt : parseInt(v.substr(colon + 1), 0, 65535);
             if (!port || colon == 0) {
-                error = "--listen wants HOST:PORT, got " + v;
+                error = a + " wants HOST:PORT, got " + v;
                 return std::nullopt;
             }
-            o.host = v.substr(0, colon);
-            if (o.host.size() > 2 && o.host.front() == '[' && o.host.back() == ']')
-                o.host = o.host.substr(1, o.host.size() - 2);
-            o.port = *port;
+            std::string host = v.substr(0, colon);
+            if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+            if (a == "--listen") {
+                o.host = std::move(host);
+                o.port = *port;
+            } else {
+                o.metricsListen.emplace(std::move(host), *port);
+            }
+        } else if (a == "--log-format") {
+            if (!service::parseLogFormat(v, o.logFormat)) {
+                error = "--log-format wants text or json, got " + v;
+                return std::nullopt;
+            }
         } else if (a == "--sqlite") {
             o.sqlitePath = v;
         } else if (a == "--postgres") {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "server/http/log_line.h"
+
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace semailles::backend {
@@ -20,6 +23,9 @@ struct Options {
     int maxConnectionsPerAddress = 256;
     int loginsPerMinutePerAddress = 120; // 0: no limit
     int loginsPerMinutePerName = 10;     // 0: no limit
+    // Where GET /metrics is served, apart from the players' port; none: not served.
+    std::optional<std::pair<std::string, int>> metricsListen;
+    service::LogFormat logFormat = service::LogFormat::Text;
     bool help = false;
     bool version = false;
 };

@@ -27,6 +27,8 @@ class AddressLimit {
 
     // nullptr when the address already has its share of connections.
     std::unique_ptr<Slot> acquire(const std::string& address);
+    // Connections open now, from every address.
+    int open();
 
   private:
     void release(const std::string& address);
@@ -34,6 +36,7 @@ class AddressLimit {
     int perAddress_;
     std::mutex mutex_;
     std::unordered_map<std::string, int> open_;
+    int total_ = 0;
 };
 
 } // namespace semailles::service

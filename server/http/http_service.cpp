@@ -74,6 +74,10 @@ struct HttpService::State {
     std::atomic<bool> running{false};
 };
 
+int HttpService::openConnections() const {
+    return state_->addresses.open();
+}
+
 HttpService::HttpService(Limits limits, Handler handler, RefusalLog refused)
     : state_(std::make_unique<State>(limits, std::move(handler), std::move(refused))) {}
 

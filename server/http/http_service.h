@@ -61,6 +61,8 @@ class HttpService {
     void run();
     void stop();
     bool isRunning() const;
+    // Connections open now.
+    int openConnections() const;
 
   private:
     struct State;

@@ -1,5 +1,6 @@
 #include "semailles/version.h"
 #include "server/http/open_files.h"
+#include "server/metrics/endpoint.h"
 #include "server/rooms/options.h"
 #include "server/rooms/room_server.h"
 
@@ -37,14 +38,24 @@ int main(int argc, char** argv) {
     // A socket a player: take every file the system allows this process.
     std::string openFiles = semailles::service::raiseOpenFileLimit();
 
-    LineLog log(std::cerr);
+    LineLog log(std::cerr, options->logFormat);
     log.line(openFiles);
-    RoomServer server(*options, log);
+    semailles::metrics::Registry registry;
+    RoomServer server(*options, log, registry);
     try {
         server.start();
     } catch (const std::exception& e) {
         std::cerr << "semailles-rooms: cannot start: " << e.what() << "\n";
         return 1;
+    }
+    semailles::metrics::Endpoint metricsEndpoint(registry);
+    if (options->metricsListen) {
+        const auto& [host, port] = *options->metricsListen;
+        if (!metricsEndpoint.start(host, port)) {
+            std::cerr << "semailles-rooms: cannot serve metrics on " << host << ":" << port << "\n";
+            return 1;
+        }
+        log.line("metrics on " + host + ":" + std::to_string(metricsEndpoint.port()));
     }
     // Scripts and tests read the port from this line when they asked for any free one.
     std::cout << "listening on " << options->host << ":" << server.port() << std::endl;

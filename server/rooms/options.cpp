@@ -22,15 +22,15 @@ bool parseSeconds(const std::string& text, std::chrono::milliseconds& out) {
     return out.count() > 0;
 }
 
-bool parseListen(const std::string& text, ServerOptions& o) {
+bool parseHostPort(const std::string& text, std::string& host, int& port) {
     auto colon = text.rfind(':');
     if (colon == std::string::npos || colon == 0) return false;
-    std::string host = text.substr(0, colon);
-    if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
-    int port = 0;
-    if (!parseNumber(text.substr(colon + 1), port) || port < 0 || port > 65535) return false;
-    o.host = host;
-    o.port = port;
+    std::string h = text.substr(0, colon);
+    if (h.size() > 2 && h.front() == '[' && h.back() == ']') h = h.substr(1, h.size() - 2);
+    int p = 0;
+    if (!parseNumber(text.substr(colon + 1), p) || p < 0 || p > 65535) return false;
+    host = h;
+    port = p;
     return true;
 }
 
@@ -62,7 +62,9 @@ std::optional<ServerOptions> parseServerOptions(const std::vector<std::string>& 
                                                       "--messages-per-second",
                                                       "--buffered-per-room",
                                                       "--rejoin-seconds",
-                                                      "--backend"};
+                                                      "--backend",
+                                                      "--metrics-listen",
+                                                      "--log-format"};
         if (std::find(std::begin(valued), std::end(valued), a) == std::end(valued)) {
             error = (a.rfind("--", 0) == 0 ? "unknown option " : "unknown argument ") + a;
             return std::nullopt;
@@ -74,7 +76,14 @@ std::optional<ServerOptions> parseServerOptions(const std::vector<std::string>& 
         const std::string& v = args[++i];
         bool ok = true;
         if (a == "--listen")
-            ok = parseListen(v, o);
+            ok = parseHostPort(v, o.host, o.port);
+        else if (a == "--log-format")
+            ok = service::parseLogFormat(v, o.logFormat);
+        else if (a == "--metrics-listen") {
+            std::pair<std::string, int> where;
+            ok = parseHostPort(v, where.first, where.second);
+            o.metricsListen = where;
+        }
         else if (a == "--threads")
             ok = parseNumber(v, o.threads) && o.threads >= 1 && o.threads <= 256;
         else if (a == "--redis") {
@@ -125,6 +134,10 @@ std::string serverUsage() {
            "  --backend http://HOST:PORT   the backend that proves each player's user id (default "
            "http://127.0.0.1:8080)\n"
            "  --trust-user-ids             take user ids on trust, unproven (tests and load runs only)\n"
+           "  --metrics-listen HOST:PORT   serve GET /metrics (Prometheus text) there, apart from the\n"
+           "                               players' port; bind it to loopback or a private network\n"
+           "                               (default: not served)\n"
+           "  --log-format text|json       lines for people, or one JSON object a line (default text)\n"
            "  --help                       this text\n"
            "  --version                    show the version\n"
            "GET /health answers on the same port.\n";

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "server/http/log_line.h"
+
 #include "server/rooms/logic/service_limits.h"
 
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace semailles::rooms {
@@ -29,6 +32,9 @@ struct ServerOptions {
     int identityChecksAtOnce = 32; // well under the backend's open connections per address (256)
     // Takes user ids on trust, as before they were proven: for room-logic tests and load runs only.
     bool trustUserIds = false;
+    // Where GET /metrics is served, apart from the players' port; none: not served.
+    std::optional<std::pair<std::string, int>> metricsListen;
+    service::LogFormat logFormat = service::LogFormat::Text;
     bool help = false;
     bool version = false;
 };

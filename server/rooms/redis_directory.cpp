@@ -66,7 +66,7 @@ if current and cjson.decode(current).node == ARGV[2] then redis.call('HDEL', KEY
 return false
 )";
 
-class RedisDirectory final : public Directory {
+class RedisDirectory final : public RemoteDirectory {
 public:
     RedisDirectory(Address address, std::string node) : address_(std::move(address)), node_(std::move(node)) {
         if (!connect())
@@ -78,6 +78,7 @@ public:
     }
 
     const std::string& node() const override { return node_; }
+    bool answered() const override { return answered_; }
 
     void keepAlive() override {
         command({"SET", nodeKey(node_), "1", "EX", std::to_string(kNodeLifetimeSeconds)});
@@ -197,6 +198,12 @@ private:
 
     // nullptr when Redis cannot be reached even after one reconnection, or answers an error.
     Reply command(const std::vector<std::string>& args) {
+        Reply r = tryTwice(args);
+        answered_ = r != nullptr;
+        return r;
+    }
+
+    Reply tryTwice(const std::vector<std::string>& args) {
         std::vector<const char*> argv;
         std::vector<std::size_t> lengths;
         for (const auto& a : args) {
@@ -217,11 +224,12 @@ private:
     Address address_;
     std::string node_;
     redisContext* context_ = nullptr;
+    bool answered_ = true;
 };
 
 } // namespace
 
-std::unique_ptr<Directory> connectRedisDirectory(const std::string& url, const std::string& node) {
+std::unique_ptr<RemoteDirectory> connectRedisDirectory(const std::string& url, const std::string& node) {
     return std::make_unique<RedisDirectory>(parseUrl(url), node);
 }
 

@@ -14,9 +14,36 @@ namespace semailles::rooms {
 namespace net = boost::asio;
 using tcp = net::ip::tcp;
 
-RoomServer::RoomServer(ServerOptions options, LineLog& log)
-    : options_(std::move(options)), log_(log), acceptor_(net::make_strand(ioc_)), refresh_(ioc_),
-      drainTimer_(ioc_) {}
+RoomServer::RoomServer(ServerOptions options, LineLog& log, metrics::Registry& metrics)
+    : options_(std::move(options)), log_(log), metrics_(metrics),
+      messages_(metrics.counters("semailles_rooms_messages_total", "Client messages handled, by op and outcome.",
+                                 {"op", "outcome"})),
+      latencies_(metrics.histograms("semailles_rooms_message_duration_seconds",
+                                    "Time to handle one client message, waiting for the lock included, by op.",
+                                    {"op"}, metrics::latencyBounds())),
+      acceptor_(net::make_strand(ioc_)), refresh_(ioc_), drainTimer_(ioc_) {}
+
+void RoomServer::declareGauges() {
+    auto locked = [this](auto read) {
+        return [this, read] {
+            std::lock_guard lock(mutex_);
+            return static_cast<double>(read());
+        };
+    };
+    metrics_.gauge("semailles_rooms_open_connections", "WebSocket connections open now.",
+                   locked([this] { return connections_.size(); }));
+    metrics_.gauge("semailles_rooms_rooms", "Rooms held by this node now.",
+                   locked([this] { return service_->roomCount(); }));
+    metrics_.gauge("semailles_rooms_matches_running", "Refereed matches under way on this node now.",
+                   locked([this] { return service_->runningMatchCount(); }));
+    metrics_.counter("semailles_rooms_moves_refereed_total", "Moves the referees accepted and relayed.",
+                     locked([this] { return service_->movesRefereed(); }));
+    CachedDirectory* directory = directory_.get();
+    metrics_.counter("semailles_rooms_redis_errors_total", "Calls to Redis that had no answer.",
+                     [directory] { return directory ? static_cast<double>(directory->failures()) : 0.0; });
+    metrics_.gauge("semailles_rooms_redis_cut_off", "1 while this node is cut off from Redis, else 0.",
+                   [directory] { return directory && directory->cutOff() ? 1.0 : 0.0; });
+}
 
 RoomServer::~RoomServer() {
     ioc_.stop();
@@ -41,8 +68,11 @@ void RoomServer::start() {
         if (!backend) throw std::invalid_argument("not an http:// address: " + options_.backendUrl);
         identityChecker_.emplace(std::move(*backend), options_.identityTimeout, options_.identityChecksAtOnce);
     }
-    if (options_.redisUrl) directory_ = connectRedisDirectory(*options_.redisUrl, options_.publicUrl);
+    if (options_.redisUrl)
+        directory_ = std::make_unique<CachedDirectory>(connectRedisDirectory(*options_.redisUrl, options_.publicUrl),
+                                                       CachedDirectory::Timing{});
     service_ = std::make_unique<RoomService>(*this, options_.limits, directory_.get());
+    declareGauges();
     {
         std::lock_guard lock(mutex_);
         if (directory_) directory_->keepAlive();
@@ -132,6 +162,7 @@ SessionId RoomServer::opened(const std::shared_ptr<Connection>& connection, cons
 }
 
 std::optional<std::string> RoomServer::received(SessionId id, const nlohmann::json& message) {
+    const auto start = std::chrono::steady_clock::now();
     std::optional<std::string> refusal;
     Outgoing out;
     {
@@ -144,6 +175,13 @@ std::optional<std::string> RoomServer::received(SessionId id, const nlohmann::js
         out = takeOutgoing();
     }
     deliver(out);
+    // Only the protocol's own names become labels, never what a client made up.
+    auto op = message.find("op");
+    std::string name = op != message.end() && op->is_string() && service_->handles(op->get<std::string>())
+                           ? op->get<std::string>()
+                           : "unknown";
+    messages_.with({name, refusal ? "refused" : "ok"}).add();
+    latencies_.with({name}).observe(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     return refusal;
 }
 

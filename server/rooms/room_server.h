@@ -1,10 +1,12 @@
 #pragma once
 
+#include "server/rooms/cached_directory.h"
 #include "server/rooms/identity_checker.h"
 #include "server/rooms/line_log.h"
 #include "server/rooms/logic/directory.h"
 #include "server/rooms/logic/room_service.h"
 #include "server/rooms/options.h"
+#include "server/metrics/registry.h"
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -25,7 +27,8 @@ class Connection;
 // to one RoomService, one message at a time.
 class RoomServer final : public Outbox {
 public:
-    RoomServer(ServerOptions options, LineLog& log);
+    // Counts its messages, their handling time, rooms, matches and directory failures into `metrics`.
+    RoomServer(ServerOptions options, LineLog& log, metrics::Registry& metrics);
     ~RoomServer() override;
     RoomServer(const RoomServer&) = delete;
     RoomServer& operator=(const RoomServer&) = delete;
@@ -57,18 +60,22 @@ private:
     using Outgoing = std::vector<std::shared_ptr<Connection>>; // connections to kick
     void accept();
     void scheduleRefresh();
+    void declareGauges();
     // The connections the service sent to; call with mutex_ held, then deliver() without it.
     Outgoing takeOutgoing();
     static void deliver(const Outgoing& outgoing);
 
     ServerOptions options_;
     LineLog& log_;
+    metrics::Registry& metrics_;
+    metrics::Registry::Family<metrics::Counter>& messages_;
+    metrics::Registry::Family<metrics::Histogram>& latencies_;
     boost::asio::io_context ioc_;
     boost::asio::ip::tcp::acceptor acceptor_; // on a strand of its own: accepts and the close of a drain
     boost::asio::steady_timer refresh_;
     boost::asio::steady_timer drainTimer_;
     unsigned short port_ = 0;
-    std::unique_ptr<Directory> directory_;
+    std::unique_ptr<CachedDirectory> directory_;
     std::optional<IdentityChecker> identityChecker_;
     std::mutex mutex_;
     std::unique_ptr<RoomService> service_;

@@ -3,7 +3,11 @@
 // the relay latency (sender to receiver through the server) and the CPU the server used.
 //
 //   rooms_load [--rooms 1000] [--seconds 10] [--interval-ms 50] [--threads 2] [--server-threads 2]
-//              [--server PATH]
+//              [--server PATH] [--redis URL [--freeze-redis-pid PID] [--freeze-seconds 5]]
+//
+// With --redis the server runs as a node of that Redis directory. With --freeze-redis-pid the Redis
+// process is stopped (SIGSTOP) one second into the measured run for --freeze-seconds, and the
+// moves sent while it was frozen are reported apart.
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -50,6 +54,9 @@ struct Settings {
     int threads = 2;
     int serverThreads = 2;
     std::string server = SEMAILLES_ROOMS_EXE;
+    std::string redis;
+    pid_t freezePid = 0;
+    int freezeSeconds = 5;
 };
 
 std::int64_t nowNs() {
@@ -59,14 +66,19 @@ std::int64_t nowNs() {
 struct Results {
     std::mutex mutex;
     std::vector<std::int64_t> latenciesNs;
+    std::vector<std::int64_t> frozenLatenciesNs; // moves sent while Redis was frozen
+    std::atomic<std::int64_t> frozenFromNs{0}, frozenToNs{0};
     std::atomic<bool> measuring{false};
     std::atomic<bool> stopping{false};
     std::atomic<int> paired{0};
     std::atomic<int> failed{0};
-    void record(std::int64_t ns) {
+    void record(std::int64_t sentNs) {
         if (!measuring) return;
+        std::int64_t ns = nowNs() - sentNs;
         std::lock_guard lock(mutex);
         latenciesNs.push_back(ns);
+        std::int64_t from = frozenFromNs, to = frozenToNs;
+        if (from != 0 && sentNs >= from && (to == 0 || sentNs < to)) frozenLatenciesNs.push_back(ns);
     }
 };
 
@@ -130,7 +142,7 @@ private:
                 scheduleMove();
             }
         } else if (op == "rpc") {
-            results_.record(nowNs() - m["args"][0].get<std::int64_t>());
+            results_.record(m["args"][0].get<std::int64_t>());
             scheduleMove(); // answer after the think time, as the other player would
         } else if (op == "joinFailed" || op == "error") {
             fail();
@@ -227,11 +239,18 @@ bool parse(int argc, char** argv, Settings& s) try {
             s.serverThreads = std::stoi(v);
         else if (a == "--server")
             s.server = v;
+        else if (a == "--redis")
+            s.redis = v;
+        else if (a == "--freeze-redis-pid")
+            s.freezePid = std::stoi(v);
+        else if (a == "--freeze-seconds")
+            s.freezeSeconds = std::stoi(v);
         else
             return false;
     }
     return argc % 2 == 1 && s.rooms > 0 && s.seconds > 0 && s.seconds <= 600 && s.intervalMs > 0 &&
-           s.threads > 0;
+           s.threads > 0 && (s.freezePid == 0 || (!s.redis.empty() && s.freezePid > 0)) &&
+           s.freezeSeconds > 0 && (s.freezePid == 0 || 1 + s.freezeSeconds <= s.seconds);
 } catch (const std::exception&) {
     return false; // not a number
 }
@@ -242,7 +261,8 @@ int main(int argc, char** argv) {
     Settings settings;
     if (!parse(argc, argv, settings)) {
         std::cerr << "usage: rooms_load [--rooms N] [--seconds S] [--interval-ms MS] [--threads N] "
-                     "[--server-threads N] [--server PATH]\n";
+                     "[--server-threads N] [--server PATH] [--redis URL [--freeze-redis-pid PID] "
+                     "[--freeze-seconds S]]\n";
         return 2;
     }
     // Two sockets a player on each side: raise the open-file limit as far as allowed.
@@ -262,7 +282,12 @@ int main(int argc, char** argv) {
     std::string threads = std::to_string(settings.serverThreads);
     // The load has no backend: its players' user ids are taken on trust.
     std::vector<const char*> args{settings.server.c_str(), "--listen", "127.0.0.1:0", "--trust-user-ids",
-                                  "--threads", threads.c_str(), nullptr};
+                                  "--threads", threads.c_str()};
+    if (!settings.redis.empty()) {
+        args.push_back("--redis");
+        args.push_back(settings.redis.c_str());
+    }
+    args.push_back(nullptr);
     pid_t server = 0;
     if (posix_spawn(&server, args[0], &actions, nullptr, const_cast<char**>(args.data()), environ) != 0) {
         std::cerr << "rooms_load: cannot start " << settings.server << "\n";
@@ -310,7 +335,15 @@ int main(int argc, char** argv) {
     double serverCpu0 = cpuSeconds(server), ownCpu0 = ownCpuSeconds();
     results.measuring = true;
     auto start = Clock::now();
-    std::this_thread::sleep_for(std::chrono::seconds(settings.seconds));
+    if (settings.freezePid != 0) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        kill(settings.freezePid, SIGSTOP);
+        results.frozenFromNs = nowNs();
+        std::this_thread::sleep_for(std::chrono::seconds(settings.freezeSeconds));
+        results.frozenToNs = nowNs();
+        kill(settings.freezePid, SIGCONT);
+    }
+    std::this_thread::sleep_until(start + std::chrono::seconds(settings.seconds));
     results.measuring = false;
     double wall = std::chrono::duration<double>(Clock::now() - start).count();
     double serverCpu = cpuSeconds(server) - serverCpu0, ownCpu = ownCpuSeconds() - ownCpu0;
@@ -329,14 +362,22 @@ int main(int argc, char** argv) {
 
     auto& l = results.latenciesNs;
     std::sort(l.begin(), l.end());
-    auto pct = [&](double p) {
-        return l.empty() ? 0.0 : l[std::min(l.size() - 1, static_cast<std::size_t>(p * l.size()))] / 1000.0;
+    auto pctOf = [](const std::vector<std::int64_t>& v, double p) {
+        return v.empty() ? 0.0 : v[std::min(v.size() - 1, static_cast<std::size_t>(p * v.size()))] / 1000.0;
     };
+    auto pct = [&](double p) { return pctOf(l, p); };
     std::printf("rooms=%d players=%d paired=%d setup=%.2fs seconds=%.1f interval=%dms\n", settings.rooms,
                 2 * settings.rooms, results.paired.load(), setupSeconds, wall, settings.intervalMs);
     std::printf("moves=%zu moves_per_second=%.0f\n", l.size(), l.size() / wall);
     std::printf("relay_latency_us p50=%.0f p90=%.0f p99=%.0f p99.9=%.0f max=%.0f\n", pct(0.5), pct(0.9),
                 pct(0.99), pct(0.999), l.empty() ? 0.0 : l.back() / 1000.0);
+    if (settings.freezePid != 0) {
+        auto& f = results.frozenLatenciesNs;
+        std::sort(f.begin(), f.end());
+        std::printf("redis_frozen=%ds moves_while_frozen=%zu relay_latency_us p50=%.0f p99=%.0f max=%.0f\n",
+                    settings.freezeSeconds, f.size(), pctOf(f, 0.5), pctOf(f, 0.99),
+                    f.empty() ? 0.0 : f.back() / 1000.0);
+    }
     std::printf("server_cpu=%.2fs (%.0f%% of one core, %d threads) load_tool_cpu=%.2fs\n", serverCpu,
                 100 * serverCpu / wall, settings.serverThreads, ownCpu);
     std::printf("server_exit=%d\n", WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));

@@ -129,6 +129,13 @@ void RoomService::close(SessionId id) {
     sessions_.erase(found);
 }
 
+std::size_t RoomService::runningMatchCount() const {
+    std::size_t running = 0;
+    for (const auto& [key, room] : rooms_)
+        if (const MatchReferee* referee = room->referee(); referee && referee->running()) ++running;
+    return running;
+}
+
 void RoomService::announceClosing(const std::string& reason) {
     Frame closing = frame(refusal("closing", reason));
     for (const auto& [id, session] : sessions_)
@@ -322,7 +329,11 @@ std::optional<std::string> RoomService::joinOrCreate(SessionId id, Session& sess
     if (directory_) {
         Room probe(name, session.gameVersion, options);
         if (auto holder = directory_->claim(probe.summary(directory_->node()))) {
-            redirect(id, holder->node, then);
+            // This node as holder: the directory could not be reached, and a redirect here would loop.
+            if (holder->node == directory_->node())
+                send(id, refusal("joinFailed", "rooms cannot be made now, try again"));
+            else
+                redirect(id, holder->node, then);
             return std::nullopt;
         }
     }
@@ -716,7 +727,8 @@ std::optional<std::string> RoomService::rpc(SessionId id, Session& session, cons
         send(id, refusal("error", "the room keeps no more buffered messages"));
         return std::nullopt;
     }
-    if (MatchReferee* referee = room->referee())
+    if (MatchReferee* referee = room->referee()) {
+        const std::size_t before = referee->moves().size();
         if (auto refused = referee->judge(session.actor, room->ownerOf(viewId->get<int>()),
                                           viewId->get<int>(), method, args)) {
             json e = refusal("callRefused", *refused);
@@ -725,6 +737,8 @@ std::optional<std::string> RoomService::rpc(SessionId id, Session& session, cons
             send(id, e);
             return std::nullopt;
         }
+        movesRefereed_ += referee->moves().size() - before;
+    }
     if (room->referee() && method == "majInfoProfil") args = cardOf(session);
     json e = event("rpc");
     e["sender"] = session.actor;

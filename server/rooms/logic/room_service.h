@@ -52,6 +52,11 @@ public:
 
     std::size_t sessionCount() const { return sessions_.size(); }
     std::size_t roomCount() const { return rooms_.size(); }
+    std::size_t runningMatchCount() const;
+    // Moves the referees accepted, since start.
+    std::uint64_t movesRefereed() const { return movesRefereed_; }
+    // Whether `op` is a message of the protocol, so that only known names are counted by name.
+    bool handles(const std::string& op) const { return handlers_.count(op) != 0; }
     // The user id a session said hello with, for log lines.
     std::string userIdOf(SessionId session) const;
 
@@ -129,6 +134,7 @@ private:
     Outbox& outbox_;
     ServiceLimits limits_;
     Directory* directory_;
+    std::uint64_t movesRefereed_ = 0;
     Clock clock_;
     std::map<SessionId, Session> sessions_;
     std::map<std::string, std::unique_ptr<Room>> rooms_; // by key(gameVersion, name)

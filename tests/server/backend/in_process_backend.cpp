@@ -18,7 +18,7 @@ InProcessBackend::InProcessBackend(const TestStore& where, const HttpSettings& s
                                            std::move(claimRates));
     protocol_->keyStoredNames();
     protocol_->restoreNotices();
-    server_ = std::make_unique<HttpServer>(*protocol_, *store_, settings, [this](std::string_view line) {
+    server_ = std::make_unique<HttpServer>(*protocol_, *store_, settings, metrics_, [this](std::string_view line) {
         std::lock_guard lock(logMutex_);
         log_.emplace_back(line);
     });

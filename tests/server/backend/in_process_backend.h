@@ -39,6 +39,7 @@ class InProcessBackend {
     Store& store() { return *store_; }
     const ZoneMap& zones() const { return zones_; }
     std::vector<std::string> logLines();
+    const metrics::Registry& metrics() const { return metrics_; }
 
   private:
     std::unique_ptr<Store> store_;
@@ -47,6 +48,7 @@ class InProcessBackend {
     std::unique_ptr<Protocol> protocol_;
     std::mutex logMutex_;
     std::vector<std::string> log_;
+    metrics::Registry metrics_;
     std::unique_ptr<HttpServer> server_;
     std::thread thread_;
 };

@@ -83,7 +83,8 @@ TEST(UnreachableStore, AnswersServiceUnavailableNeverInternalError) {
     UnreachableStore store;
     Passwords passwords(1);
     Protocol protocol(store, *zones, passwords, [] { return std::string(); });
-    HttpServer server(protocol, store, HttpSettings{4, 1, {}}, [](std::string_view) {});
+    metrics::Registry registry;
+    HttpServer server(protocol, store, HttpSettings{4, 1, {}}, registry, [](std::string_view) {});
     ASSERT_TRUE(server.bind("127.0.0.1", 0));
     std::thread serving([&] { server.run(); });
     while (!server.isRunning()) std::this_thread::yield();
@@ -118,7 +119,8 @@ TEST(UnreachableStore, AQueuedWriteThatFailsIsServiceUnavailableToo) {
     FailingQueuedWrites store;
     Passwords passwords(1);
     Protocol protocol(store, *zones, passwords, [] { return std::string(); });
-    HttpServer server(protocol, store, HttpSettings{4, 1, {}}, [](std::string_view) {});
+    metrics::Registry registry;
+    HttpServer server(protocol, store, HttpSettings{4, 1, {}}, registry, [](std::string_view) {});
     ASSERT_TRUE(server.bind("127.0.0.1", 0));
     std::thread serving([&] { server.run(); });
     while (!server.isRunning()) std::this_thread::yield();

@@ -1,8 +1,7 @@
 // The room plays every move by the rules before relaying it, and keeps a dropped player's seat: over real
 // sockets on loopback.
-#include "board/layouts.h"
-#include "board/rules.h"
 #include "tests/match/shortest_end.h"
+#include "tests/server/rooms/match_boards.h"
 #include "tests/server/rooms/match_table.h"
 #include "tests/server/rooms/server_fixture.h"
 
@@ -18,37 +17,6 @@ using board::Side;
 
 constexpr std::int64_t kAvion = 1;
 constexpr std::int64_t kBase = 0;
-
-// The boards both phones hold, played here by the same rules.
-struct Boards {
-    HalfBoard humain = *board::planLayout(board::Plan::Base, Side::Humain);
-    HalfBoard bot = *board::planLayout(board::Plan::Base, Side::Bot);
-    board::MoveResult play(Side side, HoleCoord h) {
-        return side == Side::Humain ? board::playMove(humain, bot, h, board::Mode::Avion)
-                                    : board::playMove(bot, humain, h, board::Mode::Avion);
-    }
-    HalfBoard& of(Side side) { return side == Side::Humain ? humain : bot; }
-    std::vector<int> counts(Side side) {
-        std::vector<int> all;
-        for (int s = 0; s < board::kHoles; ++s)
-            all.push_back(of(side)[board::holeAtScan(s)]);
-        return all;
-    }
-    // The first hole of that side, in scan order, whose move the predicate likes.
-    HoleCoord first(Side side, const std::function<bool(const board::MoveResult&)>& wanted) {
-        for (int s = 0; s < board::kHoles; ++s) {
-            const HoleCoord h = board::holeAtScan(s);
-            Boards trial = *this;
-            if (board::isPlayable(trial.of(side), h) && wanted(trial.play(side, h))) return h;
-        }
-        ADD_FAILURE() << "no such move";
-        return {};
-    }
-};
-
-bool anyMove(const board::MoveResult&) {
-    return true;
-}
 
 int movesSeen(Player& p) {
     return p.probe->count("rpc majNomTrouTouche");

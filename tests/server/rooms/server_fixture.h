@@ -24,7 +24,7 @@ public:
         options.port = 0;
         options.threads = 2;
         options.drain = std::chrono::milliseconds(500);
-        server_ = std::make_unique<rooms::RoomServer>(options, log_);
+        server_ = std::make_unique<rooms::RoomServer>(options, log_, metrics_);
         server_->start();
     }
     ~ServerFixture() {
@@ -35,6 +35,7 @@ public:
     unsigned short port() const { return server_->port(); }
     std::string url() const { return "ws://127.0.0.1:" + std::to_string(port()) + "/"; }
     rooms::RoomServer& server() { return *server_; }
+    const metrics::Registry& metrics() const { return metrics_; }
     std::string logText() const { return logText_.str(); }
 
     Player connect(const std::string& user, const std::string& gameVersion = "0.1") {
@@ -49,6 +50,7 @@ public:
 private:
     std::ostringstream logText_;
     rooms::LineLog log_;
+    metrics::Registry metrics_;
     std::unique_ptr<rooms::RoomServer> server_;
 };
 

@@ -1,5 +1,6 @@
 // Two nodes sharing a real Redis server: the lobby, matchmaking and presence span both.
 #include "tests/server/rooms/child_process.h"
+#include "tests/server/rooms/match_boards.h"
 #include "tests/server/rooms/match_table.h"
 #include "tests/server/rooms/server_fixture.h"
 
@@ -8,11 +9,14 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <unistd.h>
 
 namespace semailles::rooms_test {
 namespace {
 
 using namespace std::chrono_literals;
+using board::HoleCoord;
+using board::Side;
 
 // The server started for this run by scripts/redis-test-server (see CMakeLists.txt).
 std::string redisUrl() {
@@ -177,6 +181,89 @@ TEST_F(TwoNodes, MovesAreRefereedAndSeatsKeptWhereTheRoomLives) {
     EXPECT_EQ(blue.probe->rejoins.back().toMove, "humain");
     EXPECT_EQ(blue->room()->name, "partage");
     EXPECT_EQ(blue->room()->players.size(), 2u);
+}
+
+// A Redis server of the test's own: freezing the shared one would stall the other tests of the run.
+class OwnRedis {
+  public:
+    OwnRedis() : state_(::testing::TempDir() + "rooms-own-redis-" + std::to_string(getpid())) {
+        ChildProcess start({"/bin/bash", SEMAILLES_REDIS_TEST_SERVER, "start", state_});
+        url_ = start.readLine(10s).value_or("");
+        start.wait(10s);
+        std::ifstream dataDir(state_ + "/datadir");
+        std::string root;
+        std::getline(dataDir, root);
+        std::ifstream pid(root + "/redis.pid");
+        pid >> pid_;
+    }
+    ~OwnRedis() {
+        thaw();
+        ChildProcess stop({"/bin/bash", SEMAILLES_REDIS_TEST_SERVER, "stop", state_});
+        stop.wait(10s);
+    }
+    const std::string& url() const { return url_; }
+    bool running() const { return !url_.empty() && pid_ > 0; }
+    void freeze() { kill(pid_, SIGSTOP); }
+    void thaw() {
+        if (pid_ > 0) kill(pid_, SIGCONT);
+    }
+
+  private:
+    std::string state_, url_;
+    pid_t pid_ = 0;
+};
+
+// Moves never need Redis: with it frozen, a match between players of two nodes plays on at its pace
+// for seconds, while what does need it (taking a new room's name) is refused at once, not waited for.
+TEST(FrozenRedis, AMatchAcrossTwoNodesPlaysOnWhileRedisIsFrozen) {
+    OwnRedis redis;
+    ASSERT_TRUE(redis.running()) << "scripts/redis-test-server did not start a server";
+    rooms::ServerOptions options;
+    options.redisUrl = redis.url();
+    ServerFixture first(options), second(options);
+    Player red = first.connect("rouge"), blue = second.connect("bleu"), host = first.connect("hote");
+    std::vector<Player*> all{&red, &blue, &host};
+    auto pump = [&](const std::function<bool()>& c) { return pumpUntil(all, c); };
+    MatchTable table(red, blue, pump);
+    ASSERT_NO_FATAL_FAILURE(table.seat("gel", 1, 0)); // blue was sent on to the room's node
+    ASSERT_NO_FATAL_FAILURE(table.start(0));
+
+    redis.freeze();
+    host->joinOrCreateRoom(namedRoom("pendant", 1, 0));
+    ASSERT_TRUE(pump([&] { return host.probe->saw("joinFailed"); }));
+    EXPECT_EQ(host.probe->lastStartingWith("joinFailed"), "joinFailed rooms cannot be made now, try again");
+
+    // Longer than the node's directory needs to hit a frozen call (a keep-alive a second).
+    Boards boards;
+    const auto frozenUntil = std::chrono::steady_clock::now() + 2500ms;
+    Side side = Side::Humain;
+    int moves = 0;
+    while (std::chrono::steady_clock::now() < frozenUntil) {
+        Player& mover = side == Side::Humain ? red : blue;
+        Player& other = side == Side::Humain ? blue : red;
+        const HoleCoord h = boards.first(side, anyMove);
+        boards.play(side, h);
+        const int seen = other.probe->count("rpc majNomTrouTouche");
+        table.touch(mover, table.hole(side, h));
+        ASSERT_TRUE(pumpUntil(all, [&] { return other.probe->count("rpc majNomTrouTouche") == seen + 1; }, 500ms))
+            << "move " << moves << " was held while Redis was frozen";
+        ++moves;
+        side = side == Side::Humain ? Side::Bot : Side::Humain;
+        pumpUntil(all, [] { return false; }, 200ms); // a player's think time
+    }
+    EXPECT_EQ(red.probe->count("callRefused") + blue.probe->count("callRefused"), 0);
+
+    // Redis back, names can be taken again.
+    redis.thaw();
+    bool made = false;
+    for (int attempt = 0; attempt < 40 && !made; ++attempt) {
+        const int failures = host.probe->count("joinFailed");
+        host->joinOrCreateRoom(namedRoom("apres", 1, 0));
+        ASSERT_TRUE(pump([&] { return inRoom(host) || host.probe->count("joinFailed") > failures; }));
+        made = inRoom(host);
+        if (!made) pumpUntil(all, [] { return false; }, 200ms);
+    }
+    EXPECT_TRUE(made);
 }
 
 } // namespace
