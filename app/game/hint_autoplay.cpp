@@ -32,7 +32,7 @@ Micros HintAutoplay::updateDue() const {
 BoardSwap HintAutoplay::swapStillArmed() const {
     const auto& config = engine().state<match::MatchConfig>();
     const auto& aventure = engine().state<match::AventureState>();
-    if (!config.isModeAventure || aventure.coupJoueAvantChangement != 0 || aventure.isHumainDejaMene)
+    if (!config.isModeAventure() || aventure.coupJoueAvantChangement != 0 || aventure.isHumainDejaMene)
         return {};
     const bool griotSwaps = config.planChoisi == board::Plan::Griot &&
                             engine().settings().getInt(progress::keys::LoukouzaWins) < kGriotStopsSwapping;
@@ -43,7 +43,7 @@ board::HoleCoord HintAutoplay::chosenMove() {
     if (depth == kHintsDepth) return hintedHumanMove(engine());
     const auto& config = engine().state<match::MatchConfig>();
     // Against the General the stores decide the game, as his own model of it says.
-    const board::Model model = config.isModeAventure && config.planChoisi == board::Plan::General
+    const board::Model model = config.isModeAventure() && config.planChoisi == board::Plan::General
                                    ? board::Model::IAduGeneral
                                    : board::Model::IAnormale;
     const auto humain = engine().state<match::Humain>().getClone(), bot = engine().state<match::Bot>().getClone();

@@ -80,7 +80,7 @@ void RechercheEnLigne::verifierCompte() {
         files.ecrireJoueur(online::construireJoueur(e.settings(), record.pseudo, jeton, record.adressemail,
                                                     record.victoire, record.defaite, record.amis.value_or(""),
                                                     record.score, record.meilleurscore));
-        if (state<match::MatchConfig>().isRandom) {
+        if (state<match::MatchConfig>().isRandom()) {
             rejoindreAuHasard();
             return;
         }

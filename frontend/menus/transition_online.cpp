@@ -17,8 +17,9 @@ namespace semailles::frontend {
 
 void TransitionOnline::start() {
     auto& e = engine();
-    state<match::MatchConfig>().isModeMap = false;
-    state<match::OnlineState>().isCleAttaqueExiste = false;
+    // The match met again is a plain online one.
+    auto& spec = state<match::MatchConfig>().spec;
+    if (!spec.online() || spec.map()) spec = match::MatchSpec::onlineRandom();
     auto& rooms = e.rooms();
     // The new room is named after the red player of the match just played.
     nomRouge_ = state<match::Humain>().nomJoueurOnline;

@@ -31,13 +31,19 @@ std::string utcText(std::chrono::system_clock::time_point when) {
 } // namespace
 
 std::optional<MatchKind> kindOfMatch(platform::Engine& engine) {
-    const auto& config = engine.state<match::MatchConfig>();
-    if (config.isTuto) return std::nullopt;
-    if (config.isModeAventure) return MatchKind::StoryBoss;
-    if (config.isModeChallenge) return MatchKind::Challenge;
-    if (config.isModeMap) return MatchKind::Map;
-    if (config.isOnline) return MatchKind::Online;
-    if (!config.isSinglePlayer) return MatchKind::TwoPlayers;
+    using Kind = match::MatchSpec::Kind;
+    switch (engine.state<match::MatchConfig>().spec.kind) {
+    case Kind::Tutorial: return std::nullopt;
+    case Kind::Classic: return MatchKind::Classic;
+    case Kind::TwoPlayers: return MatchKind::TwoPlayers;
+    case Kind::Boss: return MatchKind::StoryBoss;
+    case Kind::Challenge: return MatchKind::Challenge;
+    case Kind::OnlineRandom:
+    case Kind::OnlineFriend: return MatchKind::Online;
+    case Kind::MapAttack:
+    case Kind::MapDefence:
+    case Kind::MapComputer: return MatchKind::Map;
+    }
     return MatchKind::Classic;
 }
 
@@ -50,14 +56,14 @@ MatchRecord recordOfMatch(platform::Engine& engine, board::Side perdant) {
     record.kind = kindOfMatch(engine).value_or(MatchKind::Classic);
     record.plan = config.planChoisi;
     record.variant = config.modeChoisi;
-    record.local = config.isOnline && !engine.state<match::OnlineState>().isRouge ? board::Side::Bot
+    record.local = config.isOnline() && !engine.state<match::OnlineState>().isRouge ? board::Side::Bot
                                                                                   : board::Side::Humain;
-    if (config.isOnline)
+    if (config.isOnline())
         record.names = {engine.state<match::Humain>().nomJoueurOnline,
                         engine.state<match::Bot>().nomJoueurOnline};
-    else if (const match::Boss* boss = config.isModeAventure ? match::bossDuPlan(config.planChoisi) : nullptr)
+    else if (const match::Boss* boss = config.isModeAventure() ? match::bossDuPlan(config.spec.boss) : nullptr)
         record.names[1] = std::string(boss->nom);
-    else if (config.isSinglePlayer)
+    else if (config.isSinglePlayer())
         record.names[1] = engine.state<match::PartieState>().nompCpuGenere;
     // This device's player goes by the games service's name when the match gave none.
     std::string& localName = record.names[static_cast<std::size_t>(sideIndex(record.local))];

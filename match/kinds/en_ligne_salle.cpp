@@ -62,7 +62,7 @@ std::string proprieteTexte(const platform::RoomPlayer& player, const std::string
 
 void PunBantolu::awake() {
     rooms_ = &engine().rooms();
-    if (!state<MatchConfig>().isOnline) return;
+    if (!state<MatchConfig>().isOnline()) return;
     auto& online = state<OnlineState>();
     // The component lives as long as the match scene; the state only borrows it.
     online.match = std::shared_ptr<OnlineMatch>(static_cast<OnlineMatch*>(this), [](OnlineMatch*) {});
@@ -180,7 +180,7 @@ void PunBantolu::initialiserPionsDansTrou() {
     gestion.habillerPlateau();
     for (Side side : {Side::Humain, Side::Bot}) {
         std::optional<board::HalfBoard> layout;
-        if (config.isModeMap)
+        if (config.isModeMap())
             layout = board::initPlateauAleaOnlineMap(
                 e.settings().getInt(side == Side::Humain ? keys::planHumainMap : keys::planBotMap));
         else
@@ -195,8 +195,6 @@ void PunBantolu::initialiserPionsDansTrou() {
 }
 
 platform::Routine PunBantolu::desactiverInfoProfil(double secondes) {
-    // The second player of a zone match is its defender.
-    if (state<MatchConfig>().isModeMap) state<OnlineState>().isCleAttaqueExiste = true;
     co_await platform::seconds(secondes);
     cacherPanelAttenteMatching();
     // The blue player sees the board from its own side.
@@ -357,7 +355,7 @@ void PunBantolu::onPlayerLeft(const platform::RoomPlayer& player) {
     stopRoutine(absence_);
     auto& config = state<MatchConfig>();
     if (finie_) {
-        if (config.isModeMap) quitterPour("Map");
+        if (config.isModeMap()) quitterPour("Map");
         return;
     }
     auto& ts = state<TraitementsState>();
@@ -368,10 +366,8 @@ void PunBantolu::onPlayerLeft(const platform::RoomPlayer& player) {
     // A match already decided was booked at its end: the other device, whose clock ran ahead, merely left
     // it first, which forfeits nothing.
     if (state<PartieState>().partieTerminee) return;
-    if (config.isModeMap) {
-        config.attaqueType = typeAttque::Eclair;
-        tp().gestionFinMap();
-    }
+    // A zone's match left by the opponent is won as a lightning attack.
+    if (config.isModeMap()) tp().gestionFinMap(typeAttque::Eclair);
     std::string parti = proprieteTexte(player, "type");
     if (parti.empty()) parti = state<OnlineState>().isRouge ? "Bleu" : "Rouge";
     // Upright for the red player when the blue one left, turned for the blue player otherwise.
@@ -433,9 +429,8 @@ void PunBantolu::finDePartie() {
     finie_ = true;
     stopRoutine(minuteur_);
     cacherBarres();
-    // A zone's defender has nothing to replay: back to the map at once.
-    if (state<OnlineState>().isCleAttaqueExiste) {
-        state<OnlineState>().isCleAttaqueExiste = false;
+    // A zone's match is played again only by paying for another attack: back to the map at once.
+    if (state<MatchConfig>().isModeMap()) {
         quitterPour("Map");
         return;
     }

@@ -76,9 +76,7 @@ void StatFinPartie::calculstat() {
     victoiresEtDefaites();
     meilleurJoueur();
 
-    const bool sansEfficacite = config.isModeAventure || config.planChoisi == Plan::Challenge2 ||
-                                config.planChoisi == Plan::Challenge3;
-    if (sansEfficacite)
+    if (!config.spec.showsEfficiency())
         write(textEfficacite, t("game.efficacite") + " : - ");
     else
         efficacite(efficaciteH(e));
@@ -94,7 +92,7 @@ void StatFinPartie::calculstat() {
                                         settings.getInt(keys::nombreDefaite));
     score(keys::scoreRougePartie, true);
 
-    if (!config.isOnline) return;
+    if (!config.isOnline()) return;
     if (state<OnlineState>().isRouge) {
         score(keys::scoreRougePartie, true);
         efficacite(efficaciteH(e));
@@ -108,14 +106,14 @@ void StatFinPartie::calculstat() {
 void StatFinPartie::niveauOrdinateur() {
     const auto& config = state<MatchConfig>();
     auto& settings = engine().settings();
-    if (config.isModeAventure) {
+    if (config.isModeAventure()) {
         write(textNiveauIa, t("game.cpulevel") + " : (" +
-                                t(config.planChoisi == Plan::General ? "game.normale" : "game.hard") + ")");
+                                t(config.spec.boss == Plan::General ? "game.normale" : "game.hard") + ")");
         return;
     }
     int niveau = settings.hasKey(keys::niveauIa) ? settings.getInt(keys::niveauIa) : 0;
-    if (config.isModeMap) niveau = state<MapMatch>().niveauDifficulte;
-    if (config.planChoisi == Plan::Challenge3 || config.planChoisi == Plan::Challenge5) niveau = 5;
+    if (config.isModeMap()) niveau = config.spec.level;
+    if (config.isModeChallenge() && (config.spec.challenge == 3 || config.spec.challenge == 5)) niveau = 5;
     write(textNiveauIa,
           t("game.cpulevel") + " : " + std::to_string(niveau) + " (" + t(levelName(niveau)) + ")");
 }

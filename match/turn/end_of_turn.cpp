@@ -52,7 +52,7 @@ void TraitementsPartages::jemeCouche(Side side) {
         AffichageQuiDoitJouer(aJouer == Side::Humain ? 0 : 1, kAnnonceDuTour, rules.passerLaMain(aJouer));
     }
     monterJauge(side);
-    if (!config.isTuto) {
+    if (!config.isTuto()) {
         registry(e, side).activerColliders();
         state<TraitementsState>().typeEnCours = std::string(board::sideName(side));
     }
@@ -76,7 +76,7 @@ void TraitementsPartages::afficherBoutonUndo(Side side) {
 
 void TraitementsPartages::monterJauge(Side side) {
     const auto& config = state<MatchConfig>();
-    if (!regles().aidesDuJoueur() || config.isTuto || side != Side::Humain) return;
+    if (!regles().aidesDuJoueur() || config.isTuto() || side != Side::Humain) return;
     if (state<Humain>().getClone().total() <= state<Bot>().getClone().total()) return;
     auto& settings = engine().settings();
     // Kept in hundredths and at most full, so that five rises make exactly a full gauge.

@@ -2,7 +2,6 @@
 #include "match/turn/gestionnaire_partie.h"
 
 #include "board/layouts.h"
-#include "match/config/attaque_reseau.h"
 #include "match/rewards/efficiency_record.h"
 #include "match/turn/engine_draw.h"
 #include "match/config/map_match.h"
@@ -119,8 +118,6 @@ void GestionnairePartie::start() {
     ecrire(e, jeu::TextOuiRejouer, texts.get("game.yes"));
     ecrire(e, jeu::TextNonRejouer, texts.get("game.non"));
 
-    appliquerAttaqueEnReseau(e);
-
     auto& partie = state<PartieState>();
     state<Bot>().textScoreFixeS = texte(e, jeu::TextScoreFixe);
     partie.partieTerminee = false;
@@ -143,7 +140,7 @@ void GestionnairePartie::poserCote(Side side, const board::HalfBoard& layout) {
 
 void GestionnairePartie::attendreAdversaire() {
     auto& e = engine();
-    const bool carte = state<MatchConfig>().isModeMap;
+    const bool carte = state<MatchConfig>().isModeMap();
     ecrire(e, jeu::TextRechercheJoueur, state<MatchTexts>().get(carte ? "game.textRechercheJoueurOnlineMap"
                                                                    : "game.textRechercheJoueurOnline"));
     montrer(e, jeu::TextCompteARebours, carte);
@@ -163,14 +160,11 @@ platform::Routine GestionnairePartie::compteARebours() {
     }
     platform::GameObject* panel = objet(e, jeu::PanelRechercheJoueur);
     if (!panel || !panel->activeSelf()) co_return;
-    auto& config = state<MatchConfig>();
-    // A zone's match stays the zone's, at its difficulty; a classic one stays classic, so that its result
+    // A zone's match stays the zone's, at its difficulty; any other becomes a classic one, so that its result
     // is never booked on a zone.
-    config.isOnline = false;
-    config.isSinglePlayer = true;
-    auto& online = state<OnlineState>();
-    if (online.match) online.match->quitterSalle();
-    online.isCleAttaqueExiste = false;
+    auto& config = state<MatchConfig>();
+    config.spec = config.spec.withComputer();
+    if (auto online = state<OnlineState>().match) online->quitterSalle();
     chargerScene(e, kSceneJeu);
 }
 
@@ -195,11 +189,11 @@ void GestionnairePartie::quiCommence(const SurCetAppareil& regles) {
 }
 
 platform::Micros GestionnairePartie::updateDue() const {
-    return state<MatchConfig>().isOnline ? engine().realNow() : platform::kNever;
+    return state<MatchConfig>().isOnline() ? engine().realNow() : platform::kNever;
 }
 
 void GestionnairePartie::update() {
-    if (state<MatchConfig>().isOnline) cacherRechercheQuandComplet();
+    if (state<MatchConfig>().isOnline()) cacherRechercheQuandComplet();
 }
 
 } // namespace semailles::match

@@ -62,8 +62,7 @@ struct Phone {
         registerJeuScene(e);
         ajouterMatchEnLigne(e);
         auto& config = e.state<MatchConfig>();
-        config.isOnline = true;
-        config.isSinglePlayer = false;
+        config.spec = match::MatchSpec::onlineRandom();
         config.planChoisi = board::Plan::Base;
         config.modeChoisi = board::Mode::Avion;
         e.state<MatchHooks>().scenes = scenes;
@@ -177,9 +176,7 @@ TEST_F(NetworkedMatch, ABluePhoneArrivingAMinuteLaterStillGetsTheRedPhonesBoardA
     // The blue phone's "afficherPseudoSurLabel" is never answered with another.
     EXPECT_EQ(recus(rouge.engine(), "afficherPseudoSurLabel"), 1);
     EXPECT_EQ(recus(bleu.engine(), "afficherPseudoSurLabel"), 0);
-    // A classic match is no zone defence on either phone: the blue phone is offered the rematch too.
-    EXPECT_FALSE(rouge.engine().state<OnlineState>().isCleAttaqueExiste);
-    EXPECT_FALSE(bleu.engine().state<OnlineState>().isCleAttaqueExiste);
+    // A classic match is no zone's: the blue phone is offered the rematch too.
     bleu.reseau().finDePartie();
     EXPECT_FALSE(bleu.scenes->a("Map"));
 }
@@ -188,7 +185,8 @@ TEST_F(NetworkedMatch, ABluePhoneArrivingAMinuteLaterStillGetsTheRedPhonesBoardA
 // online.
 TEST_F(NetworkedMatch, AnAttackerAloneFor120SecondsPlaysTheComputerAndOneJoinedAt119KeepsTheMatch) {
     for (Phone* p : {&rouge, &bleu}) {
-        p->engine().state<MatchConfig>().isModeMap = true;
+        p->engine().state<MatchConfig>().spec =
+            p == &rouge ? MatchSpec::mapAttack(7, actionOnline::Attaquer, typeAttque::Fleche, 2) : MatchSpec::mapDefence(7);
         p->engine().settings().setInt(keys::planHumainMap, 2);
         p->engine().settings().setInt(keys::planBotMap, 4);
     }
@@ -198,23 +196,27 @@ TEST_F(NetworkedMatch, AnAttackerAloneFor120SecondsPlaysTheComputerAndOneJoinedA
     ASSERT_NO_FATAL_FAILURE(entrer(bleu));
     ensemblePendant(3);
     EXPECT_FALSE(rouge.scenes->a(kSceneJeu));
-    EXPECT_TRUE(rouge.engine().state<MatchConfig>().isOnline);
+    EXPECT_TRUE(rouge.engine().state<MatchConfig>().isOnline());
     ASSERT_TRUE(ensemble([&] { return auTrait(Side::Humain) || auTrait(Side::Bot); }, 20));
     EXPECT_EQ(bleu.board().half(Side::Bot), board::initPlateauAleaOnlineMap(4));
     EXPECT_TRUE(memesPlateaux());
-    // The blue phone defends the zone: at the end it goes back to the map at once, with no replay.
-    EXPECT_TRUE(bleu.engine().state<OnlineState>().isCleAttaqueExiste);
-    EXPECT_FALSE(rouge.engine().state<OnlineState>().isCleAttaqueExiste);
-    bleu.reseau().finDePartie();
-    EXPECT_TRUE(bleu.scenes->a("Map"));
+    // A zone is played again only by paying for another attack: at the end both phones go back to the map at
+    // once, with no replay.
+    for (Phone* p : {&rouge, &bleu}) {
+        p->reseau().finDePartie();
+        EXPECT_TRUE(p->scenes->a("Map"));
+    }
 
     Phone seul{service, "Seul"};
-    seul.engine().state<MatchConfig>().isModeMap = true;
+    seul.engine().state<MatchConfig>().spec = MatchSpec::mapAttack(9, actionOnline::Reprendre, typeAttque::Meteorite, 3);
     entrer(seul, "Seul");
     attendreLOrdinateur(seul);
     const auto& config = seul.engine().state<MatchConfig>();
-    EXPECT_FALSE(config.isOnline);
-    EXPECT_TRUE(config.isSinglePlayer && config.isModeMap);
+    EXPECT_FALSE(config.isOnline());
+    EXPECT_TRUE(config.isSinglePlayer() && config.isModeMap());
+    EXPECT_EQ(config.spec.kind, MatchSpec::Kind::MapComputer);
+    EXPECT_EQ(config.spec.zone, 9);
+    EXPECT_EQ(config.spec.level, 3);
 }
 
 // A classic online match falls back to the computer too, as a classic match.
@@ -224,9 +226,9 @@ TEST_F(NetworkedMatch, AClassicPlayerAloneFor120SecondsPlaysTheComputerOffTheMap
     EXPECT_FALSE(seul.driver->visible(jeu::TextCompteARebours));
     attendreLOrdinateur(seul);
     const auto& config = seul.engine().state<MatchConfig>();
-    EXPECT_FALSE(config.isOnline);
-    EXPECT_TRUE(config.isSinglePlayer);
-    EXPECT_FALSE(config.isModeMap);
+    EXPECT_FALSE(config.isOnline());
+    EXPECT_TRUE(config.isSinglePlayer());
+    EXPECT_FALSE(config.isModeMap());
 }
 
 // Both profile cards show once the opponent is there; five seconds on, the blue phone hides them on both

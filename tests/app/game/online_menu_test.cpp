@@ -88,7 +88,7 @@ TEST_F(OnlineMenu, TwoRandomPlayersOfOneLayoutAndVariantMeetInTheMatchScene) {
     ASSERT_TRUE(bleu.driver->advanceUntil([&] { return bleu.scene() == "Jeu"; }, 10));
     EXPECT_EQ(bleu.driver->engine().rooms().room()->name, rouge.driver->engine().rooms().room()->name);
     const auto& config = bleu.driver->engine().state<match::MatchConfig>();
-    EXPECT_TRUE(config.isOnline && config.isRandom);
+    EXPECT_TRUE(config.isOnline() && config.isRandom());
     EXPECT_EQ(config.planChoisi, board::Plan::Base);
     EXPECT_EQ(config.modeChoisi, board::Mode::Avion);
     EXPECT_EQ(rouge.http->posts().front().body.find("lirepseudobyid") != std::string::npos, true);

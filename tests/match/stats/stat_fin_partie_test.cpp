@@ -86,40 +86,40 @@ TEST_F(StatsTest, TheLevelAndEfficiencyLabelsFollowTheKindOfMatch) {
         {"map zone of difficulty 2",
          [](MatchConfig& c, MapMatch& m, platform::SettingsStore& s) {
              s.setInt(keys::niveauIa, 4);
-             c.isModeMap = true;
-             m.isMap = true;
-             m.niveauDifficulte = 2;
+             c.spec = match::MatchSpec::mapAttack(5, match::actionOnline::Attaquer, match::typeAttque::Fleche, 2)
+                          .withComputer();
+             m.niveauDifficulte = 4; // another zone's, opened since
          },
          "game.cpulevel : 2 (game.easy)", "game.efficacite : 0%"},
         {"story, first boss",
          [](MatchConfig& c, MapMatch&, auto&) {
-             c.isModeAventure = true;
+             c.spec = match::MatchSpec::bossOf(Plan::General);
              c.planChoisi = Plan::General;
          },
          "game.cpulevel : (game.normale)", "game.efficacite : - "},
         {"story, third boss",
          [](MatchConfig& c, MapMatch&, auto&) {
-             c.isModeAventure = true;
+             c.spec = match::MatchSpec::bossOf(Plan::Marchand);
              c.planChoisi = Plan::Marchand;
          },
          "game.cpulevel : (game.hard)", "game.efficacite : - "},
         {"challenge 2",
          [](MatchConfig& c, MapMatch&, platform::SettingsStore& s) {
              s.setInt(keys::niveauIa, 2);
-             c.isModeChallenge = true;
+             c.spec = match::MatchSpec::challengeNumber(2);
              c.planChoisi = Plan::Challenge2;
          },
          "game.cpulevel : 2 (game.easy)", "game.efficacite : - "},
         {"challenge 3",
          [](MatchConfig& c, MapMatch&, auto&) {
-             c.isModeChallenge = true;
+             c.spec = match::MatchSpec::challengeNumber(3);
              c.planChoisi = Plan::Challenge3;
          },
          "game.cpulevel : 5 (game.hard)", "game.efficacite : - "},
         {"challenge 5",
          [](MatchConfig& c, MapMatch&, platform::SettingsStore& s) {
              s.setInt(keys::niveauIa, 1);
-             c.isModeChallenge = true;
+             c.spec = match::MatchSpec::challengeNumber(5);
              c.planChoisi = Plan::Challenge5;
          },
          "game.cpulevel : 5 (game.hard)", "game.efficacite : 0%"},
@@ -188,7 +188,7 @@ TEST_F(StatsTest, TheScoreLabelAndItsQuestHook) {
 }
 
 TEST_F(StatsTest, OnlineTheSecondPlayerIsShownTheBlueScoreAndEfficiency) {
-    config().isOnline = true;
+    config().spec = match::MatchSpec::onlineRandom();
     driver->engine().state<OnlineState>().isRouge = false;
     settings().setInt(keys::scoreRougePartie, 90);
     settings().setInt(keys::scoreBleuPartieJoueur2, 140);
@@ -203,7 +203,7 @@ TEST_F(StatsTest, OnlineTheSecondPlayerIsShownTheBlueScoreAndEfficiency) {
 }
 
 TEST_F(StatsTest, OnlineTheMasterIsShownTheRedScore) {
-    config().isOnline = true;
+    config().spec = match::MatchSpec::onlineRandom();
     settings().setInt(keys::scoreRougePartie, 90);
     settings().setInt(keys::scoreBleuPartieJoueur2, 140);
     settings().setInt(keys::meilleurScoreR, 200);
