@@ -100,6 +100,35 @@ int PunBantolu::nombreDeJoueurs() const {
     return room ? static_cast<int>(room->players.size()) - static_cast<int>(absents_.size()) : 0;
 }
 
+// --- the phases ---
+
+void PunBantolu::passerA(Phase phase) {
+    if (phase == phase_) return;
+    // The timers of the phase left stop with it.
+    switch (phase_) {
+    case Phase::Meeting: stopRoutine(rencontre_); break;
+    case Phase::Playing:
+        stopRoutine(minuteur_);
+        cacherBarres();
+        break;
+    case Phase::OpponentDropped: stopRoutine(absence_); break;
+    case Phase::DecidingRematch:
+        stopRoutine(barre_);
+        stopRoutine(decision_);
+        break;
+    case Phase::Searching:
+    case Phase::Reconnecting:
+    case Phase::Ended: break;
+    }
+    phase_ = phase;
+}
+
+void PunBantolu::reprendre() {
+    passerA(Phase::Playing);
+    const Side aJouer = state<MatchBoard>().isToMove(Side::Humain) ? Side::Humain : Side::Bot;
+    if (!state<PartieState>().partieTerminee) demarrerMinuteur(aJouer);
+}
+
 // --- the start of the match ---
 
 void PunBantolu::demarrer() {
@@ -150,7 +179,9 @@ void PunBantolu::creerMesObjets(const platform::NetworkObject& object) {
                  std::int64_t{h.column}, double{at.x}, double{at.y}, double{at.z}});
     } else if (object.prefab == kGameManager) {
         gameManagerReseau_ = object.viewId;
-        initialiserPionsDansTrou();
+        // Alone in the room, the board stays empty while the search shows: it is laid as the opponent
+        // comes (its card, or its own call to lay it).
+        if (nombreDeJoueurs() >= 2) initialiserPionsDansTrou();
         appeler(object.viewId, "initialiserPionsDansTrou");
     } else if (object.prefab == kProfilRouge || object.prefab == kProfilBleu) {
         const auto& settings = e.settings();
@@ -165,7 +196,8 @@ void PunBantolu::creerMesObjets(const platform::NetworkObject& object) {
         if (side == Side::Bot) {
             afficherPseudoSurLabel();
             appeler(object.viewId, "afficherPseudoSurLabel");
-            startRoutine(desactiverInfoProfil(5));
+            passerA(Phase::Meeting);
+            rencontre_ = startRoutine(desactiverInfoProfil(5));
         }
     }
 }
@@ -206,6 +238,7 @@ platform::Routine PunBantolu::desactiverInfoProfil(double secondes) {
 }
 
 void PunBantolu::quiCommenceAjouer(int qui) {
+    passerA(Phase::Playing);
     const Side premier = qui == 0 ? Side::Humain : Side::Bot;
     state<MatchBoard>().setToMove(premier);
     tp().AffichageQuiDoitJouer(qui, 5,
@@ -215,6 +248,8 @@ void PunBantolu::quiCommenceAjouer(int qui) {
 void PunBantolu::majInfoProfil(const std::vector<RoomValue>& args) {
     const Side autre = board::other(local());
     registry(engine(), autre).nomJoueurOnline = texteDe(args, 0);
+    if (phase_ == Phase::Searching) passerA(Phase::Meeting);
+    initialiserPionsDansTrou();
     // The opponent is here: both cards show until the blue phone hides them, once a match (a card
     // delivered again after a drop does not cover the board).
     ecrireCarte(autre, texteDe(args, 0), texteDe(args, 1));
@@ -315,6 +350,7 @@ void PunBantolu::onCallRefused(const platform::RemoteCall& call, const std::stri
 
 void PunBantolu::demarrerMinuteur(Side side) {
     stopRoutine(minuteur_);
+    if (phase_ != Phase::Playing) return;
     minuteur_ = startRoutine(minuteur(side));
 }
 
@@ -361,8 +397,8 @@ void PunBantolu::onPlayerLeft(const platform::RoomPlayer& player) {
     auto& ts = state<TraitementsState>();
     ts.isPartieArreterDeForce = true;
     ts.leJoueurAprisUneDecision = true;
-    stopRoutine(minuteur_);
-    cacherBarres();
+    passerA(Phase::Ended);
+    montrer(engine(), jeu::PanelRechercheJoueur, false);
     // A match already decided was booked at its end: the other device, whose clock ran ahead, merely left
     // it first, which forfeits nothing.
     if (state<PartieState>().partieTerminee) return;
@@ -376,6 +412,9 @@ void PunBantolu::onPlayerLeft(const platform::RoomPlayer& player) {
 
 void PunBantolu::onPlayerAway(const platform::RoomPlayer& player, int secondes) {
     absents_.insert(player.actor);
+    if (finie_) return;
+    // A drop while the two players meet leaves the meeting (and its draw of who starts) to go on.
+    if (phase_ == Phase::Playing) passerA(Phase::OpponentDropped);
     stopRoutine(absence_);
     absence_ = startRoutine(attendreAdversaireParti(secondes));
 }
@@ -384,6 +423,7 @@ void PunBantolu::onPlayerBack(const platform::RoomPlayer& player) {
     absents_.erase(player.actor);
     stopRoutine(absence_);
     montrer(engine(), jeu::PanelRechercheJoueur, false);
+    if (phase_ == Phase::OpponentDropped) reprendre();
 }
 
 platform::Routine PunBantolu::attendreAdversaireParti(int secondes) {
@@ -400,6 +440,8 @@ void PunBantolu::onConnectionLost(const std::string&) {
     if (finie_) return;
     if (rooms_->holdsSeat()) {
         // The client takes its seat back by itself once the service answers again.
+        if (phase_ != Phase::Reconnecting) avantCoupure_ = phase_;
+        passerA(Phase::Reconnecting);
         montrer(engine(), jeu::TextCompteARebours, false);
         ecrire(engine(), jeu::TextRechercheJoueur, cle("game.nousvousreconnectons"));
         montrer(engine(), jeu::PanelRechercheJoueur, true);
@@ -410,6 +452,12 @@ void PunBantolu::onConnectionLost(const std::string&) {
 
 void PunBantolu::onRejoinedRoom(const platform::MatchSoFar& match) {
     montrer(engine(), jeu::PanelRechercheJoueur, false);
+    if (phase_ == Phase::Reconnecting) {
+        if (avantCoupure_ == Phase::Playing || avantCoupure_ == Phase::OpponentDropped)
+            reprendre();
+        else
+            passerA(avantCoupure_);
+    }
     // The moves played while this device was away, in order, as the room played them.
     for (std::size_t i = static_cast<std::size_t>(coupsJoues_); i < match.moves.size(); ++i) {
         const auto& coup = match.moves[i];
@@ -427,15 +475,15 @@ void PunBantolu::onRejoinFailed(const std::string&) {
 void PunBantolu::finDePartie() {
     if (finie_) return;
     finie_ = true;
-    stopRoutine(minuteur_);
-    cacherBarres();
+    passerA(Phase::Ended);
     // A zone's match is played again only by paying for another attack: back to the map at once.
     if (state<MatchConfig>().isModeMap()) {
         quitterPour("Map");
         return;
     }
-    startRoutine(barreRejouer());
-    startRoutine(decision());
+    passerA(Phase::DecidingRematch);
+    barre_ = startRoutine(barreRejouer());
+    decision_ = startRoutine(decision());
 }
 
 std::string PunBantolu::monRejouer() const {

@@ -34,6 +34,8 @@ class OnlineMatch {
 struct OnlineState {
     std::shared_ptr<OnlineMatch> match;
     bool isRouge = true; // this device plays the red ("humain") side, the master device
+    // Nobody came to the room in time: the match that follows against the computer says so once.
+    bool personneVenu = false;
 };
 
 } // namespace semailles::match

@@ -14,6 +14,7 @@
 #include "match/turn/traitements_partages.h"
 #include "match/turn/traitements_state.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/ui/text.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/image.h"
@@ -451,6 +452,70 @@ TEST_F(NetworkedMatch, AnOpponentAwayPastTheGracePeriodHasLeft) {
     EXPECT_TRUE(rouge.engine().state<TraitementsState>().isPartieArreterDeForce);
     EXPECT_EQ(rouge.driver->text(jeu::TextPopUpInfo), "<b>game.opponentleft</b>");
 }
+
+// The blue phone's connection drops `a` seconds after the red phone's match screen opened, and comes back
+// `absence` seconds later. Within the 60 s grace the match goes on on both phones; past it both are told
+// the match is over. Never does the red phone's search for an opponent (its 120 s) come back to take the
+// seat for the computer.
+struct Coupure {
+    const char* what;
+    double a, absence;
+    bool revient;
+    friend void PrintTo(const Coupure& c, std::ostream* os) { *os << c.what; }
+};
+
+class Coupures : public NetworkedMatch, public ::testing::WithParamInterface<Coupure> {};
+
+TEST_P(Coupures, TheMatchGoesOnWithinTheGraceAndEndsForBothPastIt) {
+    const Coupure& c = GetParam();
+    const double ouvert = rouge.driver->now();
+    ASSERT_NO_FATAL_FAILURE(commencer(0));
+    ASSERT_LT(rouge.driver->now() - ouvert, c.a);
+    ensemblePendant(c.a - (rouge.driver->now() - ouvert));
+    EXPECT_EQ(rouge.reseau().phase(), PunBantolu::Phase::Playing);
+    service.drop(*bleu.rooms, true);
+    // Only the red phone's time runs while the blue one is away; the room's clock is the red phone's.
+    rouge.driver->advance(1);
+    EXPECT_EQ(rouge.reseau().phase(), PunBantolu::Phase::OpponentDropped);
+    rouge.driver->advance(c.absence - 1);
+    ensemblePendant(3);
+    EXPECT_FALSE(rouge.scenes->a(kSceneJeu)) << "the computer never takes the seat of a player who came";
+    EXPECT_FALSE(bleu.scenes->a(kSceneJeu));
+    if (!c.revient) {
+        EXPECT_EQ(rouge.reseau().phase(), PunBantolu::Phase::Ended);
+        // The notices may have gone by now: what they said stays in their label.
+        auto notice = [](Phone& p) {
+            return p.engine().findIncludingInactive(jeu::TextPopUpInfo)->getComponent<platform::Text>()->text;
+        };
+        EXPECT_EQ(notice(rouge), "<b>game.opponentleft</b>");
+        EXPECT_EQ(notice(bleu), "<b>game.networkloss</b>");
+        return;
+    }
+    for (Phone* p : {&rouge, &bleu}) {
+        EXPECT_EQ(p->reseau().phase(), PunBantolu::Phase::Playing) << (p == &rouge ? "red" : "blue");
+        EXPECT_FALSE(p->driver->visible(jeu::PanelRechercheJoueur)) << (p == &rouge ? "red" : "blue");
+    }
+    // The match goes on: the side to move plays, and both boards follow.
+    const Side aJouer = rouge.board().isToMove(Side::Humain) ? Side::Humain : Side::Bot;
+    Phone& joueur = aJouer == Side::Humain ? rouge : bleu;
+    HoleCoord coup{};
+    for (int s = 0; s < board::kHoles; ++s)
+        if (board::isPlayable(joueur.board().half(aJouer), board::holeAtScan(s))) {
+            coup = board::holeAtScan(s);
+            break;
+        }
+    const int avant = rouge.reseau().coupsJoues();
+    ASSERT_NO_FATAL_FAILURE(toucher(joueur, aJouer, coup));
+    ASSERT_TRUE(ensemble([&] { return auTrait(board::other(aJouer)); }, 60));
+    EXPECT_TRUE(memesPlateaux());
+    EXPECT_EQ(rouge.reseau().coupsJoues(), avant + 1);
+    EXPECT_EQ(bleu.reseau().coupsJoues(), avant + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Coupures,
+                         ::testing::Values(Coupure{"at 60 s for 55 s", 60, 55, true},
+                                           Coupure{"at 100 s for 30 s, across the search's 120 s", 100, 30, true},
+                                           Coupure{"at 130 s for 70 s, past the grace", 130, 70, false}));
 
 } // namespace
 } // namespace semailles::match::testing

@@ -5,6 +5,7 @@
 #include "app/game/human_turn.h"
 #include "end_positions.h"
 #include "map_fixture.h"
+#include "match/model/match_board.h"
 #include "match/model/seed_pool.h"
 #include "match/turn/partie_state.h"
 
@@ -128,9 +129,18 @@ TEST_F(MapInTheWholeGame, NoDefenderComesSoTheZoneIsPlayedAgainstTheComputerAndI
 
     ASSERT_TRUE(driver.advanceUntil([&] { return driver.visible("PanelRechercheJoueur"); }, 10));
     EXPECT_TRUE(config().isOnline());
+    // While the search shows, no computer's name and no board: the opponent brings both.
+    driver.frames(2);
+    EXPECT_EQ(driver.text("TextIa"), "");
+    EXPECT_TRUE(driver.visible("PlateauVide"));
+    EXPECT_EQ(e.state<match::MatchBoard>().half(board::Side::Humain).total(), 0);
     driver.advance(60);
     EXPECT_TRUE(driver.visible("PanelRechercheJoueur")) << "still waiting at 60 s";
     ASSERT_TRUE(driver.advanceUntil([&] { return !config().isOnline() && driver.visible("TrouH00"); }, 70));
+    // The match against the computer says why.
+    ASSERT_TRUE(driver.advanceUntil([&] { return driver.visible("TextQuiJoueHumain"); }, 3));
+    EXPECT_EQ(driver.text("TextQuiJoueHumain").rfind("Nobody came to play: you play the computer.\n", 0), 0u)
+        << driver.text("TextQuiJoueHumain");
     EXPECT_TRUE(config().isModeMap());
     EXPECT_TRUE(config().isSinglePlayer());
     EXPECT_EQ(config().spec, match::MatchSpec::mapAttack(12, match::actionOnline::Attaquer, match::typeAttque::Meteorite, 2)
