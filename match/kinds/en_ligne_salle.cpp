@@ -1,5 +1,6 @@
 #include "match/kinds/en_ligne_salle.h"
 
+#include "board/room_protocol.h"
 #include "board/hole_names.h"
 #include "board/layouts.h"
 #include "match/config/match_config.h"
@@ -34,10 +35,7 @@ using platform::RoomValue;
 
 namespace {
 
-constexpr const char* kTrou = "Trou";
-constexpr const char* kGameManager = "GameManagerReseau";
-constexpr const char* kProfilRouge = "ProfilRouge";
-constexpr const char* kProfilBleu = "ProfilBlue";
+namespace room = board::room;
 
 std::string texteDe(const std::vector<RoomValue>& args, std::size_t i) {
     if (i >= args.size()) return {};
@@ -154,9 +152,9 @@ void PunBantolu::demarrer() {
     }
     rooms_->addListener(*this);
     for (int i = 0; i < board::kHoles; ++i)
-        rooms_->instantiate(kTrou, {});
-    rooms_->instantiate(kGameManager, {});
-    rooms_->instantiate(rouge ? kProfilRouge : kProfilBleu, {});
+        rooms_->instantiate(room::kHole, {});
+    rooms_->instantiate(room::kGameManager, {});
+    rooms_->instantiate(rouge ? room::kRedCard : room::kBlueCard, {});
 }
 
 void PunBantolu::onObjectCreated(const platform::NetworkObject& object) {
@@ -166,7 +164,7 @@ void PunBantolu::onObjectCreated(const platform::NetworkObject& object) {
 void PunBantolu::creerMesObjets(const platform::NetworkObject& object) {
     auto& e = engine();
     const Side side = local();
-    if (object.prefab == kTrou && trousCrees_ < board::kHoles) {
+    if (object.prefab == room::kHole && trousCrees_ < board::kHoles) {
         const board::HoleCoord h = board::holeAtScan(trousCrees_++);
         const std::string nom = board::holeName(side, h);
         nomsTrous_[object.viewId] = nom;
@@ -174,16 +172,16 @@ void PunBantolu::creerMesObjets(const platform::NetworkObject& object) {
         platform::Vec3 at{};
         if (UnTrou* trou = registry(e, side).plateau[h.row][h.column])
             at = trou->gameObject().transform.position;
-        appeler(object.viewId, "MajPositionTrou",
-                {std::string(side == Side::Humain ? "TrouH" : "TrouIa"), nom, std::int64_t{h.row},
+        appeler(object.viewId, room::kPlaceHole,
+                {std::string(side == Side::Humain ? room::kRedParent : room::kBlueParent), nom, std::int64_t{h.row},
                  std::int64_t{h.column}, double{at.x}, double{at.y}, double{at.z}});
-    } else if (object.prefab == kGameManager) {
+    } else if (object.prefab == room::kGameManager) {
         gameManagerReseau_ = object.viewId;
         // Alone in the room, the board stays empty while the search shows: it is laid as the opponent
         // comes (its card, or its own call to lay it).
         if (nombreDeJoueurs() >= 2) initialiserPionsDansTrou();
-        appeler(object.viewId, "initialiserPionsDansTrou");
-    } else if (object.prefab == kProfilRouge || object.prefab == kProfilBleu) {
+        appeler(object.viewId, room::kLayBoard);
+    } else if (object.prefab == room::kRedCard || object.prefab == room::kBlueCard) {
         const auto& settings = e.settings();
         progress::UtilsSauvegarde files(e.files(), e.log(), e.clock());
         const std::string pseudo = progress::nomEnLigne(settings, files);
@@ -192,10 +190,10 @@ void PunBantolu::creerMesObjets(const platform::NetworkObject& object) {
             cle("game.defeats") + " : " + std::to_string(settings.getInt(keys::nombreDefaite));
         registry(e, side).nomJoueurOnline = pseudo;
         ecrireCarte(side, pseudo, stats);
-        appeler(object.viewId, "majInfoProfil", {pseudo, stats, std::string()});
+        appeler(object.viewId, room::kCardInfo, {pseudo, stats, std::string()});
         if (side == Side::Bot) {
             afficherPseudoSurLabel();
-            appeler(object.viewId, "afficherPseudoSurLabel");
+            appeler(object.viewId, room::kShowNames);
             passerA(Phase::Meeting);
             rencontre_ = startRoutine(desactiverInfoProfil(5));
         }
@@ -234,7 +232,7 @@ platform::Routine PunBantolu::desactiverInfoProfil(double secondes) {
     co_await platform::seconds(1);
     const int qui = engine().random().range(0, 2);
     quiCommenceAjouer(qui);
-    appeler(gameManagerReseau_, "quiCommenceAjouer", {std::int64_t{qui}});
+    appeler(gameManagerReseau_, room::kWhoStarts, {std::int64_t{qui}});
 }
 
 void PunBantolu::quiCommenceAjouer(int qui) {
@@ -247,12 +245,12 @@ void PunBantolu::quiCommenceAjouer(int qui) {
 
 void PunBantolu::majInfoProfil(const std::vector<RoomValue>& args) {
     const Side autre = board::other(local());
-    registry(engine(), autre).nomJoueurOnline = texteDe(args, 0);
+    registry(engine(), autre).nomJoueurOnline = texteDe(args, room::kCardInfoName);
     if (phase_ == Phase::Searching) passerA(Phase::Meeting);
     initialiserPionsDansTrou();
     // The opponent is here: both cards show until the blue phone hides them, once a match (a card
     // delivered again after a drop does not cover the board).
-    ecrireCarte(autre, texteDe(args, 0), texteDe(args, 1));
+    ecrireCarte(autre, texteDe(args, room::kCardInfoName), texteDe(args, room::kCardInfoStats));
     if (!cartesMontrees_) montrer(engine(), jeu::PanelAttentePartieRejointe, true);
     cartesMontrees_ = true;
 }
@@ -268,7 +266,7 @@ void PunBantolu::cacherPanelAttenteMatching() {
     if (!panel || !panel->activeSelf()) return;
     panel->setActive(false);
     // Passed on only by a phone that still showed it, so the two phones stop there.
-    if (gameManagerReseau_) appeler(gameManagerReseau_, "cacherPanelAttenteMatching");
+    if (gameManagerReseau_) appeler(gameManagerReseau_, room::kHideCards);
 }
 
 void PunBantolu::afficherPseudoSurLabel() {
@@ -287,7 +285,7 @@ void PunBantolu::envoyerTrou(std::string_view nomTrou) {
     // A hole this device cannot play is refused here, with its notice, and never reaches the room.
     const bool jouable = board::isPlayable(state<MatchBoard>().half(trou->side), trou->hole) &&
                          !tp().moveUnderWay() && !state<PartieState>().partieTerminee;
-    if (vue != vuesTrous_.end() && jouable) appeler(vue->second, "majNomTrouTouche");
+    if (vue != vuesTrous_.end() && jouable) appeler(vue->second, room::kTouchHole);
     jouer(trou->side, trou->hole, false);
 }
 
@@ -318,32 +316,32 @@ platform::Micros PunBantolu::updateDue() const {
 
 void PunBantolu::onRemoteCall(const platform::RemoteCall& call) {
     const std::string& m = call.method;
-    if (m == "MajPositionTrou") {
-        nomsTrous_[call.viewId] = texteDe(call.args, 1);
-    } else if (m == "initialiserPionsDansTrou") {
+    if (m == room::kPlaceHole) {
+        nomsTrous_[call.viewId] = texteDe(call.args, room::kPlaceHoleName);
+    } else if (m == room::kLayBoard) {
         initialiserPionsDansTrou();
-    } else if (m == "majNomTrouTouche") {
+    } else if (m == room::kTouchHole) {
         auto nom = nomsTrous_.find(call.viewId);
         if (nom == nomsTrous_.end()) return;
         if (const auto trou = board::parseHoleName(nom->second); trou && trou->side != local())
             jouer(trou->side, trou->hole, true);
-    } else if (m == "quiCommenceAjouer") {
-        if (auto qui = entierDe(call.args, 0); qui && (*qui == 0 || *qui == 1))
+    } else if (m == room::kWhoStarts) {
+        if (auto qui = entierDe(call.args, room::kWhoStartsWho); qui && (*qui == 0 || *qui == 1))
             quiCommenceAjouer(static_cast<int>(*qui));
-    } else if (m == "majInfoProfil") {
+    } else if (m == room::kCardInfo) {
         majInfoProfil(call.args);
-    } else if (m == "cacherPanelAttenteMatching") {
+    } else if (m == room::kHideCards) {
         cacherPanelAttenteMatching();
-    } else if (m == "afficherPseudoSurLabel") {
+    } else if (m == room::kShowNames) {
         afficherPseudoSurLabel(); // never sent back
-    } else if (m == "PreparationRestart") {
+    } else if (m == room::kRematch) {
         chargerScene(engine(), "TransitionOnline");
     }
 }
 
 void PunBantolu::onCallRefused(const platform::RemoteCall& call, const std::string&) {
     // The room played the match otherwise than this device: it cannot go on.
-    if (call.method == "majNomTrouTouche") tp().affichageInfoPopUp(cle("game.networkloss"), true);
+    if (call.method == room::kTouchHole) tp().affichageInfoPopUp(cle("game.networkloss"), true);
 }
 
 // --- the move timer ---
@@ -514,7 +512,7 @@ platform::Routine PunBantolu::decision() {
     for (const auto& p : room->players)
         oui += proprieteTexte(p, "wantReplay") == "True";
     if (oui == 2 && room->players.size() == 2) {
-        appeler(gameManagerReseau_, "PreparationRestart");
+        appeler(gameManagerReseau_, room::kRematch);
         chargerScene(engine(), "TransitionOnline");
     } else if (nombreDeJoueurs() == 1) {
         tp().affichageInfoPopUp(cle("game.opponentleft"), true);
@@ -551,10 +549,7 @@ void PunBantolu::quitterPour(const char* scene) {
 }
 
 void ajouterMatchEnLigne(platform::Engine& engine) {
-    const platform::SceneBuilder* jeu = engine.registry().find(kSceneJeu);
-    if (!jeu) return;
-    engine.registry().add(kSceneJeu, [base = *jeu](platform::Scene& scene) {
-        base(scene);
+    engine.registry().addPart(kSceneJeu, kNetworkedMatchPart, [](platform::Scene& scene) {
         construireObjetsEnLigne(scene);
         scene.createObject("Reseau").addComponent<PunBantolu>();
     });

@@ -121,5 +121,6 @@ private:
 
 // Adds the networked match to the match scene "Jeu" as it is built.
 void ajouterMatchEnLigne(platform::Engine& engine);
+inline constexpr const char* kNetworkedMatchPart = "networked match";
 
 } // namespace semailles::match

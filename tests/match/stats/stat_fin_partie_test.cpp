@@ -41,11 +41,13 @@ class StatsTest : public ::testing::Test {
     }
     void SetUp() override {
         auto& engine = driver->engine();
-        engine.registry().add(kSceneJeu, [](platform::Scene& scene) {
-            auto& panel = scene.createObject(jeu::PanelRejouer);
-            panel.transform.position = {640, 360, 0};
-            panel.setActive(false);
-        });
+        // Every scene the panel joins, each a bare replay panel here.
+        for (const std::string& nom : scenesAvecStatistiques())
+            engine.registry().add(nom, [](platform::Scene& scene) {
+                auto& panel = scene.createObject(jeu::PanelRejouer);
+                panel.transform.position = {640, 360, 0};
+                panel.setActive(false);
+            });
         ajouterStatistiquesAuJeu(engine);
         auto& hooks = engine.state<MatchHooks>();
         hooks.leaderboards = boards;
