@@ -1,5 +1,6 @@
 // Two devices playing one online match through the room service's own logic, each on its virtual time.
 #include "board/hole_names.h"
+#include "board/room_protocol.h"
 #include "board/layouts.h"
 #include "match/config/match_config.h"
 #include "match/kinds/en_ligne_salle.h"
@@ -175,8 +176,8 @@ TEST_F(NetworkedMatch, ABluePhoneArrivingAMinuteLaterStillGetsTheRedPhonesBoardA
     EXPECT_FALSE(bleu.engine().state<OnlineState>().isRouge);
     EXPECT_TRUE(rouge.engine().state<OnlineState>().isRouge);
     // The blue phone's "afficherPseudoSurLabel" is never answered with another.
-    EXPECT_EQ(recus(rouge.engine(), "afficherPseudoSurLabel"), 1);
-    EXPECT_EQ(recus(bleu.engine(), "afficherPseudoSurLabel"), 0);
+    EXPECT_EQ(recus(rouge.engine(), board::room::kShowNames), 1);
+    EXPECT_EQ(recus(bleu.engine(), board::room::kShowNames), 0);
     // A classic match is no zone's: the blue phone is offered the rematch too.
     bleu.reseau().finDePartie();
     EXPECT_FALSE(bleu.scenes->a("Map"));
@@ -254,8 +255,8 @@ TEST_F(NetworkedMatch, TheCardsShowWhenTheOpponentArrivesUntilTheBluePhoneTurnsT
     ensemblePendant(5);
     EXPECT_FALSE(rouge.driver->visible(jeu::PanelAttentePartieRejointe));
     EXPECT_FALSE(bleu.driver->visible(jeu::PanelAttentePartieRejointe));
-    EXPECT_EQ(recus(rouge.engine(), "cacherPanelAttenteMatching"), 1);
-    EXPECT_EQ(recus(bleu.engine(), "cacherPanelAttenteMatching"), 1);
+    EXPECT_EQ(recus(rouge.engine(), board::room::kHideCards), 1);
+    EXPECT_EQ(recus(bleu.engine(), board::room::kHideCards), 1);
     EXPECT_EQ(bleu.screen->paysageDroite_, 1);
     EXPECT_EQ(rouge.screen->paysageDroite_, 0);
 }
@@ -356,7 +357,7 @@ TEST_F(NetworkedMatch, EachTouchIsPlayedOnBothPhonesAndOnlyTheMoversPhoneMayTouc
     ensemblePendant(1);
     EXPECT_EQ(rouge.reseau().coupsJoues(), 0);
     EXPECT_EQ(bleu.reseau().coupsJoues(), 0);
-    EXPECT_EQ(recus(rouge.engine(), "majNomTrouTouche"), 0);
+    EXPECT_EQ(recus(rouge.engine(), board::room::kTouchHole), 0);
     ASSERT_NO_FATAL_FAILURE(toucher(rouge, Side::Humain, {0, 0}));
     ASSERT_TRUE(ensemble([&] { return auTrait(Side::Bot); }, 60));
     EXPECT_TRUE(memesPlateaux());

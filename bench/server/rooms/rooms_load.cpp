@@ -4,6 +4,8 @@
 //
 //   rooms_load [--rooms 1000] [--seconds 10] [--interval-ms 50] [--threads 2] [--server-threads 2]
 //              [--server PATH]
+#include "board/room_protocol.h"
+
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -122,7 +124,7 @@ private:
         if (op == "roomJoined") {
             actor_ = m.value("actor", 0);
             if (actor_ == 1)
-                send(json{{"v", 1}, {"op", "instantiate"}, {"prefab", "GameManagerReseau"}}.dump());
+                send(json{{"v", 1}, {"op", "instantiate"}, {"prefab", semailles::board::room::kGameManager}}.dump());
         } else if (op == "objectCreated") {
             viewId_ = m.value("viewId", 0);
             if (actor_ == 2) {
@@ -145,7 +147,7 @@ private:
             self->send(json{{"v", 1},
                             {"op", "rpc"},
                             {"viewId", self->viewId_},
-                            {"method", "majNomTrouTouche"},
+                            {"method", semailles::board::room::kTouchHole},
                             {"args", {nowNs()}}}
                            .dump());
         });
