@@ -12,7 +12,7 @@ class GameObject;
 namespace semailles::frontend {
 
 // The mode menu "Niveau": offline or online, then one or two players, the layout and the
-// variant; the match's spec is built from them when the variant is chosen, before the match scene loads.
+// variant; the match's MatchSpec is built from them when the variant is chosen, before the match scene loads.
 class RechercheEnLigne;
 
 class AutresNiveau : public platform::Component {

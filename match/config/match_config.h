@@ -9,9 +9,9 @@ namespace semailles::match {
 using board::Mode;
 using board::Plan;
 
-// The match being played: what it is (the spec, set whole by the screen that starts it) and its layout and
+// The match being played: what it is (its MatchSpec, set whole by the screen that starts it) and its layout and
 // variant (which a few kinds still change as they go: the variant by who starts, the tutorial's lessons).
-// The flags are views of the spec; nothing is left over from the match before.
+// The flags are views of the MatchSpec; nothing is left over from the match before.
 struct MatchConfig {
     Plan planChoisi = Plan::Base;
     Mode modeChoisi = Mode::NdiriNaMo;

@@ -68,7 +68,7 @@ public:
     void affichageInfoPopUpPlantage(std::string texte, std::string_view side);
     void retirerOr(int montant);
 
-    // The rules of the kind of match being played, made from its spec.
+    // The rules of the kind of match being played, made from its MatchSpec.
     const MatchRules& regles() const;
 
     // Capture effects, when a capture of c seeds of the opponent's column starts: the kind's own.

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, HistoryEndToEnd,
                              return std::string(info.param.variant).substr(3);
                          });
 
-// The kind comes from the match's spec alone, so the kinds of match other menus start are kept too.
+// The kind comes from the match's MatchSpec alone, so the kinds of match other menus start are kept too.
 TEST(HistoryKinds, FollowTheMatchSpec) {
     using match::MatchSpec;
     struct Case {

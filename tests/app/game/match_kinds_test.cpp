@@ -156,7 +156,7 @@ const Way kFriend = [](Game& g) {
     g.driver->advance(1);
     g.press("ButtonJoindre");
 };
-// The map's attack screen builds this spec when the attack is paid (tests/frontend/map), then waits in the
+// The map's attack screen builds this MatchSpec when the attack is paid (tests/frontend/map), then waits in the
 // attack room; here nobody else plays, so the room is the one the attack made.
 const Way kMapAttack = [](Game& g) {
     g.settings().setInt(keys::nbGold, 50);
