@@ -94,4 +94,11 @@ BotMove playIaMakoko(const HalfBoard& bot, const HalfBoard& humain, Mode m, boar
     return {jouableOuFacile(moromax(bot, humain, 6, Side::Bot, m, nbIterationBug).hole(), bot, draw), 6};
 }
 
+BotMove playIaMaitre(const HalfBoard& bot, const HalfBoard& humain, Mode m, board::Draw& draw, EndRule rule,
+                     const EngineBudget& budget) {
+    Engine engine(m, rule);
+    const EngineAnalysis analysis = engine.analyse({humain, bot}, Side::Bot, budget);
+    return {jouableOuFacile(analysis.depth > 0 ? analysis.best : HoleCoord{0, 0}, bot, draw), kMasterLevel};
+}
+
 } // namespace semailles::ai

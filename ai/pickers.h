@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ai/engine.h"
 #include "ai/search.h"
 #include "board/draw.h"
 #include "board/plan.h"
@@ -56,5 +57,12 @@ BotMove playIaDuGriot(const HalfBoard& bot, const HalfBoard& humain, Mode m, boa
 // The Marchand and the BigBoss: moromax at depth 6.
 BotMove playIaMakoko(const HalfBoard& bot, const HalfBoard& humain, Mode m, board::Draw& draw,
                      int& nbIterationBug);
+
+// Master, beyond the levels: the review's engine playing the computer's side, both sides searched in full,
+// the match judged by its end rule. Shown as its own level, kMasterLevel.
+inline constexpr int kMasterLevel = 6;
+inline constexpr EngineBudget kMasterBudget{12, 40'000, {}};
+BotMove playIaMaitre(const HalfBoard& bot, const HalfBoard& humain, Mode m, board::Draw& draw,
+                     EndRule rule = EndRule::Classic, const EngineBudget& budget = kMasterBudget);
 
 } // namespace semailles::ai

@@ -1,5 +1,6 @@
 #include "board/live_move.h"
 
+#include "board/detail/endless.h"
 #include "board/detail/sowing.h"
 
 namespace semailles::board {
@@ -112,7 +113,7 @@ Step LiveMove::examine() {
         phase_ = Phase::Taking;
         return step;
     }
-    if (++relaysWithoutCapture_ > kRelayBound) {
+    if (++relaysWithoutCapture_ == kRelayBound + 1 && detail::relaysForever(me, op, t)) {
         result_.endless = true;
         reason_ = EndReason::Endless;
         phase_ = Phase::Done;

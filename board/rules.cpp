@@ -1,5 +1,6 @@
 #include "board/rules.h"
 
+#include "board/detail/endless.h"
 #include "board/detail/sowing.h"
 
 namespace semailles::board {
@@ -37,7 +38,7 @@ MoveResult playMove(HalfBoard& mover, HalfBoard& opponent, HoleCoord hole, Mode 
             ++me[u];
             t = u;
         }
-        if (++relaysWithoutCapture > kRelayBound) {
+        if (++relaysWithoutCapture == kRelayBound + 1 && detail::relaysForever(me, op, t)) {
             result.endless = true;
             return result;
         }

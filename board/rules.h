@@ -5,9 +5,10 @@
 
 namespace semailles::board {
 
-// A chain of relays can go round for ever. Finite chains are short (the longest of millions of random
-// positions ended after a few hundred relays), so this many relays in a row without a capture is taken as
-// a loop: the move ends there with the last seed left where it fell.
+// A chain of relays can go round for ever. Between captures it depends only on the mover's grid and the
+// relay hole, so it is endless exactly when that pair comes back. A chain still relaying after this many
+// relays in a row without a capture is looked at ahead: an endless one ends the move there, with the last
+// seed left where it fell; any other goes on to its real end, however long.
 inline constexpr int kRelayBound = 1000;
 
 // What a live move did.
@@ -16,7 +17,7 @@ struct MoveResult {
     int gain = 0;         // seeds captured from the opponent
     int relays = 0;
     int captures = 0;
-    bool endless = false; // stopped after kRelayBound relays in a row without a capture
+    bool endless = false; // an endless chain, stopped after kRelayBound relays in a row without a capture
     friend constexpr bool operator==(const MoveResult&, const MoveResult&) = default;
 };
 

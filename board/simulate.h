@@ -27,8 +27,8 @@ constexpr bool aijePerdu(const HalfBoard& grid) { return board::aijePerdu(grid);
 
 namespace IAduGeneral {
 
-// No relay counter and no two-seed minimum; an empty hole sows nothing. Like the live rules, a chain is
-// stopped after kRelayBound relays in a row without a capture.
+// No relay counter and no two-seed minimum; an empty hole sows nothing. Like the live rules, an endless
+// chain is stopped after kRelayBound relays in a row without a capture.
 int simulate(HalfBoard& mover, HalfBoard& opponent, HoleCoord start, Mode mode, int count = 0);
 
 // false if source (0, 0) holds more than 15; otherwise true when destination leads or ties on seeds or

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pending.add({"id", "board", 1});
     KeptBoards boards(files);
     (void)boards.get("board");
-    boards.keep("board", {});
+    boards.keep("board", {}, 10);
     LocalAchievements achievements(files);
     (void)achievements.all();
     achievements.report("id", 50);

@@ -321,6 +321,16 @@ class Reader {
             return Refusal{moveLines_.front(), MatchTextProblem::Inconsistent,
                            "the first move is not that of " + shown(first->text) + ", as First says"};
 
+        // No move passes and none is played twice: after each move the turn goes to the other side.
+        for (std::size_t i = 1; i < record_.moves.size(); ++i)
+            if (record_.moves[i].side == record_.moves[i - 1].side) {
+                const board::NamedHole& move = record_.moves[i];
+                return Refusal{moveLines_[i], MatchTextProblem::OutOfTurn,
+                               board::holeName(move.side, move.hole) + " is a second move of " +
+                                   std::string(board::sideName(move.side)) + " in a row; it was " +
+                                   std::string(board::sideName(board::other(move.side))) + "'s turn"};
+            }
+
         if (const Value* result = tag("Result"); result && result->text != "none") {
             record_.winner = board::parseSide(result->text);
             if (!record_.winner)
@@ -380,7 +390,8 @@ std::string writeMatchText(const MatchRecord& record) {
     tag("Format", std::to_string(kMatchFormat));
     tag("Date", cleanName(record.date));
     tag("Kind", kindName(record.kind));
-    tag("Layout", planName(record.plan));
+    // A map match is laid from the map's own random layouts, which no layout name says: its start grids do.
+    if (record.kind != MatchKind::Map) tag("Layout", planName(record.plan));
     tag("Variant", variantName(record.variant));
     tag("Humain", cleanName(record.names[0]));
     tag("Bot", cleanName(record.names[1]));
@@ -402,6 +413,8 @@ std::string writeMatchText(const MatchRecord& record) {
 }
 
 MatchTextRead readMatchText(std::string_view text) {
+    // Editors on some systems begin a UTF-8 file with a byte-order mark.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     if (text.size() > kMaxMatchFileBytes)
         return {std::nullopt,
                 {0, MatchTextProblem::NotAMatchFile,

@@ -39,6 +39,7 @@ enum class MatchTextProblem {
     Value,         // a tag's value the game does not know, or out of bounds
     Missing,       // a tag every match needs
     Illegal,       // a move of a hole with fewer than two seeds
+    OutOfTurn,     // a side moving twice in a row
     Inconsistent,  // a tag the moves contradict
 };
 
@@ -56,7 +57,7 @@ struct MatchTextRead {
 };
 
 // Reads a match file. The moves are played again by the rules: a move of a hole with fewer than two
-// seeds, or a Seeds tag the moves do not lead to, refuses the file.
+// seeds, a side moving twice in a row, or a Seeds tag the moves do not lead to, refuses the file.
 MatchTextRead readMatchText(std::string_view text);
 
 } // namespace semailles::history

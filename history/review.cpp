@@ -1,64 +1,51 @@
 #include "history/review.h"
 
-#include "ai/search.h"
-#include "board/simulate.h"
-
-#include <limits>
+#include <algorithm>
 
 namespace semailles::history {
 
 namespace {
 
-int candidateValue(const board::HalfBoard& mover, const board::HalfBoard& opponent, board::HoleCoord hole,
-                   board::Mode variant, int depth, bool duel) {
-    board::HalfBoard mine = mover;
-    board::HalfBoard other = opponent;
-    if (duel) {
-        const int gain = board::IAduGeneral::simulate(mine, other, hole, variant);
-        return gain + ai::defenseDeFer(mine, other, depth - 1, board::Side::Humain, variant).value;
-    }
-    int counter = 0;
-    const int gain = board::IAnormale::simulate(mine, other, hole, variant, counter);
-    return gain + ai::moromax(mine, other, depth - 1, board::Side::Humain, variant, counter).value;
-}
+bool won(int value) { return value >= ai::kEngineDecided; }
+bool lost(int value) { return value <= -ai::kEngineDecided; }
 
 } // namespace
 
 MoveReview::Verdict MoveReview::verdict() const {
-    if (playedValue <= -kDecided && bestValue > -kDecided) return Verdict::Loses;
-    if (bestValue >= kDecided && playedValue < kDecided) return Verdict::MissesWin;
-    return Verdict::Seeds;
+    if (won(bestValue) && !won(playedValue)) return Verdict::MissesWin;
+    if (lost(playedValue) && !lost(bestValue)) return Verdict::Loses;
+    return loss() == 0 ? Verdict::Best : Verdict::Seeds;
 }
 
-MoveReview reviewMove(const Position& before, board::NamedHole played, board::Mode variant, int depth,
-                      board::Plan plan) {
-    // The General's duel over the stores is won otherwise, and the computer searches it with its own member.
-    const bool duel = plan == board::Plan::General;
-    const int mover = sideIndex(played.side);
-    const board::HalfBoard& mine = before[mover];
-    const board::HalfBoard& other = before[1 - mover];
-    MoveReview review{played, played.hole, 0, std::numeric_limits<int>::min()};
-    for (int s = 0; s < board::kHoles; ++s) {
-        const board::HoleCoord hole = board::holeAtScan(s);
-        if (!board::isPlayable(mine, hole)) continue;
-        const int value = candidateValue(mine, other, hole, variant, depth, duel);
-        if (hole == played.hole) review.playedValue = value;
-        if (value >= review.bestValue) {
-            review.bestValue = value;
-            review.preferred = hole;
-        }
-    }
+int MoveReview::loss() const {
+    if ((won(bestValue) && won(playedValue)) || (lost(bestValue) && lost(playedValue))) return 0;
+    return std::max(0, bestValue - playedValue);
+}
+
+bool MoveReview::accurate() const {
+    const Verdict v = verdict();
+    return v == Verdict::Best || (v == Verdict::Seeds && loss() <= 1);
+}
+
+MoveReview reviewMove(const Position& before, board::NamedHole played, board::Mode variant,
+                      const ai::EngineBudget& budget, ai::EndRule rule) {
+    ai::Engine engine(variant, rule);
+    const ai::EngineAnalysis analysis = engine.analyse(before, played.side, budget);
+    MoveReview review{played, analysis.best, 0, analysis.value, analysis.depth, analysis.line};
+    for (const ai::HoleValue& hv : analysis.holes)
+        if (hv.hole == played.hole) review.playedValue = hv.value;
     return review;
 }
 
-MatchReview reviewMatch(const MatchRecord& record, int depth) {
+MatchReview reviewMatch(const MatchRecord& record, const ai::EngineBudget& budget) {
     MatchReview review;
+    review.budget = budget;
     review.replay = replayMoves(record.start, record.moves, record.variant, record.swappedAfter);
     const std::size_t played = review.replay.positions.size() - 1;
     review.moves.reserve(played);
     for (std::size_t i = 0; i < played; ++i) {
-        const MoveReview move =
-            reviewMove(review.replay.positions[i], record.moves[i], record.variant, depth);
+        const MoveReview move = reviewMove(review.replay.positions[i], record.moves[i], record.variant, budget,
+                                           endRuleOf(record.plan));
         SideAccuracy& side = review.accuracy[static_cast<std::size_t>(sideIndex(move.played.side))];
         ++side.moves;
         if (move.accurate()) ++side.accurate;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ai/engine.h"
 #include "board/hole_names.h"
 #include "board/mode.h"
 #include "board/plan.h"
@@ -12,27 +13,38 @@
 
 namespace semailles::history {
 
-// The computer's strongest search depth, the one the review looks with.
-inline constexpr int kReviewDepth = 6;
+// What the review's engine may spend on each move: a full-width search this deep, cut short (to the
+// deepest depth it finished) past this many positions.
+inline constexpr ai::EngineBudget kReviewBudget{8, 200'000, {}};
 
-// One move set beside the engine's choice. Values are the computer's search values for the mover (seeds
-// gained minus seeds given up along the line, +-1000 for a won or lost game).
+// How a match of that plan is won: the General's story match by his duel over the stores, every other by
+// the classic end.
+constexpr ai::EndRule endRuleOf(board::Plan plan) {
+    return plan == board::Plan::General ? ai::EndRule::GeneralDuel : ai::EndRule::Classic;
+}
+
+// One move set beside the engine's choice. Values are the engine's, for the mover: seeds gained minus seeds
+// given up along the line, both sides playing their best, or a decided match (past +-ai::kEngineDecided).
 struct MoveReview {
     board::NamedHole played;
     board::HoleCoord preferred; // the mover's hole the engine prefers
     int playedValue = 0;
     int bestValue = 0;
-    // What the played move gave up against the engine's: bestValue - playedValue, never below 0.
-    int loss() const { return bestValue - playedValue; }
-    // Within one seed of the engine's move.
-    bool accurate() const { return loss() <= 1; }
-    // What the loss means: seeds, or a line the search sees won or lost (a value past +-kDecided).
-    enum class Verdict { Seeds, MissesWin, Loses };
-    Verdict verdict() const;
-};
+    int depth = 0;                      // how deep the engine looked at this move
+    std::vector<board::NamedHole> line; // what the engine expects from the preferred move on
 
-// Search values this far from 0 are lines that end the game (the search's +-1000 plus a few seeds).
-inline constexpr int kDecided = 500;
+    enum class Verdict {
+        Best,      // as good as the engine's move
+        Seeds,     // gave up loss() seeds
+        MissesWin, // the engine's move forces a win, this one does not
+        Loses,     // this one lets the other side force a win, the engine's does not
+    };
+    Verdict verdict() const;
+    // The seeds given up against the engine's move; 0 when both are decided the same way.
+    int loss() const;
+    // Within one seed of the engine's move, and not missing a win nor walking into a loss.
+    bool accurate() const;
+};
 
 struct SideAccuracy {
     int moves = 0;
@@ -48,15 +60,14 @@ struct MatchReview {
     Replay replay;
     std::vector<MoveReview> moves;          // one per replayed move
     std::array<SideAccuracy, 2> accuracy{}; // by side
+    ai::EngineBudget budget;                // what the engine could spend a move
 };
 
-// The engine's look at one move: every playable hole of the mover valued as the computer's search values
-// its own candidates (the move, then the search depth - 1 deep), the preferred one the best, ties going to
-// the hole last in scan order as the computer's do. The search is moromax, or defenseDeFer in the
-// General's duel over the stores.
+// The engine's look at one move: every playable hole of the mover valued exactly to the depth reached, the
+// preferred one the best (a tie to the earlier hole in scan order). The match is judged by its end rule.
 MoveReview reviewMove(const Position& before, board::NamedHole played, board::Mode variant,
-                      int depth = kReviewDepth, board::Plan plan = board::Plan::Base);
+                      const ai::EngineBudget& budget = kReviewBudget, ai::EndRule rule = ai::EndRule::Classic);
 
-MatchReview reviewMatch(const MatchRecord& record, int depth = kReviewDepth);
+MatchReview reviewMatch(const MatchRecord& record, const ai::EngineBudget& budget = kReviewBudget);
 
 } // namespace semailles::history

@@ -2,6 +2,7 @@
 
 #include "history/record_names.h"
 
+#include <algorithm>
 #include <iomanip>
 
 namespace semailles::history {
@@ -21,14 +22,25 @@ std::string accuracyText(const SideAccuracy& accuracy) {
 
 std::string givenUp(const MoveReview& move) {
     switch (move.verdict()) {
+    case MoveReview::Verdict::Best:
+        return "best";
     case MoveReview::Verdict::MissesWin:
-        return "misses a won line";
+        return "misses a forced win";
     case MoveReview::Verdict::Loses:
-        return "walks into a lost line";
+        return "walks into a forced loss";
     case MoveReview::Verdict::Seeds:
         break;
     }
     return "gave up " + std::to_string(move.loss()) + (move.loss() == 1 ? " seed" : " seeds");
+}
+
+// The depths the engine finished, shallowest to deepest, over the moves reviewed.
+std::string depthsText(const MatchReview& review) {
+    if (review.moves.empty()) return "";
+    const auto [low, high] = std::minmax_element(review.moves.begin(), review.moves.end(),
+                                                 [](const MoveReview& a, const MoveReview& b) { return a.depth < b.depth; });
+    if (low->depth == high->depth) return "; every move seen " + std::to_string(low->depth) + " plies deep";
+    return "; moves seen " + std::to_string(low->depth) + " to " + std::to_string(high->depth) + " plies deep";
 }
 
 } // namespace
@@ -44,8 +56,9 @@ void printReview(std::ostream& out, const MatchRecord& record, const MatchReview
     out << "result: " << (record.winner ? std::string(board::sideName(*record.winner)) + " won" : "no winner")
         << ", seeds " << record.seeds[0] << '-' << record.seeds[1] << ", scores " << record.scores[0] << '-'
         << record.scores[1] << '\n';
-    out << "engine: depth " << kReviewDepth
-        << "; what each move gave up against the engine's choice; '?' past one seed\n";
+    out << "engine: full-width alpha-beta of both sides, depth " << review.budget.depth;
+    if (review.budget.nodes > 0) out << ", at most " << review.budget.nodes << " positions a move";
+    out << depthsText(review) << "; what each move gave up against the engine's choice; '?' past one seed\n";
     if (record.swappedAfter == 0u) out << "the half-boards are swapped before the first move\n";
     for (std::size_t i = 0; i < review.moves.size(); ++i) {
         const MoveReview& move = review.moves[i];

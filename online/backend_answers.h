@@ -10,7 +10,8 @@
 namespace semailles::online {
 
 enum class AnswerError {
-    Transport, // no connection, or an HTTP error status
+    Transport, // no connection, or an HTTP error status other than a refusal
+    Refused,   // 401 or 403: the backend will not do it for this player (no account, a credential refused)
     EmptyBody, // callers that test for it do nothing at all
     NoRecord,  // no JSON array or object in the body (wrong login, no such account), or an empty array
     Malformed, // JSON that is not in the expected form

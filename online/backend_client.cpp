@@ -12,6 +12,7 @@ BackendClient::BackendClient(platform::HttpClient& http, std::string urlJoueur)
 void BackendClient::post(std::string encodedForm, Done<std::string> onDone) {
     http_.postForm(urlJoueur_, std::move(encodedForm), [onDone = std::move(onDone)](platform::HttpResult r) {
         if (!onDone) return;
+        if (r.transportOk && (r.status == 401 || r.status == 403)) return onDone(AnswerError::Refused);
         if (!r.transportOk || r.status < 200 || r.status >= 300) return onDone(AnswerError::Transport);
         if (r.body.empty()) return onDone(AnswerError::EmptyBody);
         onDone(std::move(r.body));

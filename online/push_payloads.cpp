@@ -68,6 +68,9 @@ std::string alerteAttaque(const std::vector<std::string>& ids, int numZone, std:
     Json contents;
     contents["en"] = a + " is attacking an area you're defending. Be the first to confront him";
     contents["fr"] = a + " attaque une zone que tu défends. Soit le premier à l'affronter";
+    contents["es"] = a + " ataca una zona que defiendes. Sé el primero en enfrentarte a él";
+    contents["ja"] = a + "があなたの守るゾーンを攻撃しています。最初に迎え撃とう";
+    contents["ru"] = a + " атакует зону, которую вы защищаете. Будьте первым, кто примет бой";
     Json p = payload(std::move(contents), ids);
     p["data"] = Json{{"numZone", std::to_string(numZone)},
                      {"nomRoom", std::to_string(numZone) + std::string(attaquant)}};

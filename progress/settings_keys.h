@@ -157,6 +157,8 @@ inline std::string zoneCelebration(std::string_view zoneName, int zoneNumber) {
 inline constexpr std::string_view langueChoisie = "langueChoisie";
 inline constexpr std::string_view isMuteAll = "isMuteAll";
 inline constexpr std::string_view IsPersonnageBrief = "IsPersonnageBrief";
+// The hub introduction's starting gift has been given.
+inline constexpr std::string_view cadeauDeDepart = "cadeauDeDepart";
 inline constexpr std::string_view hommage = "hommage";
 inline constexpr std::string_view cptRateUS = "cptRateUS";
 inline constexpr std::string_view rateUsActive = "rateUsActive";

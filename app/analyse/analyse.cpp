@@ -2,6 +2,7 @@
 
 #include "app/analyse/match_commands.h"
 
+#include "ai/engine.h"
 #include "ai/search.h"
 #include "board/rules.h"
 #include "board/simulate.h"
@@ -23,6 +24,9 @@ using board::Mode;
 
 constexpr long long kMaxSeeds = 1'000'000;
 constexpr int kMaxDepth = 10;
+constexpr int kMaxEngineDepth = 30;
+constexpr int kMaxEngineMs = 600'000;
+constexpr int kDefaultEngineDepth = 10;
 
 constexpr std::string_view kUsage =
     "usage: semailles-analyse COMMAND ...\n"
@@ -30,15 +34,18 @@ constexpr std::string_view kUsage =
     "  simulate MODEL VARIANT ROW COLUMN MOVER OPPONENT [--counter N]   prints MOVER OPPONENT COUNTER\n"
     "  play VARIANT ROW COLUMN MOVER OPPONENT                       prints MOVER OPPONENT\n"
     "  reply MODEL VARIANT MOVER OPPONENT [--counter N]             prints GAIN ROW COLUMN\n"
+    "  best VARIANT MOVER OPPONENT [--depth N | --ms T]             the engine's move and the line it expects\n"
     "  draw BOTTOM TOP                                              draws the board\n"
-    "  review FILE                                                  the engine's review of a match file\n"
+    "  review FILE [--svg PICTURE]                                  the engine's review of a match file\n"
     "  check FILE                                                   reads a match file, prints it again\n"
     "  --version                                                    prints the version\n"
     "MEMBER: moromax, moromaxInverse or defenseDeFer. MODEL: IAnormale or IAduGeneral.\n"
     "VARIANT: Avion or NdiriNaMo. SIDE: bot (the searching side moves first) or humain.\n"
     "A grid is 16 comma-separated seed counts: row 0 columns 0 to 7, then row 1 columns 0 to 7,\n"
     "in that side's own coordinates (row 0 is the front row). DEPTH is 0 to 10.\n"
-    "FILE is a match file, as the game's Matches screen exports one.\n"
+    "FILE is a match file, as the game's Matches screen exports one; --svg also writes the picture of the\n"
+    "match, the engine's value move by move. best searches both sides in full (alpha-beta), the mover as\n"
+    "humain, to depth N (1 to 30, default 10) or for T milliseconds (1 to 600000), whichever is given.\n"
     "Exit status: 0 done, 1 move refused (fewer than two seeds), 2 bad input.\n";
 
 
@@ -54,7 +61,21 @@ class Arguments {
 public:
     explicit Arguments(std::span<const std::string_view> args) {
         for (std::size_t i = 0; i < args.size(); ++i) {
-            if (args[i] == "--counter") {
+            if (args[i] == "--depth" || args[i] == "--ms") {
+                const bool depthGiven = args[i] == "--depth";
+                const long long high = depthGiven ? kMaxEngineDepth : kMaxEngineMs;
+                const auto n = i + 1 < args.size() ? integer(args[i + 1]) : std::nullopt;
+                if (!n || *n < 1 || *n > high) {
+                    fail(std::string(args[i]) + " needs a whole number from 1 to " + std::to_string(high));
+                    return;
+                }
+                if (engineDepth || engineMs) {
+                    fail("give --depth or --ms, once");
+                    return;
+                }
+                (depthGiven ? engineDepth : engineMs) = static_cast<int>(*n);
+                ++i;
+            } else if (args[i] == "--counter") {
                 if (i + 1 >= args.size()) {
                     fail("--counter needs a number");
                     return;
@@ -148,6 +169,8 @@ public:
 
     std::vector<std::string_view> positional;
     int counter = 0;
+    std::optional<int> engineDepth;
+    std::optional<int> engineMs;
     std::optional<std::string> error;
 };
 
@@ -177,6 +200,28 @@ void draw(std::ostream& out, const HalfBoard& bottom, const HalfBoard& top) {
     out << "each side sows its front row towards column 0, then its back row towards column 7\n";
 }
 
+std::string holeText(HoleCoord hole) {
+    return "(" + std::to_string(hole.row) + ", " + std::to_string(hole.column) + ")";
+}
+
+// The engine's move as search prints one, then how deep it looked, the line it expects and every hole.
+void printBest(std::ostream& out, const ai::EngineAnalysis& analysis) {
+    if (analysis.depth == 0) {
+        out << "no playable hole\n";
+        return;
+    }
+    out << analysis.value << ' ' << analysis.best.row << ' ' << analysis.best.column << '\n';
+    out << "depth " << analysis.depth << ", " << analysis.nodes << " positions\n";
+    out << "line:";
+    for (const board::NamedHole& move : analysis.line)
+        out << ' ' << (move.side == board::Side::Humain ? "mover " : "opponent ") << holeText(move.hole);
+    out << '\n' << "holes:";
+    for (const ai::HoleValue& hv : analysis.holes) out << ' ' << holeText(hv.hole) << ' ' << hv.value;
+    out << '\n';
+    if (analysis.value >= ai::kEngineDecided) out << "the mover forces a win\n";
+    if (analysis.value <= -ai::kEngineDecided) out << "the opponent forces a win\n";
+}
+
 int bad(std::ostream& err, const std::string& message) {
     err << "semailles-analyse: " << message << "\nTry 'semailles-analyse --help'.\n";
     return 2;
@@ -195,6 +240,7 @@ int run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
     if (a.error) return bad(err, *a.error);
     if (a.empty()) return bad(err, "no command");  // only "--counter N" was given
     const std::string_view command = a.at(0);
+    if (command != "best" && (a.engineDepth || a.engineMs)) return bad(err, "--depth and --ms are for best");
 
     if (command == "search") {
         if (!a.expect(6, command)) return bad(err, *a.error);
@@ -249,8 +295,8 @@ int run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
             return 1;
         }
         if (r.endless)
-            err << "semailles-analyse: the relays went round " << board::kRelayBound
-                << " times without a capture; the move was stopped there\n";
+            err << "semailles-analyse: the relays go round for ever without a capture; the move was stopped after "
+                << board::kRelayBound << " of them\n";
         out << text(mover) << ' ' << text(opponent) << '\n';
         return 0;
     }
@@ -265,6 +311,19 @@ int run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
         int counter = a.counter;
         const ai::SearchResult r = ai::jouerTousLesToursPossibles(mover, opponent, mode, model, counter);
         out << r.value << ' ' << r.row << ' ' << r.column << '\n';
+        return 0;
+    }
+    if (command == "best") {
+        if (!a.expect(3, command)) return bad(err, *a.error);
+        const Mode mode = a.variant(1);
+        const HalfBoard mover = a.grid(2, "MOVER");
+        const HalfBoard opponent = a.grid(3, "OPPONENT");
+        a.checkTotal(mover, opponent);
+        if (a.error) return bad(err, *a.error);
+        ai::EngineBudget budget{kDefaultEngineDepth, 0, {}};
+        if (a.engineDepth) budget.depth = *a.engineDepth;
+        if (a.engineMs) budget = {kMaxEngineDepth, 0, std::chrono::milliseconds(*a.engineMs)};
+        printBest(out, ai::Engine(mode, ai::EndRule::Classic).analyse({mover, opponent}, board::Side::Humain, budget));
         return 0;
     }
     if (command == "draw") {

@@ -1,8 +1,10 @@
+#include "ai/engine.h"
 #include "ai/search.h"
 #include "board/layouts.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -91,6 +93,11 @@ TEST(AnalyseTool, BadInputExitsTwoWithAMessage) {
         "simulate IAnormale Avion 0 3 3,0,3,3,0,3,3,0,1,0,1,4,4,0,4,3,1 3,0,3,3,0,3,3,0,1,0,1,4,4,0,4,3",
         "frobnicate",
         "--counter 0",
+        "best Avion 3,0,3,3,0,3,3,0,1,0,1,4,4,0,4,3 3,0,3,3,0,3,3,0,1,0,1,4,4,0,4,3 --depth 0",
+        "best Avion 3,0,3,3,0,3,3,0,1,0,1,4,4,0,4,3 3,0,3,3,0,3,3,0,1,0,1,4,4,0,4,3 --depth 4 --ms 10",
+        "best Avion 3,0,3,3,0,3,3,0,1,0,1,4,4,0,4,3 3,0,3,3,0,3,3,0,1,0,1,4,4,0,4,3 --ms",
+        "best Avion 3,0,3,3,0,3,3,0,1,0,1,4,4,0,4,3",
+        "search moromax 4 Avion bot 3,0,3,3,0,3,3,0,1,0,1,4,4,0,4,3 3,0,3,3,0,3,3,0,1,0,1,4,4,0,4,3 --depth 3",
     };
     for (const char* args : cases) {
         const Outcome o = analyse(args);
@@ -100,6 +107,26 @@ TEST(AnalyseTool, BadInputExitsTwoWithAMessage) {
     }
     EXPECT_NE(analyse("play NdiriNaMo 0 3 1,2 " + kBase).err.find("has 2 counts"), std::string::npos);
     EXPECT_NE(analyse("play Avion9 0 3 " + kBase + " " + kBase).err.find("unknown variant"), std::string::npos);
+}
+
+TEST(AnalyseTool, BestPrintsTheEnginesMoveAndTheLineItExpects) {
+    using namespace semailles;
+    const auto base = board::fixedLayout(board::Layout::Base, board::Side::Bot);
+    const ai::EngineAnalysis engine =
+        ai::Engine(board::Mode::Avion, ai::EndRule::Classic).analyse({base, base}, board::Side::Humain, {4, 0, {}});
+    const Outcome o = analyse("best Avion " + kBase + " " + kBase + " --depth 4");
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out.rfind(std::to_string(engine.value) + " " + std::to_string(engine.best.row) + " " +
+                              std::to_string(engine.best.column) + "\ndepth 4, ",
+                          0),
+              0u)
+        << o.out;
+    const std::size_t line = o.out.find("\nline: mover (");
+    ASSERT_NE(line, std::string::npos) << o.out;
+    const std::string lineText = o.out.substr(line + 1, o.out.find('\n', line + 1) - line - 1);
+    EXPECT_EQ(std::count(lineText.begin(), lineText.end(), '('), 4) << lineText;
+    EXPECT_NE(o.out.find("\nholes: (0, 0) "), std::string::npos) << o.out;
+    EXPECT_EQ(analyse("best NdiriNaMo " + kBase + " " + kBase + " --ms 50").status, 0);
 }
 
 TEST(AnalyseTool, RefusedMoveExitsOne) {
@@ -128,12 +155,29 @@ TEST(AnalyseTool, ReviewPrintsOneLineAMoveAndEachSidesAccuracy) {
     const Outcome o = analyse("review " + file);
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_NE(o.out.find("humain (Ama): accuracy 50% (1 of 2 moves"), std::string::npos) << o.out;
-    EXPECT_NE(o.out.find("  1. humain TrouH15  engine TrouH03  walks into a lost line  ?\n"),
+    EXPECT_NE(o.out.find("  1. humain TrouH15  engine TrouH03  misses a forced win  ?\n"),
               std::string::npos)
         << o.out;
-    EXPECT_NE(o.out.find("  3. humain TrouH03  engine TrouH03  gave up 0 seeds\n"), std::string::npos)
+    EXPECT_NE(o.out.find("  3. humain TrouH03  engine TrouH03  best\n"), std::string::npos)
         << o.out;
     std::remove(file.c_str());
+}
+
+TEST(AnalyseTool, ReviewWritesThePictureOfTheMatch) {
+    const std::string file = matchFile("review_svg", kMatch);
+    const std::string picture = ::testing::TempDir() + "review_" + std::to_string(getpid()) + ".svg";
+    const Outcome o = analyse("review " + file + " --svg " + picture);
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_NE(o.out.find("engine: full-width alpha-beta"), std::string::npos) << o.out;
+    std::ifstream svg(picture);
+    std::stringstream text;
+    text << svg.rdbuf();
+    EXPECT_NE(text.str().find("<polyline"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("<title>move 1: humain TrouH15"), std::string::npos) << text.str();
+    EXPECT_EQ(analyse("review " + file + " --svg /nonexistent/dir/x.svg").status, 2);
+    EXPECT_EQ(analyse("review " + file + " --png x").status, 2);
+    std::remove(file.c_str());
+    std::remove(picture.c_str());
 }
 
 TEST(AnalyseTool, CheckWritesTheFileAgainOrSaysWhereItIsWrong) {

@@ -2,8 +2,10 @@
 
 #include "history/match_file.h"
 #include "history/review.h"
+#include "history/review_chart.h"
 #include "history/review_text.h"
 
+#include <fstream>
 #include <string>
 
 namespace semailles::analyse {
@@ -14,8 +16,11 @@ bool isMatchCommand(std::string_view command) {
 
 int runMatchCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
     const std::string command(args[0]);
-    if (args.size() != 2) {
-        err << "semailles-analyse: " << command << " takes 1 argument, got " << args.size() - 1
+    // review FILE [--svg PICTURE]; check FILE
+    const bool withPicture = command == "review" && args.size() == 4 && args[2] == "--svg";
+    if (args.size() != 2 && !withPicture) {
+        err << "semailles-analyse: " << command
+            << (command == "review" ? " takes a file, then --svg PICTURE if wanted" : " takes 1 argument")
             << "\nTry 'semailles-analyse --help'.\n";
         return 2;
     }
@@ -27,10 +32,22 @@ int runMatchCommand(std::span<const std::string_view> args, std::ostream& out, s
         err << ": " << read.error.reason << '\n';
         return 2;
     }
-    if (command == "check")
+    if (command == "check") {
         out << history::writeMatchText(*read.record);
-    else
-        history::printReview(out, *read.record, history::reviewMatch(*read.record));
+        return 0;
+    }
+    const history::MatchReview review = history::reviewMatch(*read.record);
+    if (withPicture) {
+        const std::string picture(args[3]);
+        std::ofstream svg(picture, std::ios::binary | std::ios::trunc);
+        svg << history::reviewSvg(*read.record, review);
+        svg.close();
+        if (!svg) {
+            err << "semailles-analyse: " << picture << ": cannot write the picture\n";
+            return 2;
+        }
+    }
+    history::printReview(out, *read.record, review);
     return 0;
 }
 

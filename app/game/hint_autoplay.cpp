@@ -5,6 +5,9 @@
 #include "board/hole_names.h"
 #include "match/config/match_config.h"
 #include "match/kinds/aventure_state.h"
+#include "match/kinds/challenges.h"
+#include "match/kinds/mode_challenge.h"
+#include "match/turn/traitements_state.h"
 #include "match/model/side_registry.h"
 #include "match/scene/boss_scenes.h"
 #include "platform/engine/engine.h"
@@ -35,7 +38,7 @@ BoardSwap HintAutoplay::swapStillArmed() const {
     if (!config.isModeAventure() || aventure.coupJoueAvantChangement != 0 || aventure.isHumainDejaMene)
         return {};
     const bool griotSwaps = config.planChoisi == board::Plan::Griot &&
-                            engine().settings().getInt(progress::keys::LoukouzaWins) < kGriotStopsSwapping;
+                            engine().settings().getInt(progress::keys::LoukouzaWins) < match::kEchangeLoukouzaWins;
     return {griotSwaps || config.planChoisi == board::Plan::BigBoss};
 }
 
@@ -48,7 +51,23 @@ board::HoleCoord HintAutoplay::chosenMove() {
                                    : board::Model::IAnormale;
     const auto humain = engine().state<match::Humain>().getClone(), bot = engine().state<match::Bot>().getClone();
     const bool bleu = playerSide(engine()) == board::Side::Bot;
-    return lookaheadMove(bleu ? bot : humain, bleu ? humain : bot, config.modeChoisi, model, swapStillArmed(), depth);
+    return lookaheadMove(bleu ? bot : humain, bleu ? humain : bot, config.modeChoisi, model, swapStillArmed(), depth,
+                         challengeRule());
+}
+
+// What the challenge on screen asks of the player, as its rule counts it.
+ChallengeRule HintAutoplay::challengeRule() const {
+    const auto& config = engine().state<match::MatchConfig>();
+    switch (config.isModeChallenge() ? config.spec.challenge : 0) {
+    case 2: return {Goal::EvenHolesOnly};
+    case 3: return {Goal::OddHolesOnly};
+    case 4: return {Goal::FirstStuck};
+    case 5:
+        return {Goal::Score, engine().state<match::TraitementsState>().scoreRougePartie,
+                engine().state<match::ChallengeState>().comboScoringJoueur1};
+    case 6: return {Goal::EmptyTheComputer};
+    default: return {};
+    }
 }
 
 void HintAutoplay::update() {

@@ -23,12 +23,12 @@ class HintAutoplay final : public platform::Component {
     platform::Micros updateDue() const override;
 
   private:
-    static constexpr int kGriotStopsSwapping = 4;             // "LoukouzaWins" from which he swaps no more
     static constexpr platform::Micros kTouchLost = 1'000'000; // a touch not taken by then is touched again
 
     bool inMatch() const;
     board::HoleCoord chosenMove();
     BoardSwap swapStillArmed() const;
+    ChallengeRule challengeRule() const;
 
     bool touched_ = false; // a hole was touched and the game has not taken it yet
     platform::Micros touchedAt_ = 0;

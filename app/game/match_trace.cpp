@@ -4,7 +4,9 @@
 #include "match/model/match_board.h"
 #include "match/model/side_registry.h"
 #include "match/model/un_trou.h"
+#include "match/turn/partie_state.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/picture_turn.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/button.h"
 
@@ -42,6 +44,28 @@ std::string lineOf(Engine& engine, const std::vector<match::UnTrou*>& holes, boo
 
 } // namespace
 
+std::vector<TracedButton> shownButtons(Engine& engine) {
+    std::vector<Button*> buttons;
+    for (const auto& root : engine.activeScene().roots()) root->collectInChildren(buttons, true);
+    const bool turned = pictureTurned(engine);
+    std::vector<TracedButton> shown;
+    shown.reserve(buttons.size());
+    for (Button* button : buttons) {
+        Vec2 at = button->gameObject().worldPosition();
+        if (turned) at = {1280 - at.x, 720 - at.y};
+        shown.push_back({&button->gameObject(), button->gameObject().name(), std::lround(at.x), std::lround(at.y)});
+    }
+    return shown;
+}
+
+bool MatchTrace::buttonsMoved() const {
+    for (const TracedButton& b : shownButtons(engine())) {
+        auto it = buttons_.find(b.object);
+        if (it == buttons_.end() || it->second != std::tuple{b.name, b.x, b.y}) return true;
+    }
+    return false;
+}
+
 bool MatchTrace::screenTraced() const {
     return engine().activeScene().find(kTracedMark, true) != nullptr;
 }
@@ -49,8 +73,8 @@ bool MatchTrace::screenTraced() const {
 std::string matchLine(Engine& engine) {
     const auto holes = engine.findComponents<match::UnTrou>();
     if (holes.size() != 2 * board::kHoles) return {};
-    const GameObject* panel = engine.activeScene().find("PanelRejouer", true);
-    return lineOf(engine, holes, panel && panel->activeInHierarchy());
+    // The match's own verdict, not the replay panel: a story win goes on to its cut-scene without one.
+    return lineOf(engine, holes, engine.state<match::PartieState>().partieTerminee);
 }
 
 std::string MatchTrace::matchLine() const {
@@ -58,7 +82,7 @@ std::string MatchTrace::matchLine() const {
 }
 
 Micros MatchTrace::updateDue() const {
-    if (!screenTraced()) return engine().realNow();
+    if (!screenTraced() || buttonsMoved()) return engine().realNow();
     const std::string line = matchLine();
     return !line.empty() && line != lastMatch_ ? engine().realNow() : kNever;
 }
@@ -68,16 +92,18 @@ void MatchTrace::update() {
     if (!screenTraced()) {
         scene.createObject(kTracedMark);
         out_ << "screen " << scene.name() << "\n";
-        std::vector<Button*> buttons;
-        for (const auto& root : scene.roots()) root->collectInChildren(buttons, true);
-        for (Button* button : buttons) {
-            const Vec2 at = button->gameObject().worldPosition();
-            out_ << "button " << button->gameObject().name() << " " << std::lround(at.x) << " " << std::lround(at.y)
-                 << "\n";
-        }
+        buttons_.clear();
         lastMatch_.clear();
-        out_.flush();
     }
+    // Every button once, then again whenever it moves or the picture turns; a button made later (a panel
+    // built when it opens) is listed when it comes.
+    for (const TracedButton& b : shownButtons(engine())) {
+        auto [it, added] = buttons_.try_emplace(b.object, b.name, b.x, b.y);
+        if (!added && it->second == std::tuple{b.name, b.x, b.y}) continue;
+        it->second = {b.name, b.x, b.y};
+        out_ << "button " << b.name << " " << b.x << " " << b.y << "\n";
+    }
+    out_.flush();
     const std::string line = matchLine();
     if (line.empty() || line == lastMatch_) return;
     lastMatch_ = line;

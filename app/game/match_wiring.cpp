@@ -10,6 +10,7 @@
 #include "match/seams/match_hooks.h"
 #include "match/seams/text_lookup.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/picture_turn.h"
 
 #include <string>
 
@@ -48,6 +49,19 @@ class AudioEffects final : public match::SoundEffects {
     AudioSourceId source_;
 };
 
+// A desktop does not turn: the game turns its picture instead (window, screenshots, terminal).
+class TurnedPicture final : public match::ScreenControl {
+  public:
+    explicit TurnedPicture(Engine& engine) : engine_(engine) {}
+    // SDL keeps the screen saver off while the window is open.
+    void garderEcranAllume() override {}
+    void paysageGauche() override { turnPicture(engine_, false); }
+    void paysageDroite() override { turnPicture(engine_, true); }
+
+  private:
+    Engine& engine_;
+};
+
 } // namespace
 
 void wireMatch(Engine& engine) {
@@ -66,6 +80,7 @@ void wireMatch(Engine& engine) {
     auto& hooks = engine.state<match::MatchHooks>();
     hooks.scenes = std::make_shared<PersistentLoader>(engine);
     hooks.sounds = std::make_shared<AudioEffects>(engine);
+    hooks.screen = std::make_shared<TurnedPicture>(engine);
 }
 
 } // namespace semailles::app

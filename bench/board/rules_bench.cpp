@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <random>
 #include <vector>
 
@@ -66,6 +67,22 @@ void BM_LiveMoveStepped(benchmark::State& state) {
     state.counters["moves/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_LiveMoveStepped);
+
+// The two kinds of chain that reach the relay bound: one that ends after 2845 relays, and one whose loop
+// is hundreds of millions of relays long, followed ahead to the look-ahead's end and taken as endless.
+void BM_ChainPastTheBound(benchmark::State& state, Mode mode, HoleCoord hole, std::array<HalfBoard::Count, 16> mover,
+                          std::array<HalfBoard::Count, 16> opponent) {
+    for (auto _ : state) {
+        HalfBoard a = HalfBoard::fromScan(mover), b = HalfBoard::fromScan(opponent);
+        benchmark::DoNotOptimize(playMove(a, b, hole, mode));
+    }
+}
+BENCHMARK_CAPTURE(BM_ChainPastTheBound, Finite2845, Mode::Avion, HoleCoord{0, 0},
+                  {6, 1, 2, 0, 4, 7, 1, 4, 0, 1, 0, 1, 2, 3, 0, 2}, {0, 0, 3, 0, 4, 2, 0, 0, 16, 0, 0, 4, 0, 0, 0, 1})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ChainPastTheBound, LongLoop, Mode::Avion, HoleCoord{1, 4},
+                  {1, 6, 5, 6, 3, 2, 1, 4, 2, 1, 2, 4, 5, 7, 2, 9}, {0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 1, 1, 0, 0})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

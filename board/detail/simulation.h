@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/detail/endless.h"
 #include "board/detail/sowing.h"
 #include "board/rules.h"
 #include "board/mode.h"
@@ -9,7 +10,7 @@ namespace semailles::board::detail {
 inline constexpr int kRelayLimit = 50;
 
 // The simulated move on track indices; returns the change of the mover's total. Normal is the computer's copy
-// (two-seed minimum, relay counter); otherwise the General's copy (no counter; chains stopped at kRelayBound).
+// (two-seed minimum, relay counter); otherwise the General's copy (no counter; an endless chain stopped as the live rules stop it).
 //
 // How captured seeds are placed differs from the live rules only in NdiriNaMo chains: a capture that ends the
 // sowing of a hole starts at that hole (the origin); one that ends the sowing of those captured seeds starts
@@ -69,7 +70,7 @@ int simulate(Count* me, Count* op, int start, Mode mode, Count count, int* nbIte
         if constexpr (Normal) {
             if (kind == Sowing::OfHole && ++*nbIterationBug > kRelayLimit) return delta;
         } else {
-            if (++relaysWithoutCapture > kRelayBound) return delta;
+            if (++relaysWithoutCapture == kRelayBound + 1 && relaysForever(me, op, t)) return delta;
         }
         n = me[t];
         me[t] = 0;

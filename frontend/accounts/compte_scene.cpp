@@ -2,6 +2,7 @@
 
 #include "frontend/accounts/gestion_form.h"
 #include "frontend/accounts/gestion_joueur.h"
+#include "frontend/lang/lang.h"
 #include "frontend/menus/scene_names.h"
 #include "frontend/menus/sound_buttons.h"
 #include "frontend/scenes/scene_loading.h"
@@ -9,6 +10,9 @@
 #include "frontend/widgets/screen_parts.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/ui/input_field.h"
+
+#include <cctype>
+#include <string_view>
 #include "platform/engine/ui/text.h"
 
 namespace semailles::frontend {
@@ -23,13 +27,19 @@ constexpr const char* kPays[] = {"Senegal", "Mali",   "Cote d'Ivoire", "Cameroun
                                  "Maroc",   "France", "Belgique",      "Suisse",      "Canada",     "Espagne",
                                  "Mexique", "Japon",  "Russie",        "Royaume-Uni", "Etats-Unis", "Bresil"};
 
-GameObject& field(GameObject& parent, const std::string& name, Vec3 at, ContentType type, int limit) {
+// A field that says what it wants until something is typed.
+GameObject& field(GameObject& parent, const std::string& name, Vec3 at, ContentType type, int limit,
+                  std::string_view placeholderKey) {
     auto& object = picture(parent, name, "ui/field", at, {420, 56});
     auto& input = object.addComponent<InputField>();
     input.contentType = type;
     input.characterLimit = limit;
+    input.placeholder = Lang::Get(parent.engine(), placeholderKey);
     return object;
 }
+
+constexpr std::string_view kNomAttendu = "game.jeux.connexion.placeholder";
+constexpr std::string_view kMotDePasseAttendu = "game.compte.login.placeholder";
 
 GameObject& message(GameObject& parent, const std::string& name, Vec3 at) {
     auto& object = label(parent, name, "", at, 22, {760, 60});
@@ -38,6 +48,13 @@ GameObject& message(GameObject& parent, const std::string& name, Vec3 at) {
 }
 
 } // namespace
+
+std::string nomDuPays(std::string_view pays) {
+    std::string cle = "game.pays.";
+    for (char c : pays)
+        if (std::isalnum(static_cast<unsigned char>(c))) cle += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return cle;
+}
 
 void registerCompteScene(Engine& engine) {
     engine.registry().add(kSceneCompte, [](Scene& scene) {
@@ -55,8 +72,8 @@ void registerCompteScene(Engine& engine) {
         auto& login = picture(root, "InputFieldLogIn", "ui/panel", {0, 10, 0}, {900, 560});
         keyedLabel(login, "TitreLogin", "game.compte.login.titre", {0, -230, 0}, 34, {800, 50}, kInk);
         keyedLabel(login, "MessageLogin", "game.compte.login.message", {0, -175, 0}, 22, {800, 40}, kInk);
-        joueur.textPseudo = &field(login, "TextPseudo", {0, -100, 0}, ContentType::Standard, 64);
-        joueur.textPassword = &field(login, "TextPassword", {0, -30, 0}, ContentType::Password, 128);
+        joueur.textPseudo = &field(login, "TextPseudo", {0, -100, 0}, ContentType::Standard, 64, kNomAttendu);
+        joueur.textPassword = &field(login, "TextPassword", {0, -30, 0}, ContentType::Password, 128, kMotDePasseAttendu);
         joueur.buttonConnect = &keyedButton(login, "ButtonConnect", "game.compte.login.messageConnexion",
                                             {0, 50, 0}, {320, 64}, [j] { j->connecterJoueur(); });
         joueur.message = &message(login, "TextResultat", {0, 115, 0});
@@ -74,9 +91,11 @@ void registerCompteScene(Engine& engine) {
                                             {0, -235, 0}, 24, {820, 56}, kInk);
         joueur.pseudoDejaPris->setActive(false);
         joueur.pseudoNewAccountText =
-            &field(creation, "PseudoNewAccountText", {0, -140, 0}, ContentType::Standard, 64);
-        joueur.passwordText = &field(creation, "PasswordText", {0, -75, 0}, ContentType::Password, 128);
-        joueur.emailText = &field(creation, "EmailText", {0, -10, 0}, ContentType::Standard, 254);
+            &field(creation, "PseudoNewAccountText", {0, -140, 0}, ContentType::Standard, 64, kNomAttendu);
+        joueur.passwordText =
+            &field(creation, "PasswordText", {0, -75, 0}, ContentType::Password, 128, kMotDePasseAttendu);
+        joueur.emailText =
+            &field(creation, "EmailText", {0, -10, 0}, ContentType::Standard, 254, "game.compte.email.placeholder");
         keyedButton(creation, "ButtonPays", "game.compte.nouveau.pays", {-110, 60, 0}, {200, 56},
                     [f] { f->afficherPanelPays(); });
         joueur.textConuntry = &message(creation, "TextConuntry", {130, 60, 0});
@@ -93,7 +112,8 @@ void registerCompteScene(Engine& engine) {
             float x = -360.0f + 240.0f * static_cast<float>(i % 4);
             float y = -225.0f + 75.0f * static_cast<float>(i / 4);
             std::string nom = kPays[i];
-            button(pays, nom, nom, {x, y, 0}, {220, 60}, [j, nom] { j->setPaysSelectionne(nom); });
+            button(pays, nom, Lang::Get(root.engine(), nomDuPays(nom)), {x, y, 0}, {220, 60},
+                   [j, nom] { j->setPaysSelectionne(nom); });
         }
         joueur.panelPays = &pays;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace semailles::platform {
 class Engine;
@@ -15,6 +16,9 @@ void registerCompteScene(platform::Engine& engine);
 struct RetourDuCompte {
     std::string scene;
 };
+// The key of a country's name in the player's language, from the name the account keeps ("Etats-Unis":
+// "game.pays.etatsunis").
+std::string nomDuPays(std::string_view pays);
 // Opens the account screen from `retour`, to which its back leads.
 void ouvrirCompte(platform::Engine& engine, const std::string& retour);
 

@@ -9,6 +9,7 @@
 #include "frontend/scenes/scene_loading.h"
 #include "frontend/widgets/return_on_back.h"
 #include "frontend/widgets/screen_parts.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/text.h"
@@ -85,6 +86,16 @@ void buildPartieAmi(GameObject& root, GestionPartieAmi& partie) {
     keyedButton(sansCompte, "BoutonRetourSansCompte", "game.back", {0, 110, 0}, {240, 56},
                 [e] { loadScene(*e, kSceneMap); });
     partie.panelSansCompte = &sansCompte;
+
+    // Friend play not bought: inviting is sold in the shop.
+    auto& sansAchat = modalPanel(root, "PanelSansAchat", {760, 300});
+    keyedLabel(sansAchat, "TextSansAchat", "game.ami.achatrequis", {0, -70, 0}, 24, {700, 100}, kInk);
+    keyedButton(sansAchat, "ButtonMagasinAmi", "game.map.magasin", {-140, 60, 0}, {240, 64},
+                [e] { loadScene(*e, kSceneMagasin); });
+    GameObject* a = &sansAchat;
+    keyedButton(sansAchat, "BoutonRetourSansAchat", "game.back", {140, 60, 0}, {240, 64},
+                [a] { a->setActive(false); });
+    partie.panelSansAchat = &sansAchat;
 }
 
 void buildListeAmis(Scene& scene) {
@@ -133,9 +144,10 @@ void buildInstruction(Scene& scene) {
     auto& panel = picture(root, "PanelInstruction", "ui/panel", {0, 0, 0}, {900, 480});
     keyedLabel(panel, "TextInstruction", "game.instruction", {0, -60, 0}, 26, {800, 260}, kInk);
     keyedLabel(panel, "TextTapToContinue", "game.taptocontinue", {0, 170, 0}, 22, {800, 40}, kInk);
-    // The whole screen is the button: a tap anywhere goes on.
+    // The whole screen is the button: a tap anywhere goes on. It is clear, so that the texts under it show.
     auto& tap = button(root, "ButtonIgotIt", "", {0, 0, 0}, {1280, 720}, [i] { i->igotIt(); });
     tap.transform.position.z = 1;
+    tap.getComponent<Image>()->color.a = 0;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "frontend/accounts/gestion_joueur.h"
 
+#include "frontend/accounts/compte_scene.h"
+
 #include "frontend/accounts/regles_saisie.h"
 #include "frontend/accounts/reponse_backend.h"
 #include "frontend/lang/lang.h"
@@ -155,7 +157,8 @@ void GestionJoueur::onConnectionLost(const std::string&) {
 
 void GestionJoueur::setPaysSelectionne(const std::string& pays) {
     etat().paysJoueur = pays;
-    if (auto* text = textConuntry ? textConuntry->getComponent<Text>() : nullptr) text->text = pays;
+    if (auto* text = textConuntry ? textConuntry->getComponent<Text>() : nullptr)
+        text->text = Lang::Get(engine(), nomDuPays(pays));
     montrer(panelPays, false);
 }
 

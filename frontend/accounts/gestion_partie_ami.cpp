@@ -17,6 +17,7 @@
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/text.h"
+#include "progress/economy/shop_rules.h"
 #include "progress/files/jeton_du_profil.h"
 #include "progress/files/utils_sauvegarde.h"
 
@@ -83,7 +84,7 @@ void GestionPartieAmi::start() {
         input->placeholder = Lang::Get(e, "game.ami.nomsalle");
         input->onValueChanged.addListener([this](const std::string& nom) { getNomRoom(nom); });
     }
-    for (GameObject* panel : {panelChoix, panelModeEtStrategie, panelNomRoom, boutonInvitation})
+    for (GameObject* panel : {panelChoix, panelModeEtStrategie, panelNomRoom, boutonInvitation, panelSansAchat})
         montrer(panel, false);
     montrer(panelSansCompte, pseudoJ_.empty());
     e.rooms().addListener(*this);
@@ -145,7 +146,16 @@ void GestionPartieAmi::activerPanelChoixJoindreOuCreer() {
     glisser(*panelChoix);
 }
 
+bool GestionPartieAmi::peutInviter() {
+    if (progress::mayInviteFriends(engine().settings())) return true;
+    montrer(panelChoix, false);
+    montrer(panelSansAchat, true);
+    return false;
+}
+
 void GestionPartieAmi::creerPartieGestionBtn() {
+    // Inviting a friend is what the shop's "Play with a friend" sells; joining a friend's room is free.
+    if (!peutInviter()) return;
     montrer(panelJoindreOuCreer, false);
     if (!panelModeEtStrategie) return;
     panelModeEtStrategie->setActive(true);
@@ -203,7 +213,7 @@ void GestionPartieAmi::preparerPartieEnLigne() {
 
 void GestionPartieAmi::CreerPartieOnlineAvecAmie() {
     const std::string ami = state<PartieAmiEtat>().nomAmiAvecLequelOnVaJouer;
-    if (nomP_.empty() || ami.empty()) return;
+    if (nomP_.empty() || ami.empty() || !peutInviter()) return;
     attendreLaSalle(nomP_);
     preparerPartieEnLigne();
     RoomCreation room;

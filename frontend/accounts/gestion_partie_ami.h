@@ -44,6 +44,7 @@ class GestionPartieAmi final : public platform::Component, private platform::Roo
     platform::GameObject* chargement = nullptr;       // turns while the room is sought
     platform::GameObject* boutonInvitation = nullptr; // "Join <room>": a friend waits for this player
     platform::GameObject* panelSansCompte = nullptr;  // no profile: the way to the account screen
+    platform::GameObject* panelSansAchat = nullptr;   // friend play not bought: the way to the shop
 
     void awake() override;
     void start() override;
@@ -65,6 +66,8 @@ class GestionPartieAmi final : public platform::Component, private platform::Roo
     void rejoindreInvitation();
 
   private:
+    // Whether this player may invite a friend; if not, the panel that says how.
+    bool peutInviter();
     void onJoinedLobby() override;
     void onRoomListUpdated(const std::vector<platform::RoomListing>& rooms) override;
     void onJoinedRoom() override;

@@ -2,6 +2,7 @@
 
 #include "frontend/accounts/reponse_backend.h"
 #include "frontend/lang/lang_state.h"
+#include "frontend/lang/language_names.h"
 #include "frontend/menus/scene_names.h"
 #include "frontend/scenes/scene_loading.h"
 #include "frontend/widgets/screen_parts.h"
@@ -14,6 +15,8 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <string_view>
+#include <utility>
 
 namespace semailles::frontend {
 
@@ -22,11 +25,14 @@ namespace keys = progress::keys;
 
 namespace {
 
-// The text for the player's language: French for a French player, else English.
+// The text for the player's language when the payload has it, else English.
 std::string texte(const nlohmann::json& payload, const LangState& langue) {
     const auto& contents = payload.value("contents", nlohmann::json::object());
-    bool francais = langue.langueChoisie.value_or(langue.langUtiliz) == "French";
-    if (francais && contents.contains("fr") && contents["fr"].is_string()) return contents["fr"];
+    const std::string choisie = langue.langueChoisie.value_or(langue.langUtiliz);
+    constexpr std::pair<std::string_view, const char*> kCodes[] = {
+        {kFrench, "fr"}, {kSpanish, "es"}, {kJapanese, "ja"}, {kRussian, "ru"}};
+    for (const auto& [nom, code] : kCodes)
+        if (choisie == nom && contents.contains(code) && contents[code].is_string()) return contents[code];
     if (contents.contains("en") && contents["en"].is_string()) return contents["en"];
     return {};
 }
@@ -44,7 +50,12 @@ void ajouterReceptionNotifications(Engine& engine) {
 void ReceptionNotifications::start() {
     backend_ = std::make_unique<online::BackendClient>(engine().http(), state<online::UrlJoueur>().valeur);
     progress::signerAvecLeProfil(*backend_, engine().files(), engine().log(), engine().clock());
-    bandeau_ = &button(gameObject(), "Notification", "", {0, -300, 0}, {900, 80}, [this] { ouvrir(); });
+    bandeau_ = &button(gameObject(), "Notification", "", {0, -300, 0}, {960, 100}, [this] { ouvrir(); });
+    // A long alert wraps on two lines inside the banner rather than spill out of it.
+    if (auto* texte = bandeau_->child("NotificationText")) {
+        texte->transform.size = {900, 90};
+        texte->getComponent<Text>()->fontSize = 26;
+    }
     bandeau_->setActive(false);
     startRoutine(demander());
 }

@@ -31,6 +31,8 @@ void GestionTextTutoPart1::activer(platform::GameObject* bouton, bool actif) {
     if (!bouton) return;
     if (auto* button = bouton->getComponent<platform::Button>()) button->interactable = actif;
     if (actif && fleche) {
+        // A punch still running would put the arrow back where it started.
+        engine().tweens().killTarget(*fleche);
         const platform::Vec2 at = bouton->worldPosition();
         fleche->transform.position = {at.x, at.y - 62, 0};
         animerFleche();
@@ -41,6 +43,8 @@ platform::Routine GestionTextTutoPart1::afficherApres(double attente, const char
                                                       platform::GameObject* bouton) {
     lecture_ = true;
     montrer(btnSuite, false);
+    // The arrow only ever points at a control that can be touched: it comes back with the next one enabled.
+    montrer(fleche, false);
     if (attente > 0) {
         co_await platform::seconds(attente);
         montrer(bubble2, true);
@@ -74,8 +78,7 @@ void GestionTextTutoPart1::gestionBoutonTexteTuto() {
     case 5:
     case 8:
     case 11:
-        if (indiceTexte == 5) activer(btnSeul, true);
-        if (indiceTexte == 11) activer(btnModeNdiriNdaMo, true);
+        // The control the text asked for was enabled with it.
         montrer(bubble2, false);
         ++indiceTexte;
         break;
@@ -83,11 +86,13 @@ void GestionTextTutoPart1::gestionBoutonTexteTuto() {
         activer(btnOffline, false);
         activer(btnSeul, false);
         activer(btnAdeux, false);
-        startRoutine(afficherApres(tempsAttente, "game.part3text", nullptr));
+        // The text asks for "1 player": the button is there to touch once it is read.
+        startRoutine(afficherApres(tempsAttente, "game.part3text", btnSeul));
         break;
     case 6:
         montrer(bubble2, false);
-        for (auto* b : {btnStratDeBase, btnStratN1, btnStratN2, btnStratPerso})
+        // "1 player" is chosen: it no longer moves the tour on.
+        for (auto* b : {btnSeul, btnStratDeBase, btnStratN1, btnStratN2, btnStratPerso})
             activer(b, false);
         startRoutine(afficherApres(tempsAttente, "game.part4text", nullptr));
         break;
@@ -100,7 +105,7 @@ void GestionTextTutoPart1::gestionBoutonTexteTuto() {
         startRoutine(afficherApres(tempsAttente, "game.part6text", nullptr));
         break;
     case 10:
-        startRoutine(afficherApres(0, "game.part7text", nullptr));
+        startRoutine(afficherApres(0, "game.part7text", btnModeNdiriNdaMo));
         break;
     case 12: {
         auto& config = engine().state<match::MatchConfig>();

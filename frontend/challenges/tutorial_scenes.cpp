@@ -10,6 +10,7 @@
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/text.h"
 
+#include <array>
 #include <functional>
 
 namespace semailles::frontend {
@@ -72,11 +73,14 @@ void registerTutorielPart1(Engine& engine) {
         auto suivant = [t] { t->gestionBoutonTexteTuto(); };
         // The mode menu as the tour shows it: every control disabled until the tour asks for it; those it
         // asks for move the tour on when touched.
+        // Each row: its title inside the strip's left rolled end, then up to four buttons in columns, the
+        // last inside the right one; the top row low enough for the arrow above its buttons.
         auto rangee = [&](GameObject& parent, const char* name, const char* key, float y) -> GameObject& {
-            auto& strip = picture(parent, name, "ui/panel", {-80, y, 0}, {1000, 104});
-            keyedLabel(strip, std::string(name) + "Titre", key, {-340, 0, 0}, 24, {280, 90}, kInk);
+            auto& strip = picture(parent, name, "ui/panel", {-20, y, 0}, {1120, 104});
+            keyedLabel(strip, std::string(name) + "Titre", key, {-400, 0, 0}, 22, {228, 90}, kInk);
             return strip;
         };
+        constexpr std::array<float, 4> colonne{-185, 5, 195, 385};
         auto bouton = [&](GameObject& row, const char* name, const std::string& caption, float x, bool avance,
                           bool cle = true) -> GameObject* {
             std::function<void()> action = avance ? std::function<void()>(suivant) : [] {};
@@ -85,25 +89,25 @@ void registerTutorielPart1(Engine& engine) {
             b.getComponent<Button>()->interactable = false;
             return &b;
         };
-        auto& type = rangee(root, "RangeeType", "game.onofline.titre", -290);
-        tuto.btnOffline = bouton(type, "btnOffline", "game.mode.offline", -170, true);
-        tuto.btnOnline = bouton(type, "btnOnline", "game.mode.online", 20, false);
-        tuto.btnAleatoire = bouton(type, "btnAleatoire", "game.mode.online.random", 210, false);
-        tuto.btnWithFriend = bouton(type, "btnWithFriend", "game.mode.offline.friend", 400, false);
+        auto& type = rangee(root, "RangeeType", "game.onofline.titre", -270);
+        tuto.btnOffline = bouton(type, "btnOffline", "game.mode.offline", colonne[0], true);
+        tuto.btnOnline = bouton(type, "btnOnline", "game.mode.online", colonne[1], false);
+        tuto.btnAleatoire = bouton(type, "btnAleatoire", "game.mode.online.random", colonne[2], false);
+        tuto.btnWithFriend = bouton(type, "btnWithFriend", "game.mode.offline.friend", colonne[3], false);
 
         auto& autres = root.createChild("panelStrategieEtAutres");
         tuto.panelStrategieEtAutres = &autres;
-        auto& joueurs = rangee(autres, "RangeeJoueurs", "game.type.offline.titre", -175);
-        tuto.btnSeul = bouton(joueurs, "btnSeul", "game.mode.offline.oneplayer", -100, true);
-        tuto.btnAdeux = bouton(joueurs, "btnAdeux", "game.mode.offline.twoplayers", 100, false);
-        auto& plans = rangee(autres, "RangeePlans", "game.plan.titre", -60);
-        tuto.btnStratDeBase = bouton(plans, "btnStratDeBase", "game.plan.plandebase", -170, true);
-        tuto.btnStratN1 = bouton(plans, "btnStratN1", "118", 20, false, false);
-        tuto.btnStratN2 = bouton(plans, "btnStratN2", "28", 210, false, false);
-        tuto.btnStratPerso = bouton(plans, "btnStratPerso", "game.plan.planpersonalise", 400, false);
-        auto& variantes = rangee(autres, "RangeeVariantes", "game.mode.titre", 55);
-        tuto.btnModeAvion = bouton(variantes, "btnModeAvion", "game.mode.avion", -100, false);
-        tuto.btnModeNdiriNdaMo = bouton(variantes, "btnModeNdiriNdaMo", "game.mode.ndiri", 100, true);
+        auto& joueurs = rangee(autres, "RangeeJoueurs", "game.type.offline.titre", -162);
+        tuto.btnSeul = bouton(joueurs, "btnSeul", "game.mode.offline.oneplayer", colonne[0], true);
+        tuto.btnAdeux = bouton(joueurs, "btnAdeux", "game.mode.offline.twoplayers", colonne[1], false);
+        auto& plans = rangee(autres, "RangeePlans", "game.plan.titre", -54);
+        tuto.btnStratDeBase = bouton(plans, "btnStratDeBase", "game.plan.plandebase", colonne[0], true);
+        tuto.btnStratN1 = bouton(plans, "btnStratN1", "118", colonne[1], false, false);
+        tuto.btnStratN2 = bouton(plans, "btnStratN2", "28", colonne[2], false, false);
+        tuto.btnStratPerso = bouton(plans, "btnStratPerso", "game.plan.planpersonalise", colonne[3], false);
+        auto& variantes = rangee(autres, "RangeeVariantes", "game.mode.titre", 54);
+        tuto.btnModeAvion = bouton(variantes, "btnModeAvion", "game.mode.avion", colonne[0], false);
+        tuto.btnModeNdiriNdaMo = bouton(variantes, "btnModeNdiriNdaMo", "game.mode.ndiri", colonne[1], true);
         autres.setActive(false);
 
         const Sage sage = construireSage(root, {-520, 230, 0}, {80, 215, 0}, {820, 130}, suivant);

@@ -44,7 +44,8 @@ void registerClassements(Engine& engine, const GamesIds& ids) {
         auto& liste = picture(root, "ListeClassement", "ui/panel", {0, -10, 0}, {1160, 420});
         for (int i = 0; i < TableauClassements::kRows; ++i) {
             const float x = i < 10 ? -290 : 290;
-            const float y = -180 + 40 * static_cast<float>(i % 10);
+            // Inside the panel's frame: the first row below its top line, the tenth above its bottom one.
+            const float y = -165 + 37 * static_cast<float>(i % 10);
             const std::string n = std::to_string(i + 1);
             auto cell = [&](const std::string& name, float dx, float width) {
                 Text* text = textOf(label(liste, name + n, "", {x + dx, y, 0}, 24, {width, 36}));
@@ -76,12 +77,13 @@ void registerReussites(Engine& engine, const GamesIds& ids) {
             const std::string n = std::to_string(i + 1);
             const std::string key = std::string("game.jeux.reussite.") + TableauReussites::kReussites[i].key;
             auto& carte = picture(root, "Reussite" + n, "ui/panel", {x, y, 0}, {600, 66});
-            auto& titre = keyedLabel(carte, "TextTitreReussite" + n, key, {-70, -14, 0}, 22, {440, 30}, kInk);
+            // Title, description and state keep inside the card's frame (about 25 in from each side).
+            auto& titre = keyedLabel(carte, "TextTitreReussite" + n, key, {-65, -14, 0}, 22, {410, 30}, kInk);
             titre.getComponent<KeyedText>()->prefix = "<b>";
             titre.getComponent<KeyedText>()->suffix = "</b>";
-            keyedLabel(carte, "TextDescriptionReussite" + n, key + ".description", {-70, 14, 0}, 17,
-                       {440, 28}, kInk);
-            tableau.etats[i] = textOf(label(carte, "TextEtatReussite" + n, "", {225, 0, 0}, 20, {130, 50}));
+            keyedLabel(carte, "TextDescriptionReussite" + n, key + ".description", {-65, 14, 0}, 17,
+                       {410, 28}, kInk);
+            tableau.etats[i] = textOf(label(carte, "TextEtatReussite" + n, "", {205, 0, 0}, 20, {110, 50}));
             tableau.etats[i]->color = kInk;
         }
         backToHub(root);

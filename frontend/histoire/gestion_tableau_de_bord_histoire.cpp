@@ -102,6 +102,8 @@ void GestionTableauDeBordHistoire::gestionInfo(int index) {
                 activer(boss[i].boutonInfo, false);
             }
         if (index == Soldat && btnInfo1) btnInfo1->setActive(false);
+        // The pointer at the General's play button has done its work, and would lie over the panel.
+        if (btnInfo2) btnInfo2->setActive(false);
         return;
     }
     b.isBtnInfoClick = false;

@@ -9,6 +9,7 @@
 #include "platform/engine/tween.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
+#include "progress/settings_keys.h"
 
 #include <array>
 
@@ -87,6 +88,8 @@ platform::Routine PlancheHistoire::apres(std::string cleTexte, int position) {
 }
 
 void HistoireAnimation::start() {
+    // Seen once, however it was reached (the hub or the tutorial's end): the hub then goes to the dashboard.
+    engine().settings().setInt(progress::keys::HistoireDejaVu, 1);
     montrerTexte("game.histoiretexte1");
     if (tapToContinue) tapToContinue->text = Lang::Get(engine(), "game.taptocontinue");
     animationAppirationTexte();

@@ -3,6 +3,7 @@
 #include "frontend/histoire/histoire_animation.h"
 #include "frontend/menus/scene_names.h"
 #include "frontend/menus/sound_buttons.h"
+#include "frontend/widgets/return_on_back.h"
 #include "frontend/widgets/screen_parts.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene.h"
@@ -29,7 +30,8 @@ template <class Animation> Animation& construire(Scene& scene, const std::string
     animation.imageHistoire = planche.getComponent<Image>();
 
     auto& panel = picture(root, "panelexte", "ui/panel", kPanelCache, {1160, 170});
-    auto& texte = label(panel, "texteHistoire", "", {0, 0, 0}, 24, {1100, 150});
+    // Inside the scroll's rolled ends.
+    auto& texte = label(panel, "texteHistoire", "", {0, 0, 0}, 24, {1030, 150});
     texte.getComponent<Text>()->color = kInk;
     animation.panelexte = &panel;
     animation.texteHistoire = texte.getComponent<Text>();
@@ -43,6 +45,8 @@ template <class Animation> Animation& construire(Scene& scene, const std::string
     continuer.setActive(false);
     animation.buttonContinuer = &continuer;
     addSoundButtons(root, kSceneHistoire, 540, -305);
+    // The back key skips the rest of the story: every cut-scene ends on the dashboard.
+    root.addComponent<ReturnOnBack>(kSceneTableauDeBordHistoire);
     return animation;
 }
 

@@ -103,7 +103,7 @@ void registerTableauDeBordHistoire(Engine& engine) {
 
             auto& panel =
                 picture(root, std::string("panelInfo") + c.suffixe, "ui/panel", {0, 195, 0}, {1160, 130});
-            keyedLabel(panel, std::string("TextInfo") + c.suffixe, c.presentation, {0, 0, 0}, 20, {1100, 110},
+            keyedLabel(panel, std::string("TextInfo") + c.suffixe, c.presentation, {0, 0, 0}, 20, {1030, 110},
                        kInk);
             panel.setActive(false);
             b.panelInfo = &panel;

@@ -57,7 +57,8 @@ GameObject& drapeau(GameObject& carte, const ZoneDefinition& zone, GestionnaireM
     // Read by the terminal, which lists the flag as this text; drawn clear on the map.
     auto& resume = label(flag, carte::resume(n), zone.nom, {0, 0, 0}, 10, {100, 64});
     resume.getComponent<Text>()->color = {0, 0, 0, 0};
-    auto& nom = label(flag, carte::nom(n), zone.nom, {0, 48, 0}, 13, {100, 34});
+    // Narrower than the 100 between flags, so that neighbouring names never run into each other.
+    auto& nom = label(flag, carte::nom(n), zone.nom, {0, 48, 0}, 13, {92, 34});
     nom.getComponent<Text>()->color = kInk;
     decor(flag, carte::flamme(n), "map/flamme", {20, -22, 0}, {28, 34}, false);
     decor(flag, carte::effet(n), "map/sang", {0, 0, 0}, {80, 80}, false);

@@ -23,8 +23,11 @@ template <class T> auto remplir(Reponse<T> reponse) {
 }
 
 bool transport(const online::AnswerError erreur) {
-    return erreur != online::AnswerError::EmptyBody;
+    return erreur != online::AnswerError::EmptyBody && erreur != online::AnswerError::Refused;
 }
+
+// The subscriptions are the account's: without one the backend refuses them.
+bool sansCompte(const online::AnswerError erreur) { return erreur == online::AnswerError::Refused; }
 
 } // namespace
 
@@ -86,6 +89,7 @@ Routine GestionAbonnement::abonner(int numero, bool toutesLesZones) {
     const auto corps = co_await reponse;
     if (!corps.ok()) {
         if (transport(corps.error())) carte_.afficherMessageSurCarte("game.map.erreur.majimpossible");
+        if (sansCompte(corps.error())) carte_.afficherMessageSurCarte("game.map.alertesanscompte");
         co_return;
     }
     carte_.afficherMessageSurCarte("game.map.alerte");
@@ -111,6 +115,7 @@ Routine GestionAbonnement::desabonner() {
     const auto corps = co_await reponse;
     if (!corps.ok()) {
         if (transport(corps.error())) carte_.afficherMessageSurCarte("game.map.erreur.majimpossible");
+        if (sansCompte(corps.error())) carte_.afficherMessageSurCarte("game.map.alertesanscompte");
         co_return;
     }
     montrer(settings.getInt(keys::zoneNotification), false);

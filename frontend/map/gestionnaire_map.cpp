@@ -121,7 +121,9 @@ std::optional<int> GestionnaireMap::envoyerScore() {
     // it refused for want of a signed-in account, leaves them for the next opening.
     client->incScoreZone(e.state<CarteState>().etatBlason, zone, score + bonusAttaque(type),
                          [&settings, score, zone](online::Answer<std::string> answer) {
-                             if (!answer.ok() && answer.error() == online::AnswerError::Transport) return;
+                             if (!answer.ok() && (answer.error() == online::AnswerError::Transport ||
+                                                  answer.error() == online::AnswerError::Refused))
+                                 return;
                              if (settings.getInt(keys::scoreMapZone) != score ||
                                  settings.getInt(keys::numZoneEnCours) != zone)
                                  return;

@@ -2,6 +2,8 @@
 
 #include "history/match_file.h"
 
+#include <filesystem>
+
 namespace semailles::frontend {
 
 std::string DiskMatchFiles::expand(const std::string& path) const {
@@ -11,6 +13,11 @@ std::string DiskMatchFiles::expand(const std::string& path) const {
 
 history::MatchTextRead DiskMatchFiles::read(const std::string& path) {
     return history::readMatchFile(expand(path));
+}
+
+bool DiskMatchFiles::exists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(expand(path), ec));
 }
 
 std::string DiskMatchFiles::write(const std::string& path, const history::MatchRecord& record) {

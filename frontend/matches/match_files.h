@@ -13,6 +13,8 @@ class MatchFiles {
   public:
     virtual ~MatchFiles() = default;
     virtual history::MatchTextRead read(const std::string& path) = 0;
+    // Something is already at the path.
+    virtual bool exists(const std::string& path) = 0;
     // Empty when written, otherwise why not.
     virtual std::string write(const std::string& path, const history::MatchRecord& record) = 0;
 };
@@ -22,6 +24,7 @@ class DiskMatchFiles final : public MatchFiles {
   public:
     explicit DiskMatchFiles(std::string home) : home_(std::move(home)) {}
     history::MatchTextRead read(const std::string& path) override;
+    bool exists(const std::string& path) override;
     std::string write(const std::string& path, const history::MatchRecord& record) override;
 
   private:
@@ -33,6 +36,7 @@ class DiskMatchFiles final : public MatchFiles {
 class MemoryMatchFiles final : public MatchFiles {
   public:
     history::MatchTextRead read(const std::string& path) override;
+    bool exists(const std::string& path) override { return files.contains(path); }
     std::string write(const std::string& path, const history::MatchRecord& record) override;
     std::map<std::string, std::string> files;
 };

@@ -19,6 +19,7 @@ inline constexpr const char* TextMessageParties = "TextMessageParties";
 inline constexpr const char* PanelRevue = "PanelRevue";
 inline constexpr const char* TextCoup = "TextCoup";
 inline constexpr const char* TextPrecision = "TextPrecision";
+inline constexpr const char* CourbeRevue = "CourbeRevue"; // the value line, its dots "PointCourbe0"...
 inline constexpr const char* BtnPremier = "BtnPremier";
 inline constexpr const char* BtnReculer = "BtnReculer";
 inline constexpr const char* BtnAvancer = "BtnAvancer";

@@ -3,6 +3,7 @@
 #include "frontend/lang/keyed_text.h"
 #include "frontend/matches/matches_names.h"
 #include "frontend/matches/matches_screen.h"
+#include "frontend/matches/value_chart.h"
 #include "frontend/menus/scene_names.h"
 #include "frontend/scenes/scene_loading.h"
 #include "frontend/widgets/screen_parts.h"
@@ -17,6 +18,8 @@ using namespace platform;
 namespace {
 
 constexpr std::size_t kPathLimit = 1000;
+constexpr float kChartWidth = MatchesScreen::kChartWidth;
+constexpr float kChartHeight = MatchesScreen::kChartHeight;
 
 Text* textOf(GameObject& object) {
     return object.getComponent<Text>();
@@ -60,6 +63,22 @@ void buildBoard(GameObject& panel, MatchesScreen& screen) {
     side(board::Side::Humain, "TextHumain", "NbPionHumainText", -40);
 }
 
+// The value line under the texts: a dim strip, its middle line (an even match) and the dots.
+void buildChart(GameObject& panel, MatchesScreen& screen) {
+    auto& strip = picture(panel, matches::CourbeRevue, "", {0, 138, 0}, {kChartWidth, kChartHeight});
+    strip.getComponent<Image>()->color = {0, 0, 0, 0.25f};
+    auto& chart = strip.addComponent<ValueChart>();
+    MatchesScreen* s = &screen;
+    chart.onPicked.addListener([s](std::size_t move) { s->jumpTo(move); });
+    screen.chart = &chart;
+    picture(strip, "MilieuCourbe", "", {0, 0, 0}, {kChartWidth, 1}).getComponent<Image>()->color = {1, 1, 1, 0.3f};
+    for (std::size_t i = 0; i < ValueChart::kDots; ++i) {
+        auto& dot = picture(strip, "PointCourbe" + std::to_string(i), "", {0, 0, 0}, {5, 5});
+        dot.setActive(false);
+        screen.chartDots.push_back(&dot);
+    }
+}
+
 void buildReview(GameObject& root, MatchesScreen& screen) {
     auto& panel = root.createChild(matches::PanelRevue);
     panel.transform.size = {1280, 720};
@@ -68,8 +87,9 @@ void buildReview(GameObject& root, MatchesScreen& screen) {
     screen.reviewPanel = &panel;
     buildBoard(panel, screen);
     MatchesScreen* s = &screen;
-    screen.moveText = textOf(label(panel, matches::TextCoup, "", {0, 75, 0}, 24, {1200, 40}));
-    screen.accuracyText = textOf(label(panel, matches::TextPrecision, "", {0, 120, 0}, 24, {1200, 40}));
+    screen.moveText = textOf(label(panel, matches::TextCoup, "", {0, 62, 0}, 24, {1200, 36}));
+    screen.accuracyText = textOf(label(panel, matches::TextPrecision, "", {0, 96, 0}, 24, {1200, 34}));
+    buildChart(panel, screen);
     struct Control {
         const char* name;
         const char* key;

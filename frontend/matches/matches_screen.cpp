@@ -3,6 +3,9 @@
 #include "frontend/lang/lang.h"
 #include "frontend/matches/match_files.h"
 #include "frontend/matches/review_texts.h"
+#include "frontend/matches/value_chart.h"
+#include "frontend/widgets/screen_parts.h"
+#include "history/review_chart.h"
 #include "frontend/menus/scene_names.h"
 #include "frontend/scenes/scene_loading.h"
 #include "history/recorder/match_recorder.h"
@@ -131,6 +134,7 @@ void MatchesScreen::open(int row) {
     reviewMessage->text.clear();
     list->setActive(false);
     reviewPanel->setActive(true);
+    layOutChart();
     showMove();
 }
 
@@ -180,6 +184,38 @@ void MatchesScreen::back() {
     showMove();
 }
 
+void MatchesScreen::jumpTo(std::size_t move) {
+    if (!cursor_) return;
+    stopAnimation();
+    cursor_->jumpTo(move);
+    showMove();
+}
+
+void MatchesScreen::layOutChart() {
+    const std::vector<int> values = history::valueLine(cursor_->review());
+    turning_.assign(values.size(), false);
+    for (const std::size_t move : history::turningPoints(cursor_->review())) turning_[move] = true;
+    line_ = chartLine(values);
+    chart->points = values.size();
+    for (std::size_t d = 0; d < chartDots.size(); ++d) {
+        GameObject& dot = *chartDots[d];
+        dot.setActive(d < line_.size());
+        if (d >= line_.size()) continue;
+        dot.transform.position = {kChartWidth * (line_[d].across - 0.5f),
+                                  -kChartHeight / 2 * line_[d].value / history::kChartBound, 0};
+    }
+}
+
+void MatchesScreen::markChart() {
+    for (std::size_t d = 0; d < line_.size(); ++d) {
+        const ChartDot& dot = line_[d];
+        const bool here = dot.onPoint && dot.point == cursor_->at();
+        const bool turning = dot.onPoint && turning_[dot.point];
+        chartDots[d]->transform.size = here ? Vec2{11, 11} : turning ? Vec2{8, 8} : Vec2{3, 3};
+        chartDots[d]->getComponent<Image>()->color = here ? kEngineTint : turning ? kPlayedTint : kCream;
+    }
+}
+
 void MatchesScreen::last() {
     if (!cursor_) return;
     stopAnimation();
@@ -227,6 +263,13 @@ void MatchesScreen::exportFile() {
         reviewMessage->text = text("game.parties.cheminvide");
         return;
     }
+    // A file already there is replaced only on a second press for that same path.
+    if (replaceAsked_ != path && files->exists(path)) {
+        replaceAsked_ = path;
+        reviewMessage->text = text("game.parties.remplacer") + " " + path;
+        return;
+    }
+    replaceAsked_.clear();
     const std::string failed = files->write(path, cursor_->record());
     reviewMessage->text = failed.empty() ? text("game.parties.exportee") + " " + path
                                          : text("game.parties.ecriturerate") + ": " + failed;
@@ -249,6 +292,7 @@ void MatchesScreen::showPosition(const history::Position& position) {
 
 void MatchesScreen::showMove() {
     showPosition(cursor_->position());
+    markChart();
     const history::MoveReview* move = cursor_->lastMove();
     moveText->text = moveLine(texts(), cursor_->record(), move, cursor_->at(), cursor_->moves());
     if (cursor_->record().swappedAfter == cursor_->at())

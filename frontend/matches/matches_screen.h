@@ -3,6 +3,7 @@
 #include "frontend/matches/match_filter.h"
 #include "frontend/matches/review_cursor.h"
 #include "frontend/matches/review_texts.h"
+#include "frontend/matches/value_chart.h"
 #include "platform/engine/component.h"
 
 #include <array>
@@ -18,6 +19,7 @@ class Text;
 } // namespace semailles::platform
 
 namespace semailles::frontend {
+
 
 // The "Matches" screen: the history's list with its filters and pages, import and export of match files,
 // and the review of one match over the list (the board at any move, replayed seed by seed at the
@@ -49,6 +51,10 @@ class MatchesScreen : public platform::Component {
     std::array<platform::Text*, 2> totals{};
     platform::Text* moveText = nullptr;
     platform::Text* accuracyText = nullptr;
+    // The value line: the strip that takes touches, and its dots.
+    static constexpr float kChartWidth = 1040, kChartHeight = 40;
+    ValueChart* chart = nullptr;
+    std::vector<platform::GameObject*> chartDots;
     platform::Text* speedText = nullptr;
     platform::InputField* exportPath = nullptr;
     platform::Text* reviewMessage = nullptr;
@@ -69,6 +75,8 @@ class MatchesScreen : public platform::Component {
     void back();
     void forward();
     void last();
+    // To the position after that many moves (0: the start), as a touch on the value line asks.
+    void jumpTo(std::size_t move);
     void cycleSpeed();
     void exportFile();
     void closeReview();
@@ -85,13 +93,19 @@ class MatchesScreen : public platform::Component {
     // Shows the position the cursor is at, the move that led there and, tinted, its hole and the engine's.
     void showMove();
     platform::Routine animate(std::vector<history::Position> steps, double pause);
+    // Lays the dots of the value line out for the match opened; showMove() marks the position.
+    void layOutChart();
+    void markChart();
 
     MatchFilter filter_;
     std::size_t page_ = 0;
     std::optional<ReviewCursor> cursor_;
+    std::vector<ChartDot> line_; // the value line of the match opened, as dots
+    std::vector<bool> turning_;  // by point
     std::size_t speed_ = 1;
     bool animating_ = false;
     platform::RoutineId animation_{};
+    std::string replaceAsked_; // the path of an existing file the player was asked about
 };
 
 } // namespace semailles::frontend

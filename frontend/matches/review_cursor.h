@@ -3,6 +3,7 @@
 #include "history/match_record.h"
 #include "history/review.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace semailles::frontend {
@@ -24,6 +25,8 @@ class ReviewCursor {
     void first() { at_ = 0; }
     void last() { at_ = moves(); }
     void back() { at_ -= at_ > 0 ? 1 : 0; }
+    // To the position after that many moves, the last when there are fewer.
+    void jumpTo(std::size_t move) { at_ = std::min(move, moves()); }
     // Steps to the next move; the boards seed by seed on the way (the last one the position after the
     // move), empty at the end of the match.
     std::vector<history::Position> forward();

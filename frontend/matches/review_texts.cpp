@@ -57,11 +57,18 @@ std::string moveLine(const TextOf& text, const history::MatchRecord& record, con
         return line + text("game.parties.ratevictoire");
     case history::MoveReview::Verdict::Loses:
         return line + text("game.parties.versdefaite");
+    case history::MoveReview::Verdict::Best:
+        return line + text("game.parties.meilleur");
     case history::MoveReview::Verdict::Seeds:
         break;
     }
-    return line + text("game.parties.cede") + " " + std::to_string(move->loss()) + " " +
-           text("game.parties.graines");
+    return line + text("game.parties.cede") + " " + std::to_string(move->loss()) + " " + text(seedsKey(move->loss()));
+}
+
+std::string_view seedsKey(int n) {
+    if (n % 10 == 1 && n % 100 != 11) return "game.parties.graine";
+    if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14)) return "game.parties.graines.quelques";
+    return "game.parties.graines";
 }
 
 std::string problemText(const TextOf& text, history::MatchTextProblem problem) {
@@ -79,6 +86,8 @@ std::string problemText(const TextOf& text, history::MatchTextProblem problem) {
         return text("game.parties.probleme.manquant");
     case MatchTextProblem::Illegal:
         return text("game.parties.probleme.coup");
+    case MatchTextProblem::OutOfTurn:
+        return text("game.parties.probleme.tour");
     case MatchTextProblem::Inconsistent:
         return text("game.parties.probleme.incoherent");
     }

@@ -21,6 +21,9 @@ std::string listLine(const TextOf& text, const history::MatchRecord& record);
 // "Move 3/40 · Ama: TrouH13 · Engine: TrouH07 · gave up 3 seeds", or the start of the match.
 std::string moveLine(const TextOf& text, const history::MatchRecord& record, const history::MoveReview* move,
                      std::size_t at, std::size_t moves);
+// The key of the word for `n` seeds: one (1, 21, 31...), a few (2 to 4, 22 to 24..., as Russian counts
+// them; the other languages give it the plural's text) or the plural.
+std::string_view seedsKey(int n);
 // Why a match file was refused, in a few words.
 std::string problemText(const TextOf& text, history::MatchTextProblem problem);
 // "Accuracy: Ama 80% · Kofi 65%".

@@ -9,6 +9,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/text.h"
 #include "progress/settings_keys.h"
+#include "progress/wallet.h"
 
 #include <algorithm>
 
@@ -106,20 +107,14 @@ void GestionnaireBouton::lancerReussites() {
 }
 
 void GestionnaireBouton::lancerHistoire() {
-    auto& settings = engine().settings();
-    if (settings.hasKey(keys::HistoireDejaVu)) {
-        loadScene(engine(), kSceneTableauDeBordHistoire);
-        return;
-    }
-    settings.setInt(keys::HistoireDejaVu, 1);
-    loadScene(engine(), kSceneHistoire);
+    // The opening story stores that it has been seen.
+    loadScene(engine(),
+              engine().settings().hasKey(keys::HistoireDejaVu) ? kSceneTableauDeBordHistoire : kSceneHistoire);
 }
 
 void GestionnaireBouton::presentationFaite() {
     if (!running_) return;
     auto& settings = engine().settings();
-    startRoutine(countGoldTo(kStartingGold));
-    settings.setInt(keys::nbGold, kStartingGold);
     auto explain = [this](const char* key) {
         if (!textExplication) return;
         textExplication->key = key;
@@ -131,7 +126,7 @@ void GestionnaireBouton::presentationFaite() {
         show(coucheTransparente, true);
         show(panelExplication, true);
         explain("game.map.explication.quete");
-        giveStartingPoints();
+        giveStartingGift();
     } else if (step_ <= 7) {
         explain(kExplanations[static_cast<std::size_t>(step_ - 1)]);
         if (GameObject* target = cibles[static_cast<std::size_t>(step_ - 1)]; target && panelExplication)
@@ -145,12 +140,21 @@ void GestionnaireBouton::presentationFaite() {
     settings.flush();
 }
 
-void GestionnaireBouton::giveStartingPoints() {
+// Once, on top of the gold earned before the first visit (a player may begin with the tutorial and the
+// story), and with its mark, so that a skip after it or a visit after a restart does not give it again.
+void GestionnaireBouton::giveStartingGift() {
     auto& settings = engine().settings();
-    settings.setInt(keys::kpa, 5);
-    settings.setInt(keys::videoparjour, 6);
-    settings.setString(keys::dateDuJourVideoPub, shortDate(engine().clock().today()));
+    if (settings.hasKey(keys::cadeauDeDepart)) return;
+    const int earned = progress::Wallet(settings).gold();
+    settings.transaction([&] {
+        progress::Wallet(settings).addGold(kStartingGold);
+        settings.setInt(keys::kpa, 5);
+        settings.setInt(keys::videoparjour, 6);
+        settings.setString(keys::dateDuJourVideoPub, shortDate(engine().clock().today()));
+        settings.setString(keys::cadeauDeDepart, "ok");
+    });
     showPoints();
+    startRoutine(countGold(earned, earned + kStartingGold));
 }
 
 void GestionnaireBouton::showPoints() {
@@ -162,8 +166,7 @@ void GestionnaireBouton::showPoints() {
 void GestionnaireBouton::skipTuto() {
     if (!running_) return;
     auto& settings = engine().settings();
-    settings.setInt(keys::nbGold, kStartingGold);
-    giveStartingPoints();
+    giveStartingGift();
     show(fondSage, false);
     show(sage, false);
     endIntroduction();
@@ -183,8 +186,8 @@ void GestionnaireBouton::endIntroduction() {
     }
 }
 
-Routine GestionnaireBouton::countGoldTo(int target) {
-    int shown = 0;
+Routine GestionnaireBouton::countGold(int from, int target) {
+    int shown = from;
     while (shown < target) {
         shown = std::min(target, shown + 10);
         if (textGold) textGold->text = count(shown);

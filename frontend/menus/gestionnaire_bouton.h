@@ -53,10 +53,11 @@ class GestionnaireBouton : public platform::Component {
     bool running() const { return running_; }
 
   private:
-    void giveStartingPoints();
+    // 250 gold and the attack points, added once to what the player has.
+    void giveStartingGift();
     void showPoints();
     void endIntroduction();
-    platform::Routine countGoldTo(int target);
+    platform::Routine countGold(int from, int target);
 
     int step_ = 0;
     bool running_ = true;

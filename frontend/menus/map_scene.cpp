@@ -79,7 +79,7 @@ void registerMapScene(Engine& engine) {
             {"BtnChallenge", "game.map.challenge", kSceneChallengeMenu, &GestionnaireBouton::lancerChallenge},
             {"BtnMagasin", "game.map.magasin", kSceneMagasin, &GestionnaireBouton::lancerMagasin},
             {"BtnStats", "game.map.stats", kSceneClassements, &GestionnaireBouton::ouvrirStats},
-            {"BtnEncyclopedie", "game.map.tuto", kSceneMenuEncyclopedie,
+            {"BtnEncyclopedie", "game.map.encyclopedie", kSceneMenuEncyclopedie,
              &GestionnaireBouton::lancerEncyclopedie},
         }};
         std::array<GameObject*, 6> buttons{};
@@ -93,14 +93,14 @@ void registerMapScene(Engine& engine) {
             y += 78;
         }
         hub.btnEncyclopedie = buttons[5];
+        // The history of finished matches, under the column; made before the quest panel, which covers it.
+        sceneButton(root, "BtnParties", "game.parties.titre", {-490, y + 78, 0}, {270, 62}, kSceneMatches,
+                    [&engine = root.engine()] { loadScene(engine, kSceneMatches); });
         // The quests: their panel over the map (under the introduction), its button last in the column.
         auto& quetes = construirePanneauQuetes(root);
         GameObject& btnQuetes = *quetes.gameObject().child(quests::BoutonQuetes);
         btnQuetes.transform.position = {-490, y, 0};
         btnQuetes.transform.size = {270, 62};
-        // The history of finished matches, under the column.
-        sceneButton(root, "BtnParties", "game.parties.titre", {-490, y + 78, 0}, {270, 62}, kSceneMatches,
-                    [&engine = root.engine()] { loadScene(engine, kSceneMatches); });
         auto& attaque = construirePanneauxCarte(root, zones);
         hub.cibles = {buttons[0], buttons[1], buttons[2], buttons[3], buttons[4], buttons[5], &carte};
         addSoundButtons(root, kSceneMap, 540, -322);

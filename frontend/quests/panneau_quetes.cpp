@@ -73,7 +73,8 @@ void PanneauQuetes::montrer(int slot, const CarteQuete& affichee) {
     carte.nbOr->gameObject().setActive(!attente);
     carte.nbOr->text = std::to_string(quete.nbOrGagne);
     std::string description = Lang::Get(engine(), quete.cleTexte);
-    if (affichee.avecProgression)
+    // A finished slot waits for its next quest: no count to show.
+    if (affichee.avecProgression && !attente)
         // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + std::string.
         description.append("\n").append(std::to_string(quete.nbFait)).append("/").append(std::to_string(quete.nbMax));
     carte.description->text = description;

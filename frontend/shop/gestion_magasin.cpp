@@ -9,6 +9,7 @@
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
 #include "progress/economy/shop_catalogue.h"
+#include "progress/economy/shop_rules.h"
 #include "progress/settings_keys.h"
 #include "progress/wallet.h"
 
@@ -20,9 +21,11 @@ namespace semailles::frontend {
 
 using namespace platform;
 namespace keys = progress::keys;
+using progress::CardOpens;
 using progress::kShopBoards;
 using progress::kShopItems;
 using progress::kShopPositions;
+using progress::Verdict;
 
 namespace {
 
@@ -47,21 +50,27 @@ void showObject(GameObject* object, bool on) {
 
 } // namespace
 
-bool GestionMagasin::flag(std::string_view key) const {
-    return engine().settings().hasKey(key);
+const progress::ShopItem& GestionMagasin::itemEnFace() const {
+    return kShopItems[static_cast<std::size_t>(currentPosition_)];
+}
+
+const progress::ShopBoard& GestionMagasin::plateauAffiche() const {
+    return kShopBoards[static_cast<std::size_t>(page_)];
+}
+
+bool GestionMagasin::listeOuverte() const {
+    return panelListePlateaux && panelListePlateaux->activeSelf();
 }
 
 void GestionMagasin::start() {
-    isBlocageArrierePlanActive = false;
     orAffiche_ = progress::Wallet(engine().settings()).gold();
     showKey(textBtnDebloquer, "game.shop.debloquer");
-    currentPosition = wrap(positionDepart);
-    if (textInfo) showKey(textInfo, kShopItems[static_cast<std::size_t>(currentPosition)].infoKey.data());
+    if (textInfo) showKey(textInfo, itemEnFace().infoKey.data());
     placerCartes(0);
-    marquerPossedes();
+    marquerCartes();
     if (doigt) doigt->transform.position = kFingerStart;
     showObject(doigt, false);
-    if (!flag(keys::animerDoigtMagasin)) startRoutine(doigtAnime());
+    if (!engine().settings().hasKey(keys::animerDoigtMagasin)) startRoutine(doigtAnime());
 }
 
 void GestionMagasin::update() {
@@ -71,9 +80,9 @@ void GestionMagasin::update() {
     if (gold != orAffiche_) {
         orAffiche_ = gold;
         if (panelAcheter && panelAcheter->activeSelf()) montrerArticle();
-        if (panelListePlateaux && panelListePlateaux->activeSelf()) PageChange(indicePositionPlateau);
+        if (listeOuverte()) PageChange(page_);
     }
-    if (!isBlocageArrierePlanActive) lireToucher();
+    if (!listeOuverte()) lireToucher();
 }
 
 std::optional<float> GestionMagasin::swipeTermine() const {
@@ -90,8 +99,8 @@ void GestionMagasin::lireToucher() {
 }
 
 void GestionMagasin::avancerPerso(bool isNext) {
-    currentPosition = wrap(currentPosition + (isNext ? 1 : -1));
-    showKey(textInfo, kShopItems[static_cast<std::size_t>(currentPosition)].infoKey.data());
+    currentPosition_ = wrap(currentPosition_ + (isNext ? 1 : -1));
+    showKey(textInfo, itemEnFace().infoKey.data());
     placerCartes(kCardMove);
 }
 
@@ -101,7 +110,7 @@ void GestionMagasin::placerCartes(double seconds) {
     for (int i = 0; i < kShopPositions; ++i) {
         GameObject* carte = cartes[static_cast<std::size_t>(i)];
         if (!carte) continue;
-        int d = wrap(i - currentPosition);
+        int d = wrap(i - currentPosition_);
         if (d > kShopPositions / 2) d -= kShopPositions;
         const float x = std::abs(d) <= 2 ? static_cast<float>(d) * kCardSpacing : (d < 0 ? -820.0f : 820.0f);
         const Vec3 at{x, kCardsY, 0};
@@ -126,202 +135,96 @@ void GestionMagasin::placerCartes(double seconds) {
     }
 }
 
-// An item bought shows so on its card instead of its price.
-void GestionMagasin::marquerPossedes() {
+// An item owned, or not for sale yet, says so on its card instead of its price.
+void GestionMagasin::marquerCartes() {
+    const auto& settings = engine().settings();
     for (int i = 0; i < kShopPositions; ++i) {
         GameObject* carte = cartes[static_cast<std::size_t>(i)];
         const auto& item = kShopItems[static_cast<std::size_t>(i)];
-        if (!carte || item.flag.empty()) continue;
-        const bool possede = flag(item.flag);
-        showObject(carte->child(magasin::articlePrix(i)), !possede);
-        showObject(carte->child(magasin::articleOr(i)), !possede);
-        showObject(carte->child(magasin::articlePossede(i)), possede);
+        if (!carte || item.opens != CardOpens::Purchase) continue;
+        const Verdict etat = progress::verdict(item, settings);
+        const bool sansPrix = etat == Verdict::Owned || etat == Verdict::ComingSoon;
+        showObject(carte->child(magasin::articlePrix(i)), !sansPrix);
+        showObject(carte->child(magasin::articleOr(i)), !sansPrix);
+        GameObject* etiquette = carte->child(magasin::articlePossede(i));
+        showObject(etiquette, sansPrix);
+        if (etiquette && sansPrix)
+            showKey(etiquette->getComponent<KeyedText>(),
+                    etat == Verdict::Owned ? "game.shop.possede" : "game.shop.bientot");
     }
 }
 
 void GestionMagasin::choisirArticle() {
     // A finger that swipes across the card in front turns the carousel rather than choosing it.
-    if (!isBlocageArrierePlanActive && swipeTermine()) return;
-    switch (currentPosition) {
-    case progress::kPositionPieces:
-        if (coins) coins->afficherMoreCoins();
+    if (!listeOuverte() && swipeTermine()) return;
+    switch (itemEnFace().opens) {
+    case CardOpens::MoreGold:
+        plusDOr();
         return;
-    case progress::kPositionMotifs:
+    case CardOpens::BoardList:
         activerPanelListePlateaux();
         return;
-    default:
-        break;
+    case CardOpens::Purchase:
+        montrerArticle();
+        return;
     }
-    montrerArticle();
 }
 
+// The purchase panel says what the rules say of the item in front; its button buys only what may be.
 void GestionMagasin::montrerArticle() {
-    afficherPanelAcheter(kShopItems[static_cast<std::size_t>(currentPosition)].price);
-    // The item's own check speaks last: a lock says more than a balance.
-    switch (currentPosition) {
-    case 1:
-        jePeuxJouerAvecUnAmiDajaPaye();
-        break;
-    case 2:
-        is3eFinalActivable();
-        break;
-    case 3:
-        chatDebloque();
-        break;
-    case 4:
-        isBossFinalActivable();
-        break;
-    case 7:
-        alerteVerteDebloque();
-        break;
-    default:
-        break;
-    }
-}
-
-void GestionMagasin::montrerDejaPaye() {
-    showKey(textMessageAchat, "game.shop.dejapaye");
-    showKey(textBtnDebloquer, "game.map.verrouiller");
-}
-
-void GestionMagasin::afficherPanelAcheter(int nbOApayer) {
-    const auto& item = kShopItems[static_cast<std::size_t>(currentPosition)];
+    const auto& item = itemEnFace();
+    const Verdict etat = progress::verdict(item, engine().settings());
     showObject(panelAcheter, true);
-    showKey(textTitreAchat, ("game.shop.titre" + std::to_string(currentPosition)).c_str());
-    if (textPrix) textPrix->text = bold(nbOApayer);
-    if (!item.flag.empty() && flag(item.flag)) {
-        montrerDejaPaye();
-        return;
-    }
-    montantApayer = nbOApayer;
-    showKey(textBtnDebloquer, "game.shop.debloquer");
-    isArticlePayable = progress::Wallet(engine().settings()).gold() >= nbOApayer;
-    showKey(textMessageAchat, isArticlePayable ? "game.shop.montantok" : "game.shop.montantnok");
-}
-
-void GestionMagasin::jePeuxJouerAvecUnAmiDajaPaye() {
-    jepeuxjoueravecamipayable = !flag(keys::JepeuxJouerAvecUnAmi);
-    if (!jepeuxjoueravecamipayable) montrerDejaPaye();
-}
-
-void GestionMagasin::is3eFinalActivable() {
-    is3eBossFinalActivale =
-        bossAchetable(keys::boss3ePaye, keys::isTroisiemeDefiActive, "game.shop.marchandbosslock");
-}
-
-void GestionMagasin::isBossFinalActivable() {
-    isBossFinalActivale =
-        bossAchetable(keys::boss4ePaye, keys::isQuatriemeDefiActive, "game.shop.bigbosslock");
-}
-
-// A boss is for sale once the boss before it is beaten, and only once.
-bool GestionMagasin::bossAchetable(std::string_view paye, std::string_view etapeAtteinte,
-                                   const char* verrou) {
-    if (flag(paye)) {
-        montrerDejaPaye();
-        return false;
-    }
-    if (flag(etapeAtteinte)) return true;
-    showKey(textMessageAchat, verrou);
-    showKey(textBtnDebloquer, "game.map.verrouiller");
-    return false;
-}
-
-void GestionMagasin::chatDebloque() {
-    if (flag(keys::chatPaye)) montrerDejaPaye();
-}
-
-void GestionMagasin::alerteVerteDebloque() {
-    if (flag(keys::alerteVertePaye)) montrerDejaPaye();
-}
-
-void GestionMagasin::acheter(std::string_view itemFlag) {
-    // The balance is asked again: it may have changed since the panel opened.
-    if (!progress::Wallet(engine().settings()).pay(montantApayer)) {
-        if (coins) coins->afficherMoreCoins();
-        return;
-    }
-    engine().settings().setString(itemFlag, "true");
-    marquerPossedes();
-    cacherPanel();
-    notifier("game.shop.articledebloque");
+    showKey(textTitreAchat, item.titleKey.data());
+    if (textPrix) textPrix->text = bold(item.price);
+    showKey(textMessageAchat, progress::messageKey(item, etat).data());
+    const bool achetable = etat == Verdict::Buyable || etat == Verdict::ShortOfGold;
+    showKey(textBtnDebloquer, achetable ? "game.shop.debloquer" : "game.map.verrouiller");
 }
 
 void GestionMagasin::actionDebloquer() {
-    const auto& item = kShopItems[static_cast<std::size_t>(currentPosition)];
-    auto plusDOr = [this] {
-        if (coins) coins->afficherMoreCoins();
-    };
-    switch (currentPosition) {
-    case 0:
-    case 7:
-        if (!isArticlePayable)
-            plusDOr();
-        else if (!flag(item.flag))
-            acheter(item.flag);
+    // The rules are asked again: the balance may have changed since the panel opened.
+    switch (progress::buy(itemEnFace(), engine().settings())) {
+    case Verdict::Buyable:
+        marquerCartes();
+        cacherPanel();
+        notifier("game.shop.articledebloque");
         break;
-    case 1:
-        if (!isArticlePayable)
-            plusDOr();
-        else if (jepeuxjoueravecamipayable)
-            acheter(item.flag);
-        break;
-    case 2:
-    case 4: {
-        const bool pret = currentPosition == 2 ? is3eBossFinalActivale : isBossFinalActivale;
-        if (pret && isArticlePayable)
-            acheter(item.flag);
-        else if (pret)
-            plusDOr();
-        break;
-    }
-    case progress::kPositionPieces:
+    case Verdict::ShortOfGold:
         plusDOr();
         break;
-    case progress::kPositionMotifs:
-        debloquerPlateau();
-        break;
-    default:
-        if (flag(item.flag))
-            montrerDejaPaye();
-        else if (!isArticlePayable)
-            plusDOr();
-        else
-            acheter(item.flag);
+    case Verdict::Owned:
+    case Verdict::Locked:
+    case Verdict::ComingSoon:
+        montrerArticle();
         break;
     }
     if (coins) coins->afficherOr();
 }
 
-void GestionMagasin::debloquerPlateau() {
-    const auto& board = kShopBoards[static_cast<std::size_t>(indicePositionPlateau)];
+void GestionMagasin::afficherInfo() {
+    afficherMessage(itemEnFace().infoKey.data());
+}
+
+void GestionMagasin::plusDOr() {
+    if (coins) coins->afficherMoreCoins();
+}
+
+void GestionMagasin::actionPlateau() {
+    const auto& board = plateauAffiche();
     auto& settings = engine().settings();
-    isPlateauPayable = progress::Wallet(settings).gold() - board.price > 0;
-    if (flag(board.name)) {
-        utiliserPlateau(indicePositionPlateau);
+    if (progress::use(board, settings)) {
+        cacherPanelListePlateaux();
         notifier("game.shop.plateauremplace");
         return;
     }
-    // A board leaves at least one gold in the purse.
-    if (!isPlateauPayable || !progress::Wallet(settings).spendGold(board.price)) {
-        if (coins) coins->afficherMoreCoins();
+    if (progress::buy(board, settings) != Verdict::Buyable) {
+        plusDOr();
         return;
     }
-    settings.setString(board.name, board.name);
-    settings.setString(keys::plateauSkin, board.name);
-    settings.setString(keys::couleurNbPion, board.couleur);
-    cacherPanel();
     notifier("game.shop.articledebloque");
-    isPlateauDejaActive = true;
-    showKey(textBtnPlateau, "game.shop.utiliserplateau");
-    PageChange(indicePositionPlateau);
-}
-
-void GestionMagasin::utiliserPlateau(int page) {
-    const auto& board = kShopBoards[static_cast<std::size_t>(page)];
-    engine().settings().setString(keys::plateauSkin, board.name);
-    engine().settings().setString(keys::couleurNbPion, board.couleur);
-    cacherPanelListePlateaux();
+    PageChange(page_);
+    if (coins) coins->afficherOr();
 }
 
 void GestionMagasin::cacherPanel() {
@@ -330,33 +233,25 @@ void GestionMagasin::cacherPanel() {
 
 void GestionMagasin::activerPanelListePlateaux() {
     showObject(panelListePlateaux, true);
-    isBlocageArrierePlanActive = true;
     PageChange(0);
 }
 
 void GestionMagasin::PageChange(int page) {
-    indicePositionPlateau = (page % progress::kBoardPages + progress::kBoardPages) % progress::kBoardPages;
-    const auto& board = kShopBoards[static_cast<std::size_t>(indicePositionPlateau)];
-    auto& settings = engine().settings();
-    prixPlateau = board.price;
-    isPlateauDejaActive = flag(board.name);
-    isPlateauPayable = progress::Wallet(settings).gold() - board.price > 0;
+    page_ = (page % progress::kBoardPages + progress::kBoardPages) % progress::kBoardPages;
+    const auto& board = plateauAffiche();
+    const auto& settings = engine().settings();
+    const Verdict etat = progress::verdict(board, settings);
     showKey(textTitrePlateau, board.titleKey.data());
     if (apercuPlateau) apercuPlateau->sprite = "plateaux/" + std::string(board.name);
     if (textPrixPlateau) textPrixPlateau->text = bold(board.price);
-    showKey(textEtatPlateau, isPlateauDejaActive ? "game.shop.dejapaye"
-                             : isPlateauPayable  ? "game.shop.montantok"
-                                                 : "game.shop.montantnok");
+    showKey(textEtatPlateau, progress::messageKey(etat).data());
     showObject(plateauEnUsage, settings.getString(keys::plateauSkin) == board.name);
-    if (textPage)
-        textPage->text =
-            std::to_string(indicePositionPlateau + 1) + " / " + std::to_string(progress::kBoardPages);
-    showKey(textBtnPlateau, isPlateauDejaActive ? "game.shop.utiliserplateau" : "game.shop.debloquer");
+    if (textPage) textPage->text = std::to_string(page_ + 1) + " / " + std::to_string(progress::kBoardPages);
+    showKey(textBtnPlateau, etat == Verdict::Owned ? "game.shop.utiliserplateau" : "game.shop.debloquer");
 }
 
 void GestionMagasin::cacherPanelListePlateaux() {
     showObject(panelListePlateaux, false);
-    isBlocageArrierePlanActive = false;
 }
 
 void GestionMagasin::afficherMessage(const char* key) {

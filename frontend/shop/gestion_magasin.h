@@ -3,6 +3,7 @@
 #include "frontend/shop/swipe_tracker.h"
 #include "platform/engine/component.h"
 #include "platform/engine/geometry.h"
+#include "progress/economy/shop_catalogue.h"
 
 #include <array>
 #include <optional>
@@ -19,15 +20,16 @@ namespace semailles::frontend {
 class GestionCoins;
 class KeyedText;
 
-// The shop: a carousel of items moved by swipes or buttons, the purchase panel, the board list with its
-// pager, the notifications and the purchase rules. Every purchase sets a stored flag.
+// The shop: a carousel of the catalogue's items moved by swipes or buttons, the purchase panel, the board
+// list with its pager and the notifications. What an item costs, whether it can be bought and what buying
+// it does are the economy's rules (progress/economy/shop_rules); the screen shows their verdicts.
 class GestionMagasin : public platform::Component {
   public:
     static constexpr float minSwipeDist = 50;   // pixels
     static constexpr double maxSwipeTime = 0.5; // seconds
 
     // Set by the scene.
-    std::array<platform::GameObject*, 13> cartes{};
+    std::array<platform::GameObject*, progress::kShopPositions> cartes{};
     KeyedText* textInfo = nullptr;
     platform::GameObject* panelAcheter = nullptr;
     KeyedText* textTitreAchat = nullptr;
@@ -48,58 +50,48 @@ class GestionMagasin : public platform::Component {
     KeyedText* textBulle = nullptr;
     platform::GameObject* doigt = nullptr;
     GestionCoins* coins = nullptr;
-    int positionDepart = 0;
 
     void start() override;
     void update() override;
 
-    void gestionAvancement(bool isNext) { avancerPerso(isNext); }
+    // The carousel turns by one card.
     void avancerPerso(bool isNext);
-    // The card of the current position was touched.
+    // The card in front was touched: its item's purchase panel, or the panel the card opens.
     void choisirArticle();
-    void afficherPanelAcheter(int nbOApayer);
-    void jePeuxJouerAvecUnAmiDajaPaye();
-    void is3eFinalActivable();
-    void chatDebloque();
-    void isBossFinalActivable();
-    void alerteVerteDebloque();
+    // The purchase panel's button: buys the item in front, or says why not.
     void actionDebloquer();
     void cacherPanel();
-    void activerPanelListePlateaux();
+    // The item in front's description in the bubble.
+    void afficherInfo();
+
     void PageChange(int page);
+    void pageSuivante() { PageChange(page_ + 1); }
+    void pagePrecedente() { PageChange(page_ - 1); }
+    // The board list's button: buys the board on show, or puts an owned one in use.
+    void actionPlateau();
     void cacherPanelListePlateaux();
+
     void afficherMessage(const char* key);
 
-    int currentPosition = 0;
-    int montantApayer = 0;
-    bool isArticlePayable = false;
-    bool jepeuxjoueravecamipayable = false;
-    bool is3eBossFinalActivale = false;
-    bool isBossFinalActivale = false;
-    int indicePositionPlateau = 0;
-    int prixPlateau = 0;
-    bool isPlateauPayable = false;
-    bool isPlateauDejaActive = false;
-    bool isBlocageArrierePlanActive = false;
-
   private:
+    const progress::ShopItem& itemEnFace() const;
+    const progress::ShopBoard& plateauAffiche() const;
+    bool listeOuverte() const;
     void lireToucher();
     // The horizontal distance of the quick swipe the current frame's touches end, if they end one.
     std::optional<float> swipeTermine() const;
     void placerCartes(double seconds);
-    void marquerPossedes();
-    // The purchase panel for the current item, with the item's own check.
+    // Each card shows its price, or that it is owned or not for sale yet.
+    void marquerCartes();
     void montrerArticle();
-    void montrerDejaPaye();
-    bool bossAchetable(std::string_view paye, std::string_view etapeAtteinte, const char* verrou);
-    void acheter(std::string_view flag);
-    void debloquerPlateau();
-    void utiliserPlateau(int page);
+    void activerPanelListePlateaux();
+    void plusDOr();
     void notifier(const char* key);
-    bool flag(std::string_view key) const;
     platform::Routine doigtAnime();
     platform::Routine montrerPendant(platform::GameObject* what, double seconds);
 
+    int currentPosition_ = 0;
+    int page_ = 0;
     SwipeTracker swipe_{minSwipeDist, maxSwipeTime};
     int orAffiche_ = 0;
     platform::RoutineId notificationId_{}, bulleId_{};

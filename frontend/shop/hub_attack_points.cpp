@@ -53,7 +53,7 @@ void addAttackPointsToHub(Scene& hub) {
         showKey(messageText, key);
     };
     Pub* video = &pub;
-    keyedButton(panel, "BtnVideoTemps", "game.map.videotemps", {0, 95, 0}, {400, 64},
+    keyedButton(panel, "BtnVideoTemps", "game.map.videotemps", {0, 95, 0}, {460, 64},
                 [video] { video->ShowPubTemps(); });
     keyedButton(panel, "BtnFermerAttente", "game.shop.fermer", {0, 170, 0}, {240, 56}, [g, messageText] {
         messageText->gameObject().setActive(false);

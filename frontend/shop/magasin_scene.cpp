@@ -43,28 +43,19 @@ GameObject& arrow(GameObject& parent, const std::string& name, const std::string
     return object;
 }
 
-// What a card shows of its item, by carousel position.
-constexpr std::array<const char*, progress::kShopPositions> kCardPictures{
-    "ui/undo",     "shop/ami",  "shop/marchand",       "shop/chat",
-    "shop/tyran",  "ui/gold",   "plateaux/bois zèbre", "shop/alerte",
-    "shop/rapide", "shop/defi", "shop/defi",           "shop/defi",
-    "shop/oeil",
-};
-
 void buildCards(GameObject& root, GestionMagasin& shop) {
     auto& carrousel = root.createChild("Carrousel");
     for (int i = 0; i < progress::kShopPositions; ++i) {
+        const progress::ShopItem& item = progress::kShopItems[static_cast<std::size_t>(i)];
         auto& card = picture(carrousel, m::article(i), "ui/panel", {0, 0, 0}, {250, 310});
-        keyedLabel(card, m::article(i) + "Titre", "game.shop.titre" + std::to_string(i), {0, -110, 0}, 26,
-                   {220, 70}, kInk);
-        const bool wide = i == progress::kPositionMotifs;
-        picture(card, m::article(i) + "Image", kCardPictures[static_cast<std::size_t>(i)], {0, 10, 0},
+        keyedLabel(card, m::article(i) + "Titre", std::string(item.titleKey), {0, -110, 0}, 26, {220, 70}, kInk);
+        const bool wide = item.opens == progress::CardOpens::BoardList;
+        picture(card, m::article(i) + "Image", std::string(item.picture), {0, 10, 0},
                 wide ? Vec2{200, 100} : Vec2{120, 120})
             .getComponent<Image>()
             ->raycastTarget = false;
-        const int price = progress::kShopItems[static_cast<std::size_t>(i)].price;
-        if (price > 0) {
-            auto& row = label(card, m::articlePrix(i), "<b>" + std::to_string(price) + "</b>", {14, 115, 0},
+        if (item.opens == progress::CardOpens::Purchase) {
+            auto& row = label(card, m::articlePrix(i), "<b>" + std::to_string(item.price) + "</b>", {14, 115, 0},
                               28, {150, 44});
             text(row)->color = kInk;
             picture(card, m::articleOr(i), "ui/gold", {-62, 115, 0}, {36, 36})
@@ -93,10 +84,7 @@ void buildPurchasePanel(GameObject& root, GestionMagasin& shop) {
                                                 {280, 66}, [&shop] { shop.actionDebloquer(); }));
     keyedButton(panel, m::BtnFermerAchat, "game.shop.fermer", {160, 140, 0}, {280, 66},
                 [&shop] { shop.cacherPanel(); });
-    keyedButton(panel, m::BtnInfoAchat, "game.shop.info", {250, -160, 0}, {130, 52}, [&shop] {
-        shop.afficherMessage(
-            progress::kShopItems[static_cast<std::size_t>(shop.currentPosition)].infoKey.data());
-    });
+    keyedButton(panel, m::BtnInfoAchat, "game.shop.info", {250, -160, 0}, {130, 52}, [&shop] { shop.afficherInfo(); });
 }
 
 void buildBoardList(GameObject& root, GestionMagasin& shop) {
@@ -119,11 +107,11 @@ void buildBoardList(GameObject& root, GestionMagasin& shop) {
     text(page)->color = kInk;
     shop.textPage = text(page);
     arrow(panel, m::BtnPagePrecedente, "ui/fleche_gauche", {-420, -70, 0},
-          [&shop] { shop.PageChange(shop.indicePositionPlateau - 1); });
+          [&shop] { shop.pagePrecedente(); });
     arrow(panel, m::BtnPageSuivante, "ui/fleche", {420, -70, 0},
-          [&shop] { shop.PageChange(shop.indicePositionPlateau + 1); });
+          [&shop] { shop.pageSuivante(); });
     shop.textBtnPlateau = caption(keyedButton(panel, m::BtnPlateau, "game.shop.debloquer", {-170, 260, 0},
-                                              {300, 66}, [&shop] { shop.actionDebloquer(); }));
+                                              {300, 66}, [&shop] { shop.actionPlateau(); }));
     keyedButton(panel, m::BtnFermerPlateaux, "game.shop.fermer", {170, 260, 0}, {300, 66},
                 [&shop] { shop.cacherPanelListePlateaux(); });
 }
@@ -142,7 +130,8 @@ void buildMoreCoins(GameObject& root, GestionCoins& coins, Pub& pub) {
         keyed(keyedLabel(panel, "TextFreeGoldTitre2", "game.freegold", {0, -95, 0}, 22, {560, 36}, kInk));
     picture(panel, "IconeFreeGold", "ui/gold", {-90, -10, 0}, {72, 72});
     coins.textNbFreeGold =
-        keyed(keyedLabel(panel, "TextNbFreeGold", "game.nbFreeGold", {40, -10, 0}, 34, {220, 56}, kInk));
+        // Beside the coin, not over it (the coin ends at -54).
+        keyed(keyedLabel(panel, "TextNbFreeGold", "game.nbFreeGold", {80, -10, 0}, 34, {240, 56}, kInk));
     coins.textBtnFreeGold = caption(keyedButton(panel, m::BtnFreeGold, "game.bntFreeGold", {0, 85, 0},
                                                 {340, 66}, [&pub] { pub.ShowRewardedAd(); }));
     keyedButton(panel, m::BtnFermerMoreCoins, "game.shop.fermer", {0, 165, 0}, {240, 56},
@@ -171,9 +160,9 @@ void registerMagasinScene(Engine& engine) {
 
         buildCards(root, shop);
         arrow(root, m::BtnArticlePrecedent, "ui/fleche_gauche", {-590, -40, 0},
-              [&shop] { shop.gestionAvancement(false); });
+              [&shop] { shop.avancerPerso(false); });
         arrow(root, m::BtnArticleSuivant, "ui/fleche", {590, -40, 0},
-              [&shop] { shop.gestionAvancement(true); });
+              [&shop] { shop.avancerPerso(true); });
         shop.textInfo =
             keyed(keyedLabel(root, m::TextInfoArticle, "game.shop.undo", {0, 190, 0}, 26, {1000, 80}));
         auto& doigt = picture(root, m::DoigtSwipe, "ui/doigt", {0, 0, 0}, {90, 110});

@@ -10,7 +10,8 @@
 #include "match/turn/partie_state.h"
 #include "match/turn/traitements_state.h"
 #include "platform/engine/engine.h"
-#include "progress/settings_keys.h"
+#include "progress/files/nom_en_ligne.h"
+#include "progress/files/utils_sauvegarde.h"
 
 #include <chrono>
 #include <ctime>
@@ -65,9 +66,15 @@ MatchRecord recordOfMatch(platform::Engine& engine, board::Side perdant) {
         record.names[1] = std::string(boss->nom);
     else if (config.isSinglePlayer())
         record.names[1] = engine.state<match::PartieState>().nompCpuGenere;
-    // This device's player goes by the games service's name when the match gave none.
+    // This device's player goes by its online name (the games service's, else its account's) when the match
+    // gave none; an opponent without a name is the computer that took the seat (a map attack nobody defended).
     std::string& localName = record.names[static_cast<std::size_t>(sideIndex(record.local))];
-    if (localName.empty()) localName = engine.settings().getString(progress::keys::pseudoJoueurFromGoogle);
+    if (localName.empty()) {
+        progress::UtilsSauvegarde files(engine.files(), engine.log(), engine.clock());
+        localName = progress::nomEnLigne(engine.settings(), files);
+    }
+    std::string& otherName = record.names[static_cast<std::size_t>(sideIndex(board::other(record.local)))];
+    if (config.isOnline() && otherName.empty()) otherName = engine.state<match::PartieState>().nompCpuGenere;
     for (const std::string& name : traitements.coupsDeLaPartie)
         if (auto hole = board::parseHoleName(name)) record.moves.push_back(*hole);
     const Position last{board.half(board::Side::Humain), board.half(board::Side::Bot)};

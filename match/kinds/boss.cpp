@@ -15,14 +15,16 @@ namespace {
 const std::array<Boss, 4> kBoss{{
     {Plan::General, "Kibozo", Mode::Avion, "PartieGeneral", Strategie::General, keys::give250, 250,
      keys::isDeuxiemeDefiActive, Classement::Kibozo, &Achievements::victoireFaceAuGeneral,
-     "HistoireLoukouza"},
+     "HistoireLoukouza", ""},
     {Plan::Griot, "Loukouza", Mode::NdiriNaMo, "PartieGriot", Strategie::Griot, keys::give500, 500,
      keys::isTroisiemeDefiActive, Classement::Loukouza, &Achievements::victoireFaceAloukouza,
-     "HistoireMakoko"},
+     "HistoireMakoko", "game.echange.griot"},
     {Plan::Marchand, "Makoko", Mode::Avion, "PartieMarchand", Strategie::Makoko, keys::give750, 750,
-     keys::isQuatriemeDefiActive, Classement::Makoko, &Achievements::victoireFaceAMakoko, "HistoireVeyzo"},
+     keys::isQuatriemeDefiActive, Classement::Makoko, &Achievements::victoireFaceAMakoko, "HistoireVeyzo",
+     ""},
     {Plan::BigBoss, "Veyzo", Mode::NdiriNaMo, "PartieBigBoss", Strategie::Makoko, keys::give1000, 1000,
-     keys::isFinModeHistoire, Classement::Veyzo, &Achievements::victoireFaceAVeyzo, "HistoireFin"},
+     keys::isFinModeHistoire, Classement::Veyzo, &Achievements::victoireFaceAVeyzo, "HistoireFin",
+     "game.echange.bigboss"},
 }};
 
 } // namespace

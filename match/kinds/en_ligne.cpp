@@ -69,7 +69,7 @@ std::string EnLigne::passerLaMain(Side aJouer) const {
     SideRegistry& distant = registry(e, rouge ? Side::Bot : Side::Humain);
     local.activerColliders();
     distant.desactiverColliders();
-    return registry(e, aJouer).nomJoueurOnline + " " + tp_.cle("game.yourturn");
+    return registry(e, aJouer).nomJoueurOnline + tp_.cle("game.yourturn");
 }
 
 // Each device books its own side: the master the "humain" side, the other device the "bot" side.

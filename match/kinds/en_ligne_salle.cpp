@@ -219,7 +219,7 @@ void PunBantolu::quiCommenceAjouer(int qui) {
     const Side premier = qui == 0 ? Side::Humain : Side::Bot;
     state<MatchBoard>().setToMove(premier);
     tp().AffichageQuiDoitJouer(qui, 5,
-                               registry(engine(), premier).nomJoueurOnline + " " + cle("game.yourstart"));
+                               registry(engine(), premier).nomJoueurOnline + cle("game.yourstart"));
 }
 
 void PunBantolu::majInfoProfil(const std::vector<RoomValue>& args) {

@@ -119,6 +119,8 @@ void GestionnaireTutoriel::fermerTrou(int i) {
 void GestionnaireTutoriel::coupCommence() {
     for (auto* fleche : flechesSens)
         montrer(fleche, false);
+    // The hole has been played: its name goes with its arrow.
+    if (textTrouAJouer) textTrouAJouer->text.clear();
     if (indiceTexteAutomatique == 6 || indiceTexteAutomatique == 7) montrer(grand, false);
 }
 
@@ -151,7 +153,9 @@ void GestionnaireTutoriel::evenementAutomatique() {
         break;
     case 4:
     case 7:
+        // One next button at a time: the lower one while the middle of the board is busy.
         montrer(btnSuite2, true);
+        montrer(btnSuite, false);
         break;
     case 5:
         offrirTrou(2);
@@ -226,6 +230,7 @@ void GestionnaireTutoriel::gestionBouton() {
         if (textBulleExplicative2) textBulleExplicative2->text = cle("game.complementtuto9");
         montrer(bulleExplicative2, true);
         montrer(btnSuite2, false);
+        montrer(btnSuite, true);
         ++indiceTexte;
         break;
     case 14:

@@ -52,7 +52,8 @@ class MatchRules {
     }
     // After each move: the side that has lost, once the match is over.
     virtual std::optional<board::Side> perdant(const MatchBoard& board) const;
-    // The move passes to `aJouer`: what this kind readies for it, and the message announcing it.
+    // The move passes to `aJouer`: what this kind readies for it, and the message announcing it; empty when
+    // the kind announces the turn itself later.
     virtual std::string passerLaMain(board::Side aJouer) const = 0;
     // The who-plays message for `side` is over: what the kind starts for that turn (the online move timer).
     virtual void tourAnnonce(board::Side side) const { (void)side; }

@@ -212,7 +212,7 @@ std::string ModeChallenge::reserver(bool perdu) const {
     if (n == 5) afficherScore("(+" + std::to_string(kBonusVictoire) + ")");
     const std::string pseudo = settings.getString(keys::pseudoJoueurFromGoogle);
     const std::string message =
-        pseudo.empty() ? tp_.cle("game.player1Gagne") : pseudo + " " + tp_.cle("game.yourvictoiry");
+        pseudo.empty() ? tp_.cle("game.player1Gagne") : pseudo + tp_.cle("game.yourvictoiry");
     ecrire(e, jeu::TextResultat, message);
     return message;
 }

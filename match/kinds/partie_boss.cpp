@@ -35,14 +35,9 @@ namespace {
 // The General's stores, hole (0, 0) of each side.
 constexpr platform::Color kCouleurReserve{0x31 / 255.0f, 0x83 / 255.0f, 0xC1 / 255.0f, 1};
 constexpr board::HoleCoord kReserve{0, 0};
-// The griot gives up swapping the boards once the player has lost to him this many times (counted from 1).
-constexpr int kLoukouzaWinsSansEchange = 4;
-// A side whose total is at most this is losing: the human never again gets a swap, the boss gets one.
-constexpr int kHumainMene = 15;
-constexpr int kBossMene = 22;
 
 bool humainMene(const MatchBoard& board) {
-    return board.total(Side::Humain) <= kHumainMene;
+    return board.total(Side::Humain) <= kEchangeTotalHumain;
 }
 
 } // namespace
@@ -120,16 +115,14 @@ bool PartieBoss::echangeAutorise() const {
     auto& e = tp_.engine();
     const auto& aventure = e.state<AventureState>();
     if (aventure.coupJoueAvantChangement != 0 || aventure.isHumainDejaMene) return false;
-    if (e.state<MatchBoard>().total(Side::Bot) > kBossMene) return false;
-    if (&boss_ == &bossGriot()) return e.settings().getInt(keys::LoukouzaWins) < kLoukouzaWinsSansEchange;
-    return &boss_ == &bossBigBoss();
+    if (boss_.texteEchange.empty() || e.state<MatchBoard>().total(Side::Bot) > kEchangeTotalBoss) return false;
+    return &boss_ != &bossGriot() || e.settings().getInt(keys::LoukouzaWins) < kEchangeLoukouzaWins;
 }
 
 std::string PartieBoss::passerLaMain(Side aJouer) const {
     auto& e = tp_.engine();
     auto& aventure = e.state<AventureState>();
-    const bool echangeur = &boss_ == &bossGriot() || &boss_ == &bossBigBoss();
-    if (echangeur && humainMene(e.state<MatchBoard>())) aventure.isHumainDejaMene = true;
+    if (!boss_.texteEchange.empty() && humainMene(e.state<MatchBoard>())) aventure.isHumainDejaMene = true;
     if (aJouer == Side::Bot) {
         const std::string message = messageBoss("game.yourturn");
         if (&boss_ == &bossBigBoss() && aventure.effets)
@@ -194,11 +187,18 @@ std::string PartieBoss::reserver(bool perdu) const {
     auto& aventure = e.state<AventureState>();
     const bool bigBoss = &boss_ == &bossBigBoss();
     if (bigBoss && aventure.effets) aventure.effets->detruireInstancePrefabAnimationStorm();
+    // Taking on the fourth boss is the quest, won or lost.
+    if (bigBoss) validerSiTenue(e, 23, true, 24);
     if (perdu) {
         progress::Record(settings).defaite();
+        // A defeat on time is no defeat on the board: the panel says which.
+        if (aventure.tempsEpuise)
+            ecrire(e, jeu::TextRaisonResultat, tp_.cle("game.marchand.tempsepuise"));
+        else if (aventure.isFinTempsAtteint && !board::classicLoser(e.state<MatchBoard>().half(Side::Humain),
+                                                                    e.state<MatchBoard>().half(Side::Bot)))
+            ecrire(e, jeu::TextRaisonResultat, tp_.cle("game.marchand.horlogeepuisee"));
         if (&boss_ == &bossGriot())
             settings.setInt(keys::LoukouzaWins, settings.getInt(keys::LoukouzaWins) + 1);
-        if (bigBoss) validerSiTenue(e, 23, true, 24);
         return messageBoss("game.yourvictoiry");
     }
     progress::Record(settings).victoire();
@@ -216,7 +216,7 @@ std::string PartieBoss::reserver(bool perdu) const {
     }
     if (aventure.effets) aventure.effets->animationNbGold(gain, boss_.sceneApresVictoire);
     const std::string pseudo = settings.getString(keys::pseudoJoueurFromGoogle);
-    return pseudo.empty() ? tp_.cle("game.player1Gagne") : pseudo + " " + tp_.cle("game.yourvictoiry");
+    return pseudo.empty() ? tp_.cle("game.player1Gagne") : pseudo + tp_.cle("game.yourvictoiry");
 }
 
 } // namespace semailles::match

@@ -55,7 +55,7 @@ board::HalfBoard SurCetAppareil::disposition(Side side, board::Draw&) const {
 
 std::string SurCetAppareil::annonceJoueur1Commence() const {
     const std::string pseudo = tp_.engine().settings().getString(keys::pseudoJoueurFromGoogle);
-    return pseudo.empty() ? tp_.cle("game.youstartplayer1") : pseudo + " " + tp_.cle("game.yourstart");
+    return pseudo.empty() ? tp_.cle("game.youstartplayer1") : pseudo + tp_.cle("game.yourstart");
 }
 
 void SurCetAppareil::apresCapture(Side mover, int seeds, int colonneAdverse) const {
@@ -70,7 +70,7 @@ void SurCetAppareil::apresCapture(Side mover, int seeds, int colonneAdverse) con
 
 std::string SurCetAppareil::messageJoueur1() const {
     const std::string pseudo = tp_.engine().settings().getString(keys::pseudoJoueurFromGoogle);
-    return pseudo.empty() ? tp_.cle("game.player1Joue") : pseudo + " " + tp_.cle("game.yourturn");
+    return pseudo.empty() ? tp_.cle("game.player1Joue") : pseudo + tp_.cle("game.yourturn");
 }
 
 void ContreOrdinateur::preparerCotes(GestionnairePartie&) const {
@@ -116,7 +116,7 @@ std::string ContreOrdinateur::reserver(bool perdu) const {
     tp_.animationNbGold_2(kOrVictoire);
     tp_.gestionFinMap(tp_.engine().state<MatchConfig>().spec.attack);
     const std::string pseudo = settings.getString(keys::pseudoJoueurFromGoogle);
-    return pseudo.empty() ? tp_.cle("game.player1Gagne") : pseudo + " " + tp_.cle("game.yourvictoiry");
+    return pseudo.empty() ? tp_.cle("game.player1Gagne") : pseudo + tp_.cle("game.yourvictoiry");
 }
 
 void CarteContreOrdinateur::premierTire(Side premier) const {

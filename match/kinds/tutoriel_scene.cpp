@@ -52,8 +52,9 @@ void construireGuide(platform::Scene& scene) {
 
     guide.petit = &image(ui, jeu::Petit, {560, 360}, {780, 74}, "ui/panel");
     guide.textComp = texteEncre(*guide.petit, jeu::TextComp, {0, 0}, {740, 64}, 22);
-    guide.grand = &image(ui, jeu::Grand, {640, 100}, {1080, 160}, "ui/panel");
-    guide.textGrand = texteEncre(*guide.grand, jeu::TextGrand, {0, 0}, {1020, 140}, 26);
+    // Above the opponent's back row, between the two name plates: the guide talks about those rows.
+    guide.grand = &image(ui, jeu::Grand, {640, 50}, {700, 96}, "ui/panel");
+    guide.textGrand = texteEncre(*guide.grand, jeu::TextGrand, {0, 0}, {620, 84}, 20);
     guide.grand->setActive(false);
 
     guide.btnSuite = &bouton(ui, jeu::BtnSuite, {1070, 360}, {230, 58}, "ui/button", jeu::TextTapToContinue,
@@ -72,17 +73,18 @@ void construireGuide(platform::Scene& scene) {
     guide.textBulleExplicative1 =
         texteEncre(*guide.bulleExplicative1, jeu::TextBulleExplicative1, {0, -4}, {420, 100}, 20);
     guide.bulleExplicative1->setActive(false);
-    // The anchors: the picked hole, the sowing, the back row's relay, the skip, the facing holes, the
-    // capturing hole, the opponent's rows.
+    // The anchors: the picked hole (beside it, clear of the next button), the sowing, the back row's relay,
+    // the skip, the facing holes, the capturing hole, and under the board's middle while the opponent's rows
+    // are looked at.
     guide.positionBulle1 = {{{},
                              {},
-                             {960, 372, 0},
+                             {690, 372, 0},
                              {640, 372, 0},
                              {560, 648, 0},
                              {300, 372, 0},
                              {445, 210, 0},
                              {900, 648, 0},
-                             {640, 210, 0}}};
+                             {640, 648, 0}}};
     guide.bulleExplicative2 = &image(ui, jeu::BulleExplicative2, {640, 300}, {520, 120}, "tutoriel/bulle");
     guide.textBulleExplicative2 =
         texteEncre(*guide.bulleExplicative2, jeu::TextBulleExplicative2, {0, -4}, {480, 100}, 20);

@@ -34,7 +34,7 @@ void TraitementsPartages::finDePartie(Side perdant) {
     progress::Record record(settings);
     record.ouvrir();
     verificationCapture(e, state<TraitementsState>().nbTour);
-    if (hooks.achievements) hooks.achievements->victoiresEtNiveau(record.victoires());
+    const int victoiresAvant = record.victoires();
 
     const bool local = !state<MatchConfig>().isOnline() || state<OnlineState>().isRouge;
     // The kind's loser test decides; the classic one names "humain" exactly when it has no playable hole.
@@ -42,6 +42,9 @@ void TraitementsPartages::finDePartie(Side perdant) {
     ecrire(jeu::TextResultat, cle((local ? perdu : state<Bot>().aijePerdu()) ? "game.youloose" : "game.youwin"));
     if (!perdu && regles().comptePionsPris()) settings.setInt(keys::nbPionPionPris, state<Humain>().getClone().total());
     const std::string message = regles().reserver(perdu);
+    // The wins' achievements read the count once this match's win is booked.
+    if (hooks.achievements && record.victoires() > victoiresAvant)
+        hooks.achievements->victoiresEtNiveau(record.victoires());
     AffichageQuiDoitJouer(perdant == Side::Humain ? 1 : 0, 1, message);
     if (hooks.archive) hooks.archive->archiverPartie(perdant);
 

@@ -8,6 +8,7 @@
 #include "match/scene/jeu_names.h"
 #include "match/scene/jeu_scene.h"
 #include "match/scene/scene_objects.h"
+#include "match/seams/text_lookup.h"
 #include "match/turn/gestionnaire_partie.h"
 #include "match/turn/traitements_partages.h"
 #include "platform/engine/engine.h"
@@ -37,7 +38,7 @@ GameObject& decor(GameObject& parent, std::string nom, platform::Vec2 at, platfo
     return o;
 }
 
-void construireEffets(platform::Scene& scene) {
+void construireEffets(platform::Scene& scene, const Boss& boss, const MatchTexts& textes) {
     // Over the seeds, under the panels; never in the way of a touch.
     GameObject& orages = scene.createObject(jeu::Orages);
     orages.sortOrder = 2;
@@ -46,7 +47,11 @@ void construireEffets(platform::Scene& scene) {
     GameObject& effets = scene.createObject(jeu::CoupJoueAvantChangementPanel + std::string("Racine"));
     effets.sortOrder = 3;
     decor(effets, jeu::ParticuleExplosionGriot, {640, 360}, {620, 620}, "effets/explosion");
-    decor(effets, jeu::CoupJoueAvantChangementPanel, {640, 360}, {260, 150}, "effets/echange");
+    GameObject& panneau = decor(effets, jeu::CoupJoueAvantChangementPanel, {640, 360}, {560, 260}, "effets/echange");
+    // Under the arrows, why the boards are swapped.
+    if (!boss.texteEchange.empty())
+        label(panneau, jeu::TexteEchange, {0, 62}, {510, 120}, 22).getComponent<platform::Text>()->text =
+            textes.get(boss.texteEchange);
 
     GameObject& horloge = scene.createObject(jeu::Horloge);
     horloge.sortOrder = 3;
@@ -64,7 +69,7 @@ void construireEffets(platform::Scene& scene) {
 
 void registerBossScenes(platform::Engine& engine) {
     for (const Boss* boss : {&bossGeneral(), &bossGriot(), &bossMarchand(), &bossBigBoss()})
-        engine.registry().add(std::string(boss->scene), [](platform::Scene& scene) {
+        engine.registry().add(std::string(boss->scene), [&engine, boss](platform::Scene& scene) {
             construirePlateau(scene, nomPionHistoire);
             platform::GameObject& gestion = scene.createObject(jeu::Gestionnaires);
             auto& tp = gestion.addComponent<TraitementsPartages>();
@@ -72,7 +77,7 @@ void registerBossScenes(platform::Engine& engine) {
             auto& gp = gestion.addComponent<GestionnairePartie>(tp);
             auto& boutons = gestion.addComponent<GestionBoutons>();
             construireInterface(scene, tp, gp, boutons);
-            construireEffets(scene);
+            construireEffets(scene, *boss, engine.state<MatchTexts>());
         });
 }
 

@@ -131,7 +131,8 @@ void construireInterface(platform::Scene& scene, TraitementsPartages& tp, Gestio
 
     GameObject& rejouer = panneauModal(scene, jeu::PanelRejouer, {640, 340}, 6);
     texteDePanneau(rejouer, jeu::TextResultat, {0, -115}, {600, 50}, 34);
-    texteDePanneau(rejouer, jeu::TextRejouer, {0, -50}, {600, 50}, 28);
+    texteDePanneau(rejouer, jeu::TextRaisonResultat, {0, -60}, {560, 56}, 20);
+    texteDePanneau(rejouer, jeu::TextRejouer, {0, 0}, {600, 50}, 28);
     bouton(rejouer, jeu::BoutonOuiRejouer, {-120, 90}, {200, 72}, "ui/button", jeu::TextOuiRejouer, [&boutons] {
         boutons.Rejouer();
     });

@@ -2,6 +2,7 @@
 
 #include "match/config/map_match.h"
 #include "match/config/match_config.h"
+#include "match/kinds/challenges.h"
 #include "match/rewards/efficiency_record.h"
 #include "match/rewards/quest_checks.h"
 #include "match/seams/online_match.h"
@@ -13,6 +14,7 @@
 #include "progress/files/utils_sauvegarde.h"
 #include "progress/settings_keys.h"
 
+#include <array>
 #include <charconv>
 
 namespace semailles::match {
@@ -21,6 +23,10 @@ namespace keys = progress::keys;
 using board::Plan;
 
 namespace {
+
+// How each challenge's computer plays, challenges 1 to 6: very easy, easy, the depth-5 search, the give-away
+// (which avoids captures), the depth-5 search twice more.
+constexpr std::array<int, 6> kNiveauDuChallenge{1, 3, 5, 1, 5, 5};
 
 std::string levelName(int niveau) {
     if (niveau == 1) return "game.veryeasy";
@@ -113,7 +119,8 @@ void StatFinPartie::niveauOrdinateur() {
     }
     int niveau = settings.hasKey(keys::niveauIa) ? settings.getInt(keys::niveauIa) : 0;
     if (config.isModeMap()) niveau = config.spec.level;
-    if (config.isModeChallenge() && (config.spec.challenge == 3 || config.spec.challenge == 5)) niveau = 5;
+    // A challenge's computer is the challenge's own, not the classic level the record follows.
+    if (config.isModeChallenge()) niveau = kNiveauDuChallenge[challenge(config.spec.challenge).numero - 1];
     write(textNiveauIa,
           t("game.cpulevel") + " : " + std::to_string(niveau) + " (" + t(levelName(niveau)) + ")");
 }

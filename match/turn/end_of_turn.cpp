@@ -41,7 +41,8 @@ void TraitementsPartages::jemeCouche(Side side) {
 
     const auto perdant = rules.perdant(state<MatchBoard>());
     if (perdant && !state<PartieState>().partieTerminee) {
-        finDePartie(*perdant);
+        // The booking is stored as one: counters, scores, gold, quests and a boss's reward together.
+        e.settings().transaction([&] { finDePartie(*perdant); });
     } else if (!perdant) {
         const Side aJouer = board::other(side);
         // A star is for one turn of the player: gone once the other side is to move.
@@ -49,7 +50,9 @@ void TraitementsPartages::jemeCouche(Side side) {
             for (int c = 0; c < board::kColumns; ++c) montrer(jeu::Etoile(c), false);
             state<TraitementsState>().isEtoileStillActivate = false;
         }
-        AffichageQuiDoitJouer(aJouer == Side::Humain ? 0 : 1, kAnnonceDuTour, rules.passerLaMain(aJouer));
+        // No message: the kind announces the turn itself once it is ready (a boss's swap shown first).
+        std::string annonce = rules.passerLaMain(aJouer);
+        if (!annonce.empty()) AffichageQuiDoitJouer(aJouer == Side::Humain ? 0 : 1, kAnnonceDuTour, std::move(annonce));
     }
     monterJauge(side);
     if (!config.isTuto()) {

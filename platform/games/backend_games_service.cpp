@@ -154,7 +154,7 @@ void BackendGamesService::read(const std::string& boardId, int count, std::funct
                            done(boards_.get(boardId));
                            return;
                        }
-                       boards_.keep(boardId, *board);
+                       boards_.keep(boardId, *board, count);
                        // The backend answers again: what waited goes now, and the list is read once more to
                        // show it.
                        if (!afterPosts && signedIn() && !pending_.empty()) {

@@ -61,9 +61,13 @@ GamesService::Board KeptBoards::get(const std::string& boardId) const {
     return readBoard(all[boardId]).value_or(GamesService::Board{});
 }
 
-void KeptBoards::keep(const std::string& boardId, const GamesService::Board& board) {
+void KeptBoards::keep(const std::string& boardId, const GamesService::Board& board, int asked) {
     Json all = readAll(files_);
-    all[boardId] = boardJson(board);
+    GamesService::Board kept = board;
+    if (all.contains(boardId))
+        if (auto before = readBoard(all[boardId]); before && before->top.size() > static_cast<std::size_t>(asked))
+            kept.top = std::move(before->top);
+    all[boardId] = boardJson(kept);
     files_.write(kFile, all.dump());
 }
 

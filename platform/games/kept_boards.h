@@ -17,7 +17,9 @@ class KeptBoards {
   public:
     explicit KeptBoards(PrivateFiles& files) : files_(files) {}
     GamesService::Board get(const std::string& boardId) const;
-    void keep(const std::string& boardId, const GamesService::Board& board);
+    // A board read with `asked` rows. A read of fewer rows than are kept (the sign-in asks for one, to learn
+    // the player's own) updates the player's own row only: the list stays the last longer one read, whole.
+    void keep(const std::string& boardId, const GamesService::Board& board, int asked);
 
   private:
     PrivateFiles& files_;

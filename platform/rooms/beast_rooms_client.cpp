@@ -80,6 +80,8 @@ public:
     virtual void send(std::string text) = 0;
     // Asked by the game: close politely and report nothing.
     virtual void close() = 0;
+    // The TCP socket under the link, -1 before it is connected or once it is closed.
+    virtual int descriptor() = 0;
 };
 
 // A link over plain TCP (ws://) or over TLS (wss://), which checks the service's certificate
@@ -110,6 +112,11 @@ public:
         if (!open_ || closing_) return;
         queue_.push_back(std::move(text));
         if (!writing_) writeNext();
+    }
+
+    int descriptor() override {
+        auto& socket = beast::get_lowest_layer(ws_).socket();
+        return open_ && !closing_ && socket.is_open() ? static_cast<int>(socket.native_handle()) : -1;
     }
 
     void close() override {
@@ -309,6 +316,10 @@ void BeastRoomsClient::redirect(const std::string& node) {
 
 std::string BeastRoomsClient::proofFor(const std::string& userId) const {
     return impl_->options.proof ? impl_->options.proof(userId) : std::string();
+}
+
+int BeastRoomsClient::socketToWatch() const {
+    return impl_->link ? impl_->link->descriptor() : -1;
 }
 
 void BeastRoomsClient::poll() {

@@ -31,6 +31,7 @@ public:
     BeastRoomsClient& operator=(const BeastRoomsClient&) = delete;
 
     void poll() override;
+    int socketToWatch() const override;
 
 private:
     void openTransport() override;

@@ -11,9 +11,17 @@ Viewport fitPicture(int screenWidth, int screenHeight) {
     return {(w - width) / 2, 0, width, h};
 }
 
+Affine2 canvasToScreen(const Viewport& v) {
+    const float k = v.width / canvasWidth;
+    if (v.turned) return {-k, 0, 0, -k, v.x + v.width, v.y + v.height};
+    return {k, 0, 0, k, v.x, v.y};
+}
+
 Vec2 screenToCanvasUnbounded(const Viewport& v, float x, float y) {
     if (v.width <= 0 || v.height <= 0) return {};
-    return {(x - v.x) * canvasWidth / v.width, (y - v.y) * canvasHeight / v.height};
+    Vec2 p{(x - v.x) * canvasWidth / v.width, (y - v.y) * canvasHeight / v.height};
+    if (v.turned) p = {canvasWidth - p.x, canvasHeight - p.y};
+    return p;
 }
 
 std::optional<Vec2> screenToCanvas(const Viewport& v, float x, float y) {

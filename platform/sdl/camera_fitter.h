@@ -9,11 +9,16 @@ namespace semailles::platform::sdl {
 inline constexpr int canvasWidth = 1280;
 inline constexpr int canvasHeight = 720;
 
-// Where the 16:9 picture sits in a screen, in the screen's pixels.
+// Where the 16:9 picture sits in a screen, in the screen's pixels, and whether it is shown half a turn
+// round (its top-left corner at the bottom right).
 struct Viewport {
     float x = 0, y = 0, width = canvasWidth, height = canvasHeight;
+    bool turned = false;
     friend bool operator==(const Viewport&, const Viewport&) = default;
 };
+
+// Canvas pixels to the screen's, turned or not.
+Affine2 canvasToScreen(const Viewport& viewport);
 
 // Fits the picture as CameraFitter does: with r = (w / h) / (16 / 9), a screen narrower than
 // 16:9 (r < 1) keeps the full width and a height of r, centred between bars above and below;

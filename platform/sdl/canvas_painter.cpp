@@ -33,8 +33,7 @@ void CanvasPainter::paint(SDL_Renderer* renderer, const Engine& engine, const Po
     SDL_Rect clip{static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y)),
                   static_cast<int>(std::lround(v.width)), static_cast<int>(std::lround(v.height))};
     SDL_RenderSetClipRect(renderer, &clip);
-    float k = v.width / canvasWidth;
-    const Affine2 canvasToTarget{k, 0, 0, k, v.x, v.y};
+    const Affine2 canvasToTarget = canvasToScreen(v);
     if (!stillLayer_) {
         scene_.draw(renderer, engine, feedback, canvasToTarget);
         SDL_RenderSetClipRect(renderer, nullptr);

@@ -37,6 +37,13 @@ LocalRect labelRect(Vec2 size, int width, int height, float pixelsPerUnit, LineA
 // The caret blinks at the end of the typed text, twice a second.
 bool caretOn(const Engine& engine) { return (engine.realNow() / 500'000) % 2 == 0; }
 
+// On a picture shown half a turn round (its y axis going up the target) nobody sits across the table:
+// a text that would read upside down is drawn upright in its own box.
+Affine2 textMatrix(const Affine2& m, bool pictureTurned) {
+    if (!pictureTurned || m.d >= 0) return m;
+    return Affine2{-1, 0, 0, -1, 0, 0}.then(m);
+}
+
 Color times(Color c, float k) { return {std::min(1.0f, c.r * k), std::min(1.0f, c.g * k), std::min(1.0f, c.b * k), c.a}; }
 
 } // namespace
@@ -95,13 +102,15 @@ void SceneRenderer::collectObject(const GameObject& object, const Engine& engine
 void SceneRenderer::drawItems(SDL_Renderer* renderer, const Engine& engine, const PointerFeedback& feedback,
                               const Affine2& canvasToTarget, std::span<const DrawItem> items) {
     float k = std::max(0.01f, axisScale(canvasToTarget.a, canvasToTarget.b));
-    for (const DrawItem& item : items) drawObject(renderer, engine, feedback, k, item);
+    const bool turned = canvasToTarget.d < 0;
+    for (const DrawItem& item : items) drawObject(renderer, engine, feedback, k, turned, item);
 }
 
 void SceneRenderer::drawObject(SDL_Renderer* renderer, const Engine& engine, const PointerFeedback& feedback,
-                               float k, const DrawItem& item) {
+                               float k, bool turned, const DrawItem& item) {
     const GameObject& object = *item.object;
     const Affine2& m = item.toTarget;
+    const Affine2 upright = textMatrix(m, turned);
     Vec2 size = object.transform.size;
     auto* control = object.getComponent<Selectable>();
     bool usable = control && control->enabled();
@@ -122,7 +131,8 @@ void SceneRenderer::drawObject(SDL_Renderer* renderer, const Engine& engine, con
         px = labels_.fittingSize(text->text, px, width, static_cast<int>(std::lround(size.y * k)));
         auto label = labels_.label(renderer, text->text, px, width, align);
         if (label.texture)
-            drawRect(renderer, label.texture, m, labelRect(size, label.width, label.height, k, align, 0), text->color);
+            drawRect(renderer, label.texture, upright, labelRect(size, label.width, label.height, k, align, 0),
+                     text->color);
     }
 
     if (auto* field = dynamic_cast<InputField*>(control); field && field->enabled()) {
@@ -133,10 +143,10 @@ void SceneRenderer::drawObject(SDL_Renderer* renderer, const Engine& engine, con
         auto label = labels_.label(renderer, empty ? field->placeholder : field->displayText(), px, 0, LineAlign::Left);
         float padding = 12;
         LocalRect at = labelRect(size, label.width, label.height, k, LineAlign::Left, padding);
-        if (label.texture) drawRect(renderer, label.texture, m, at, ink);
+        if (label.texture) drawRect(renderer, label.texture, upright, at, ink);
         if (engine.pointer().focusedField() == field && caretOn(engine)) {
             float x = -size.x / 2 + padding + (empty ? 0 : static_cast<float>(label.width) / k) + 1;
-            drawRect(renderer, nullptr, m, {x, -fontSize * 0.6f, x + 2, fontSize * 0.6f}, {0.1f, 0.1f, 0.1f, 1});
+            drawRect(renderer, nullptr, upright, {x, -fontSize * 0.6f, x + 2, fontSize * 0.6f}, {0.1f, 0.1f, 0.1f, 1});
         }
     }
 }

@@ -33,7 +33,7 @@ struct DrawItem {
 
 // Draws the engine's scene tree onto the renderer's current target, canvas pixels placed by
 // `canvasToTarget`: roots in draw order, each object's picture, then its label or input
-// field, then its children.
+// field, then its children. A picture turned half a turn round draws every text upright.
 class SceneRenderer {
 public:
     SceneRenderer(SpriteCache& sprites, LabelPainter& labels) : sprites_(sprites), labels_(labels) {}
@@ -50,7 +50,7 @@ private:
     void collectObject(const GameObject& object, const Engine& engine, const PointerFeedback& feedback,
                        const Affine2& canvasToTarget, std::vector<DrawItem>& out) const;
     void drawObject(SDL_Renderer* renderer, const Engine& engine, const PointerFeedback& feedback, float pixelsPerUnit,
-                    const DrawItem& item);
+                    bool pictureTurned, const DrawItem& item);
 
     SpriteCache& sprites_;
     LabelPainter& labels_;

@@ -3,6 +3,7 @@
 #include "platform/engine/engine.h"
 #include "platform/sdl/camera_fitter.h"
 #include "platform/sdl/canvas_painter.h"
+#include "platform/engine/picture_turn.h"
 
 #include <SDL_image.h>
 
@@ -24,7 +25,9 @@ bool writeScreenshot(Engine& engine, const std::filesystem::path& pictures, cons
     // Made after the renderer so that its textures go before it.
     auto painter = CanvasPainter::create(pictures, error);
     if (!painter) return false;
-    painter->paint(renderer.get(), engine, {});
+    Viewport viewport;
+    viewport.turned = pictureTurned(engine);
+    painter->paint(renderer.get(), engine, {}, viewport);
     SDL_RenderPresent(renderer.get());
     if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
         error = std::string("cannot write ") + file.string() + ": " + IMG_GetError();

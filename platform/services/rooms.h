@@ -156,6 +156,9 @@ public:
     // Something may come from poll(): a connection is open or being made, or an answer is due. While it
     // is so, the engine runs every frame (a headless run skips none, a window does not rest).
     virtual bool awaitingEvents() const = 0;
+    // The socket the service's messages arrive on while connected, for a front end resting between frames to
+    // wake as one comes; -1 when messages come no such way (in process, offline, not connected).
+    virtual int socketToWatch() const { return -1; }
 
     virtual void addListener(RoomsListener& listener) = 0;
     virtual void removeListener(RoomsListener& listener) = 0;

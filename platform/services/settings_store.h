@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,7 +25,14 @@ public:
     virtual void deleteKey(std::string_view key) = 0;
     virtual void deleteAll() = 0;
     // Every write is already durable when it returns; flush is the explicit checkpoint callers ask for.
+    // Inside a transaction it does nothing: the transaction stores its writes at its end.
     virtual void flush() = 0;
+
+    // Runs fn as one change: the writes it makes are stored together, so that a crash leaves the store
+    // as it was before fn or as fn left it, never in between. Reads inside fn see its writes. A
+    // transaction begun inside another is part of it: only the outermost one stores. When fn throws,
+    // the writes it made are undone (an enclosing transaction keeps its own) and the exception goes on.
+    virtual void transaction(const std::function<void()>& fn) = 0;
 };
 
 } // namespace semailles::platform

@@ -34,11 +34,47 @@ bool MemorySettingsStore::hasKey(std::string_view key) const {
 }
 
 void MemorySettingsStore::deleteKey(std::string_view key) {
-    if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
+    if (auto it = values_.find(key); it != values_.end()) {
+        remember(key);
+        values_.erase(it);
+    }
 }
 
 void MemorySettingsStore::deleteAll() {
+    for (const auto& entry : values_)
+        remember(entry.first);
     values_.clear();
+}
+
+void MemorySettingsStore::transaction(const std::function<void()>& fn) {
+    const std::size_t mark = undo_.size();
+    ++depth_;
+    try {
+        fn();
+    } catch (...) {
+        undoTo(mark);
+        if (--depth_ == 0) undo_.clear();
+        throw;
+    }
+    if (--depth_ == 0) undo_.clear();
+}
+
+void MemorySettingsStore::remember(std::string_view key) {
+    if (depth_ == 0) return;
+    const SettingValue* value = find(key);
+    undo_.push_back({std::string(key), value != nullptr ? std::optional<SettingValue>(*value) : std::nullopt});
+}
+
+void MemorySettingsStore::undoTo(std::size_t mark) {
+    while (undo_.size() > mark) {
+        Undo& last = undo_.back();
+        if (last.before) {
+            values_.insert_or_assign(std::move(last.key), std::move(*last.before));
+        } else if (auto it = values_.find(last.key); it != values_.end()) {
+            values_.erase(it);
+        }
+        undo_.pop_back();
+    }
 }
 
 const SettingValue* MemorySettingsStore::find(std::string_view key) const {
@@ -47,6 +83,7 @@ const SettingValue* MemorySettingsStore::find(std::string_view key) const {
 }
 
 void MemorySettingsStore::set(std::string_view key, SettingValue value) {
+    remember(key);
     if (auto it = values_.find(key); it != values_.end()) {
         it->second = std::move(value);
     } else {

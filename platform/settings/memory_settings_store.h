@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -31,6 +32,8 @@ class MemorySettingsStore final : public SettingsStore {
     void deleteKey(std::string_view key) override;
     void deleteAll() override;
     void flush() override {}
+    // Nothing is durable here; the transaction undoes fn's writes when fn throws, as every store does.
+    void transaction(const std::function<void()>& fn) override;
 
     // The value under key, or nullptr when absent.
     const SettingValue* find(std::string_view key) const;
@@ -39,9 +42,20 @@ class MemorySettingsStore final : public SettingsStore {
     std::size_t size() const { return values_.size(); }
 
   private:
+    // A key's value before a write made inside a transaction; none when it was absent.
+    struct Undo {
+        std::string key;
+        std::optional<SettingValue> before;
+    };
+
     template <class T> T get(std::string_view key) const;
+    // Inside a transaction, keeps what the key holds before it is written.
+    void remember(std::string_view key);
+    void undoTo(std::size_t mark);
 
     std::map<std::string, SettingValue, std::less<>> values_;
+    int depth_ = 0;
+    std::vector<Undo> undo_;
 };
 
 } // namespace semailles::platform

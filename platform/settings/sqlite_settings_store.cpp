@@ -240,9 +240,16 @@ void SqliteSettingsStore::deleteKey(std::string_view key) {
 
 void SqliteSettingsStore::deleteAll() {
     mirror_.deleteAll();
+    if (depth_ > 0) {
+        // Replayed at the transaction's end, with every key set since.
+        unsaved_.clear();
+        unsavedErase_ = true;
+        return;
+    }
     if (execute(removeAll_.get())) {
         unsaved_.clear();
         unsavedErase_ = false;
+        savedTogether_ = false;
         lastError_.clear();
     } else {
         fail("erasing all settings");
@@ -251,7 +258,22 @@ void SqliteSettingsStore::deleteAll() {
     }
 }
 
+void SqliteSettingsStore::transaction(const std::function<void()>& fn) {
+    // The outermost transaction saves on the way out, also when fn throws: what the mirror then
+    // holds for the keys fn wrote is what they held before.
+    struct Save {
+        SqliteSettingsStore& store;
+        ~Save() {
+            if (--store.depth_ == 0 && !store.saveUnsaved()) store.savedTogether_ = true;
+        }
+    };
+    ++depth_;
+    Save save{*this};
+    mirror_.transaction(fn);
+}
+
 void SqliteSettingsStore::flush() {
+    if (depth_ > 0) return;
     saveUnsaved();
     int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (rc != SQLITE_OK) {
@@ -280,6 +302,12 @@ bool SqliteSettingsStore::store(std::string_view key) {
 }
 
 void SqliteSettingsStore::saveKey(std::string_view key) {
+    // After a refused transaction, a key it wrote must not reach the disk without the others.
+    if (depth_ > 0 || savedTogether_) {
+        unsaved_.emplace(key);
+        if (depth_ == 0) saveUnsaved();
+        return;
+    }
     if (store(key)) {
         if (auto it = unsaved_.find(key); it != unsaved_.end()) unsaved_.erase(it);
         if (unsavedChanges() == 0) lastError_.clear();
@@ -313,6 +341,7 @@ bool SqliteSettingsStore::saveUnsaved() {
     }
     unsaved_.clear();
     unsavedErase_ = false;
+    savedTogether_ = false;
     lastError_.clear();
     return true;
 }

@@ -37,7 +37,10 @@ struct SqliteSettingsOpen {
 // - Keys and texts are bound as BLOBs, so they are compared and kept byte for byte: nothing is
 //   normalised, "kpâ" and "kpa" are two keys. The type is stored beside the value; a read with
 //   another type, or of a row that does not hold what its type says, gives the type's default.
-// - Every set or delete is one transaction, committed before the call returns.
+// - Every set or delete is one transaction, committed before the call returns, except inside
+//   transaction(fn): fn's writes are kept in memory and saved in one SQLite transaction at the end of
+//   the outermost one. A refused commit leaves none of them on the disk and all of them unsaved; the
+//   next save writes them together again.
 // - The connection holds the file's lock for its whole life (locking_mode=EXCLUSIVE), so one game
 //   owns its settings; a second opener fails cleanly. This makes the in-memory mirror the truth,
 //   and reads never touch the disk.
@@ -71,8 +74,9 @@ class SqliteSettingsStore final : public SettingsStore {
     void deleteKey(std::string_view key) override;
     void deleteAll() override;
     // Saves any change a failed write left in memory only, then checkpoints the write-ahead log
-    // into the database file.
+    // into the database file. Inside a transaction, the transaction's end saves instead.
     void flush() override;
+    void transaction(const std::function<void()>& fn) override;
 
     // The number of keys whose last change is in memory only (a whole-store erase counts as one).
     std::size_t unsavedChanges() const { return unsaved_.size() + (unsavedErase_ ? 1 : 0); }
@@ -106,6 +110,8 @@ class SqliteSettingsStore final : public SettingsStore {
     MemorySettingsStore mirror_;
     std::set<std::string, std::less<>> unsaved_;
     bool unsavedErase_ = false;
+    int depth_ = 0;              // transactions under way
+    bool savedTogether_ = false; // a transaction's commit was refused: what is unsaved is saved as one
     std::string lastError_;
     std::string stepError_;
     Statement upsert_, remove_, removeAll_, begin_, commit_, rollback_;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace semailles::progress {
@@ -13,14 +14,6 @@ namespace semailles::progress {
 std::string remainingText(int hours, int minutes) {
     return std::to_string(std::abs(hours)) + "h " + std::to_string(std::abs(minutes)) + "m";
 }
-
-namespace {
-
-bool startsWith(const std::string& text, const char* prefix) {
-    return text.rfind(prefix, 0) == 0;
-}
-
-} // namespace
 
 void AttackPoints::clampToZero() {
     if (settings_.hasKey(keys::kpa) && settings_.getInt(keys::kpa) < 0) settings_.setInt(keys::kpa, 0);
@@ -60,25 +53,24 @@ RegenerationShown AttackPoints::regenerate(const platform::LocalDateTime& now) {
 
     const auto waitSeconds =
         std::llround(static_cast<double>(settings_.getFloat(keys::dureeAttente)) * 3600.0);
-    const TimeSpan span{secondsSinceEpoch(now) - (secondsSinceEpoch(*debut) + waitSeconds)};
-    const int h = span.hours(), m = span.minutes();
-    const std::string text = span.text();
-
-    if (h == 0 && m == 0) {
+    // Past the period's end by `overdue` seconds (the whole span, days included): one point for the period,
+    // one more for each full period since, at most five.
+    const std::int64_t overdue = secondsSinceEpoch(now) - (secondsSinceEpoch(*debut) + waitSeconds);
+    if (overdue > -60 && overdue < 60) {
         endPeriod(k + 1);
         return {k + 1, kFullPeriodText};
     }
-    if (startsWith(text, "00") && m != 0) {
-        endPeriod(k + 1);
-        return {k + 1, remainingText(2, 0)};
-    }
-    if (h >= 1) {
-        const int points = std::min(nbTotalKpa, k + h / 2 + 1);
+    if (overdue >= 60) {
+        constexpr auto kPeriodSeconds = static_cast<std::int64_t>(kPeriodHours * 3600);
+        const auto periods = std::min<std::int64_t>(nbTotalKpa, 1 + overdue / kPeriodSeconds);
+        const int points = std::min(nbTotalKpa, k + static_cast<int>(periods));
         endPeriod(points);
         return {points, remainingText(2, 0)};
     }
-    if (h < 0 || (h == 0 && startsWith(text, "-00") && m <= 60)) return {std::nullopt, remainingText(h, m)};
-    return {};
+    // More left than the period lasts: the clock went back; the period starts again from now.
+    if (-overdue > waitSeconds + 60) return startPeriod(now);
+    const TimeSpan left{-overdue};
+    return {std::nullopt, remainingText(left.hours(), left.minutes())};
 }
 
 TimeVideoAnswer AttackPoints::useTimeVideo() {

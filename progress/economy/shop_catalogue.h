@@ -7,35 +7,58 @@
 
 namespace semailles::progress {
 
-// One card of the shop's carousel, by position. A card without a flag buys nothing: it opens a panel.
+// What touching a card does: offer its item, or open a panel of its own.
+enum class CardOpens { Purchase, MoreGold, BoardList };
+
+// What must hold, besides the price, for an item to be sold.
+enum class Requirement {
+    None,
+    StageReached, // a story boss: the stage before it is open (`stage`)
+    ComingSoon,   // nothing to sell yet; the item's flag is the seam its feature will read
+};
+
+// One card of the shop's carousel, in carousel order.
 struct ShopItem {
+    std::string_view titleKey;
     std::string_view infoKey;
-    std::string_view flag; // set to "true" when bought; empty for the gold and the boards cards
-    int price;
+    std::string_view picture;
+    std::string_view flag; // set to "true" when bought; empty for the cards that open a panel
+    int price = 0;
+    CardOpens opens = CardOpens::Purchase;
+    Requirement requirement = Requirement::None;
+    std::string_view stage = {};   // StageReached: the key set once the stage is open
+    std::string_view lockKey = {}; // the message while the requirement does not hold
 };
 
 // Prices against what play pays: 10 gold a won match, 100 a gold star, 100 to 400 a quest (about 250 on
 // average, one new quest a day), 250 to 1,000 a boss's first defeat; the boards cost 500 to 2,500. Small
 // comforts cost about one quest, a challenge or the sage's eye two, the last two story bosses (each
 // paying 750 or 1,000 when first beaten) three to five.
-inline constexpr int kShopPositions = 13;
-inline constexpr int kPositionPieces = 5;
-inline constexpr int kPositionMotifs = 6;
-inline constexpr std::array<ShopItem, kShopPositions> kShopItems{{
-    {"game.shop.undo", keys::undo, 300},
-    {"game.shop.modeonline", keys::JepeuxJouerAvecUnAmi, 400},
-    {"game.shop.bossmarchand", keys::boss3ePaye, 800},
-    {"game.shop.chat", keys::chatPaye, 200},
-    {"game.shop.bigboss", keys::boss4ePaye, 1200},
-    {"game.shop.pieces", {}, 0},
-    {"game.shop.motifs", {}, 0},
-    {"game.shop.alerteverte", keys::alerteVertePaye, 300},
-    {"game.shop.facebook", keys::tempsAcceleration, 250},
-    {"game.shop.defi4", keys::defi4Paye, 400},
-    {"game.shop.defi5", keys::defi5Paye, 500},
-    {"game.shop.defi6", keys::defi6Paye, 600},
-    {"game.shop.niveausage", keys::niveauSage, 500},
-}};
+inline constexpr std::array kShopItems{
+    ShopItem{"game.shop.titre0", "game.shop.undo", "ui/undo", keys::undo, 300},
+    ShopItem{"game.shop.titre1", "game.shop.modeonline", "shop/ami", keys::JepeuxJouerAvecUnAmi, 400},
+    ShopItem{"game.shop.titre2", "game.shop.bossmarchand", "shop/marchand", keys::boss3ePaye, 800,
+             CardOpens::Purchase, Requirement::StageReached, keys::isTroisiemeDefiActive,
+             "game.shop.marchandbosslock"},
+    // The chat is not built yet: its card says so, and the flag waits for it.
+    ShopItem{"game.shop.titre3", "game.shop.chat", "shop/chat", keys::chatPaye, 200, CardOpens::Purchase,
+             Requirement::ComingSoon, {}, "game.shop.chatbientot"},
+    ShopItem{"game.shop.titre4", "game.shop.bigboss", "shop/tyran", keys::boss4ePaye, 1200,
+             CardOpens::Purchase, Requirement::StageReached, keys::isQuatriemeDefiActive,
+             "game.shop.bigbosslock"},
+    ShopItem{"game.shop.titre5", "game.shop.pieces", "ui/gold", {}, 0, CardOpens::MoreGold},
+    ShopItem{"game.shop.titre6", "game.shop.motifs", "plateaux/bois zèbre", {}, 0, CardOpens::BoardList},
+    ShopItem{"game.shop.titre7", "game.shop.alerteverte", "shop/alerte", keys::alerteVertePaye, 300},
+    ShopItem{"game.shop.titre8", "game.shop.facebook", "shop/rapide", keys::tempsAcceleration, 250},
+    ShopItem{"game.shop.titre9", "game.shop.defi4", "shop/defi", keys::defi4Paye, 400},
+    ShopItem{"game.shop.titre10", "game.shop.defi5", "shop/defi", keys::defi5Paye, 500},
+    ShopItem{"game.shop.titre11", "game.shop.defi6", "shop/defi", keys::defi6Paye, 600},
+    ShopItem{"game.shop.titre12", "game.shop.niveausage", "shop/oeil", keys::niveauSage, 500},
+};
+inline constexpr int kShopPositions = static_cast<int>(kShopItems.size());
+
+// The item of friend play, which the friend screen asks about.
+inline constexpr const ShopItem& kFriendPlay = kShopItems[1];
 
 // One page of the board list.
 struct ShopBoard {
@@ -45,21 +68,21 @@ struct ShopBoard {
     std::string_view couleur; // the colour of the count labels on it: "N" black, "B" white
 };
 
-inline constexpr int kBoardPages = 13;
-inline constexpr std::array<ShopBoard, kBoardPages> kShopBoards{{
-    {"game.shop.prov0", keys::plateauTextureFissure, 750, "N"},
-    {"game.shop.prov1", keys::plateauBoisLosange, 0, "B"},
-    {"game.shop.prov2", keys::plateauBoisZebre, 500, "B"},
-    {"game.shop.prov3", keys::plateauBrique, 1500, "N"},
-    {"game.shop.prov4", keys::plateauDefault, 0, "N"},
-    {"game.shop.prov5", keys::plateauCasses, 1500, "N"},
-    {"game.shop.prov6", keys::plateauDesert, 2000, "N"},
-    {"game.shop.prov7", keys::plateauFissure, 1500, "N"},
-    {"game.shop.prov8", keys::plateauMurFissure, 2000, "N"},
-    {"game.shop.prov9", keys::plateauTronc, 2500, "N"},
-    {"game.shop.prov10", keys::plateauVieuxMur, 2000, "N"},
-    {"game.shop.prov11", keys::plateauEbene, 1500, "B"},
-    {"game.shop.prov12", keys::plateauEcotille, 2000, "B"},
-}};
+inline constexpr std::array kShopBoards{
+    ShopBoard{"game.shop.prov0", keys::plateauTextureFissure, 750, "N"},
+    ShopBoard{"game.shop.prov1", keys::plateauBoisLosange, 0, "B"},
+    ShopBoard{"game.shop.prov2", keys::plateauBoisZebre, 500, "B"},
+    ShopBoard{"game.shop.prov3", keys::plateauBrique, 1500, "N"},
+    ShopBoard{"game.shop.prov4", keys::plateauDefault, 0, "N"},
+    ShopBoard{"game.shop.prov5", keys::plateauCasses, 1500, "N"},
+    ShopBoard{"game.shop.prov6", keys::plateauDesert, 2000, "N"},
+    ShopBoard{"game.shop.prov7", keys::plateauFissure, 1500, "N"},
+    ShopBoard{"game.shop.prov8", keys::plateauMurFissure, 2000, "N"},
+    ShopBoard{"game.shop.prov9", keys::plateauTronc, 2500, "N"},
+    ShopBoard{"game.shop.prov10", keys::plateauVieuxMur, 2000, "N"},
+    ShopBoard{"game.shop.prov11", keys::plateauEbene, 1500, "B"},
+    ShopBoard{"game.shop.prov12", keys::plateauEcotille, 2000, "B"},
+};
+inline constexpr int kBoardPages = static_cast<int>(kShopBoards.size());
 
 } // namespace semailles::progress

@@ -40,6 +40,11 @@ void GestionQuetes::initialiserFichierQuetes() {
     if (!liste || !ecrireListe(*liste)) return;
     settings_.setString(keys::initFichierQuetes, "done");
     settings_.setInt(keys::PlusGrandDefi, kPremieresQuetes - 1);
+    // The first three quests run from now, so that what is done before the panel first opens counts.
+    for (int slot = 1; slot <= kPremieresQuetes; ++slot) {
+        settings_.setString(cleDateFinQuete(slot), "");
+        settings_.setInt(cleIdQuete(slot), slot - 1);
+    }
 }
 
 std::vector<Quete> GestionQuetes::lireListe() {
@@ -113,6 +118,13 @@ CarteQuete GestionQuetes::carte(int slot, std::vector<Quete>& liste, bool avecPr
 }
 
 AffichageQuetes GestionQuetes::verificationJournaliere() {
+    AffichageQuetes affichage;
+    // The slots handed out and the day of the check are stored together.
+    settings_.transaction([&] { affichage = verifierLesSlots(); });
+    return affichage;
+}
+
+AffichageQuetes GestionQuetes::verifierLesSlots() {
     reinitQuetes();
     AffichageQuetes affichage;
     affichage.liste = lireListe();
@@ -122,8 +134,12 @@ AffichageQuetes GestionQuetes::verificationJournaliere() {
     if (!settings_.hasKey(keys::initQuete)) {
         affichage.ouverture = Ouverture::Premiere;
         for (int slot = 1; slot <= 3; ++slot) {
-            settings_.setString(cleDateFinQuete(slot), "");
-            settings_.setInt(cleIdQuete(slot), slot - 1);
+            // Given when the quest file was made (a slot may be finished already); a profile from before
+            // that gets them now.
+            if (!settings_.hasKey(cleIdQuete(slot))) {
+                settings_.setString(cleDateFinQuete(slot), "");
+                settings_.setInt(cleIdQuete(slot), slot - 1);
+            }
             affichage.cartes[slot - 1] = carte(slot, liste, true);
             affichage.cartes[slot - 1].anime = true;
         }
@@ -159,10 +175,13 @@ AffichageQuetes GestionQuetes::verificationJournaliere() {
 void GestionQuetes::affectationOrEtMajDateFinQuete(int positionQuete) {
     const int id = settings_.getInt(cleIdQuete(positionQuete));
     const auto liste = lireListe();
-    if (id >= 0 && static_cast<std::size_t>(id) < liste.size())
-        Wallet(settings_).addGold(liste[static_cast<std::size_t>(id)].nbOrGagne);
-    settings_.setInt(cleIdQuete(positionQuete), -1);
-    settings_.setString(cleDateFinQuete(positionQuete), aujourdhui());
+    // The gold and the emptied slot together: a quest is paid exactly once.
+    settings_.transaction([&] {
+        if (id >= 0 && static_cast<std::size_t>(id) < liste.size())
+            Wallet(settings_).addGold(liste[static_cast<std::size_t>(id)].nbOrGagne);
+        settings_.setInt(cleIdQuete(positionQuete), -1);
+        settings_.setString(cleDateFinQuete(positionQuete), aujourdhui());
+    });
 }
 
 } // namespace semailles::progress

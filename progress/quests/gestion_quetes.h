@@ -72,6 +72,7 @@ class GestionQuetes {
     void affectationOrEtMajDateFinQuete(int positionQuete);
 
   private:
+    AffichageQuetes verifierLesSlots();
     std::string aujourdhui() const;
     std::optional<std::vector<Quete>> listeDeLaRessource();
     CarteQuete carte(int slot, std::vector<Quete>& liste, bool avecProgression);

@@ -40,7 +40,12 @@ const RegleQuete& regleQuete(int routine) {
 
 void ValidationQuete::valider(int routine, int positionQuete, int nbPionPris) {
     if (routine < 1 || routine > 26 || positionQuete < 1 || positionQuete > 3) return;
-    if (!settings_.hasKey(keys::initQuete)) return;
+    if (!settings_.hasKey(keys::initFichierQuetes)) return;
+    // The count, its removal once the quest is done and the reward go together.
+    settings_.transaction([&] { compter(routine, positionQuete, nbPionPris); });
+}
+
+void ValidationQuete::compter(int routine, int positionQuete, int nbPionPris) {
     const RegleQuete& regle = regleQuete(routine);
     const int id = routine - 1;
     if (!regle.seuil) {

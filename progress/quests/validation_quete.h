@@ -59,6 +59,7 @@ class ValidationQuete {
     void validationQuete26(int positionQuete) { valider(26, positionQuete); }
 
   private:
+    void compter(int routine, int positionQuete, int nbPionPris);
     void terminer(int id, int positionQuete);
 
     platform::SettingsStore& settings_;

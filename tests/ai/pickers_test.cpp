@@ -91,5 +91,38 @@ TEST(PlayIa, UnplayableChoiceFallsBackToTheEasyPick) {
     EXPECT_EQ(jouableOuFacile({0, 4}, bot, draw), (HoleCoord{0, 4}));
 }
 
+// Master on two positions whose answer is known: the capture that leaves the other side without a move (the
+// quiet hole keeps the match going), and, in the General's duel, any hole but the 16-seed store, which
+// would lose at once.
+struct MasterCase {
+    const char* what;
+    HalfBoard bot, humain;
+    Mode mode;
+    EndRule rule;
+    HoleCoord chosen;
+    bool exactly; // the hole itself, or any hole but it
+};
+
+class Master : public ::testing::TestWithParam<MasterCase> {};
+
+TEST_P(Master, PlaysTheKnownAnswer) {
+    const MasterCase& c = GetParam();
+    ScriptedDraw none({});
+    const BotMove move = playIaMaitre(c.bot, c.humain, c.mode, none, c.rule);
+    EXPECT_EQ(move.levelShown, kMasterLevel) << c.what;
+    EXPECT_TRUE(board::isPlayable(c.bot, move.hole)) << c.what;
+    EXPECT_EQ(move.hole == c.chosen, c.exactly) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, Master,
+    ::testing::Values(
+        MasterCase{"the winning capture", grid({{{0, 3}, 2}, {{0, 1}, 1}, {{1, 5}, 2}}),
+                   grid({{{0, 6}, 3}, {{1, 6}, 2}, {{1, 0}, 4}}), Mode::Avion, EndRule::Classic, {0, 3}, true},
+        MasterCase{"the General's store kept", board::fixedLayout(board::Layout::General, Side::Bot),
+                   board::fixedLayout(board::Layout::General, Side::Humain), Mode::NdiriNaMo, EndRule::GeneralDuel,
+                   {0, 0}, false}),
+    [](const ::testing::TestParamInfo<MasterCase>& info) { return info.param.exactly ? "Capture" : "Store"; });
+
 } // namespace
 } // namespace semailles::ai

@@ -19,6 +19,19 @@ TEST(MatchText, WhatIsWrittenReadsBackTheSame) {
     EXPECT_NE(text.find("\n1. TrouH00 TrouIA00\n"), std::string::npos) << text;
 }
 
+// A map match names no layout (its start grids are the map's random ones); a file an editor began with a
+// UTF-8 byte-order mark reads as without it.
+TEST(MatchText, AMapMatchNamesNoLayoutAndAByteOrderMarkIsSkipped) {
+    MatchRecord record = sampleMatch();
+    record.kind = MatchKind::Map;
+    record.plan = board::Plan::Base;
+    const std::string text = writeMatchText(record);
+    EXPECT_EQ(text.find("[Layout"), std::string::npos) << text;
+    const MatchTextRead read = readMatchText("\xEF\xBB\xBF" + text);
+    ASSERT_TRUE(read.record) << read.error.line << ": " << read.error.reason;
+    EXPECT_EQ(*read.record, record);
+}
+
 TEST(MatchText, AnOddNumberOfMovesAndAnUnfinishedMatchReadBack) {
     MatchRecord record = sampleMatch();
     record.moves.pop_back();
@@ -169,6 +182,10 @@ INSTANTIATE_TEST_SUITE_P(
                 MatchTextProblem::Inconsistent, "as First says"},
         BadFile{"an empty hole played", withHead("1. TrouH10\nTrouIA10\n"), 5, MatchTextProblem::Illegal,
                 "holds 0 seed(s) there"},
+        BadFile{"the same side twice", withHead("[First \"bot\"]\n1. TrouIA17 TrouIA14\n"), 5,
+                MatchTextProblem::OutOfTurn, "TrouIA14 is a second move of bot in a row; it was humain's turn"},
+        BadFile{"the same side twice on a later line", withHead("1. TrouH10 TrouIA10\n2. TrouH11\nTrouH12\n"),
+                6, MatchTextProblem::OutOfTurn, "TrouH12 is a second move of humain in a row"},
         BadFile{"binary", std::string("[Variant \"Avion\"]\0", 19), 0, MatchTextProblem::NotAMatchFile,
                 "not text"},
         BadFile{"too large", std::string(kMaxMatchFileBytes + 1, ' '), 0, MatchTextProblem::NotAMatchFile,

@@ -15,9 +15,10 @@ inline MatchRecord sampleMatch() {
     record.start = {board::fixedLayout(board::Layout::Base, board::Side::Humain),
                     board::fixedLayout(board::Layout::Base, board::Side::Bot)};
     Position position = record.start;
-    // Each side plays its first playable hole in scan order, five times.
+    // Each side plays its first playable hole in scan order, five times, or until one has none left.
     for (int i = 0; i < 10; ++i) {
         const board::Side side = i % 2 == 0 ? board::Side::Humain : board::Side::Bot;
+        if (!board::hasPlayableHole(position[sideIndex(side)])) break;
         for (int s = 0; s < board::kHoles; ++s) {
             if (board::isPlayable(position[sideIndex(side)], board::holeAtScan(s))) {
                 record.moves.push_back({side, board::holeAtScan(s)});

@@ -86,7 +86,9 @@ TEST_P(ZoneBooking, AWonZoneMatchIsKeptForTheMap) {
     EXPECT_EQ(settings().getInt(keys::nombreVictoire), 1);
     EXPECT_EQ(settings().getInt(keys::scoreMapZone), t.scoreApres) << t.what;
     EXPECT_EQ(settings().getInt(keys::numZoneEnCours), t.zoneApres) << t.what;
-    EXPECT_EQ(achievements->calls.back(), "premiereDefenseZone");
+    const auto& calls = achievements->calls;
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "premiereDefenseZone"), calls.end());
+    EXPECT_EQ(calls.back(), "victoiresEtNiveau 1") << "the win counted once booked";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ZoneBooking,

@@ -7,14 +7,22 @@
 
 namespace semailles::match::testing {
 
-void MatchFixture::poser(const board::HalfBoard& humain, const board::HalfBoard& bot) {
-    r_initialiserListePion(engine());
+::testing::AssertionResult demarrerMatch(platform::HeadlessDriver& driver, Premier premier) {
+    registerJeuScene(driver.engine());
+    driver.random().queueInt(0);
+    driver.random().queueInt(static_cast<int>(premier));
+    if (!driver.loadScene(kSceneJeu)) return ::testing::AssertionFailure() << "the match scene does not load";
+    return ::testing::AssertionSuccess();
+}
+
+void poserPosition(platform::Engine& engine, const board::HalfBoard& humain, const board::HalfBoard& bot) {
+    r_initialiserListePion(engine);
     for (board::Side side : {board::Side::Humain, board::Side::Bot}) {
         const board::HalfBoard& grid = side == board::Side::Humain ? humain : bot;
         for (int r = 0; r < board::kRows; ++r)
-            for (int c = 0; c < board::kColumns; ++c) initialiserPionDansTrou(engine(), side, {r, c}, grid.at(r, c));
+            for (int c = 0; c < board::kColumns; ++c) initialiserPionDansTrou(engine, side, {r, c}, grid.at(r, c));
     }
-    AffichageNombrePion(engine());
+    AffichageNombrePion(engine);
 }
 
 ::testing::AssertionResult MatchFixture::viewShowsModel() {

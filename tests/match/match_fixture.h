@@ -24,6 +24,11 @@ namespace semailles::match::testing {
 // Which side the random draw at the start of the match gives the first move to.
 enum class Premier { Humain = 0, Bot = 1 };
 
+// Loads "Jeu" on the driver with the computer named after draw 0 and the given side starting.
+::testing::AssertionResult demarrerMatch(platform::HeadlessDriver& driver, Premier premier);
+// Lays a test position on the live holes, seeds included.
+void poserPosition(platform::Engine& engine, const board::HalfBoard& humain, const board::HalfBoard& bot);
+
 // A classic match scene on virtual time, with the computer's name and the first player scripted.
 class MatchFixture : public ::testing::Test {
 protected:
@@ -44,10 +49,7 @@ protected:
 
     // Loads "Jeu" with the computer named after draw 0 and the given side starting.
     void demarrer(Premier premier) {
-        registerJeuScene(engine());
-        driver.random().queueInt(0);
-        driver.random().queueInt(static_cast<int>(premier));
-        ASSERT_TRUE(driver.loadScene(kSceneJeu));
+        ASSERT_TRUE(demarrerMatch(driver, premier));
         debut = driver.now();
         driver.frames(1);
     }
@@ -62,8 +64,7 @@ protected:
     // and all 64 seeds either in a hole or in the mover's hand.
     ::testing::AssertionResult viewShowsModel();
 
-    // Lays a test position on the live holes, seeds included.
-    void poser(const board::HalfBoard& humain, const board::HalfBoard& bot);
+    void poser(const board::HalfBoard& humain, const board::HalfBoard& bot) { poserPosition(engine(), humain, bot); }
 
     // A touch on the hole's touch target, as a finger would give it.
     platform::PressResult toucher(board::Side side, board::HoleCoord hole) {

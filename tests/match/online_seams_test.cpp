@@ -61,7 +61,7 @@ TEST_F(Online, AfterEachMoveOnlyTheLocalSideMayTouchAndTheTimerRuns) {
     poserEtDonnerLaMain(kGagnant, HalfBoard::fromRows({0, 0, 0, 0, 0, 0, 0, 0}, {2, 2, 0, 0, 0, 0, 0, 0}), Side::Humain);
     tp().JouerUnTour(*cote(Side::Humain).trou({0, 7}), Side::Humain);
     ASSERT_TRUE(driver.advanceUntil([&] { return isToMove(Side::Bot); }, 10));
-    EXPECT_EQ(driver.text("TextQuiJoueIa"), "Bleu game.yourturn");
+    EXPECT_EQ(driver.text("TextQuiJoueIa"), "Bleugame.yourturn");
     EXPECT_TRUE(driver.visible("listeTrouVideBotS"));
     driver.advance(1);
     EXPECT_TRUE(contient("demarrerMinuteur bot"));

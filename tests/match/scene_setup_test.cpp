@@ -75,7 +75,7 @@ TEST_F(MatchFixture, TwoPlayersTurnTheTopHalfTowardsTheSecondPlayer) {
     EXPECT_EQ(objet(engine(), "TrouH00").transform.rotation.z, 0);
     EXPECT_EQ(driver.text("TextHumain"), "Awa");
     EXPECT_EQ(driver.text("TextIa"), "game.player2");
-    EXPECT_EQ(driver.text("TextQuiJoueIa"), "Awa game.yourstart");
+    EXPECT_EQ(driver.text("TextQuiJoueIa"), "Awagame.yourstart");
     for (const char* nom : {"TextScoreFixe", "TextInfoScore", "TextGold", "IconeGold", "BoutonBonus"})
         EXPECT_FALSE(driver.visible(nom)) << nom;
     EXPECT_TRUE(driver.visible("listeTrouVideBotS"));

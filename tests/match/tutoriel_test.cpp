@@ -12,6 +12,8 @@
 #include "platform/engine/scene.h"
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace semailles::match::testing {
 namespace {
@@ -38,11 +40,44 @@ class Tutorial : public MatchFixture {
     GestionnaireTutoriel& guide() { return *engine().findComponents<GestionnaireTutoriel>(true).front(); }
     int etape() { return guide().indiceTexte; }
 
-    // Waits for the next button and presses it.
+    // Waits for the next button (the one shown: there is never more than one) and presses it, once the
+    // screen has been checked as the player sees it then.
     void suivant() {
-        ASSERT_TRUE(driver.advanceUntil([&] { return driver.visible("BtnSuite"); }, 10))
+        ASSERT_TRUE(driver.advanceUntil([&] { return driver.visible("BtnSuite") || driver.visible("BtnSuite2"); },
+                                        10))
             << "at step " << etape();
-        ASSERT_EQ(driver.press("BtnSuite"), platform::PressResult::Pressed) << "at step " << etape();
+        driver.advance(1.05); // a bubble sent to its anchor has arrived
+        verifierMiseEnPage();
+        const char* bouton = driver.visible("BtnSuite") ? "BtnSuite" : "BtnSuite2";
+        ASSERT_EQ(driver.press(bouton), platform::PressResult::Pressed) << "at step " << etape();
+    }
+
+    // The object's rectangle on screen, when it shows.
+    std::optional<std::pair<platform::Vec2, platform::Vec2>> rectangle(const std::string& nom) {
+        const platform::GameObject* o = engine().findIncludingInactive(nom);
+        if (!o || !o->activeInHierarchy()) return std::nullopt;
+        const platform::Vec2 c = o->worldPosition();
+        const platform::Vec2 d{o->transform.size.x / 2, o->transform.size.y / 2};
+        return std::pair{platform::Vec2{c.x - d.x, c.y - d.y}, platform::Vec2{c.x + d.x, c.y + d.y}};
+    }
+    bool chevauchent(const std::string& a, const std::string& b) {
+        const auto ra = rectangle(a), rb = rectangle(b);
+        return ra && rb && ra->first.x < rb->second.x && rb->first.x < ra->second.x &&
+               ra->first.y < rb->second.y && rb->first.y < ra->second.y;
+    }
+
+    // What the player must be able to read and press at this step.
+    void verifierMiseEnPage() {
+        EXPECT_FALSE(driver.visible("BtnSuite") && driver.visible("BtnSuite2")) << "two next buttons at step "
+                                                                                 << etape();
+        for (const char* bulle : {"BulleExplicative1", "BulleExplicative2", "Grand", "Petit"})
+            for (const char* bouton : {"BtnSuite", "BtnSuite2"})
+                EXPECT_FALSE(chevauchent(bulle, bouton)) << bulle << " over " << bouton << " at step " << etape();
+        // The opponent's rows stay in sight: the guide talks about them.
+        for (int r = 0; r < board::kRows; ++r)
+            for (int c = 0; c < board::kColumns; ++c)
+                EXPECT_FALSE(chevauchent("Grand", board::holeName(Side::Bot, {r, c})))
+                    << "the big text over the opponent's hole " << r << c << " at step " << etape();
     }
 
     // Waits for designated hole i, plays it and waits for the guide to take the end of the move.
@@ -51,7 +86,10 @@ class Tutorial : public MatchFixture {
         const std::string cible = board::holeName(d.side, d.trou) + "V";
         ASSERT_TRUE(driver.advanceUntil([&] { return driver.visible(cible); }, 20)) << "hole " << i;
         const int avant = etape();
+        verifierMiseEnPage();
         ASSERT_EQ(driver.press(cible), platform::PressResult::Pressed) << "hole " << i;
+        driver.frames(1);
+        EXPECT_EQ(driver.text("TextTrouAJouer"), "") << "the hole is played: its name goes, hole " << i;
         ASSERT_TRUE(driver.advanceUntil([&] { return etape() != avant; }, 60)) << "hole " << i;
     }
 

@@ -91,7 +91,8 @@ ParsedLine parseScriptLine(const std::string& raw) {
         return fail("until needs 'screen NAME', 'shown NAME', 'enabled NAME' or 'text NAME TEXT'");
     }
     if (verb == "setting") {
-        if (rest.empty() || rest.find(' ') != std::string::npos) return fail("setting needs a key");
+        // The rest of the line: some keys hold spaces (a zone's name).
+        if (rest.empty()) return fail("setting needs a key");
         return {Setting{rest}, {}};
     }
     if (verb == "set") {

@@ -3,6 +3,7 @@
 #include "app/game/terminal/hole_names.h"
 #include "frontend/lang/lang.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/picture_turn.h"
 #include "platform/engine/ui/markup.h"
 #include "platform/engine/ui/text.h"
 
@@ -103,25 +104,29 @@ std::string renderBoard(Engine& engine) {
     auto prefix = [&](bool humain, const std::string& word) {
         return std::string("  ") + (humain ? "H  " : "IA ") + word + std::string(wordWidth - displayWidth(word), ' ');
     };
+    // The player's own side at the bottom, its columns left to right: for the blue player of an online
+    // match the picture is turned, and so is this board.
+    const bool humainEnBas = !pictureTurned(engine);
     auto row = [&](bool humain, int r) {
         out << prefix(humain, rowWord) << " " << r << " ";
-        for (int i = 0; i < 8; ++i) out << " " << cell(countOf(engine, humain, r, humain ? i : 7 - i));
+        for (int i = 0; i < 8; ++i) out << " " << cell(countOf(engine, humain, r, humain == humainEnBas ? i : 7 - i));
         out << "\n";
     };
     auto columns = [&](bool humain) {
         out << prefix(humain, columnWord) << "   ";
-        for (int i = 0; i < 8; ++i) out << "     " << (humain ? i : 7 - i);
+        for (int i = 0; i < 8; ++i) out << "     " << (humain == humainEnBas ? i : 7 - i);
         out << "\n";
     };
-    out << totalLine(engine, false);
-    columns(false);
-    row(false, 1);
-    row(false, 0);
+    const bool enHaut = !humainEnBas;
+    out << totalLine(engine, enHaut);
+    columns(enHaut);
+    row(enHaut, 1);
+    row(enHaut, 0);
     out << "  " << std::string(58, '-') << "\n";
-    row(true, 0);
-    row(true, 1);
-    columns(true);
-    out << totalLine(engine, true);
+    row(humainEnBas, 0);
+    row(humainEnBas, 1);
+    columns(humainEnBas);
+    out << totalLine(engine, humainEnBas);
     return out.str();
 }
 

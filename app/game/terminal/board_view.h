@@ -15,7 +15,8 @@ namespace semailles::app {
 // ("TrouH" holes), each hole with the count of its label ("TIA"/"TH" + row + column, else a
 // label inside the hole). A hidden label shows "?", a hidden hole ".". Each side's player
 // and total stand beside its half ("Player 1: 32 seeds") when the screen has those labels.
-// Empty without holes.
+// Empty without holes. A turned picture (the blue player online) turns this board too: the "TrouIA" side
+// at the bottom.
 std::string renderBoard(platform::Engine& engine);
 
 // The hole a command names: "TrouH03" (any case) or a side and coordinates, "h 0 3" /

@@ -18,9 +18,13 @@ namespace semailles::app {
 std::string turnLine(platform::Engine& engine) {
     // The sides' registries point into the match scene: read them only while it is loaded.
     if (!match::estSceneDeMatch(engine.activeScene().name()) || engine.state<match::PartieState>().partieTerminee) return {};
-    if (humanMayTouch(engine)) return frontend::Lang::Get(engine, "game.terminal.atoi") + "\n";
-    if (!engine.state<match::MatchBoard>().isToMove(board::Side::Bot)) return {};
-    const platform::GameObject* name = engine.find("TextIa");
+    // The hint names the holes this player types: the blue player of an online match plays the "ia" side.
+    const board::Side own = playerSide(engine);
+    const bool bleu = own == board::Side::Bot;
+    if (humanMayTouch(engine))
+        return frontend::Lang::Get(engine, bleu ? "game.terminal.atoi.ia" : "game.terminal.atoi") + "\n";
+    if (!engine.state<match::MatchBoard>().isToMove(board::other(own))) return {};
+    const platform::GameObject* name = engine.find(bleu ? "TextHumain" : "TextIa");
     const platform::Text* text = name ? name->getComponent<platform::Text>() : nullptr;
     const std::string who = text ? platform::plainText(text->text) : std::string();
     const std::string mover = who.empty() ? frontend::Lang::Get(engine, "game.terminal.joueurduhaut") : who;
@@ -35,7 +39,7 @@ const char* whyNotPlayable(platform::Engine& engine, const std::string& hole) {
         config.isOnline() ? named->side != (engine.state<match::OnlineState>().isRouge ? board::Side::Humain
                                                                                       : board::Side::Bot)
                         : config.isSinglePlayer() && named->side == board::Side::Bot;
-    if (opponent) return "game.terminal.trouadverse";
+    if (opponent) return playerSide(engine) == board::Side::Bot ? "game.terminal.trouadverse.ia" : "game.terminal.trouadverse";
     if (!engine.state<match::MatchBoard>().isToMove(named->side)) return "game.terminal.pastontour";
     return nullptr;
 }

@@ -1,6 +1,7 @@
 #include "app/game/window/window_front_end.h"
 
 #include "platform/engine/engine.h"
+#include "platform/engine/picture_turn.h"
 #include "app/game/window/frame_pacing.h"
 #include "platform/sdl/scene_fingerprint.h"
 #include "platform/sdl/software_gl.h"
@@ -49,28 +50,34 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::open(const std::filesystem::path
     front->painter_ = CanvasPainter::create(pictures, error);
     if (!front->painter_) return nullptr;
     front->painter_->keepStillLayer();
+    front->waker_ = std::make_unique<RoomSocketWaker>();
     SDL_StartTextInput();
     return front;
 }
 
 WindowFrontEnd::~WindowFrontEnd() {
+    waker_.reset();
     painter_.reset();
     renderer_.reset();
     window_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Viewport WindowFrontEnd::windowViewport() const {
+Viewport WindowFrontEnd::windowViewport(Engine& engine) const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_.get(), &w, &h);
-    return fitPicture(w, h);
+    Viewport viewport = fitPicture(w, h);
+    viewport.turned = pictureTurned(engine);
+    return viewport;
 }
 
 void WindowFrontEnd::present(Engine& engine) {
     SDL_Renderer* r = renderer_.get();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r, &w, &h);
-    painter_->paint(r, engine, pointer_.feedback(engine), fitPicture(w, h));
+    Viewport viewport = fitPicture(w, h);
+    viewport.turned = pictureTurned(engine);
+    painter_->paint(r, engine, pointer_.feedback(engine), viewport);
     SDL_RenderPresent(r);
 }
 
@@ -83,7 +90,8 @@ void WindowFrontEnd::run(Engine& engine) {
         auto now = Clock::now();
         engine.frame(std::chrono::duration_cast<std::chrono::microseconds>(now - last).count());
         last = now;
-        std::uint64_t picture = sceneFingerprint(engine);
+        // Turning the picture changes every pixel of it, even with the scene unchanged.
+        std::uint64_t picture = sceneFingerprint(engine) ^ (pictureTurned(engine) ? 0x9E3779B97F4A7C15u : 0);
         const bool caretShown = engine.pointer().focusedField() != nullptr;
         const FrameOutlook outlook = outlookOf(engine.agenda(), engine.realNow(), picture != shown, caretShown);
         if (outlook.pictureChanged || outlook.animating || redraw) present(engine);
@@ -92,11 +100,14 @@ void WindowFrontEnd::run(Engine& engine) {
 
         SDL_Event event;
         if (auto rest = restBeforeNextFrame(outlook)) {
-            // Nothing to do before `rest`: sleep on the event queue, woken by the first event.
+            // Nothing to do before `rest`: sleep on the event queue, woken by the first event or a room
+            // message.
+            if (waker_) waker_->watch(engine.rooms().socketToWatch());
             const bool woken = *rest == kNever ? SDL_WaitEvent(&event) != 0
                                                : SDL_WaitEventTimeout(&event, static_cast<int>(*rest / 1000)) != 0;
+            if (waker_) waker_->stop();
             if (woken) {
-                pointer_.handle(event, windowViewport(), engine);
+                pointer_.handle(event, windowViewport(engine), engine);
                 redraw = true;
             }
             redraw = redraw || outlook.caretShown;
@@ -106,12 +117,12 @@ void WindowFrontEnd::run(Engine& engine) {
             auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::microseconds(frameTime) - spent);
             if (left.count() > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(left.count()))) {
-                pointer_.handle(event, windowViewport(), engine);
+                pointer_.handle(event, windowViewport(engine), engine);
                 redraw = true;
             }
         }
         while (SDL_PollEvent(&event)) {
-            pointer_.handle(event, windowViewport(), engine);
+            pointer_.handle(event, windowViewport(engine), engine);
             redraw = true;
         }
     }

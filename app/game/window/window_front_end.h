@@ -2,6 +2,7 @@
 
 #include "platform/sdl/canvas_painter.h"
 #include "app/game/window/pointer_input.h"
+#include "app/game/window/room_socket_waker.h"
 #include "platform/sdl/sdl_handles.h"
 
 #include <filesystem>
@@ -15,7 +16,7 @@ namespace semailles::platform::sdl {
 
 // The game in a resizable window of 1280 x 720, the picture fitted with bars as needed. It
 // draws 60 frames a second (with vsync) while anything moves and sleeps on the event queue
-// while nothing does.
+// while nothing does, woken too by a message on the room socket.
 class WindowFrontEnd {
 public:
     using Environment = std::function<std::optional<std::string>(std::string_view)>;
@@ -32,12 +33,13 @@ public:
 private:
     WindowFrontEnd() = default;
     void present(Engine& engine);
-    Viewport windowViewport() const;
+    Viewport windowViewport(Engine& engine) const;
 
     WindowPtr window_;
     RendererPtr renderer_;
     std::unique_ptr<CanvasPainter> painter_;
     PointerInput pointer_;
+    std::unique_ptr<RoomSocketWaker> waker_;
 };
 
 } // namespace semailles::platform::sdl

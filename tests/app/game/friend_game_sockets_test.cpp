@@ -50,6 +50,8 @@ struct FriendGameSockets : ::testing::Test {
         // No games-service name: these players make their accounts on the account screen.
         for (Joueur* j : {&awa, &kofi})
             j->settings().deleteKey(keys::pseudoJoueurFromGoogle);
+        // Awa, who invites, bought friend play in the shop; Kofi joins her for free.
+        awa.settings().setString(keys::JepeuxJouerAvecUnAmi, "true");
     }
 
     // The backend and the room service answer in real time: under load the virtual seconds of a wait

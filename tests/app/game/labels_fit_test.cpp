@@ -5,6 +5,7 @@
 #include "frontend/lang/keyed_text.h"
 #include "frontend/lang/lang_state.h"
 #include "frontend/menus/scene_names.h"
+#include "match/seams/text_lookup.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/ui/text.h"
@@ -161,6 +162,44 @@ TEST_P(ChangingLabelsFit, EveryTextALabelTakesFits) {
     }
 }
 
+// The guided match's boxes and bubbles with every text the guide puts in them.
+TEST_F(LabelsFit, TheGuidedMatchsTextsFitTheirBoxes) {
+    struct Change {
+        const char* label;
+        std::vector<std::string> keys;
+    };
+    auto numbered = [](const char* prefix, int from, int to, const char* suffix) {
+        std::vector<std::string> keys;
+        for (int i = from; i <= to; ++i) keys.push_back(prefix + std::to_string(i) + suffix);
+        return keys;
+    };
+    const std::vector<Change> changes{
+        {"TextComp", {"game.part8text", "game.part9text"}},
+        {"TextGrand", numbered("game.part", 10, 15, "text")},
+        {"TextBulleExplicative1", numbered("game.complementtuto", 0, 8, "")},
+        {"TextBulleExplicative2", {"game.complementtuto9", "game.complementtuto10"}},
+    };
+    std::string error;
+    const auto fonts = platform::sdl::findFonts(error);
+    ASSERT_TRUE(fonts) << error;
+    platform::sdl::LabelPainter labels(*fonts);
+    for (const char* language : {"French", "English", "Spanish", "Japanese", "Russian"}) {
+        platform::HeadlessDriver driver;
+        auto& engine = driver.engine();
+        ASSERT_TRUE(openInLanguage(driver, frontend::kSceneTutorielPart2, language));
+        for (const Change& change : changes) {
+            platform::GameObject* object = engine.findIncludingInactive(change.label);
+            ASSERT_TRUE(object) << change.label;
+            for (const std::string& key : change.keys) {
+                object->getComponent<platform::Text>()->text = engine.state<match::MatchTexts>().get(key);
+                for (const auto& overflow : platform::sdl::labelsThatOverflow(engine, labels))
+                    if (overflow.object == change.label)
+                        ADD_FAILURE() << language << ": " << key << " \"" << overflow.text << "\"";
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ChangingLabelsFit,
                          ::testing::Combine(::testing::Values(frontend::kSceneMagasin, frontend::kSceneMap),
                                             ::testing::Values("French", "English", "Spanish", "Japanese",
@@ -182,9 +221,11 @@ INSTANTIATE_TEST_SUITE_P(
                                          frontend::kSceneClassements, frontend::kSceneReussites,
                                          frontend::kSceneMagasin, frontend::kSceneTableauDeBordHistoire,
                                          frontend::kSceneHistoire, frontend::kSceneHistoireLoukouza,
-                                         "PartieMarchand", frontend::kSceneChallengeMenu, "Challenge1",
+                                         "PartieGriot", "PartieMarchand", "PartieBigBoss",
+                                         frontend::kSceneChallengeMenu, "Challenge1",
                                          "Challenge5", frontend::kSceneTutorielDebut,
-                                         frontend::kSceneTutorielPart1, frontend::kSceneTutorielPart2),
+                                         frontend::kSceneTutorielPart1, frontend::kSceneTutorielPart2,
+                                         frontend::kSceneListeAmis),
                        ::testing::Values("French", "English", "Spanish", "Japanese", "Russian")),
     [](const auto& info) {
         std::string name = std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param);

@@ -69,8 +69,9 @@ TEST_F(MenusTest, ElevenNextsCompleteTheIntroduction) {
     EXPECT_TRUE(driver.visible("Sage"));
     EXPECT_FALSE(driver.visible("BtnEncyclopedie"));
     EXPECT_EQ(driver.press("BtnClassique"), PressResult::Blocked) << "the sage's background blocks the hub";
+    settings().setInt(keys::nbGold, 40);
     EXPECT_EQ(driver.press("BtnCompris"), PressResult::Pressed);
-    EXPECT_EQ(settings().getInt(keys::nbGold), 250);
+    EXPECT_EQ(settings().getInt(keys::nbGold), 290) << "the gift adds to what the player has";
     EXPECT_EQ(settings().getInt(keys::kpa), 5);
     EXPECT_EQ(settings().getInt(keys::videoparjour), 6);
     EXPECT_EQ(settings().getString(keys::dateDuJourVideoPub), "23/12/2026");
@@ -81,6 +82,7 @@ TEST_F(MenusTest, ElevenNextsCompleteTheIntroduction) {
         ASSERT_EQ(driver.press("BtnSuivant"), PressResult::Pressed) << press;
         EXPECT_FALSE(settings().hasKey(keys::IsPersonnageBrief)) << press;
     }
+    EXPECT_EQ(settings().getInt(keys::nbGold), 290) << "each step gives nothing more";
     EXPECT_EQ(driver.text("TextExplication"),
               frontend::Lang::Get(driver.engine(), "game.map.explication.map3"));
     ASSERT_EQ(driver.press("BtnSuivant"), PressResult::Pressed);
@@ -90,24 +92,57 @@ TEST_F(MenusTest, ElevenNextsCompleteTheIntroduction) {
     EXPECT_EQ(driver.press("BtnClassique"), PressResult::Pressed);
 }
 
-TEST_F(MenusTest, ASkipAfterSomeStepsStillGivesGoldAndPointsAndFreesTheHub) {
+// The starting gift is added to the gold earned before the first visit (the tutorial and the story may
+// come first), once: a skip after the first step, or the introduction seen again after a restart, gives
+// nothing more.
+TEST_F(MenusTest, TheStartingGiftIsAddedOnceToTheGoldAlreadyEarned) {
+    struct Case {
+        const char* what;
+        int nexts;         // steps read before the skip
+        bool restart;      // the hub opened again before the skip
+        int gold, goldAfter;
+    };
+    for (const Case& c : {Case{"skipped at once", 0, false, 0, 250},
+                          Case{"skipped at once with the bosses' gold", 0, false, 750, 1000},
+                          Case{"skipped after some steps", 3, false, 750, 1000},
+                          Case{"skipped after a restart", 1, true, 750, 1000}}) {
+        for (std::string_view key : {keys::IsPersonnageBrief, keys::cadeauDeDepart, keys::kpa})
+            settings().deleteKey(key);
+        settings().setInt(keys::nbGold, c.gold);
+        ASSERT_TRUE(driver.loadScene("Map"));
+        if (c.nexts > 0) {
+            ASSERT_EQ(driver.press("BtnCompris"), PressResult::Pressed) << c.what;
+        }
+        for (int i = 1; i < c.nexts; ++i)
+            driver.press("BtnSuivant");
+        if (c.restart) {
+            ASSERT_TRUE(driver.loadScene("Map"));
+        }
+        ASSERT_EQ(driver.press("BtnSkipTuto"), PressResult::Pressed) << c.what;
+        EXPECT_EQ(settings().getInt(keys::nbGold), c.goldAfter) << c.what;
+        EXPECT_EQ(settings().getInt(keys::kpa), 5) << c.what;
+        EXPECT_EQ(settings().getString(keys::IsPersonnageBrief), "ok") << c.what;
+        EXPECT_FALSE(driver.visible("PanelExplication")) << c.what;
+        EXPECT_FALSE(driver.visible("CoucheTransparente")) << c.what;
+        EXPECT_EQ(driver.press("BtnClassique"), PressResult::Pressed) << c.what;
+        driver.advance(2); // the mode menu loads
+    }
+}
+
+// The open quest panel covers every button of the hub, the Matches button under the column too.
+TEST_F(MenusTest, TheQuestPanelCoversTheHubsButtons) {
+    settings().setString(keys::IsPersonnageBrief, "ok");
+    settings().setInt(keys::astuceFlottanBloque, 0); // no floating tip over the hub
     ASSERT_TRUE(driver.loadScene("Map"));
-    driver.press("BtnCompris");
-    driver.press("BtnSuivant");
-    driver.press("BtnSuivant");
-    settings().setInt(keys::nbGold, 0); // the skip gives them again whatever happened before
-    settings().setInt(keys::kpa, 0);
-    ASSERT_EQ(driver.press("BtnSkipTuto"), PressResult::Pressed);
-    EXPECT_EQ(settings().getInt(keys::nbGold), 250);
-    EXPECT_EQ(settings().getInt(keys::kpa), 5);
-    EXPECT_EQ(settings().getString(keys::IsPersonnageBrief), "ok");
-    EXPECT_FALSE(driver.visible("PanelExplication"));
-    EXPECT_FALSE(driver.visible("CoucheTransparente"));
-    EXPECT_EQ(driver.press("BtnClassique"), PressResult::Pressed);
+    ASSERT_EQ(driver.press("BtnQuetes"), PressResult::Pressed);
+    for (const char* covered : {"BtnParties", "BtnClassique", "BtnMagasin", "BtnQuetes"})
+        EXPECT_EQ(driver.press(covered), PressResult::Blocked) << covered;
+    ASSERT_EQ(driver.press("BtnFermerQuetes"), PressResult::Pressed);
+    EXPECT_EQ(driver.press("BtnParties"), PressResult::Pressed);
 }
 
 TEST_F(MenusTest, TheStoryButtonOpensTheIntroductionOnceThenTheDashboard) {
-    registerEmpty("Histoire");
+    // The opening story as it ships: it is the one that says it has been seen.
     registerEmpty("TableauDeBordHistoire");
     settings().setString(keys::IsPersonnageBrief, "ok");
     settings().setInt(keys::astuceFlottanBloque, 0); // no floating tip over the hub

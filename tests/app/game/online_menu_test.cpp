@@ -1,13 +1,21 @@
 // The mode menu's online half with the game wired as it ships: the account check, then random matchmaking
 // through the room service's own logic in process, up to the match scene of both phones.
 #include "app/game/game_wiring.h"
+#include "app/game/human_turn.h"
+#include "app/game/terminal/board_view.h"
+#include "app/game/terminal/turn_line.h"
+#include "frontend/lang/lang.h"
 #include "match/config/match_config.h"
 #include "match/kinds/en_ligne_salle.h"
 #include "online/joueur.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/picture_turn.h"
+#include "platform/engine/ui/text.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/headless/http/scripted_http_client.h"
 #include "platform/headless/rooms/in_process_rooms.h"
+#include "platform/sdl/camera_fitter.h"
+#include "platform/sdl/canvas_painter.h"
 #include "platform/services/device.h"
 #include "progress/files/jeton_du_profil.h"
 #include "progress/files/utils_sauvegarde.h"
@@ -15,7 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <vector>
 
 namespace semailles::app {
 namespace {
@@ -69,6 +79,15 @@ struct OnlineMenu : ::testing::Test {
         }
         return condition();
     }
+    // Both with an account, red first then blue, on the standard layout in Avion, up to the match scene.
+    void seRencontrer() {
+        rouge.http->answerBody(compte("Rouge"));
+        bleu.http->answerBody(compte("Bleu"));
+        ASSERT_NO_FATAL_FAILURE(rouge.chercher("BtnPlanBase", "BtnAvion"));
+        ASSERT_TRUE(rouge.driver->advanceUntil([&] { return rouge.scene() == "Jeu"; }, 10));
+        ASSERT_NO_FATAL_FAILURE(bleu.chercher("BtnPlanBase", "BtnAvion"));
+        ASSERT_TRUE(ensemble([&] { return bleu.scene() == "Jeu"; }, 10));
+    }
     match::PunBantolu& reseau(Telephone& t) {
         return *t.driver->engine().findComponents<match::PunBantolu>().front();
     }
@@ -97,12 +116,7 @@ TEST_F(OnlineMenu, TwoRandomPlayersOfOneLayoutAndVariantMeetInTheMatchScene) {
 // After a match both players ask for another: both phones pass through the rematch scene into a room
 // named after the red player, and the new match starts.
 TEST_F(OnlineMenu, TwoYesesMeetAgainInTheRedPlayersRoom) {
-    rouge.http->answerBody(compte("Rouge"));
-    bleu.http->answerBody(compte("Bleu"));
-    ASSERT_NO_FATAL_FAILURE(rouge.chercher("BtnPlanBase", "BtnAvion"));
-    ASSERT_TRUE(rouge.driver->advanceUntil([&] { return rouge.scene() == "Jeu"; }, 10));
-    ASSERT_NO_FATAL_FAILURE(bleu.chercher("BtnPlanBase", "BtnAvion"));
-    ASSERT_TRUE(ensemble([&] { return bleu.scene() == "Jeu"; }, 10));
+    ASSERT_NO_FATAL_FAILURE(seRencontrer());
     ensemble([] { return false; }, 8); // the blue phone draws who starts
     for (Telephone* t : {&rouge, &bleu}) {
         reseau(*t).finDePartie();
@@ -256,6 +270,109 @@ TEST_F(OnlineMenu, SigningInFromThePanelMakesTheAccountAndGoesOnToTheSearch) {
     ASSERT_TRUE(rouge.driver->advanceUntil([&] { return e.rooms().room() != nullptr; }, 5));
     ASSERT_EQ(e.rooms().room()->players.size(), 1u);
     EXPECT_EQ(e.rooms().room()->players.front().nickname, "Joueur");
+}
+
+// The pixels of a phone's picture, drawn as its window draws it.
+struct Picture {
+    std::vector<std::uint32_t> pixels;
+    // Rows of the 720 in which the two pictures differ, with how many pixels differ in each.
+    std::array<int, sdl::canvasHeight> rowsDiffering(const Picture& other) const {
+        std::array<int, sdl::canvasHeight> rows{};
+        for (int y = 0; y < sdl::canvasHeight; ++y)
+            for (int x = 0; x < sdl::canvasWidth; ++x)
+                rows[y] += pixels[y * sdl::canvasWidth + x] != other.pixels[y * sdl::canvasWidth + x];
+        return rows;
+    }
+};
+
+Picture draw(HeadlessDriver& driver) {
+    driver.frames(1);
+    sdl::SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, sdl::canvasWidth, sdl::canvasHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+    sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    std::string error;
+    auto painter = sdl::CanvasPainter::create(std::string(SEMAILLES_SOURCE_ASSETS) + "/pictures", error);
+    EXPECT_TRUE(painter) << error;
+    if (!painter) return {};
+    sdl::Viewport viewport;
+    viewport.turned = pictureTurned(driver.engine());
+    painter->paint(renderer.get(), driver.engine(), {}, viewport);
+    SDL_RenderPresent(renderer.get());
+    Picture picture;
+    for (int y = 0; y < sdl::canvasHeight; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(surface->pixels) +
+                                                                 y * surface->pitch);
+        picture.pixels.insert(picture.pixels.end(), row, row + sdl::canvasWidth);
+    }
+    return picture;
+}
+
+// What changes on the picture when `change` is made: all of it in the bottom half, or all in the top.
+enum class Half { Top, Bottom, Both, None };
+Half whereItShows(HeadlessDriver& driver, const std::function<void()>& change) {
+    const Picture before = draw(driver);
+    change();
+    const auto rows = draw(driver).rowsDiffering(before);
+    int top = 0, bottom = 0;
+    for (int y = 0; y < sdl::canvasHeight; ++y) (y < sdl::canvasHeight / 2 ? top : bottom) += rows[y];
+    return top && bottom ? Half::Both : top ? Half::Top : bottom ? Half::Bottom : Half::None;
+}
+
+// The blue player (the second one in the room) plays the far side of the board: its picture is turned, so
+// that its own name and holes are at the bottom and every text reads upright; the red player's is not.
+TEST_F(OnlineMenu, TheBluePlayerSeesItsOwnSideAtTheBottomUpright) {
+    ASSERT_NO_FATAL_FAILURE(seRencontrer());
+    ensemble([] { return false; }, 8); // the profile cards go, the blue phone draws who starts
+    auto& e = bleu.driver->engine();
+    ASSERT_TRUE(pictureTurned(e));
+    EXPECT_FALSE(pictureTurned(rouge.driver->engine()));
+    ensemble([] { return false; }, 6); // the who-starts message is gone
+
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    auto* nom = e.find("TextIa")->getComponent<platform::Text>();
+    EXPECT_EQ(whereItShows(*bleu.driver, [&] { nom->text = "<b> TTTT </b>"; }), Half::Bottom) << "its own name";
+    // Upright: a T's bar is at its top.
+    {
+        const Picture sans = (nom->text = "", draw(*bleu.driver));
+        nom->text = "<b> TTTT </b>";
+        const auto rows = draw(*bleu.driver).rowsDiffering(sans);
+        int first = 0, last = sdl::canvasHeight - 1;
+        while (first < last && !rows[first]) ++first;
+        while (last > first && !rows[last]) --last;
+        const int middle = (first + last) / 2;
+        int above = 0, below = 0;
+        for (int y = first; y <= last; ++y) (y < middle ? above : below) += rows[y];
+        EXPECT_GT(above, below) << "the name reads upright";
+    }
+    auto* autre = e.find("TextHumain")->getComponent<platform::Text>();
+    EXPECT_EQ(whereItShows(*bleu.driver, [&] { autre->text = "<b> TTTT </b>"; }), Half::Top) << "the red's name";
+    EXPECT_EQ(whereItShows(*bleu.driver,
+                           [&] {
+                               for (int row = 0; row < 2; ++row)
+                                   for (int column = 0; column < 8; ++column)
+                                       e.find("TrouIA" + std::to_string(row) + std::to_string(column))
+                                           ->setActive(false);
+                           }),
+              Half::Bottom)
+        << "its own holes";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+
+    // The terminal turns its board too, and names the holes the blue player types.
+    const std::string board = renderBoard(e);
+    const auto separator = board.find("----");
+    ASSERT_NE(separator, std::string::npos) << board;
+    EXPECT_EQ(board.find("IA ", separator) != std::string::npos && board.find("H  ", separator) == std::string::npos,
+              true)
+        << board;
+    if (humanMayTouch(e))
+        EXPECT_EQ(turnLine(e), frontend::Lang::Get(e, "game.terminal.atoi.ia") + "\n");
+    else
+        EXPECT_EQ(turnLine(e).rfind("TTTT", 0), 0u) << turnLine(e); // the red player, named, to move
+    EXPECT_STREQ(whyNotPlayable(e, "TrouH03"), "game.terminal.trouadverse.ia");
+
+    // Leaving the match shows the next screen upright.
+    ASSERT_TRUE(bleu.driver->loadScene("Niveau"));
+    EXPECT_FALSE(pictureTurned(e));
 }
 
 } // namespace

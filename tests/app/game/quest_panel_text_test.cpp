@@ -40,7 +40,7 @@ TEST(QuestPanelInTheTerminal, TheCardsAreReadAsTextAndTheButtonsByNumber) {
               std::string::npos)
         << screen;
     EXPECT_NE(screen.find("Capturez 100 graines contre l'ordinateur\n0/100"), std::string::npos);
-    EXPECT_NE(screen.find("Gagnez 3 parties en ligne sur la disposition Base\n0/3"), std::string::npos);
+    EXPECT_NE(screen.find("Gagnez 3 parties en ligne sur la disposition Standard\n0/3"), std::string::npos);
     EXPECT_NE(screen.find("] Retour"), std::string::npos);
 }
 

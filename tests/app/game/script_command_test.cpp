@@ -23,6 +23,7 @@ TEST(ScriptCommandTest, ReadsNamesWithSpacesAndTimeouts) {
     const auto set = std::get<Set>(*parseScriptLine("set kpâ int 5").command);
     EXPECT_EQ(set.key, "kpâ");
     EXPECT_EQ(set.type, ValueType::Int);
+    EXPECT_EQ(std::get<Setting>(*parseScriptLine("setting Gué de Kisoko4").command).key, "Gué de Kisoko4");
     EXPECT_TRUE(std::get<Swipe>(*parseScriptLine("swipe left").command).left);
     EXPECT_FALSE(std::get<Swipe>(*parseScriptLine("swipe right").command).left);
     EXPECT_EQ(std::get<Picture>(*parseScriptLine("picture ImagePlateau").command).name, "ImagePlateau");

@@ -194,6 +194,31 @@ TEST_F(ShopTest, AStoryBossCannotBeBoughtBeforeItsStage) {
     EXPECT_FALSE(settings().hasKey(keys::boss4ePaye));
 }
 
+TEST_F(ShopTest, TheChatIsComingSoonAndCannotBeBought) {
+    open(1000);
+    turnTo(3);
+    EXPECT_EQ(driver.text(m::articlePossede(3)), "Coming soon") << "the card says so";
+    EXPECT_FALSE(driver.visible(m::articlePrix(3)));
+    ASSERT_EQ(driver.press(m::article(3)), PressResult::Pressed);
+    EXPECT_EQ(driver.text(m::TextMessageAchat), "The chat is coming soon: it cannot be bought yet.");
+    EXPECT_EQ(driver.text(m::BtnDebloquer), "Locked");
+    ASSERT_EQ(driver.press(m::BtnDebloquer), PressResult::Pressed);
+    EXPECT_FALSE(settings().hasKey(keys::chatPaye));
+    EXPECT_EQ(settings().getInt(keys::nbGold), 1000);
+    driver.advance(0.4);
+    EXPECT_FALSE(driver.visible(m::PanelMoreCoins));
+}
+
+TEST_F(ShopTest, FriendPlayIsOwnedByAPlayerWhoPlayedOnlineBeforeItWasSold) {
+    settings().setString(keys::firstGameEnLigne, "true");
+    open(1000);
+    EXPECT_EQ(driver.text(m::articlePossede(1)), "Owned");
+    choose(1);
+    EXPECT_EQ(driver.text(m::TextMessageAchat), "You already own this item.");
+    ASSERT_EQ(driver.press(m::BtnDebloquer), PressResult::Pressed);
+    EXPECT_EQ(settings().getInt(keys::nbGold), 1000);
+}
+
 TEST_F(ShopTest, AnOwnedItemIsNotBoughtTwice) {
     settings().setString(keys::undo, "true");
     open(1000);

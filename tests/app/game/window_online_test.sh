@@ -3,8 +3,9 @@
 # with real mouse clicks only, through the real backend and room service on loopback. Each player's
 # account is made beforehand by a script; each window then goes from the main menu through the hub and
 # the mode menu to the random search (Rouge first, so Rouge plays red), switches fast play on by a double
-# click, and on each of its turns clicks a hole of its own side (the top side's for the blue player)
-# holding at least two seeds, as its --trace file says, until both replay panels show. The boards must
+# click, and on each of its turns clicks a hole of its own side
+# holding at least two seeds, where its --trace file says it shows (the blue player's picture is turned:
+# its own holes are at the bottom), until both replay panels show. The boards must
 # agree, and one player have won and the other lost.
 set -euo pipefail
 export LC_ALL=C.UTF-8
@@ -133,6 +134,7 @@ while :; do
     [ -n "$hole" ] || fail "$p is to play but has no hole with two seeds: $state"
     read -r hx hy < <(button_at "$p" "$hole")
     [ -n "$hx" ] || fail "$p: no touch target $hole"
+    [ "$hy" -gt 360 ] || fail "$p: its own hole $hole shows at the top ($hx $hy)"
     click_canvas "$p" "$hx" "$hy"
     seen[$p]=$state clicked[$p]=$SECONDS
     moves=$((moves + 1)) played=1

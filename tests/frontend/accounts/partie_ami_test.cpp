@@ -18,6 +18,7 @@
 #include "platform/headless/scripted_random.h"
 #include "platform/services/push.h"
 #include "progress/files/utils_sauvegarde.h"
+#include "progress/settings_keys.h"
 
 #include "tests/frontend/accounts/friend_screen_support.h"
 
@@ -114,7 +115,8 @@ class PartieAmi : public ::testing::Test {
         engine.state<LangResources>().deviceLanguage = [] { return std::string("English"); };
         engine.state<platform::PushAccess>().service = push;
         registerFriendScenes(engine);
-        for (const char* ecran : {kSceneMap, kSceneJeu})
+        engine.settings().setString(progress::keys::JepeuxJouerAvecUnAmi, "true"); // friend play bought
+        for (const char* ecran : {kSceneMap, kSceneJeu, kSceneMagasin})
             engine.registry().add(
                 ecran, [ecran](platform::Scene& scene) { scene.createObject(std::string("Ecran") + ecran); });
     }
@@ -252,6 +254,49 @@ TEST_F(PartieAmi, CreatingMakesTheFriendRoomWithTheChosenBoardAndInvitesTheFrien
     EXPECT_EQ(payload["contents"]["en"], "Moi challenges you in a game. He's waiting for you.");
 }
 
+// Inviting a friend is sold in the shop; a player who played online before it was sold keeps it.
+TEST_F(PartieAmi, CreatingARoomForAFriendNeedsFriendPlay) {
+    struct Case {
+        const char* what;
+        std::vector<std::string_view> stored;
+        bool invites;
+    };
+    for (const Case& c : {Case{"bought", {progress::keys::JepeuxJouerAvecUnAmi}, true},
+                          Case{"not bought", {}, false},
+                          Case{"an online match played before", {progress::keys::firstGameEnLigne}, true}}) {
+        auto& settings = driver.engine().settings();
+        settings.deleteKey(progress::keys::JepeuxJouerAvecUnAmi);
+        for (std::string_view key : c.stored)
+            settings.setString(key, "true");
+        ASSERT_NO_FATAL_FAILURE(open());
+        ASSERT_NO_FATAL_FAILURE(press("Ami0Jouer"));
+        ASSERT_NO_FATAL_FAILURE(pressLater("ButtonCreer"));
+        EXPECT_EQ(driver.visible("PanelModeEtStrategie"), c.invites) << c.what;
+        EXPECT_EQ(driver.visible("PanelSansAchat"), !c.invites) << c.what;
+        if (!c.invites) {
+            EXPECT_EQ(driver.text("TextSansAchat"),
+                      "Inviting a friend to a match takes “Play with a friend”, sold in the shop. Joining a "
+                      "friend’s game is free.");
+            EXPECT_EQ(driver.engine().rooms().room(), nullptr) << c.what;
+            ASSERT_NO_FATAL_FAILURE(press("ButtonMagasinAmi"));
+            EXPECT_TRUE(driver.advanceUntil([&] { return scene() == kSceneMagasin; }, 5)) << c.what;
+        }
+        settings.deleteKey(progress::keys::firstGameEnLigne);
+        driver.engine().rooms().disconnect();
+    }
+}
+
+TEST_F(PartieAmi, JoiningAFriendsRoomIsFree) {
+    auto kofi = hote("Kofi35", 0, 2);
+    driver.engine().settings().deleteKey(progress::keys::JepeuxJouerAvecUnAmi);
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(typeRoom("Kofi35"));
+    ASSERT_NO_FATAL_FAILURE(press("ButtonPartieAmi"));
+    ASSERT_NO_FATAL_FAILURE(pressLater("ButtonJoindre"));
+    ASSERT_TRUE(driver.advanceUntil([&] { return scene() == kSceneJeu; }, 5));
+    EXPECT_EQ(driver.engine().rooms().room()->name, "Kofi35");
+}
+
 TEST_F(PartieAmi, ARoomNameNotInTheListJoinsNothing) {
     auto kofi = hote("Kofi35", 0, 2);
     ASSERT_NO_FATAL_FAILURE(open());
@@ -312,6 +357,7 @@ TEST(PartieAmiSansService, NoRoomServiceEndsTheWait) {
     online::Joueur j;
     j.pseudo = "Moi";
     progress::UtilsSauvegarde(driver.files(), driver.log(), driver.clock()).ecrireJoueur(j);
+    driver.engine().settings().setString(progress::keys::JepeuxJouerAvecUnAmi, "true");
     ASSERT_TRUE(driver.loadScene(kSceneListeAmis));
     http->answerBody(record("Moi", "Kofi"));
     driver.frames(3);

@@ -81,6 +81,32 @@ TEST_F(Reception, AFriendsNotificationOpensTheFriendScreenInFrench) {
     EXPECT_TRUE(driver.advanceUntil([&] { return driver.find("EcranListeAmis") != nullptr; }, 5));
 }
 
+// An attack alert speaks the player's language, Spanish, Japanese and Russian too; a text the payload lacks
+// in it reads in English.
+TEST_F(Reception, AnAttackAlertInThePlayersLanguage) {
+    const std::pair<const char*, const char*> table[] = {
+        {"Russian", "Kofi атакует зону, которую вы защищаете. Будьте первым, кто примет бой"},
+        {"Spanish", "Kofi ataca una zona que defiendes. Sé el primero en enfrentarte a él"},
+        {"Japanese", "Kofiがあなたの守るゾーンを攻撃しています。最初に迎え撃とう"},
+        {"French", "Kofi attaque une zone que tu défends. Soit le premier à l'affronter"},
+    };
+    ids();
+    for (const auto& [langue, attendu] : table) {
+        driver.engine().state<LangState>().langueChoisie = langue;
+        driver.advance(10);
+        const auto now = driver.clock().utcNow();
+        http->answerBody("[" + online::alerteAttaque({"p-1"}, 7, "Kofi", "Player 1", now) + "," +
+                         online::envoyerNotificationAjoutEtPartie("jouer", "p-1", "Awa", now) + "]");
+        driver.frames(2);
+        EXPECT_EQ(banner(), attendu) << langue;
+        driver.advance(ReceptionNotifications::kDuree);
+        if (std::string(langue) != "French") {
+            EXPECT_EQ(banner(), "Awa challenges you in a game. He's waiting for you.") << langue;
+        }
+        driver.advance(ReceptionNotifications::kDuree);
+    }
+}
+
 class RecordingDesktop final : public platform::DesktopNotifications {
   public:
     void show(const std::string& title, const std::string& body) override {

@@ -70,12 +70,22 @@ TEST_F(TutorialScenes, TheTourEnablesOnlyWhatItAsksForAndOpensTheGuidedMatch) {
     EXPECT_TRUE(actif("btnOffline"));
     ASSERT_EQ(driver.press("btnOffline"), PressResult::Pressed); // 3
     suivant();                                                   // 4
+    // "Choose 1 player": while it is read, nothing to touch and no arrow; then the arrow on "1 player".
     EXPECT_FALSE(actif("btnSeul"));
-    suivant(); // 5
-    EXPECT_TRUE(actif("btnSeul"));
-    ASSERT_EQ(driver.press("btnSeul"), PressResult::Pressed); // 6
+    EXPECT_FALSE(driver.visible("fleche"));
+    ASSERT_TRUE(driver.advanceUntil([&] { return actif("btnSeul"); }, 10));
+    EXPECT_EQ(driver.text("textComp"), "game.part3text");
+    EXPECT_TRUE(driver.visible("fleche"));
+    // Above "1 player", though the arrow's shake at Offline may not be over.
+    driver.frames(2);
+    const platform::Vec2 fleche = engine().find("fleche")->worldPosition();
+    const platform::Vec2 seul = engine().find("btnSeul")->worldPosition();
+    EXPECT_NEAR(fleche.x, seul.x, 1);
+    EXPECT_NEAR(fleche.y, seul.y - 62, 13);
+    ASSERT_EQ(driver.press("btnSeul"), PressResult::Pressed); // 5
+    suivant();                                                // 6
     // Touched again while the text is on its way, it does not skip it.
-    ASSERT_EQ(driver.press("btnSeul"), PressResult::Pressed);
+    EXPECT_EQ(driver.press("btnSeul"), PressResult::NotInteractable);
     driver.advance(0.5);
     EXPECT_EQ(driver.text("textComp"), "game.part4text");
     suivant(); // 7
@@ -86,10 +96,11 @@ TEST_F(TutorialScenes, TheTourEnablesOnlyWhatItAsksForAndOpensTheGuidedMatch) {
     EXPECT_FALSE(actif("btnModeNdiriNdaMo"));
     suivant(); // 10
     EXPECT_EQ(driver.text("textComp"), "game.part7text");
-    suivant(); // 11
-    EXPECT_TRUE(actif("btnModeNdiriNdaMo"));
+    EXPECT_FALSE(actif("btnModeNdiriNdaMo"));
+    ASSERT_TRUE(driver.advanceUntil([&] { return actif("btnModeNdiriNdaMo"); }, 10));
     EXPECT_FALSE(actif("btnModeAvion"));
-    ASSERT_EQ(driver.press("btnModeNdiriNdaMo"), PressResult::Pressed); // 12
+    ASSERT_EQ(driver.press("btnModeNdiriNdaMo"), PressResult::Pressed); // 11
+    suivant();                                                          // 12
     ASSERT_TRUE(driver.advanceUntil([&] { return scene() == kSceneTutorielPart2; }, 10));
     const auto& config = engine().state<match::MatchConfig>();
     EXPECT_EQ(config.spec, match::MatchSpec::tutorial());

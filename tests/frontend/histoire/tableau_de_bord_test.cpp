@@ -50,6 +50,11 @@ TEST_F(TableauDeBord, FirstVisitAsksForTheGeneralsPresentationThenShowsTheSecond
     EXPECT_TRUE(jouable("btnSoldatJeu"));
     EXPECT_TRUE(visible("btnInfo2"));
     EXPECT_TRUE(jouable("btnIfoGriotTransparent"));
+    // It goes as soon as a presentation opens again, rather than lie over that panel.
+    presentation("btnIfoSoldatTransparent");
+    EXPECT_FALSE(visible("btnInfo2"));
+    presentation("btnIfoSoldatTransparent");
+    EXPECT_FALSE(visible("btnInfo2"));
 
     // A later visit: the general at once, and no hint again.
     ouvrir();

@@ -1,6 +1,7 @@
 // The language files shipped with the game, read from the source assets.
 #include "frontend/lang/lang_resources.h"
 #include "frontend/lang/lang_table.h"
+#include "match/kinds/boss.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,24 @@ TEST(ShippedLanguageFiles, NoFileCopiesTheTextsOfAnother) {
                 if (second.contains(key) && hasLetters(first.Get(key)) && first.Get(key) == second.Get(key)) ++same;
             EXPECT_LE(same * 20, first.size()) << kLanguageFiles[a] << " and " << kLanguageFiles[b] << " share "
                                               << same << " texts";
+        }
+    }
+}
+
+TEST(ShippedLanguageFiles, TheSwappingBossesTextsGiveTheSwapsOwnThresholds) {
+    // Told in figures, so that every language says the rule the match plays: the boss at most 22 seeds
+    // after the player's move, and no swap once the player has been at 15 or fewer.
+    const std::string boss = std::to_string(match::kEchangeTotalBoss);
+    const std::string humain = std::to_string(match::kEchangeTotalHumain);
+    const std::string keys[] = {"game.histoire.presentation.griot", "game.histoire.presentation.bigboss",
+                                std::string(match::bossGriot().texteEchange),
+                                std::string(match::bossBigBoss().texteEchange)};
+    for (const char* file : kLanguageFiles) {
+        const auto table = shippedTable(file);
+        for (const std::string& key : keys) {
+            const std::string text = table.Get(key);
+            EXPECT_NE(text.find(boss), std::string::npos) << file << " " << key << ": " << text;
+            EXPECT_NE(text.find(humain), std::string::npos) << file << " " << key << ": " << text;
         }
     }
 }

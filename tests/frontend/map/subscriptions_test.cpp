@@ -33,6 +33,24 @@ TEST_F(Subscriptions, WithoutAPushIdNothingIsAskedOrSent) {
     EXPECT_TRUE(marques().empty());
 }
 
+// Without an account the backend refuses the subscriptions (403): opening the map says nothing of it,
+// and "Alert me" says what is needed.
+TEST_F(Subscriptions, ARefusalForWantOfAnAccountSaysWhatIsNeeded) {
+    settings().setString(keys::idOneSignalJoueur, "mon-id");
+    ouvrir();
+    http->answerBody(enJson(carteInitiale()));
+    http->answerBody("", 403);
+    driver.frames(2);
+    EXPECT_EQ(posts("getAllZonesSuscribed").size(), 1u);
+    EXPECT_EQ(messageCarte(), "");
+    ASSERT_EQ(driver.press(carte::drapeau(7)), PressResult::Pressed);
+    ASSERT_EQ(driver.press(carte::BtnAbonner), PressResult::Pressed);
+    http->answerBody("", 403);
+    driver.frames(2);
+    EXPECT_EQ(messageCarte(), "Alerts need an account: make one on the account screen.");
+    EXPECT_TRUE(marques().empty());
+}
+
 TEST_F(Subscriptions, TheMapMarksTheZonesTheBackendHasForThisPushId) {
     settings().setString(keys::idOneSignalJoueur, "mon-id");
     ouvrirAbonne(R"([{"numero":3},{"numero":9},{"numero":40}])");

@@ -18,8 +18,10 @@ TEST(DiskMatchFiles, WhatIsExportedUnderHomeImportsBack) {
     TempFolder home;
     DiskMatchFiles files(home.path().string());
     const history::MatchRecord record = history::testing::sampleMatch();
+    EXPECT_FALSE(files.exists("~/partie.txt"));
     EXPECT_EQ(files.write("~/partie.txt", record), "");
     EXPECT_TRUE(std::filesystem::is_regular_file(home / "partie.txt"));
+    EXPECT_TRUE(files.exists("~/partie.txt")) << "the screen asks before it replaces it";
     const auto read = files.read((home / "partie.txt").string());
     ASSERT_TRUE(read.record) << read.error.reason;
     EXPECT_EQ(*read.record, record);

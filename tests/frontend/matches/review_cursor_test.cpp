@@ -31,6 +31,10 @@ TEST(ReviewCursor, StepsSeedBySeedToEachPositionOfTheMatchAndBack) {
     EXPECT_EQ(cursor.position(), record.start);
     cursor.last();
     EXPECT_EQ(cursor.position(), cursor.review().replay.positions.back());
+    cursor.jumpTo(2);
+    EXPECT_EQ(cursor.position(), cursor.review().replay.positions[2]);
+    cursor.jumpTo(cursor.moves() + 5);
+    EXPECT_EQ(cursor.at(), cursor.moves());
 }
 
 } // namespace

@@ -96,7 +96,7 @@ TEST_F(QuestPanel, TheFirstOpeningSpinsTheThreeCardsInHalfASecondApart) {
     driver.advance(0.5);
     EXPECT_TRUE(shown(3));
     EXPECT_EQ(cardSounds(), 3);
-    EXPECT_EQ(driver.text(quests::description(3)), "Win 3 online matches on the Base layout\n0/3");
+    EXPECT_EQ(driver.text(quests::description(3)), "Win 3 online matches on the Standard layout\n0/3");
     for (int id : {0, 1, 2})
         EXPECT_TRUE(fichier()[static_cast<std::size_t>(id)].isEncours);
     EXPECT_FALSE(fichier()[3].isEncours);
@@ -123,7 +123,7 @@ TEST_F(QuestPanel, LaterTheSameDayTheCardsShowAtOnceWithTheirProgress) {
     EXPECT_EQ(cardSounds(), 1);
     EXPECT_EQ(driver.text(quests::description(2)), "Capture 100 seeds against the computer\n0/100");
     EXPECT_EQ(driver.text(quests::description(3)),
-              "All your quests are done! New ones are coming tomorrow.\n0/0");
+              "Quest done! A new one comes tomorrow.") << "one slot done, its count gone";
     EXPECT_FALSE(driver.visible(quests::nbOr(3)));
     EXPECT_FALSE(driver.visible(quests::decorationEnCours(3)));
     EXPECT_TRUE(driver.visible(quests::decoration(3)));

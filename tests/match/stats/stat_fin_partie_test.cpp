@@ -1,5 +1,6 @@
 #include "match/config/map_match.h"
 #include "match/config/match_config.h"
+#include "match/kinds/challenges.h"
 #include "match/scene/jeu_names.h"
 #include "match/scene/jeu_scene.h"
 #include "match/seams/online_match.h"
@@ -78,6 +79,13 @@ TEST_F(StatsTest, TheLevelAndEfficiencyLabelsFollowTheKindOfMatch) {
     auto niveau = [](int n) {
         return [n](MatchConfig&, MapMatch&, platform::SettingsStore& s) { s.setInt(keys::niveauIa, n); };
     };
+    auto defi = [](Plan plan) {
+        return [plan](MatchConfig& c, MapMatch&, platform::SettingsStore& s) {
+            s.setInt(keys::niveauIa, 2);
+            c.spec = match::MatchSpec::challengeNumber(*numeroDuChallenge(plan));
+            c.planChoisi = plan;
+        };
+    };
     const std::vector<KindCase> table{
         {"classic, level 1", niveau(1), "game.cpulevel : 1 (game.veryeasy)", "game.efficacite : 0%"},
         {"classic, level 3", niveau(3), "game.cpulevel : 3 (game.easy)", "game.efficacite : 0%"},
@@ -105,13 +113,12 @@ TEST_F(StatsTest, TheLevelAndEfficiencyLabelsFollowTheKindOfMatch) {
              c.planChoisi = Plan::Marchand;
          },
          "game.cpulevel : (game.hard)", "game.efficacite : - "},
-        {"challenge 2",
-         [](MatchConfig& c, MapMatch&, platform::SettingsStore& s) {
-             s.setInt(keys::niveauIa, 2);
-             c.spec = match::MatchSpec::challengeNumber(2);
-             c.planChoisi = Plan::Challenge2;
-         },
-         "game.cpulevel : 2 (game.easy)", "game.efficacite : - "},
+        // A challenge's computer plays as the challenge says, whatever the classic level.
+        {"challenge 1", defi(Plan::Challenge1), "game.cpulevel : 1 (game.veryeasy)", "game.efficacite : 0%"},
+        {"challenge 2", defi(Plan::Challenge2), "game.cpulevel : 3 (game.easy)", "game.efficacite : - "},
+        {"challenge 4, the give-away", defi(Plan::Challenge4), "game.cpulevel : 1 (game.veryeasy)",
+         "game.efficacite : 0%"},
+        {"challenge 6", defi(Plan::Challenge6), "game.cpulevel : 5 (game.hard)", "game.efficacite : 0%"},
         {"challenge 3",
          [](MatchConfig& c, MapMatch&, auto&) {
              c.spec = match::MatchSpec::challengeNumber(3);

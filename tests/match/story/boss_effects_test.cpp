@@ -1,6 +1,7 @@
 #include "boss_fixture.h"
 
 #include "board/rules.h"
+#include "match/scene/jeu_names.h"
 #include "progress/settings_keys.h"
 
 #include <algorithm>
@@ -18,6 +19,11 @@ int sons(const RecordingDevice& device, std::string_view son) {
 }
 
 // --- The merchant's clock and time per move.
+
+// Why the replay panel says the match was lost, written before the panel shows.
+std::string raisonDuResultat(platform::Engine& engine) {
+    return engine.findIncludingInactive(jeu::TextRaisonResultat)->getComponent<platform::Text>()->text;
+}
 
 // The player holds far more seeds than the merchant; both can play.
 constexpr HalfBoard kHumainRiche = HalfBoard::fromRows({0, 0, 0, 0, 0, 0, 0, 3}, {11, 0, 0, 0, 0, 0, 0, 28});
@@ -40,6 +46,7 @@ TEST_F(BossFixture, MerchantsClockStartsAtFiveThirtyAndAMoveNotChosenInTimeLoses
     EXPECT_EQ(settings().getInt(keys::nombreDefaite), 1);
     EXPECT_EQ(settings().getInt(keys::nombreVictoire), 0);
     EXPECT_EQ(driver.text("TextQuiJoueHumain"), "Makokogame.yourvictoiry");
+    EXPECT_EQ(raisonDuResultat(engine()), "game.marchand.tempsepuise");
     // Not one of the last two minutes: no tick pulsed.
     EXPECT_EQ(sons(*device, "sound4"), 0);
 }
@@ -66,6 +73,19 @@ TEST_F(BossFixture, TheClockRunningOutDuringTheComputersMoveEndsTheMatchWhenThat
     // The totals decide: the player kept more seeds.
     EXPECT_GT(model().total(Side::Humain), model().total(Side::Bot));
     EXPECT_EQ(settings().getInt(keys::nombreVictoire), 1);
+    EXPECT_EQ(raisonDuResultat(engine()), "");
+}
+
+TEST_F(BossFixture, ADefeatWhenTheClockRunsOutSaysTheTotalsDecided) {
+    demarrerBoss(bossMarchand(), Premier::Humain);
+    poser(kMarchandPauvre, kHumainRiche);
+    ASSERT_EQ(toucher(Side::Humain, premierJouable()), platform::PressResult::Pressed);
+    ASSERT_TRUE(driver.advanceUntil([&] { return isToMove(Side::Bot) && tp().moveUnderWay(); }, 60));
+    aventure().isFinTempsAtteint = true;
+    ASSERT_TRUE(driver.advanceUntil([&] { return partieTerminee(); }, 60));
+    EXPECT_LT(model().total(Side::Humain), model().total(Side::Bot));
+    EXPECT_EQ(settings().getInt(keys::nombreDefaite), 1);
+    EXPECT_EQ(raisonDuResultat(engine()), "game.marchand.horlogeepuisee");
 }
 
 class BossPlay : public BossFixture {
@@ -177,6 +197,13 @@ TEST_P(BoardSwap, SwapsHoleForHoleOnceWhileTheBossIsLosing) {
     if (t.humain.total() <= 15) {
         EXPECT_TRUE(aventure().isHumainDejaMene);
     }
+    // While it is shown, the swap says why in the boss's own words.
+    const platform::GameObject* pourquoi = engine().findIncludingInactive(jeu::TexteEchange);
+    EXPECT_EQ(pourquoi != nullptr, !t.boss->texteEchange.empty()) << t.what;
+    EXPECT_EQ(pourquoi && pourquoi->activeInHierarchy(), t.echange) << t.what;
+    if (pourquoi) {
+        EXPECT_EQ(pourquoi->getComponent<platform::Text>()->text, t.boss->texteEchange) << t.what;
+    }
     if (!t.echange) {
         EXPECT_EQ(plateau(Side::Humain), humain) << t.what;
         EXPECT_EQ(aventure().coupJoueAvantChangement, t.dejaEchange ? 1 : 0) << t.what;
@@ -184,12 +211,16 @@ TEST_P(BoardSwap, SwapsHoleForHoleOnceWhileTheBossIsLosing) {
     }
     EXPECT_EQ(plateau(Side::Humain), bot) << t.what;
     EXPECT_EQ(plateau(Side::Bot), humain) << t.what;
+    // No empty turn message over the swap: the computer's turn is announced once the seeds have flown.
+    driver.frames(1);
+    EXPECT_NE(engine().findIncludingInactive(jeu::TextQuiJoueHumain)->getComponent<platform::Text>()->text, "");
     EXPECT_EQ(sons(*device, "sound8"), 1);
     EXPECT_EQ(aventure().coupJoueAvantChangement, 1);
     // The computer waits while the swap is shown, then plays.
     const double debutEchange = driver.now();
     ASSERT_TRUE(driver.advanceUntil([&] { return tp().moveUnderWay(); }, 30));
     EXPECT_GE(driver.now() - debutEchange, 7 + 1 + 1 - 0.05);
+    EXPECT_FALSE(pourquoi->activeInHierarchy());
     ASSERT_TRUE(driver.advanceUntil([&] { return !tp().moveUnderWay(); }, 60));
     EXPECT_TRUE(viewShowsModel());
 }

@@ -179,22 +179,27 @@ TEST_F(BossFixture, CapturesByEitherSideAndTheStoryEndsValidateTheirQuests) {
     settings().setInt(keys::idQuete1, 0);
     settings().setInt(keys::idQuete2, 23);
     settings().setInt(keys::idQuete3, 3);
-    demarrerBoss(bossBigBoss(), Premier::Humain);
-    poser(kPerdant, kBotJouable);
-    ASSERT_TRUE(attendreTour(Side::Humain));
-    toucher(Side::Humain, {0, 7});
-    ASSERT_TRUE(driver.advanceUntil([&] { return partieTerminee(); }, 30));
-    EXPECT_NE(std::find(quests->validations.begin(), quests->validations.end(), std::make_tuple(24, 2, 0)),
-              quests->validations.end());
-
-    quests->validations.clear();
-    demarrerBoss(bossGriot(), Premier::Humain);
-    poser(kGagnant, kBotBloque);
-    ASSERT_TRUE(attendreTour(Side::Humain));
-    toucher(Side::Humain, {0, 7});
-    ASSERT_TRUE(driver.advanceUntil([&] { return partieTerminee(); }, 30));
-    EXPECT_NE(std::find(quests->validations.begin(), quests->validations.end(), std::make_tuple(4, 3, 0)),
-              quests->validations.end());
+    // Taking on the fourth boss counts won as well as lost.
+    struct Cas {
+        const Boss* boss;
+        bool gagne;
+        std::tuple<int, int, int> validation;
+    };
+    for (const Cas& c : {Cas{&bossBigBoss(), false, {24, 2, 0}}, Cas{&bossBigBoss(), true, {24, 2, 0}},
+                         Cas{&bossGriot(), true, {4, 3, 0}}}) {
+        quests->validations.clear();
+        demarrerBoss(*c.boss, Premier::Humain);
+        if (c.gagne)
+            poser(kGagnant, kBotBloque);
+        else
+            poser(kPerdant, kBotJouable);
+        ASSERT_TRUE(attendreTour(Side::Humain));
+        toucher(Side::Humain, {0, 7});
+        ASSERT_TRUE(driver.advanceUntil([&] { return partieTerminee(); }, 30));
+        EXPECT_NE(std::find(quests->validations.begin(), quests->validations.end(), c.validation),
+                  quests->validations.end())
+            << c.boss->nom << (c.gagne ? " won" : " lost");
+    }
 }
 
 TEST_F(BossFixture, FastPlayAnswersTheDoubleTapOnlyOnceTheFinalBossIsOpen) {

@@ -214,6 +214,29 @@ TEST_F(DesktopGames, ABoardIsReadAfterThePostsBeforeItAndShowsTheLastReadWhenThe
     EXPECT_EQ(got[1].top[0].player, "Awa");
 }
 
+// The sign-in reads one row of a board to learn the player's own: the list kept for the backend's absence
+// stays the longer one read before, with the player's row from the newer read.
+TEST_F(DesktopGames, AOneRowReadKeepsTheLongerListForTheBackendsAbsence) {
+    signIn();
+    std::vector<GamesService::Board> got;
+    auto read = [&](int count) {
+        games->loadBoard("scores", count, [&](GamesService::Board b) { got.push_back(std::move(b)); });
+        frame();
+    };
+    http.answerBody(R"({"top":[{"player":"Kofi","score":300,"rank":1},{"player":"Ama","score":200,"rank":2},)"
+                    R"({"player":"Awa","score":100,"rank":3}],"mine":{"player":"Awa","score":100,"rank":3}})");
+    read(20);
+    http.answerBody(R"({"top":[{"player":"Kofi","score":300,"rank":1}],"mine":{"player":"Awa","score":150,"rank":3}})");
+    read(1);
+    http.answerTransportFailure();
+    read(20);
+    ASSERT_EQ(got.size(), 3u);
+    ASSERT_EQ(got[2].top.size(), 3u);
+    EXPECT_EQ(got[2].top[1].player, "Ama");
+    ASSERT_TRUE(got[2].mine);
+    EXPECT_EQ(got[2].mine->value, 150);
+}
+
 TEST_F(DesktopGames, ARefusedTokenForgetsTheNameAndKeepsThePostsForTheNext) {
     signIn();
     games->postScore("scores", 5);

@@ -44,5 +44,24 @@ TEST(CameraFitterTest, ScreenPointsMapToTheCanvasAndTheBarsToNothing) {
     EXPECT_FALSE(screenToCanvas(wide, 639, 300));
 }
 
+// A turned picture: a click lands on the canvas point drawn under it, both ways the same.
+TEST(CameraFitterTest, ATurnedPictureMapsClicksToThePointDrawnUnderThem) {
+    Viewport v = fitPicture(1280, 1000); // 140 pixels of bar above and below
+    v.turned = true;
+    const Affine2 toScreen = canvasToScreen(v);
+    for (Vec2 canvas : {Vec2{10, 20}, Vec2{640, 360}, Vec2{1200, 700}}) {
+        const Vec2 screen = toScreen.apply(canvas);
+        auto back = screenToCanvas(v, screen.x, screen.y);
+        ASSERT_TRUE(back);
+        EXPECT_NEAR(back->x, canvas.x, 0.01);
+        EXPECT_NEAR(back->y, canvas.y, 0.01);
+    }
+    // The canvas' top-left corner at the picture's bottom right.
+    const Vec2 corner = toScreen.apply({0, 0});
+    EXPECT_NEAR(corner.x, 1280, 0.01);
+    EXPECT_NEAR(corner.y, 860, 0.01);
+    EXPECT_FALSE(screenToCanvas(v, 640, 100)); // the bars still touch nothing
+}
+
 } // namespace
 } // namespace semailles::platform::sdl

@@ -37,6 +37,18 @@ protected:
         object.addComponent<Image>(std::move(sprite)).color = color;
         return object;
     }
+    // A big black T at (800, y) and one turned half round at (1050, y).
+    void lettresT(float y) {
+        for (auto [name, x, turned] : {std::tuple{"Droit", 800.0f, false}, std::tuple{"Retourne", 1050.0f, true}}) {
+            auto& label = driver.engine().createObject(name);
+            label.transform.position = {x, y, 0};
+            label.transform.size = {160, 160};
+            if (turned) label.transform.rotation.z = 180;
+            auto& text = label.addComponent<Text>("<b>T</b>");
+            text.fontSize = 120;
+            text.color = {0, 0, 0, 1};
+        }
+    }
     void draw(const PointerFeedback& feedback = {}) {
         driver.frames(1);
         painter->paint(renderer.get(), driver.engine(), feedback);
@@ -95,15 +107,7 @@ TEST_F(SceneRendererTest, TurnsChildrenAndLabelsWithTheirParents) {
     pivot.transform.position = {300, 500, 0};
     pivot.transform.rotation.z = 180;
     image(&pivot, "Orange", {100, 0, 0}, {40, 40}, {1, 0.5f, 0, 1});
-    for (auto [name, x, turned] : {std::tuple{"Droit", 800.0f, false}, std::tuple{"Retourne", 1050.0f, true}}) {
-        auto& label = driver.engine().createObject(name);
-        label.transform.position = {x, 500, 0};
-        label.transform.size = {160, 160};
-        if (turned) label.transform.rotation.z = 180;
-        auto& text = label.addComponent<Text>("<b>T</b>");
-        text.fontSize = 120;
-        text.color = {0, 0, 0, 1};
-    }
+    lettresT(500);
     draw();
 
     expectColor(pixel(200, 500), {255, 128, 0}, "the child, turned to the parent's left");
@@ -111,6 +115,24 @@ TEST_F(SceneRendererTest, TurnsChildrenAndLabelsWithTheirParents) {
     // A T has its bar at the top; turned, at the bottom.
     EXPECT_GT(ink(720, 420, 880, 480), 2 * ink(720, 520, 880, 580));
     EXPECT_GT(ink(970, 520, 1130, 580), 2 * ink(970, 420, 1130, 480));
+}
+
+// A picture shown half a turn round puts every object at the opposite point and still draws every text
+// upright, whichever way the scene turned it.
+TEST_F(SceneRendererTest, ATurnedPictureDrawsItsTextsUpright) {
+    image(nullptr, "Orange", {100, 100, 0}, {40, 40}, {1, 0.5f, 0, 1});
+    lettresT(200);
+    driver.frames(1);
+    Viewport v;
+    v.turned = true;
+    painter->paint(renderer.get(), driver.engine(), {}, v);
+    SDL_RenderPresent(renderer.get());
+
+    expectColor(pixel(1180, 620), {255, 128, 0}, "the top-left square at the bottom right");
+    expectColor(pixel(100, 100), {255, 255, 255}, "nothing left where it stands on the canvas");
+    // The labels at (480, 520) and (230, 520), both with their bar at the top.
+    EXPECT_GT(ink(400, 440, 560, 500), 2 * ink(400, 540, 560, 600));
+    EXPECT_GT(ink(150, 440, 310, 500), 2 * ink(150, 540, 310, 600));
 }
 
 TEST_F(SceneRendererTest, PicturesByNameAndAPlainRectangleForAMissingOne) {

@@ -204,6 +204,101 @@ TEST_P(SettingsStoreContract, QuestAndZoneKeysAreTheirOwn) {
     EXPECT_EQ(s.getString("Ségou7"), "true");
 }
 
+struct Refused : std::runtime_error {
+    Refused() : std::runtime_error("refused") {}
+};
+
+// A store holding a board bought earlier, as a purchase starts from.
+void boughtBefore(SettingsStore& s) {
+    s.setInt(keys::nbGold, 900);
+    s.setString(keys::plateauBrique, keys::plateauBrique);
+    s.setString(keys::plateauSkin, keys::plateauBrique);
+}
+
+TEST_P(SettingsStoreContract, ATransactionsWritesReadBackInsideAndAfterIt) {
+    boughtBefore(store());
+    store().transaction([&] {
+        store().setInt(keys::nbGold, store().getInt(keys::nbGold) - 500);
+        store().setString(keys::plateauBoisZebre, keys::plateauBoisZebre);
+        EXPECT_EQ(store().getInt(keys::nbGold), 400) << "fn reads its own writes";
+        store().deleteKey(keys::plateauSkin);
+        store().setFloat(keys::dureeAttente, 2.5f);
+    });
+    SettingsStore& s = afterWrites();
+    EXPECT_EQ(s.getInt(keys::nbGold), 400);
+    EXPECT_EQ(s.getString(keys::plateauBoisZebre), keys::plateauBoisZebre);
+    EXPECT_FALSE(s.hasKey(keys::plateauSkin));
+    EXPECT_EQ(s.getFloat(keys::dureeAttente), 2.5f);
+}
+
+TEST_P(SettingsStoreContract, ATransactionThatThrowsLeavesTheStoreAsItWas) {
+    boughtBefore(store());
+    struct Case {
+        const char* what;
+        std::function<void(SettingsStore&)> writes;
+    };
+    for (const Case& c : {
+             Case{"a key set, changed and deleted",
+                  [](SettingsStore& s) {
+                      s.setInt(keys::nbGold, 400);
+                      s.setString(keys::plateauBoisZebre, "a");
+                      s.setString(keys::plateauBoisZebre, "b");
+                      s.deleteKey(keys::plateauSkin);
+                  }},
+             Case{"a key changed type",
+                  [](SettingsStore& s) {
+                      s.setString(keys::nbGold, "many");
+                      s.setFloat(keys::plateauSkin, 1.0f);
+                  }},
+             Case{"everything erased, then a key set", [](SettingsStore& s) {
+                      s.deleteAll();
+                      s.setInt(keys::kpa, 3);
+                  }}}) {
+        EXPECT_THROW(store().transaction([&] {
+            c.writes(store());
+            throw Refused();
+        }),
+                     Refused)
+            << c.what;
+        SettingsStore& s = afterWrites();
+        EXPECT_EQ(s.getInt(keys::nbGold), 900) << c.what;
+        EXPECT_EQ(s.getString(keys::plateauSkin), keys::plateauBrique) << c.what;
+        EXPECT_EQ(s.getString(keys::plateauBrique), keys::plateauBrique) << c.what;
+        EXPECT_FALSE(s.hasKey(keys::plateauBoisZebre)) << c.what;
+        EXPECT_FALSE(s.hasKey(keys::kpa)) << c.what;
+    }
+}
+
+// A transaction inside another is part of it; one that throws undoes its own writes only.
+TEST_P(SettingsStoreContract, ANestedTransactionJoinsTheOneAroundIt) {
+    store().transaction([&] {
+        store().setInt(keys::nbGold, 100);
+        store().transaction([&] { store().setInt(keys::kpa, 2); });
+        EXPECT_THROW(store().transaction([&] {
+            store().setInt(keys::nbGold, 50);
+            store().setString(keys::undo, "true");
+            throw Refused();
+        }),
+                     Refused);
+        EXPECT_EQ(store().getInt(keys::nbGold), 100);
+        EXPECT_FALSE(store().hasKey(keys::undo));
+        store().setInt(keys::nbGold, store().getInt(keys::nbGold) + 1);
+        store().flush(); // waits for the end
+    });
+    SettingsStore& s = afterWrites();
+    EXPECT_EQ(s.getInt(keys::nbGold), 101);
+    EXPECT_EQ(s.getInt(keys::kpa), 2);
+    EXPECT_FALSE(s.hasKey(keys::undo));
+
+    // The outer one throwing undoes what the inner ones did too.
+    EXPECT_THROW(store().transaction([&] {
+        store().transaction([&] { store().setInt(keys::kpa, 5); });
+        throw Refused();
+    }),
+                 Refused);
+    EXPECT_EQ(afterWrites().getInt(keys::kpa), 2);
+}
+
 std::string kindName(const ::testing::TestParamInfo<Kind>& info) {
     switch (info.param) {
     case Kind::Memory:

@@ -254,6 +254,24 @@ TEST_F(SqliteSettingsStoreTest, TheFactoryOpensTheFileInTheDataFolder) {
     EXPECT_EQ(open()->getString(keys::plateauSkin), "default");
 }
 
+TEST_F(SqliteSettingsStoreTest, AProcessKilledInsideATransactionLeavesNoneOfItsWrites) {
+    open()->setInt(keys::nbGold, 900);
+    int code = runInChild([&]() -> int {
+        SqliteSettingsOpen opened = SqliteSettingsStore::open(file());
+        if (!opened.store) return 10;
+        opened.store->transaction([&] {
+            opened.store->setInt(keys::nbGold, 400);
+            opened.store->setString(keys::plateauBoisZebre, keys::plateauBoisZebre);
+            ::raise(SIGKILL);
+        });
+        return 11;
+    });
+    ASSERT_EQ(code, 128 + SIGKILL);
+    auto store = open();
+    EXPECT_EQ(store->getInt(keys::nbGold), 900);
+    EXPECT_FALSE(store->hasKey(keys::plateauBoisZebre));
+}
+
 // Below, the disk refuses writes: the file-size limit of a child process stands for a full disk
 // (it holds for root too). Exit codes name the check that failed.
 constexpr rlim_t smallFileLimit = 256 * 1024;
@@ -351,6 +369,53 @@ TEST_F(SqliteSettingsStoreTest, ARefusedEraseIsReplayedAtTheNextFlush) {
     EXPECT_FALSE(store->hasKey("key0"));
     EXPECT_FALSE(store->hasKey("key19"));
     EXPECT_EQ(store->getInt("after"), 1);
+}
+
+// A refused commit keeps the transaction's writes together: none reaches the disk, a later write of
+// one of them does not save it alone, and the next save that succeeds writes them all.
+TEST_F(SqliteSettingsStoreTest, ARefusedTransactionIsSavedWholeOrNotAtAll) {
+    open()->setInt(keys::nbGold, 900);
+    const std::string big(1024 * 1024, 'b');
+    // In a child on a full disk: a purchase-like transaction refused, then `after` (exit codes from 20),
+    // then a kill, so that only what reached the file remains.
+    auto refusedThen = [&](const std::function<int(SqliteSettingsStore&)>& after) {
+        return runInChild([&]() -> int {
+            SqliteSettingsOpen opened = SqliteSettingsStore::open(file());
+            if (!opened.store) return 10;
+            SqliteSettingsStore& store = *opened.store;
+            if (!setFileLimit(smallFileLimit)) return 11;
+            store.transaction([&] {
+                store.setInt(keys::nbGold, 400);
+                store.setString("big", big);
+            });
+            if (store.unsavedChanges() != 2 || store.lastError().empty()) return 12;
+            if (store.getInt(keys::nbGold) != 400) return 13;
+            if (int code = after(store); code != 0) return code;
+            ::raise(SIGKILL);
+            return 14;
+        });
+    };
+    int code = refusedThen([](SqliteSettingsStore& store) {
+        store.setInt(keys::nbGold, 300); // refused again, with "big"
+        return store.unsavedChanges() == 2 ? 0 : 20;
+    });
+    ASSERT_EQ(code, 128 + SIGKILL);
+    {
+        auto store = open();
+        EXPECT_EQ(store->getInt(keys::nbGold), 900);
+        EXPECT_FALSE(store->hasKey("big"));
+    }
+
+    code = refusedThen([](SqliteSettingsStore& store) {
+        if (!setFileLimit(RLIM_INFINITY)) return 20;
+        store.setInt(keys::kpa, 1); // saves the three together
+        return store.unsavedChanges() == 0 && store.lastError().empty() ? 0 : 21;
+    });
+    ASSERT_EQ(code, 128 + SIGKILL);
+    auto store = open();
+    EXPECT_EQ(store->getInt(keys::nbGold), 400);
+    EXPECT_EQ(store->getString("big"), big);
+    EXPECT_EQ(store->getInt(keys::kpa), 1);
 }
 
 } // namespace

@@ -18,12 +18,17 @@ using platform::LocalDateTime;
 constexpr LocalDateTime kNow{{2026, 12, 23}, 12, 0, 0};
 
 LocalDateTime minutesBefore(const LocalDateTime& at, long long minutes) {
-    // Days back through the calendar, then the time of day: enough for the spans these tests use.
+    // Days back (or ahead, for a negative count) through the month, then the time of day: enough for the
+    // spans these tests use.
     long long total = at.hour * 60LL + at.minute - minutes;
     int day = at.date.day;
     while (total < 0) {
         total += 24 * 60;
         --day;
+    }
+    while (total >= 24 * 60) {
+        total -= 24 * 60;
+        ++day;
     }
     return {{at.date.year, at.date.month, day},
             static_cast<int>(total / 60),
@@ -76,7 +81,15 @@ INSTANTIATE_TEST_SUITE_P(
         Regeneration{"ShortenedByVideosToThePast", 0, 60, 0.5f, 1, {1, "2h 0m"}, false},
         Regeneration{"FullPointsRunNothing", 5, 600, 2, 5, {}, true},
         Regeneration{"NoPeriodStartsOne", 2, std::nullopt, 0, 2, {std::nullopt, "2h 00m"}, true},
-        Regeneration{"ADayAndHalfAnHourAwayChangesNothing", 3, 24 * 60 + 30 + 120, 2, 3, {}, true}),
+        // Whole days of absence count, not only the hours part of the span.
+        Regeneration{"ADayAndHalfAnHourAwayFillsThePoints", 3, 24 * 60 + 30 + 120, 2, 5, {5, "2h 0m"}, false},
+        Regeneration{"FromNoneThreeDaysFiveHoursAwayFillsThePoints", 0, (3 * 24 + 5) * 60, 2, 5, {5, "2h 0m"}, false},
+        Regeneration{"FromNoneTwoDaysHalfAnHourAwayFillsThePoints", 0, 2 * 24 * 60 + 30, 2, 5, {5, "2h 0m"}, false},
+        Regeneration{"FromNoneNineHoursAwayGivesFour", 0, 9 * 60, 2, 4, {4, "2h 0m"}, false},
+        Regeneration{"FromNoneFourHoursAndAMinuteAwayGivesTwo", 0, 4 * 60 + 1, 2, 2, {2, "2h 0m"}, false},
+        Regeneration{"FromNoneJustUnderFourHoursAwayGivesOne", 0, 4 * 60 - 1, 2, 1, {1, "2h 0m"}, false},
+        // A start in the future (the clock set back by a day): the period starts again from now.
+        Regeneration{"AStartADayAheadStartsThePeriodAgain", 2, -24 * 60, 2, 2, {std::nullopt, "2h 00m"}, true}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(AttackPointsTest, ANewPeriodStartsNowAtTwoHours) {

@@ -1,4 +1,5 @@
 // The 26 validation routines: when each finishes its quest, what it pays, what it leaves behind.
+#include "platform/headless/crashing_settings_store.h"
 #include "progress/quests/validation_quete.h"
 #include "progress/settings_keys.h"
 #include "quest_fixture.h"
@@ -111,16 +112,72 @@ TEST_F(Validation, ImmediateQuestsWithAFlagWaitForIt) {
     }
 }
 
-TEST_F(Validation, NothingCountsBeforeTheFirstQuestsAreHandedOut) {
-    quetes.initialiserFichierQuetes();
+TEST_F(Validation, NothingCountsBeforeTheQuestFileIsMade) {
     validation.validationQuete1(500, 1);
-    validation.validationQuete3(1);
     validation.validationQuete20(1);
     EXPECT_FALSE(settings.hasKey("q1"));
-    EXPECT_FALSE(settings.hasKey("q3"));
     EXPECT_EQ(gold(), 0);
-    EXPECT_EQ(enregistre(0).nbFait, 0);
-    EXPECT_EQ(settings.getInt(keys::idQuete1), 0);
+}
+
+// The first three quests run from the moment the quest file is made: what is done before the panel first
+// opens counts and shows there.
+TEST_F(Validation, WhatIsDoneBeforeThePanelFirstOpensCounts) {
+    quetes.initialiserFichierQuetes();
+    EXPECT_EQ(slot(1), 0);
+    EXPECT_EQ(slot(2), 1);
+    EXPECT_EQ(slot(3), 2);
+    validation.validationQuete1(500, 1);
+    EXPECT_EQ(settings.getInt("q1"), 500);
+    EXPECT_EQ(enregistre(0).nbFait, 500);
+    const AffichageQuetes premiere = quetes.verificationJournaliere();
+    EXPECT_EQ(premiere.ouverture, Ouverture::Premiere);
+    EXPECT_EQ(premiere.cartes[0].quete.nbFait, 500);
+    EXPECT_EQ(slot(1), 0);
+}
+
+// A process killed at any write of the event that finishes a quest leaves the count, the gold and the
+// slot as they were before it, or all as they are after it: never paid with the quest still in its slot.
+TEST(QuestReward, AFinishingEventKilledAtAnyWriteIsStoredWholeOrNotAtAll) {
+    struct Case {
+        const char* what;
+        int routine;
+        int eventsBefore; // the counted events that do not finish it
+    };
+    for (const Case& c : {Case{"a counted quest's last win", 3, 2}, Case{"a quest finished at once", 21, 0}}) {
+        struct Run {
+            platform::CrashingSettingsStore settings;
+            platform::MemoryPrivateFiles files;
+            platform::FixedClock clock{{{2026, 3, 2}, 10, 0, 0}};
+            platform::RecordingLog log;
+            UtilsSauvegarde sauvegarde{files, log, clock};
+            GestionQuetes quetes{settings, sauvegarde, clock, log, testing::shippedQuetes};
+            ValidationQuete validation{settings, quetes};
+
+            Run(std::int64_t killedAt, const Case& c) : settings(killedAt) {
+                quetes.initialiserFichierQuetes();
+                quetes.ecrireListe(quetes.verificationJournaliere().liste);
+                settings.setInt(keys::idQuete2, c.routine - 1);
+                settings.setInt(keys::nbGold, 10);
+                for (int i = 0; i < c.eventsBefore; ++i)
+                    validation.valider(c.routine, 2);
+            }
+        };
+        Run clean(0, c);
+        const platform::MemorySettingsStore before = clean.settings.disk();
+        const std::int64_t start = clean.settings.writes();
+        clean.validation.valider(c.routine, 2);
+        const platform::MemorySettingsStore after = clean.settings.disk();
+        ASSERT_GT(after.getInt(keys::nbGold), 10) << c.what << ": the quest pays";
+        ASSERT_EQ(after.getInt(keys::idQuete2), -1) << c.what;
+        for (std::int64_t k = start + 1; k <= clean.settings.writes(); ++k) {
+            Run killed(k, c);
+            killed.validation.valider(c.routine, 2);
+            ASSERT_TRUE(killed.settings.killed()) << c.what;
+            EXPECT_TRUE(platform::sameSettings(killed.settings.disk(), before) ||
+                        platform::sameSettings(killed.settings.disk(), after))
+                << c.what << ", killed at write " << k << " of " << start + 1 << " to " << clean.settings.writes();
+        }
+    }
 }
 
 } // namespace

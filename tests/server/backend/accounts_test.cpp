@@ -153,7 +153,7 @@ TEST_F(Accounts, CreerCarriesPushIdsWhenSent) {
 TEST_F(Accounts, GamesServiceNamesNeedTheGamesServiceProof) {
     // The games-service sign-in gives the backend no proof yet: a creation by name alone is refused.
     EXPECT_EQ(call([&](auto d) { client.creerJoueur("gplay", std::nullopt, std::move(d)); }).error(),
-              AnswerError::Transport);
+              AnswerError::Refused);
     EXPECT_FALSE(backend.store().findAccount("gplay"));
     EXPECT_EQ(await<PlayerRecord>([&](auto d) { client.lirepseudobyid("gplay", std::move(d)); }).error(),
               AnswerError::NoRecord);
@@ -189,16 +189,16 @@ TEST_F(Accounts, TheGamesServiceSignInProvesItsNameForTheAccountSync) {
     std::string other = claim("Autre");
     client.setJetonJeuxSource([&] { return other; });
     EXPECT_EQ(await<PlayerRecord>([&](auto d) { client.lirepseudobyid("Gplay", std::move(d)); }).error(),
-              AnswerError::Transport);
+              AnswerError::Refused);
     EXPECT_EQ(call([&](auto d) { client.creerJoueur("Gplay2", std::nullopt, std::move(d)); }).error(),
-              AnswerError::Transport);
+              AnswerError::Refused);
 
     // An account made with a password is not opened by whoever holds that name on the games service.
     open("Awa");
     std::string awaOnGames = claim("Awa");
     client.setJetonJeuxSource([&] { return awaOnGames; });
     EXPECT_EQ(await<PlayerRecord>([&](auto d) { client.lirepseudobyid("Awa", std::move(d)); }).error(),
-              AnswerError::Transport);
+              AnswerError::Refused);
 }
 
 TEST_F(Accounts, CountersAndBestPlayer) {
