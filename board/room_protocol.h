@@ -31,9 +31,10 @@ inline constexpr const char* kHideCards = "cacherPanelAttenteMatching";
 // On the game manager, from the second player's device: both want the rematch, go to its scene.
 inline constexpr const char* kRematch = "PreparationRestart";
 
-// On a card: its player (name, statistics line, picture).
+// On a card: its player (name, statistics line, picture); the room service relays it with the proven user
+// id as the name and the backend's wins and defeats after them.
 inline constexpr const char* kCardInfo = "majInfoProfil";
-inline constexpr int kCardInfoName = 0, kCardInfoStats = 1;
+inline constexpr int kCardInfoName = 0, kCardInfoStats = 1, kCardInfoWins = 3, kCardInfoDefeats = 4;
 // On the blue card: write both names on the board's labels (never sent back).
 inline constexpr const char* kShowNames = "afficherPseudoSurLabel";
 

@@ -11,12 +11,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace semailles::backend;
     auto store = openSqliteStore(":memory:");
-    store->claimGamesName("fuzz", hashGamesToken("t"), hashGamesToken("c"));
-    GamesProtocol protocol(*store);
+    store->claimGamesName({"fuzz", "fuzz", hashGamesToken("t"), hashGamesToken("c")});
+    ClaimBounds claims(*store);
+    GamesProtocol protocol(*store, claims);
     const std::string_view body(reinterpret_cast<const char*>(data), size);
     for (const char* path : {"/games/scores", "/games/scores", "/games/board", "/games/signin"}) {
         const Reply reply = protocol.handle(path, body);
-        if (reply.status != 200 && reply.status != 400 && reply.status != 403 && reply.status != 409)
+        if (reply.status != 200 && reply.status != 400 && reply.status != 403 && reply.status != 409 &&
+            reply.status != 429)
             __builtin_trap();
     }
     return 0;

@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace semailles::backend;
     auto store = openSqliteStore(":memory:");
-    store->claimGamesName("fuzz", hashGamesToken("t"), {});
+    store->claimGamesName({"fuzz", "fuzz", hashGamesToken("t"), {}});
     IdentityCheck check(*store);
     const Reply reply = check.handle(std::string_view(reinterpret_cast<const char*>(data), size));
     if (reply.status != 200 && reply.status != 400 && reply.status != 403) __builtin_trap();

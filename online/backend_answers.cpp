@@ -186,4 +186,18 @@ Answer<BestPlayer> readBestPlayer(std::string_view body) {
 
 bool answerContains(std::string_view body, std::string_view word) { return body.find(word) != std::string_view::npos; }
 
+int waitOf429(std::string_view body) {
+    constexpr std::string_view kBefore = "try again in ";
+    constexpr int kUnsaid = 60;
+    auto at = body.find(kBefore);
+    if (at == std::string_view::npos) return kUnsaid;
+    std::string_view rest = body.substr(at + kBefore.size());
+    int seconds = 0;
+    auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), seconds);
+    if (ec != std::errc() || end == rest.data() || seconds <= 0 ||
+        !std::string_view(end, rest.data() + rest.size()).starts_with(" s"))
+        return kUnsaid;
+    return seconds;
+}
+
 } // namespace semailles::online

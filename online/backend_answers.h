@@ -10,25 +10,29 @@
 namespace semailles::online {
 
 enum class AnswerError {
-    Transport, // no connection, or an HTTP error status other than a refusal
-    Refused,   // 401 or 403: the backend will not do it for this player (no account, a credential refused)
-    EmptyBody, // callers that test for it do nothing at all
-    NoRecord,  // no JSON array or object in the body (wrong login, no such account), or an empty array
-    Malformed, // JSON that is not in the expected form
+    Transport,       // no connection, or an HTTP error status other than a refusal
+    Refused,         // 401 or 403: the backend will not do it for this player (no account, a credential refused)
+    EmptyBody,       // callers that test for it do nothing at all
+    NoRecord,        // no JSON array or object in the body (wrong login, no such account), or an empty array
+    Malformed,       // JSON that is not in the expected form
+    TooManyAttempts, // the backend's login limits: waitSeconds() says when to try again
 };
 
 // Either the value read from an answer or why there is none.
 template <class T> class Answer {
 public:
     Answer(T value) : v_(std::move(value)) {}
-    Answer(AnswerError error) : v_(error) {}
+    Answer(AnswerError error, int waitSeconds = 0) : v_(error), waitSeconds_(waitSeconds) {}
     bool ok() const { return std::holds_alternative<T>(v_); }
     const T& value() const { return std::get<T>(v_); }
     const T* operator->() const { return &std::get<T>(v_); }
     AnswerError error() const { return std::get<AnswerError>(v_); }
+    // With TooManyAttempts: the seconds to wait before the next attempt.
+    int waitSeconds() const { return waitSeconds_; }
 
-private:
+  private:
     std::variant<T, AnswerError> v_;
+    int waitSeconds_ = 0;
 };
 
 struct PlayerRecord {
@@ -72,6 +76,9 @@ Answer<BestPlayer> readBestPlayer(std::string_view body);
 
 // The credential after the "True" line of a "creer" or "creerJoueur" answer; empty when none.
 std::string readIssuedJeton(std::string_view body);
+
+// The wait a 429 answer asks for: the N of "try again in N s", else a minute.
+int waitOf429(std::string_view body);
 
 // The word answers are tested by substring, as the backend may add text around them.
 bool answerContains(std::string_view body, std::string_view word);

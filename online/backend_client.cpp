@@ -13,6 +13,8 @@ void BackendClient::post(std::string encodedForm, Done<std::string> onDone) {
     http_.postForm(urlJoueur_, std::move(encodedForm), [onDone = std::move(onDone)](platform::HttpResult r) {
         if (!onDone) return;
         if (r.transportOk && (r.status == 401 || r.status == 403)) return onDone(AnswerError::Refused);
+        if (r.transportOk && r.status == 429)
+            return onDone({AnswerError::TooManyAttempts, waitOf429(r.body)});
         if (!r.transportOk || r.status < 200 || r.status >= 300) return onDone(AnswerError::Transport);
         if (r.body.empty()) return onDone(AnswerError::EmptyBody);
         onDone(std::move(r.body));
@@ -22,7 +24,7 @@ void BackendClient::post(std::string encodedForm, Done<std::string> onDone) {
 template <class T> void BackendClient::read(std::string encodedForm, Done<T> onDone, Answer<T> (*reader)(std::string_view)) {
     post(std::move(encodedForm), [onDone = std::move(onDone), reader](Answer<std::string> body) {
         if (!onDone) return;
-        if (!body.ok()) return onDone(body.error());
+        if (!body.ok()) return onDone({body.error(), body.waitSeconds()});
         onDone(reader(body.value()));
     });
 }
@@ -89,7 +91,7 @@ void BackendClient::majlisteamis(std::string_view pseudo, std::string_view liste
 }
 
 void BackendClient::getDernierProfil(Done<std::string> onDone) {
-    read(requests::getDernierProfil(), std::move(onDone), readTeam);
+    read(proven(requests::getDernierProfil()), std::move(onDone), readTeam);
 }
 
 void BackendClient::getAllInfoZone(Done<std::vector<ZoneRecord>> onDone) {

@@ -12,7 +12,8 @@ namespace semailles::online {
 // Where the backend is when nothing else is configured: the build's SEMAILLES_URL_JOUEUR.
 std::string defaultUrlJoueur();
 
-// The process-wide endpoint `urlJoueur` the account and friend screens post to.
+// The process-wide endpoint `urlJoueur` every client of the game posts to (see backend_address.h):
+// set once at start, before the wiring builds its clients.
 struct UrlJoueur {
     std::string valeur = defaultUrlJoueur();
 };
@@ -25,7 +26,8 @@ class BackendClient {
 public:
     template <class T> using Done = std::function<void(Answer<T>)>;
 
-    explicit BackendClient(platform::HttpClient& http, std::string urlJoueur = defaultUrlJoueur());
+    // `urlJoueur`: the engine's UrlJoueur, always given, so that no client posts elsewhere.
+    BackendClient(platform::HttpClient& http, std::string urlJoueur);
 
     const std::string& urlJoueur() const { return urlJoueur_; }
     // Where the device's credential is read when a request is built: the profile's, usually.

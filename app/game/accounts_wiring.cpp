@@ -14,8 +14,6 @@
 #include "platform/system/libnotify_notifications.h"
 #include "progress/files/jeton_du_profil.h"
 
-#include <cstdlib>
-
 namespace semailles::app {
 
 namespace {
@@ -33,9 +31,6 @@ struct BackendPush {
 } // namespace
 
 void wireAccounts(platform::Engine& engine) {
-    // A backend other than the build's, for a test server or a second deployment.
-    if (const char* url = std::getenv("SEMAILLES_URL_JOUEUR"); url && *url)
-        engine.state<online::UrlJoueur>().valeur = url;
     auto push = std::make_shared<BackendPush>(engine);
     engine.state<platform::PushAccess>().service =
         std::shared_ptr<platform::PushService>(push, &push->service);

@@ -120,7 +120,7 @@ const char* usage() {
            "                  their positions) and for each change of the match (counts, who plays)\n"
            "  --rooms URL     the room service of online matches (default ws://127.0.0.1:9090/); with\n"
            "                  --script, the script plays against the real network services (this room\n"
-           "                  service, the backend of $SEMAILLES_URL_JOUEUR and $SEMAILLES_GAMES_URL)\n"
+           "                  service and the backend of $SEMAILLES_URL_JOUEUR)\n"
            "  --pace K        such a script's virtual time runs at most K times as fast as real time\n"
            "                  (1 to 1000, default 20), so that the other player's messages come in time\n"
            "  --data-dir DIR  keep settings and saved files in DIR\n"

@@ -5,6 +5,8 @@
 #include "app/game/network_services.h"
 #include "app/game/script/script_play.h"
 #include "app/game/selfplay.h"
+#include "online/backend_address.h"
+#include "online/backend_client.h"
 #include "platform/audio/mixer_audio.h"
 #include "platform/engine/engine.h"
 #include "platform/settings/data_folder.h"
@@ -16,6 +18,7 @@
 #include "platform/system/system_random.h"
 #include "semailles/version.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -60,7 +63,10 @@ int main(int argc, char** argv) {
     services.files = std::make_unique<platform::FolderPrivateFiles>(*folder.folder);
     services.clock = std::make_unique<platform::SystemClock>();
     services.random = std::make_unique<platform::SystemRandom>();
-    auto network = app::openNetworkServices(line.rooms, *services.settings, *services.files, *log, *services.clock);
+    // One backend for every client of the game.
+    const auto backend = online::backendAddressFrom(std::getenv("SEMAILLES_URL_JOUEUR"));
+    auto network = app::openNetworkServices(line.rooms, backend.games, *services.settings, *services.files,
+                                            *log, *services.clock);
     services.http = std::move(network.http);
     services.rooms = std::move(network.rooms);
     services.games = std::move(network.games);
@@ -73,6 +79,7 @@ int main(int argc, char** argv) {
     }
     services.log = std::move(log);
     platform::Engine engine(std::move(services));
+    engine.state<online::UrlJoueur>().valeur = backend.joueur;
 
     app::wireGame(engine, *assets, app::Device::Desktop);
     app::useHistoryFile(engine, *folder.folder);

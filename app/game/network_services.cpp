@@ -5,22 +5,19 @@
 #include "platform/http/curl_http_client.h"
 #include "platform/rooms/beast_rooms_client.h"
 
-#include <cstdlib>
-
 namespace semailles::app {
 
-NetworkServices openNetworkServices(const std::string& roomsUrl, platform::SettingsStore& settings,
-                                    platform::PrivateFiles& files, platform::Log& log, const platform::Clock& clock) {
+NetworkServices openNetworkServices(const std::string& roomsUrl, const std::string& gamesUrl,
+                                    platform::SettingsStore& settings, platform::PrivateFiles& files,
+                                    platform::Log& log, const platform::Clock& clock) {
     NetworkServices services;
     services.http = std::make_unique<platform::CurlHttpClient>();
     platform::BeastRoomsClient::Options rooms;
     rooms.url = roomsUrl;
     rooms.proof = roomsProofSource(settings, files, log, clock);
     services.rooms = std::make_unique<platform::BeastRoomsClient>(rooms);
-    // The build's SEMAILLES_GAMES_URL, or SEMAILLES_GAMES_URL in the environment for another backend.
-    const char* gamesUrl = std::getenv("SEMAILLES_GAMES_URL");
-    services.games = std::make_unique<platform::BackendGamesService>(
-        *services.http, settings, files, gamesUrl && *gamesUrl ? gamesUrl : SEMAILLES_GAMES_URL);
+    services.games =
+        std::make_unique<platform::BackendGamesService>(*services.http, settings, files, gamesUrl);
     return services;
 }
 

@@ -13,8 +13,8 @@
 
 namespace semailles::app {
 
-// The game's real network services: HTTP, the room service at `roomsUrl`, and the games service on
-// the backend (SEMAILLES_GAMES_URL in the environment, else the build's address). The games service
+// The game's real network services: HTTP, the room service at `roomsUrl`, and the games service at
+// `gamesUrl`, the backend's (see online/backend_address.h). The games service
 // holds the other three, and the rooms client proves each hello with the secrets they keep (see
 // rooms_proof.h): give all of them to one engine, whose settings, files, log and clock they are.
 struct NetworkServices {
@@ -23,7 +23,8 @@ struct NetworkServices {
     std::unique_ptr<platform::GamesService> games;
 };
 
-NetworkServices openNetworkServices(const std::string& roomsUrl, platform::SettingsStore& settings,
-                                    platform::PrivateFiles& files, platform::Log& log, const platform::Clock& clock);
+NetworkServices openNetworkServices(const std::string& roomsUrl, const std::string& gamesUrl,
+                                    platform::SettingsStore& settings, platform::PrivateFiles& files,
+                                    platform::Log& log, const platform::Clock& clock);
 
 } // namespace semailles::app

@@ -34,7 +34,7 @@ class ProfileAfterMatch final : public match::ProfileSync {
   public:
     explicit ProfileAfterMatch(Engine& engine)
         : engine_(engine), sauvegarde_(engine.files(), engine.log(), engine.clock()),
-          backend_(engine.http()) {
+          backend_(engine.http(), engine.state<online::UrlJoueur>().valeur) {
         progress::signerAvecLeProfil(backend_, sauvegarde_);
     }
 

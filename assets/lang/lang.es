@@ -182,6 +182,7 @@
 ["game.compte.connexionok", "¡Sesión iniciada! Bienvenido de nuevo."],
 ["game.compte.erreurconnexion", "Error de conexión. Comprueba tu conexión a internet e inténtalo de nuevo."],
 ["game.compte.loginmdpincorrect", "Nombre de jugador o contraseña incorrectos."],
+["game.compte.tropdetentatives", "Demasiados intentos. Vuelve a intentarlo en {0} s."],
 ["game.compte.login.champsrequis", "Introduce tu nombre de jugador y tu contraseña."],
 ["game.autreniveau.erreur.pasdecompte", "Necesitas una cuenta de jugador para jugar en línea. Inicia sesión primero."],
 ["game.autreniveau.seconnecter", "Entrar"],

@@ -182,6 +182,7 @@
 ["game.compte.connexionok", "Вход выполнен! С возвращением."],
 ["game.compte.erreurconnexion", "Ошибка соединения. Проверьте подключение к интернету и попробуйте снова."],
 ["game.compte.loginmdpincorrect", "Неверное имя игрока или пароль."],
+["game.compte.tropdetentatives", "Слишком много попыток. Повторите через {0} с."],
 ["game.compte.login.champsrequis", "Введите имя игрока и пароль."],
 ["game.autreniveau.erreur.pasdecompte", "Для игры онлайн нужна учётная запись игрока. Сначала войдите."],
 ["game.autreniveau.seconnecter", "Вход"],

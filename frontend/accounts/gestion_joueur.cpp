@@ -5,6 +5,7 @@
 #include "frontend/accounts/regles_saisie.h"
 #include "frontend/accounts/reponse_backend.h"
 #include "frontend/lang/lang.h"
+#include "frontend/lang/lang_table.h"
 #include "frontend/menus/matchmaking.h"
 #include "frontend/menus/scene_names.h"
 #include "frontend/scenes/scene_loading.h"
@@ -65,6 +66,20 @@ void GestionJoueur::montrerMessage(GameObject* label, const char* key) {
     if (auto* text = label->getComponent<Text>()) text->text = Lang::Get(engine(), key);
 }
 
+template <class T> void GestionJoueur::montrerEchec(GameObject* label, const online::Answer<T>& answer) {
+    switch (answer.error()) {
+    case online::AnswerError::TooManyAttempts:
+        montrerMessage(label, "game.compte.tropdetentatives");
+        if (auto* text = label ? label->getComponent<Text>() : nullptr)
+            text->text = withNumber(text->text, answer.waitSeconds());
+        return;
+    case online::AnswerError::Transport:
+        return montrerMessage(label, "game.compte.erreurconnexion");
+    default:
+        return montrerMessage(label, "game.compte.loginmdpincorrect");
+    }
+}
+
 void GestionJoueur::setLoginEtMdp(const std::string& plogin, const std::string& pmdp) {
     etat().logintemp = plogin;
     etat().mdptemp = pmdp;
@@ -93,8 +108,7 @@ Routine GestionJoueur::connexionJoueur(std::string pseudo, std::string mdp) {
         backend_->lirepseudo(pseudo, mdp, reponse.done());
     online::Answer<online::PlayerRecord> record = co_await reponse.future;
     if (!record.ok()) {
-        bool transport = record.error() == online::AnswerError::Transport;
-        montrerMessage(message, transport ? "game.compte.erreurconnexion" : "game.compte.loginmdpincorrect");
+        montrerEchec(message, record);
         co_return;
     }
     // The new credential replaces the password; a login with the credential keeps it.
@@ -199,6 +213,11 @@ Routine GestionJoueur::creerJoueur(std::string pseudo, std::string mdp, std::str
                     online::requests::pushFieldsOnceIdStored(engine().settings()), reponse.done());
     online::Answer<std::string> cree = co_await reponse.future;
     if (!cree.ok()) {
+        // Too many attempts: the form stays, to try again once the wait is over.
+        if (cree.error() == online::AnswerError::TooManyAttempts) {
+            montrerEchec(messageCreation, cree);
+            co_return;
+        }
         if (cree.error() != online::AnswerError::Transport) co_return;
         montrer(buttonSubmit, false);
         montrer(backToLogin, false);

@@ -66,6 +66,9 @@ class GestionJoueur : public platform::Component, private platform::RoomsListene
     // The loading indicator follows the flag: both change together, so no frame has to copy one to the other.
     void montrerChargement(bool visible);
     void montrerMessage(platform::GameObject* label, const char* key);
+    // The failure of a login or a creation: the wait the backend asks for, a connection error, or
+    // (a login only) a wrong name or password.
+    template <class T> void montrerEchec(platform::GameObject* label, const online::Answer<T>& answer);
     // Login step 5: matchmaking under `pseudo`, or the friend screens; a failure is told on `label`.
     void continuerEnLigne(platform::GameObject* label, const std::string& pseudo);
     void echecEnLigne();

@@ -57,4 +57,12 @@ std::vector<std::string> LangTable::keys() const {
     return all;
 }
 
+std::string withNumber(std::string text, long number) {
+    constexpr std::string_view kMark = "{0}";
+    const std::string value = std::to_string(number);
+    for (auto at = text.find(kMark); at != std::string::npos; at = text.find(kMark, at + value.size()))
+        text.replace(at, kMark.size(), value);
+    return text;
+}
+
 } // namespace semailles::frontend

@@ -29,4 +29,7 @@ private:
     std::size_t skipped_ = 0;
 };
 
+// The text with every "{0}" replaced by the number, for texts that say a count.
+std::string withNumber(std::string text, long number);
+
 } // namespace semailles::frontend

@@ -5,7 +5,6 @@
 #include "frontend/scenes/scene_loading.h"
 #include "frontend/widgets/screen_parts.h"
 #include "match/config/match_config.h"
-#include "match/model/side_registry.h"
 #include "match/seams/match_hooks.h"
 #include "match/seams/online_match.h"
 #include "platform/engine/engine.h"
@@ -21,8 +20,14 @@ void TransitionOnline::start() {
     auto& spec = state<match::MatchConfig>().spec;
     if (!spec.online() || spec.map()) spec = match::MatchSpec::onlineRandom();
     auto& rooms = e.rooms();
-    // The new room is named after the red player of the match just played.
-    nomRouge_ = state<match::Humain>().nomJoueurOnline;
+    // The room service made the rematch's room for the two players when both asked for it, and named
+    // it in the finished room's property "rematch".
+    salle_.clear();
+    if (const auto* fini = rooms.room()) {
+        auto it = fini->properties.find("rematch");
+        if (it != fini->properties.end())
+            if (const auto* nom = std::get_if<std::string>(&it->second)) salle_ = *nom;
+    }
     rooms.addListener(*this);
     rooms.leaveRoom();
     if (!state<match::OnlineState>().isRouge)
@@ -45,26 +50,23 @@ void TransitionOnline::onJoinedLobby() {
 
 platform::Routine TransitionOnline::rejoindre(double attente) {
     if (attente > 0) co_await platform::realSeconds(attente);
-    if (nomRouge_.empty()) {
-        // No match was played before: nothing to meet again for.
+    if (salle_.empty()) {
+        // No rematch room was made: nothing to meet again for.
         loadScene(engine(), kSceneNiveau);
         co_return;
     }
-    const auto& config = state<match::MatchConfig>();
-    platform::RoomCreation room;
-    room.name = nomRouge_;
-    room.maxPlayers = 2;
-    room.publishUserIds = true;
-    room.cleanupCacheOnLeave = false;
-    room.properties = {{"m", std::int64_t{static_cast<int>(config.modeChoisi)}},
-                       {"p", std::int64_t{static_cast<int>(config.planChoisi)}},
-                       {"r", false}};
-    room.lobbyProperties = {"m", "p", "r"};
-    engine().rooms().joinOrCreateRoom(room);
+    engine().rooms().joinRoom(salle_);
+    // The room waits a while for its two players, then takes nobody more: neither phone waits longer.
+    co_await platform::realSeconds(kAttenteSalle);
+    loadScene(engine(), kSceneNiveau);
 }
 
 void TransitionOnline::onJoinedRoom() {
     loadScene(engine(), kSceneJeu);
+}
+
+void TransitionOnline::onJoinRoomFailed(const std::string&) {
+    loadScene(engine(), kSceneNiveau);
 }
 
 void registerTransitionOnlineScene(platform::Engine& engine) {

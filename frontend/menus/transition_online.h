@@ -12,11 +12,13 @@ class Engine;
 
 namespace semailles::frontend {
 
-// The rematch: both phones leave the finished match's room and meet again in a room named after the red
-// player, the blue phone 5 s after the red one so that the red phone has made it.
+// The rematch: both phones leave the finished match's room and meet again in the room the room service
+// made for them, the blue phone 5 s after the red one so that the red phone comes in first and plays red
+// again. A phone that cannot get in, or is not in within kAttenteSalle, goes back to the mode menu.
 class TransitionOnline final : public platform::Component, private platform::RoomsListener {
   public:
     static constexpr double kAttenteBleu = 5;
+    static constexpr double kAttenteSalle = 20;
 
     void start() override;
     void onDestroy() override;
@@ -24,9 +26,10 @@ class TransitionOnline final : public platform::Component, private platform::Roo
   private:
     void onJoinedLobby() override;
     void onJoinedRoom() override;
+    void onJoinRoomFailed(const std::string& reason) override;
     platform::Routine rejoindre(double attente);
 
-    std::string nomRouge_;
+    std::string salle_;
 };
 
 // Registers the scene "TransitionOnline".

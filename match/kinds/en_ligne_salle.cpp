@@ -224,12 +224,18 @@ void PunBantolu::quiCommenceAjouer(int qui) {
 
 void PunBantolu::majInfoProfil(const std::vector<RoomValue>& args) {
     const Side autre = board::other(local());
+    // The room service relays the opponent's card as the proven user id and the backend's wins and
+    // defeats, whatever the opponent's game wrote: the statistics are written here, in this language.
     registry(engine(), autre).nomJoueurOnline = texteDe(args, room::kCardInfoName);
     if (phase_ == Phase::Searching) passerA(Phase::Meeting);
     initialiserPionsDansTrou();
+    const auto victoires = entierDe(args, room::kCardInfoWins), defaites = entierDe(args, room::kCardInfoDefeats);
+    const std::string stats = victoires && defaites ? cle("game.victoires") + " : " + std::to_string(*victoires) +
+                                                          " | " + cle("game.defeats") + " : " + std::to_string(*defaites)
+                                                    : std::string();
     // The opponent is here: both cards show until the blue phone hides them, once a match (a card
     // delivered again after a drop does not cover the board).
-    ecrireCarte(autre, texteDe(args, room::kCardInfoName), texteDe(args, room::kCardInfoStats));
+    ecrireCarte(autre, texteDe(args, room::kCardInfoName), stats);
     if (!cartesMontrees_) montrer(engine(), jeu::PanelAttentePartieRejointe, true);
     cartesMontrees_ = true;
 }

@@ -155,7 +155,7 @@ void StatFinPartie::meilleurJoueur() {
         settings.setInt(keys::meilleurJoueurStatDefaite, 0);
     }
     std::weak_ptr<bool> vivant = vivant_;
-    online::BackendClient(engine().http())
+    online::BackendClient(engine().http(), engine().state<online::UrlJoueur>().valeur)
         .meilleurjoueurstat([this, vivant](online::Answer<online::BestPlayer> answer) {
             if (vivant.expired()) return;
             auto& settings = engine().settings();

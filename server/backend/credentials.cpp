@@ -11,6 +11,7 @@ namespace {
 constexpr std::string_view kCredentialPrefix = "j-";
 constexpr std::string_view kPushIdPrefix = "p-";
 constexpr std::string_view kPushTokenPrefix = "t-";
+constexpr std::string_view kStoredPushTokenPrefix = "h:";
 
 std::string hex(const unsigned char* bytes, std::size_t size) {
     std::string out(size * 2 + 1, '\0');
@@ -69,6 +70,14 @@ bool isPushId(std::string_view text) {
 
 std::string pushTokenHash(std::string_view text) {
     return secretHash(kPushTokenPrefix, text);
+}
+
+std::string storedPushToken(std::string_view token) {
+    if (token.empty()) return {};
+    std::array<unsigned char, crypto_generichash_BYTES> digest{};
+    crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(token.data()),
+                       token.size(), nullptr, 0);
+    return std::string(kStoredPushTokenPrefix) + hex(digest.data(), digest.size());
 }
 
 } // namespace semailles::backend

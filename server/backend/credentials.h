@@ -30,6 +30,11 @@ bool isPushId(std::string_view text);
 // The stored form of a push token; empty when the text cannot be one.
 std::string pushTokenHash(std::string_view text);
 
+// What the store keeps of a push token an account brings (the backend's own or another push
+// service's): "h:" and its BLAKE2b hash in hex, so that a copy of the store proves no push id;
+// empty for none.
+std::string storedPushToken(std::string_view token);
+
 // Credentials an account keeps at once (one per device it was opened on); older ones lapse.
 inline constexpr int kCredentialsPerAccount = 8;
 

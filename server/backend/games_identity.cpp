@@ -33,11 +33,39 @@ std::string hashGamesToken(std::string_view token) {
     return hex(digest.data(), digest.size());
 }
 
-bool provesGamesName(Store& store, std::string_view name, std::string_view token) {
-    auto stored = store.gamesTokenHash(name);
+namespace {
+
+bool sameTokenHash(const std::optional<std::string>& stored, std::string_view token) {
     if (!stored || token.empty()) return false;
     std::string given = hashGamesToken(token);
     return given.size() == stored->size() && sodium_memcmp(given.data(), stored->data(), given.size()) == 0;
+}
+
+} // namespace
+
+bool provesGamesName(Store& store, std::string_view name, std::string_view token) {
+    return sameTokenHash(store.gamesTokenHash(name), token);
+}
+
+bool provesGamesAccount(Store& store, std::string_view accountName, std::string_view token) {
+    return !accountName.empty() && sameTokenHash(store.gamesAccountTokenHash(accountName), token);
+}
+
+std::vector<GamesNameKeys>
+keysOfStoredGamesNames(const std::vector<std::string>& names, const PlayerNames& normaliser,
+                       const std::function<bool(std::string_view)>& accountExists) {
+    std::vector<GamesNameKeys> keys;
+    std::vector<GamesNameKeys> lookalikes;
+    for (const std::string& stored : names) {
+        auto name = normaliser.normalise(stored);
+        if (!name) continue; // nothing usable: stands for no account
+        if (name->text == stored)
+            keys.push_back({stored, name->lookalikeKey, stored});
+        else
+            lookalikes.push_back({stored, name->lookalikeKey, accountExists(stored) ? stored : name->text});
+    }
+    keys.insert(keys.end(), lookalikes.begin(), lookalikes.end());
+    return keys;
 }
 
 } // namespace semailles::backend

@@ -108,19 +108,24 @@ Reply GamesProtocol::handle(std::string_view path, std::string_view body) {
         return reply;
     } catch (const Refusal& refusal) {
         return text(refusal.status, refusal.message, operation);
+    } catch (const ClaimRefused& refused) {
+        return text(refused.status, refused.message, operation);
     } catch (const StoreError&) {
         return text(503, "store unavailable", operation);
     }
 }
 
 Reply GamesProtocol::signin(const Request& r) {
-    std::string name = r.name();
+    // Claimed in the form an account of that name is stored in, so that the name proves that
+    // account only: a look-alike of a claimed name is taken.
+    auto name = names_.normalise(r.text("name", Limits::name));
+    if (!name) throw Refusal{400, "field name holds nothing usable as a name"};
     std::string claim = r.has("claim") ? r.text("claim", Limits::token) : std::string();
     std::string token = newGamesToken();
-    if (!store_.claimGamesName(name, hashGamesToken(token),
-                               claim.empty() ? std::string() : hashGamesToken(claim)))
+    if (!store_.claimGamesName({name->text, name->lookalikeKey, hashGamesToken(token),
+                                claim.empty() ? std::string() : hashGamesToken(claim)}))
         throw Refusal{409, "name taken"};
-    return json(Json{{"name", name}, {"token", token}});
+    return json(Json{{"name", name->text}, {"token", token}});
 }
 
 Reply GamesProtocol::scores(const Request& r) {
@@ -141,6 +146,7 @@ Reply GamesProtocol::scores(const Request& r) {
     }
     // Checked after the input, as every operation does: a bad form is a 400 whoever sends it.
     if (!provesGamesName(store_, name, token)) throw Refusal{403, "not signed in under this name"};
+    claims_.scorePosts(name, posts);
     return json(Json{{"accepted", store_.postScores(name, posts)}});
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/backend/player_names.h"
+#include "server/backend/claim_bounds.h"
 #include "server/backend/protocol.h"
 #include "server/backend/store.h"
 
@@ -8,11 +10,14 @@
 namespace semailles::backend {
 
 // The games service's own operations, beside the form-post protocol: each a form posted to its path.
-//   /games/signin  name[, claim]        claims the name: {"name", "token"}; 409 when it is taken. The
-//                                       same claim again (same name and claim secret) gets a new token
+//   /games/signin  name[, claim]        claims the name in its normal form, as account names are
+//                                       kept: {"name", "token"}; 409 when it or a look-alike is taken.
+//                                       The same claim again (same name and claim secret) gets a new
+//                                       token
 //   /games/scores  name, token, posts   posts: a JSON array of {"id", "board", "score"}: {"accepted": N}
 //   /games/board   board, count[, name] {"top": [{"player", "score", "rank"}...], "mine": {...} or null}
-// A wrong or missing token is a 403 and stores nothing; bad input a 400, a failing store a 503.
+// A wrong or missing token is a 403 and stores nothing; bad input a 400, a failing store a 503; a
+// score above the game's counters a 400, and more posts than matches could make a 429 (ClaimBounds).
 class GamesProtocol {
   public:
     struct Limits {
@@ -25,7 +30,7 @@ class GamesProtocol {
         static constexpr std::int64_t score = (std::int64_t{1} << 53) - 1; // exact in every JSON reader
     };
 
-    explicit GamesProtocol(Store& store) : store_(store) {}
+    GamesProtocol(Store& store, ClaimBounds& claims) : store_(store), claims_(claims) {}
 
     static bool handles(std::string_view path);
     Reply handle(std::string_view path, std::string_view body);
@@ -37,6 +42,8 @@ class GamesProtocol {
     Reply board(const Request& r);
 
     Store& store_;
+    PlayerNames names_;
+    ClaimBounds& claims_;
 };
 
 } // namespace semailles::backend

@@ -4,9 +4,9 @@
 
 namespace semailles::backend {
 
-bool gamesServiceProvesName(Store& store, std::string_view pseudo, const Form& form) {
+bool gamesServiceProvesName(Store& store, std::string_view accountName, const Form& form) {
     const std::string* token = form.find("jetonjeux");
-    return token && !token->empty() && provesGamesName(store, pseudo, *token);
+    return token && !token->empty() && provesGamesAccount(store, accountName, *token);
 }
 
 } // namespace semailles::backend

@@ -8,8 +8,8 @@
 namespace semailles::backend {
 
 // Whether a form proves, through the games service's own sign-in, that its sender is the player
-// who holds the games-service name `pseudo`: its field "jetonjeux" is the token the games service's
-// sign-in (POST /games/signin) gave that name.
-bool gamesServiceProvesName(Store& store, std::string_view pseudo, const Form& form);
+// whose games-service name stands for the account stored as `accountName`: its field "jetonjeux"
+// is the token the games service's sign-in (POST /games/signin) gave that name.
+bool gamesServiceProvesName(Store& store, std::string_view accountName, const Form& form);
 
 } // namespace semailles::backend

@@ -35,7 +35,7 @@ service::Response postOnly() {
 } // namespace
 
 HttpServer::HttpServer(Protocol& protocol, Store& store, const HttpSettings& settings, LogLine log)
-    : protocol_(protocol), store_(store), games_(store), identity_(store), log_(std::move(log)),
+    : protocol_(protocol), store_(store), games_(store, protocol.claims()), identity_(store), log_(std::move(log)),
       service_(
           settings.limits,
           [this](service::Request request, service::Respond respond) {
@@ -46,12 +46,8 @@ HttpServer::HttpServer(Protocol& protocol, Store& store, const HttpSettings& set
           }),
       storeWorkers_(settings.workers, "store"), hashWorkers_(settings.hashWorkers, "hash") {}
 
-// The long-polls it parked and the writes it queued answer through this server: they end before it does.
-HttpServer::~HttpServer() {
-    protocol_.mailbox().answerAllWaits();
-    std::unique_lock lock(queuedMutex_);
-    queuedDone_.wait(lock, [this] { return queued_ == 0; });
-}
+// The long-polls it parked answer through this server: they end before it does.
+HttpServer::~HttpServer() { protocol_.mailbox().answerAllWaits(); }
 
 void HttpServer::route(service::Request request, service::Respond respond) {
     auto start = Clock::now();
@@ -66,7 +62,6 @@ void HttpServer::route(service::Request request, service::Respond respond) {
             runOperation(request, respond, start, [&] { return protocol_.handle(request.body, request.peer); });
             return;
         }
-        if (placement == Protocol::Placement::Store && queue(request, respond, start)) return;
         auto& pool = placement == Protocol::Placement::PasswordHash ? hashWorkers_ : storeWorkers_;
         pool.post([this, start, request = std::move(request), respond = std::move(respond)] {
             runOperation(request, respond, start, [&] { return protocol_.handle(request.body, request.peer); });
@@ -109,29 +104,6 @@ void HttpServer::send(std::string_view method, const service::Respond& respond, 
     if (reply.retryAfterSeconds > 0)
         response.headers.emplace_back("Retry-After", std::to_string(reply.retryAfterSeconds));
     respond(std::move(response));
-}
-
-bool HttpServer::queue(const service::Request& request, const service::Respond& respond, Clock::time_point start) {
-    {
-        std::lock_guard lock(queuedMutex_);
-        ++queued_;
-    }
-    auto finished = [this] {
-        std::lock_guard lock(queuedMutex_);
-        if (--queued_ == 0) queuedDone_.notify_all();
-    };
-    bool taken = false;
-    try {
-        taken = protocol_.handleQueued(request.body, request.peer,
-                                       [this, respond, start, method = request.method, finished](Reply reply) {
-                                           send(method, respond, start, std::move(reply));
-                                           finished();
-                                       });
-    } catch (const std::exception&) {
-        // Left to a worker, whose own failure is answered 500.
-    }
-    if (!taken) finished();
-    return taken;
 }
 
 void HttpServer::runOperation(const service::Request& request, const service::Respond& respond,

@@ -46,19 +46,12 @@ class HttpServer {
                       std::chrono::steady_clock::time_point start, const std::function<Reply()>& operate);
     void send(std::string_view method, const service::Respond& respond, std::chrono::steady_clock::time_point start,
               Reply reply);
-    // Hands the form to the store's queue when it can be answered from there; false otherwise.
-    bool queue(const service::Request& request, const service::Respond& respond,
-               std::chrono::steady_clock::time_point start);
 
     Protocol& protocol_;
     Store& store_;
     GamesProtocol games_;
     IdentityCheck identity_;
     LogLine log_;
-    // Queued writes not answered yet: the server waits for them before it goes.
-    std::mutex queuedMutex_;
-    std::condition_variable queuedDone_;
-    int queued_ = 0;
     // Declared first so that it goes last: the pools finish their jobs, whose answers need it.
     service::HttpService service_;
     service::WorkerPool storeWorkers_;

@@ -30,7 +30,13 @@ Reply IdentityCheck::handle(std::string_view body) {
     if (!userId) return text(400, "missing field userId");
     if (!proof) return text(400, "missing field proof");
     try {
-        return proves(*userId, *proof) ? text(200, "proven") : text(403, "not proven");
+        if (!proves(*userId, *proof)) return text(403, "not proven");
+        // The account's record rides along, so that the room service shows the backend's wins and
+        // defeats on the player's card, not what its game says.
+        auto account = isPushId(*userId) ? std::nullopt : store_.findAccount(*userId);
+        if (!account) return text(200, "proven");
+        return text(200, "proven\n{\"victoire\":" + std::to_string(account->counters.victoire) +
+                             ",\"defaite\":" + std::to_string(account->counters.defaite) + "}");
     } catch (const StoreError&) {
         return text(503, "store unavailable");
     }
@@ -52,9 +58,15 @@ bool IdentityCheck::proves(std::string_view userId, std::string_view proof) {
         auto owner = store_.credentialOwner(hash);
         return owner && *owner == userId;
     }
-    if (!provesGamesName(store_, userId, proof)) return false;
-    auto account = store_.findAccount(userId);
-    return !account || !account->passwordHash;
+    // The id as stored, else the account its normal form names (the id a game kept from before
+    // names were normalised): either way the games name that stands for that account.
+    auto name = names_.normalise(userId);
+    for (std::string_view account : {userId, name ? std::string_view(name->text) : userId}) {
+        if (!provesGamesAccount(store_, account, proof)) continue;
+        auto stored = store_.findAccount(account);
+        return !stored || !stored->passwordHash;
+    }
+    return false;
 }
 
 } // namespace semailles::backend

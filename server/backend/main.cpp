@@ -7,6 +7,7 @@
 #include "server/backend/protocol.h"
 #include "server/backend/sqlite_store.h"
 #include "server/backend/zones.h"
+#include "server/http/open_files.h"
 
 #include <algorithm>
 #include <atomic>
@@ -76,6 +77,8 @@ bool serve(const Options& options, const HttpSettings& settings, Protocol& proto
     }
     log.write("semailles-backend listening on " + options.host + ":" + std::to_string(server.port()) + " (" +
               (options.postgresConninfo ? "postgres" : "sqlite") + " store)");
+    // A connection a file: take every file the system allows this process, before it accepts any.
+    log.write(semailles::service::raiseOpenFileLimit());
 
     std::atomic<bool> served{false};
     std::thread stopper([&] {
@@ -120,7 +123,6 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
-
     std::string zonesPath = options->zonesPath.value_or(defaultZonesPath());
     auto zones = loadZoneMap(zonesPath, error);
     if (!zones) {
@@ -137,8 +139,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // At most one hash per processor and eight in all: 19 MiB each, so a burst of logins holds at
-    // most 152 MiB; Argon2id is bound by memory bandwidth, and past that more only wait longer.
+    // At most one hash per processor and eight in all: 19 MiB each, so at most 152 MiB are hashed at
+    // once; Argon2id is bound by memory bandwidth, and past that more only wait longer. Each of the
+    // hashing threads (twice as many, below) keeps its last block in its own malloc arena for the
+    // next hash, so once a burst has passed the process holds up to 2 x 8 x 19 = 304 MiB for them.
     int hashers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     Passwords passwords(hashers);
     std::unique_ptr<Protocol> protocol;
@@ -147,6 +151,7 @@ int main(int argc, char** argv) {
             *store, *zones, passwords, utcNowText,
             LoginLimits{options->loginsPerMinutePerAddress, options->loginsPerMinutePerName});
         protocol->keyStoredNames();
+        protocol->restoreNotices();
     } catch (const std::exception& e) {
         std::cerr << "semailles-backend: " << e.what() << "\n";
         return 1;

@@ -6,11 +6,16 @@
 #include "server/backend/zone_rules.h"
 
 #include <libpq-fe.h>
+#include <poll.h>
 
-#include <atomic>
-#include <condition_variable>
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
 #include <exception>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -86,6 +91,32 @@ const char* const kMigrations[] = {
     R"sql(
     ALTER TABLE games_players ADD COLUMN claim_hash TEXT COLLATE "C";
     )sql",
+    R"sql(
+    ALTER TABLE games_players ADD COLUMN seq BIGSERIAL;
+    ALTER TABLE games_players ADD COLUMN lookalike_key TEXT COLLATE "C" UNIQUE;
+    ALTER TABLE games_players ADD COLUMN account_name TEXT COLLATE "C" UNIQUE;
+    )sql",
+    R"sql(
+    CREATE TABLE push_notices (seq BIGSERIAL PRIMARY KEY, idonesignal TEXT COLLATE "C" NOT NULL,
+                               sender TEXT NOT NULL, payload TEXT NOT NULL);
+    CREATE INDEX push_notices_by_device ON push_notices (idonesignal, seq);
+    )sql",
+    R"sql(
+    CREATE TABLE health (id INTEGER PRIMARY KEY, checks BIGINT NOT NULL);
+    INSERT INTO health VALUES (1, 0);
+    )sql",
+    R"sql(
+    CREATE TABLE claim_allowances (
+        holder TEXT COLLATE "C" NOT NULL,
+        kind TEXT COLLATE "C" NOT NULL,
+        spent_until BIGINT NOT NULL,
+        high_victoire BIGINT NOT NULL,
+        high_defaite BIGINT NOT NULL,
+        high_score BIGINT NOT NULL,
+        PRIMARY KEY (holder, kind)
+    );
+    CREATE TABLE account_teams (pseudo TEXT COLLATE "C" PRIMARY KEY, team TEXT NOT NULL);
+    )sql",
 };
 
 // Any key for the advisory lock that keeps two starting backends from migrating at once.
@@ -98,6 +129,10 @@ public:
     explicit Result(PGresult* r) : r_(r) {}
     ~Result() { PQclear(r_); }
     Result(Result&& other) noexcept : r_(other.r_) { other.r_ = nullptr; }
+    Result& operator=(Result&& other) noexcept {
+        std::swap(r_, other.r_);
+        return *this;
+    }
     Result(const Result&) = delete;
     Result& operator=(const Result&) = delete;
 
@@ -116,23 +151,41 @@ private:
     PGresult* r_;
 };
 
+// How long the store waits for PostgreSQL: a server that does not answer (frozen, or unreachable
+// without a refusal) makes the operation fail with StoreError, a 503, instead of holding it.
+constexpr std::chrono::seconds kConnectDeadline{3};
+constexpr std::chrono::seconds kAnswerDeadline{5};
+// Migrations may take longer on a large store; they run once, at start.
+constexpr std::chrono::minutes kMigrationDeadline{10};
+
+PGconn* connect(const std::string& conninfo) {
+    // The given text may be a conninfo string or a URI: libpq expands it as dbname, and the
+    // deadline after it applies whatever it says.
+    const std::string timeout = std::to_string(kConnectDeadline.count());
+    const char* keywords[] = {"dbname", "connect_timeout", nullptr};
+    const char* values[] = {conninfo.c_str(), timeout.c_str(), nullptr};
+    return PQconnectdbParams(keywords, values, 1);
+}
+
 class Connection {
 public:
-    explicit Connection(const std::string& conninfo) : conn_(PQconnectdb(conninfo.c_str())) {
-        if (PQstatus(conn_) != CONNECTION_OK) {
-            std::string message = PQerrorMessage(conn_);
-            PQfinish(conn_);
-            throw StoreError("postgres: cannot connect: " + message);
-        }
-        exec("SET client_min_messages = warning");
-    }
+  explicit Connection(const std::string& conninfo) : conn_(connect(conninfo)) {
+      if (PQstatus(conn_) != CONNECTION_OK) {
+          std::string message = PQerrorMessage(conn_);
+          PQfinish(conn_);
+          throw StoreError("postgres: cannot connect: " + message);
+      }
+      exec("SET client_min_messages = warning");
+  }
     ~Connection() { PQfinish(conn_); }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    bool healthy() const { return PQstatus(conn_) == CONNECTION_OK; }
+    // false once the connection broke or missed a deadline: it is dropped, not reused.
+    bool healthy() const { return !late_ && PQstatus(conn_) == CONNECTION_OK; }
+    void setDeadline(std::chrono::milliseconds deadline) { deadline_ = deadline; }
 
-    void exec(const char* sql) { check(PQexec(conn_, sql)); }
+    void exec(const char* sql) { finish(PQsendQuery(conn_, sql)); }
 
     // Statements are prepared once per connection, named after their position in the cache.
     Result query(const char* sql, std::initializer_list<Param> params) {
@@ -140,7 +193,7 @@ public:
         if (it == prepared_.end()) {
             // Appended rather than "s" + ...: GCC 12 at -O3 reports a false -Wrestrict inside the latter.
             std::string name = std::string("s").append(std::to_string(prepared_.size()));
-            check(PQprepare(conn_, name.c_str(), sql, static_cast<int>(params.size()), nullptr));
+            finish(PQsendPrepare(conn_, name.c_str(), sql, static_cast<int>(params.size()), nullptr));
             it = prepared_.emplace(sql, std::move(name)).first;
         }
         std::vector<const char*> values;
@@ -149,20 +202,52 @@ public:
             values.push_back(p ? p->c_str() : nullptr);
             lengths.push_back(p ? static_cast<int>(p->size()) : 0);
         }
-        return check(PQexecPrepared(conn_, it->second.c_str(), static_cast<int>(values.size()), values.data(),
-                                    lengths.data(), nullptr, 0));
+        return finish(PQsendQueryPrepared(conn_, it->second.c_str(), static_cast<int>(values.size()),
+                                          values.data(), lengths.data(), nullptr, 0));
     }
 
 private:
-    Result check(PGresult* r) {
-        Result result(r);
-        auto status = PQresultStatus(r);
-        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
-            throw StoreError(std::string("postgres: ") + PQerrorMessage(conn_));
-        return result;
-    }
+  // Waits for the answer to what was just sent, within the deadline: every result of it, the
+  // last one kept, the first error thrown.
+  Result finish(int sent) {
+      if (!sent) throw StoreError(std::string("postgres: ") + PQerrorMessage(conn_));
+      const auto deadline = std::chrono::steady_clock::now() + deadline_;
+      std::optional<std::string> error;
+      Result kept(nullptr);
+      for (;;) {
+          while (PQisBusy(conn_)) {
+              auto left =
+                  std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+              if (left.count() <= 0) {
+                  late_ = true;
+                  throw StoreError(
+                      "postgres: no answer within " +
+                      std::to_string(std::chrono::ceil<std::chrono::seconds>(deadline_).count()) + " s");
+              }
+              pollfd ready{PQsocket(conn_), POLLIN, 0};
+              if (::poll(&ready, 1, static_cast<int>(left.count())) < 0 && errno != EINTR) {
+                  late_ = true;
+                  throw StoreError(std::string("postgres: ") + std::strerror(errno));
+              }
+              if (!PQconsumeInput(conn_)) throw StoreError(std::string("postgres: ") + PQerrorMessage(conn_));
+          }
+          PGresult* r = PQgetResult(conn_);
+          if (!r) break;
+          auto status = PQresultStatus(r);
+          if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) {
+              kept = Result(r);
+          } else {
+              if (!error) error = std::string("postgres: ") + PQresultErrorMessage(r);
+              PQclear(r);
+          }
+      }
+      if (error) throw StoreError(*error);
+      return kept;
+  }
 
     PGconn* conn_;
+    std::chrono::milliseconds deadline_ = kAnswerDeadline;
+    bool late_ = false;
     std::map<const char*, std::string> prepared_;
 };
 
@@ -199,6 +284,7 @@ public:
     PostgresStore(std::string conninfo, int maxConnections)
         : conninfo_(std::move(conninfo)), maxConnections_(maxConnections) {
         write([](Connection& db) {
+            db.setDeadline(kMigrationDeadline);
             db.exec(kMigrationLock);
             db.exec("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)");
             auto current = db.query("SELECT COALESCE(MAX(version), 0) FROM schema_version", {});
@@ -209,13 +295,15 @@ public:
                 db.exec(kMigrations[v]);
                 db.query("INSERT INTO schema_version VALUES ($1)", {number(v + 1)});
             }
+            db.setDeadline(kAnswerDeadline);
         });
     }
 
     bool ping() override {
         try {
+            // A store that reads but cannot write (a full disk) is not well: the check writes.
             auto lease = acquire();
-            lease->exec("SELECT 1");
+            lease->exec("UPDATE health SET checks = checks + 1 WHERE id = 1");
             return true;
         } catch (const StoreError&) {
             return false;
@@ -234,13 +322,21 @@ public:
     }
 
     bool createAccount(const NewAccount& a) override {
-        auto lease = acquire();
-        Param key = a.lookalikeKey.empty() ? Param() : text(a.lookalikeKey);
-        auto r = lease->query("INSERT INTO accounts (pseudo, lookalike_key, adressemail, password_hash, nompays, os, "
-                              "idonesignal, pushtoken) VALUES ($1, $2, $3, $4, $5, $6, $7, $8) ON CONFLICT DO NOTHING",
-                              {text(a.pseudo), key, text(a.adressemail), a.passwordHash, text(a.nompays), text(a.os),
-                               text(a.push ? a.push->idonesignal : ""), text(a.push ? a.push->pushtoken : "")});
-        return r.affected() == 1;
+        bool created = false;
+        write([&](Connection& db) {
+            Param key = a.lookalikeKey.empty() ? Param() : text(a.lookalikeKey);
+            auto r = db.query(
+                "INSERT INTO accounts (pseudo, lookalike_key, adressemail, password_hash, nompays, os, "
+                "idonesignal, pushtoken) VALUES ($1, $2, $3, $4, $5, $6, $7, $8) ON CONFLICT DO NOTHING "
+                "RETURNING id",
+                {text(a.pseudo), key, text(a.adressemail), a.passwordHash, text(a.nompays), text(a.os),
+                 text(a.push ? a.push->idonesignal : ""), text(a.push ? a.push->pushtoken : "")});
+            created = r.rows() == 1;
+            if (created && !a.credentialHash.empty())
+                db.query("INSERT INTO credentials (account_id, hash) VALUES ($1, $2)",
+                         {text(r.text(0, 0)), text(a.credentialHash)});
+        });
+        return created;
     }
 
     std::optional<Account> findAccount(std::string_view pseudo) override {
@@ -278,6 +374,24 @@ public:
         }
     }
 
+    void hashClearPushTokens(const std::function<std::string(std::string_view)>& storedForm) override {
+        std::vector<std::pair<std::string, std::string>> clear;
+        {
+            auto lease = acquire();
+            auto r = lease->query("SELECT pseudo, pushtoken FROM accounts WHERE pushtoken <> '' AND "
+                                  "substr(pushtoken, 1, 2) <> 'h:'",
+                                  {});
+            for (int row = 0; row < r.rows(); ++row)
+                clear.emplace_back(r.text(row, 0), r.text(row, 1));
+        }
+        if (clear.empty()) return;
+        write([&](Connection& db) {
+            for (const auto& [pseudo, token] : clear)
+                db.query("UPDATE accounts SET pushtoken = $1 WHERE pseudo = $2 AND pushtoken = $3",
+                         {text(storedForm(token)), text(pseudo), text(token)});
+        });
+    }
+
     void replacePasswordHash(std::string_view pseudo, std::string_view hash) override {
         auto lease = acquire();
         lease->query("UPDATE accounts SET password_hash = $1 WHERE pseudo = $2", {text(hash), text(pseudo)});
@@ -306,6 +420,30 @@ public:
         auto lease = acquire();
         lease->query("INSERT INTO push_devices (idonesignal, token_hash) VALUES ($1, $2)",
                      {text(idonesignal), text(tokenHash)});
+    }
+
+    std::int64_t queueNotice(std::string_view idonesignal, std::string_view sender,
+                             std::string_view payload) override {
+        auto lease = acquire();
+        auto r = lease->query("INSERT INTO push_notices (idonesignal, sender, payload) VALUES ($1, $2, $3) "
+                              "RETURNING seq",
+                              {text(idonesignal), text(sender), text(payload)});
+        return r.rows() == 1 ? r.integer(0, 0) : 0;
+    }
+
+    void forgetNotices(std::string_view idonesignal, std::int64_t upTo) override {
+        auto lease = acquire();
+        lease->query("DELETE FROM push_notices WHERE idonesignal = $1 AND seq <= $2",
+                     {text(idonesignal), number(upTo)});
+    }
+
+    std::vector<StoredNotice> queuedNotices() override {
+        auto lease = acquire();
+        auto r = lease->query("SELECT seq, idonesignal, sender, payload FROM push_notices ORDER BY seq", {});
+        std::vector<StoredNotice> notices;
+        for (int row = 0; row < r.rows(); ++row)
+            notices.push_back({r.integer(row, 0), r.text(row, 1), r.text(row, 2), r.text(row, 3)});
+        return notices;
     }
 
     std::optional<std::string> pushDeviceTokenHash(std::string_view idonesignal) override {
@@ -446,17 +584,23 @@ public:
         return ids;
     }
 
-    bool claimGamesName(std::string_view name, std::string_view tokenHash, std::string_view claimHash) override {
+    bool claimGamesName(const GamesClaim& c) override {
         auto lease = acquire();
-        const Param claim = claimHash.empty() ? Param() : text(claimHash);
-        if (lease->query("INSERT INTO games_players (name, token_hash, claim_hash) VALUES ($1, $2, $3) "
-                         "ON CONFLICT (name) DO NOTHING",
-                         {text(name), text(tokenHash), claim})
+        const Param claim = c.claimHash.empty() ? Param() : text(c.claimHash);
+        const Param key = c.lookalikeKey.empty() ? Param() : text(c.lookalikeKey);
+        const Param account = c.lookalikeKey.empty() ? Param() : text(c.name);
+        // No conflict target: a taken name and a taken look-alike key both refuse the claim.
+        if (lease
+                ->query(
+                    "INSERT INTO games_players (name, token_hash, claim_hash, lookalike_key, account_name) "
+                    "VALUES ($1, $2, $3, $4, $5) ON CONFLICT DO NOTHING",
+                    {text(c.name), text(c.tokenHash), claim, key, account})
                 .affected() == 1)
             return true;
-        if (claimHash.empty()) return false;
-        return lease->query("UPDATE games_players SET token_hash = $1 WHERE name = $2 AND claim_hash = $3",
-                            {text(tokenHash), text(name), claim})
+        if (c.claimHash.empty()) return false;
+        return lease
+                   ->query("UPDATE games_players SET token_hash = $1 WHERE name = $2 AND claim_hash = $3",
+                           {text(c.tokenHash), text(c.name), claim})
                    .affected() == 1;
     }
 
@@ -465,6 +609,41 @@ public:
         auto r = lease->query("SELECT token_hash FROM games_players WHERE name = $1", {text(name)});
         if (r.rows() == 0) return std::nullopt;
         return r.text(0, 0);
+    }
+
+    std::optional<std::string> gamesAccountTokenHash(std::string_view accountName) override {
+        auto lease = acquire();
+        auto r =
+            lease->query("SELECT token_hash FROM games_players WHERE account_name = $1", {text(accountName)});
+        if (r.rows() == 0) return std::nullopt;
+        return r.text(0, 0);
+    }
+
+    std::vector<std::string> unkeyedGamesNames() override {
+        auto lease = acquire();
+        auto r = lease->query("SELECT name FROM games_players WHERE lookalike_key IS NULL AND account_name "
+                              "IS NULL ORDER BY seq",
+                              {});
+        std::vector<std::string> names;
+        for (int row = 0; row < r.rows(); ++row)
+            names.push_back(r.text(row, 0));
+        return names;
+    }
+
+    void keyGamesNames(const std::vector<GamesNameKeys>& keys) override {
+        if (keys.empty()) return;
+        write([&](Connection& db) {
+            for (const GamesNameKeys& k : keys) {
+                if (!k.lookalikeKey.empty())
+                    db.query("UPDATE games_players SET lookalike_key = $1 WHERE name = $2 AND NOT EXISTS "
+                             "(SELECT 1 FROM games_players WHERE lookalike_key = $1)",
+                             {text(k.lookalikeKey), text(k.name)});
+                if (!k.accountName.empty())
+                    db.query("UPDATE games_players SET account_name = $1 WHERE name = $2 AND NOT EXISTS "
+                             "(SELECT 1 FROM games_players WHERE account_name = $1)",
+                             {text(k.accountName), text(k.name)});
+            }
+        });
     }
 
     int postScores(std::string_view name, const std::vector<ScorePost>& posts) override {
@@ -502,7 +681,68 @@ public:
         return page;
     }
 
+    // ---- Bounds on what a player claims alone ----
+
+    bool spendAllowance(std::string_view holder, std::string_view kind, const AllowanceDecision& decide) override {
+        bool spent = false;
+        write([&](Connection& db) {
+            // The row is made first so that it can be locked: two claims of one holder go in turn.
+            db.query("INSERT INTO claim_allowances VALUES ($1, $2, $3, 0, 0, 0) ON CONFLICT DO NOTHING",
+                     {text(holder), text(kind), number(kNoAllowanceYet)});
+            auto r = db.query("SELECT spent_until, high_victoire, high_defaite, high_score FROM claim_allowances "
+                              "WHERE holder = $1 AND kind = $2 FOR UPDATE",
+                              {text(holder), text(kind)});
+            std::optional<Allowance> held;
+            if (r.rows() == 1 && r.integer(0, 0) != kNoAllowanceYet)
+                held = Allowance{r.integer(0, 0), {r.integer(0, 1), r.integer(0, 2), r.integer(0, 3)}};
+            AllowanceChange change = decide(held);
+            spent = change.accepted;
+            if (!change.keep) return;
+            const Allowance* next = &*change.keep;
+            db.query("UPDATE claim_allowances SET spent_until = $3, high_victoire = $4, high_defaite = $5, "
+                     "high_score = $6 WHERE holder = $1 AND kind = $2",
+                     {text(holder), text(kind), number(next->spentUntilMs), number(next->highs[0]),
+                      number(next->highs[1]), number(next->highs[2])});
+        });
+        return spent;
+    }
+
+    std::optional<Team> keptTeam(std::string_view pseudo) override {
+        auto lease = acquire();
+        auto kept = lease->query("SELECT team FROM account_teams WHERE pseudo = $1", {text(pseudo)});
+        if (kept.rows() != 1) return std::nullopt;
+        return parseTeam(kept.text(0, 0)).value_or(Team::Rouge);
+    }
+
+    Team keepTeam(std::string_view pseudo, std::optional<Team> adopt) override {
+        // Kept once, read ever after: the lock below is only for an account's first team.
+        if (auto kept = keptTeam(pseudo)) return *kept;
+        Team team = Team::Rouge;
+        write([&](Connection& db) {
+            // Locks the counts first, as assignTeam does: two first requests of one account go in turn.
+            auto counts = db.query("SELECT team, players FROM team_counts ORDER BY team FOR UPDATE", {});
+            auto kept = db.query("SELECT team FROM account_teams WHERE pseudo = $1", {text(pseudo)});
+            if (kept.rows() == 1) {
+                team = parseTeam(kept.text(0, 0)).value_or(Team::Rouge);
+                return;
+            }
+            if (adopt) {
+                team = *adopt;
+            } else {
+                std::int64_t rouge = 0, bleu = 0;
+                for (int i = 0; i < counts.rows(); ++i) (counts.text(i, 0) == "Rouge" ? rouge : bleu) = counts.integer(i, 1);
+                team = bleu < rouge ? Team::Bleu : Team::Rouge;
+                db.query("UPDATE team_counts SET players = players + 1 WHERE team = $1", {text(teamName(team))});
+            }
+            db.query("INSERT INTO account_teams VALUES ($1, $2)", {text(pseudo), text(teamName(team))});
+        });
+        return team;
+    }
+
 private:
+    // Marks a row made only to be locked: no claim spent from it yet.
+    static constexpr std::int64_t kNoAllowanceYet = std::numeric_limits<std::int64_t>::min();
+
     class Lease {
     public:
         Lease(PostgresStore& store, std::unique_ptr<Connection> c) : store_(store), c_(std::move(c)) {}
@@ -519,7 +759,10 @@ private:
 
     Lease acquire() {
         std::unique_lock lock(poolMutex_);
-        poolChanged_.wait(lock, [&] { return !idle_.empty() || open_ < maxConnections_; });
+        if (!poolChanged_.wait_for(lock, kAnswerDeadline,
+                                   [&] { return !idle_.empty() || open_ < maxConnections_; }))
+            throw StoreError("postgres: no connection free within " +
+                             std::to_string(kAnswerDeadline.count()) + " s");
         if (!idle_.empty()) {
             auto c = std::move(idle_.back());
             idle_.pop_back();

@@ -1,8 +1,11 @@
 #include "server/backend/protocol.h"
 
+#include "server/backend/claim_bounds.h"
 #include "server/backend/credentials.h"
 #include "server/backend/form.h"
+#include "server/backend/games_identity.h"
 #include "server/backend/games_service_proof.h"
+#include "server/backend/push_notice.h"
 #include "server/backend/zone_rules.h"
 
 #include <nlohmann/json.hpp>
@@ -23,10 +26,12 @@ struct BadRequest {
 struct Forbidden {
     std::string message;
 };
-// Too many password attempts from one address or for one name: a 429.
-struct TooManyAttempts {};
-
-constexpr int kRetryLoginAfterSeconds = 60;
+// Too many password attempts from one address or for one name: a 429 that says how long to wait.
+struct TooManyAttempts {
+    int waitSeconds;
+};
+// A refused claim's Retry-After: the time a match takes, at which its allowance grows again.
+constexpr int kRetryClaimAfterSeconds = 5;
 
 Reply word(bool yes) { return Reply{200, "text/plain; charset=utf-8", yes ? "True" : "False", {}}; }
 
@@ -92,7 +97,8 @@ public:
         if (!form_.find("idonesignal") && !form_.find("pushtoken")) return std::nullopt;
         PushIds ids;
         if (form_.find("idonesignal")) ids.idonesignal = text("idonesignal", FieldLimits::idonesignal);
-        if (form_.find("pushtoken")) ids.pushtoken = text("pushtoken", FieldLimits::pushtoken);
+        if (form_.find("pushtoken"))
+            ids.pushtoken = storedPushToken(text("pushtoken", FieldLimits::pushtoken));
         return ids;
     }
 
@@ -126,16 +132,40 @@ const Protocol::Operation Protocol::kOperations[] = {
     {"attendreNotif", &Protocol::attendreNotif},
 };
 
-Protocol::Protocol(Store& store, const ZoneMap& zones, Passwords& passwords, std::function<std::string()> utcNowText,
-                   LoginLimits loginLimits, std::chrono::milliseconds pushWait)
+Protocol::Protocol(Store& store, const ZoneMap& zones, Passwords& passwords,
+                   std::function<std::string()> utcNowText, LoginLimits loginLimits,
+                   std::chrono::milliseconds pushWait, ClaimRates claimRates)
     : store_(store), zones_(zones), passwords_(passwords), utcNowText_(std::move(utcNowText)),
-      loginLimiter_(loginLimits), mailbox_(pushWait), zoneBoard_(zones) {}
+      loginLimiter_(loginLimits),
+      mailbox_(
+          pushWait, {},
+          [this](const std::string& id, const std::string& sender, const std::string& payload) {
+              return store_.queueNotice(id, sender, payload);
+          },
+          [this](const std::string& id, std::int64_t upTo) {
+              try {
+                  store_.forgetNotices(id, upTo);
+              } catch (const StoreError&) {
+                  // delivered already: at worst it comes once more after a restart
+              }
+          }),
+      zoneBoard_(zones), claims_(store, std::move(claimRates)) {}
+
+void Protocol::restoreNotices() {
+    for (StoredNotice& n : store_.queuedNotices())
+        mailbox_.restore(n.idonesignal, n.sender, std::move(n.payload), n.seq);
+}
 
 void Protocol::keyStoredNames() {
     store_.fillLookalikeKeys([this](std::string_view pseudo) {
         auto name = names_.normalise(pseudo);
         return name ? name->lookalikeKey : std::string();
     });
+    store_.hashClearPushTokens([](std::string_view token) { return storedPushToken(token); });
+    store_.keyGamesNames(
+        keysOfStoredGamesNames(store_.unkeyedGamesNames(), names_, [this](std::string_view pseudo) {
+            return store_.findAccount(pseudo).has_value();
+        }));
 }
 
 Reply Protocol::handle(std::string_view body, std::string_view peer) {
@@ -159,9 +189,14 @@ Reply Protocol::handle(std::string_view body, std::string_view peer) {
         return badRequest(bad.message, op->name);
     } catch (const Forbidden& forbidden) {
         return Reply{403, "text/plain; charset=utf-8", forbidden.message + "\n", op->name};
-    } catch (const TooManyAttempts&) {
-        return Reply{429, "text/plain; charset=utf-8", "too many attempts, try again in a minute\n", op->name,
-                     kRetryLoginAfterSeconds};
+    } catch (const TooManyAttempts& tooMany) {
+        return Reply{429, "text/plain; charset=utf-8",
+                     "too many attempts, try again in " + std::to_string(tooMany.waitSeconds) + " s\n",
+                     op->name, tooMany.waitSeconds};
+    } catch (const ClaimRefused& refused) {
+        // A claim past its allowance waits for the next match's worth of it.
+        return Reply{refused.status, "text/plain; charset=utf-8", refused.message + "\n", op->name,
+                     refused.status == 429 ? kRetryClaimAfterSeconds : 0};
     } catch (const StoreError&) {
         return Reply{503, "text/plain; charset=utf-8", "store unavailable\n", op->name};
     }
@@ -180,67 +215,6 @@ Protocol::Placement Protocol::placement(std::string_view body) {
             return Placement::Store;
         }
     return Placement::AtOnce;
-}
-
-bool Protocol::handleQueued(std::string_view body, std::string_view peer, std::function<void(Reply)> done) {
-    if (!store_.queuesWrites()) return false;
-    std::string error;
-    auto form = Form::decode(body, error);
-    const std::string* methode = form ? form->find("methode") : nullptr;
-    if (!methode) return false;
-    const Operation* op = nullptr;
-    for (const Operation& candidate : kOperations)
-        if (candidate.name == *methode) op = &candidate;
-    bool counters = op && op->handler == &Protocol::majinfojoueur;
-    bool red = op && op->handler == &Protocol::incScoreRougeZone;
-    if (!counters && !red && !(op && op->handler == &Protocol::incScoreBleuZone)) return false;
-    // The reply once the store is done: as handle() would give it.
-    auto finish = [op, done = std::move(done)](Reply reply, std::exception_ptr failure) {
-        if (failure) {
-            try {
-                std::rethrow_exception(failure);
-            } catch (const StoreError&) {
-                reply = Reply{503, "text/plain; charset=utf-8", "store unavailable\n", {}};
-            } catch (...) {
-                reply = Reply{500, "text/plain; charset=utf-8", "internal error\n", {}};
-            }
-        }
-        reply.operation = op->name;
-        done(std::move(reply));
-    };
-    // The same checks, in the same order, as the operation's own: anything they refuse is left to
-    // handle(), which refuses it the same way.
-    Request r(*form, peer);
-    try {
-        if (counters) {
-            std::string os = r.text("os", FieldLimits::os);
-            std::string pseudo = r.nonEmpty("pseudo", FieldLimits::pseudo);
-            Counters values{r.counter("victoire"), r.counter("defaite"), r.counter("score"), r.counter("meilleurscore")};
-            auto who = knownSender(r);
-            auto name = who ? names_.normalise(pseudo) : std::nullopt;
-            if (!name || name->text != *who) return false;
-            store_.updateCountersThen(*who, os, values, [finish](bool found, std::exception_ptr failure) {
-                finish(word(found), failure);
-            });
-            return true;
-        }
-        std::size_t zone = r.zone(zones_);
-        int inc = static_cast<int>(r.integer("inc", 0, FieldLimits::maxIncrement));
-        if (!knownSender(r)) return false;
-        store_.applyZoneIncrementThen(zones_, zone, red ? Team::Rouge : Team::Bleu, inc,
-                                      [this, finish](ZoneSnapshot zones, std::exception_ptr failure) {
-                                          if (!failure) zoneBoard_.install(std::move(zones));
-                                          finish(word(true), failure);
-                                      });
-        return true;
-    } catch (const BadRequest&) {
-        return false;
-    }
-}
-
-std::optional<std::string> Protocol::knownSender(const Request& r) const {
-    auto hash = r.jetonHash();
-    return hash && !hash->empty() ? credentials_.owner(*hash) : std::nullopt;
 }
 
 std::optional<Account> Protocol::findByName(std::string_view pseudo) {
@@ -307,7 +281,8 @@ std::string Protocol::issueCredentialFor(std::string_view pseudo) {
 }
 
 void Protocol::limitLogin(const Request& r, std::string_view pseudo) {
-    if (!loginLimiter_.allow(r.peer(), pseudo)) throw TooManyAttempts{};
+    LoginDecision decision = loginLimiter_.attempt(r.peer(), pseudo);
+    if (!decision.allowed) throw TooManyAttempts{decision.waitSeconds};
 }
 
 Reply Protocol::playerRecord(const Account& account, View view, const std::string& newCredential) {
@@ -342,6 +317,7 @@ Reply Protocol::lirepseudo(const Request& r) {
     limitLogin(r, account ? account->pseudo : name ? name->text : pseudo);
     // An account made from a games-service name has no password and cannot be logged into with one.
     if (!account || !account->passwordHash || !passwords_.verify(*account->passwordHash, mdp)) return word(false);
+    loginLimiter_.succeeded(r.peer(), account->pseudo);
     if (Passwords::needsRehash(*account->passwordHash))
         if (auto upgraded = passwords_.hash(mdp)) store_.replacePasswordHash(account->pseudo, *upgraded);
     return playerRecord(*account, View::Owner, issueCredentialFor(account->pseudo));
@@ -372,8 +348,12 @@ Reply Protocol::creer(const Request& r) {
     if (findByName(account.pseudo) || store_.lookalikeTaken(account.lookalikeKey)) return word(false);
     account.passwordHash = passwords_.hash(mdp);
     if (!account.passwordHash) throw StoreError("cannot hash a password");
+    // The account and its credential in one transaction: an answer lost to a failure leaves neither.
+    IssuedCredential credential = issueCredential();
+    account.credentialHash = credential.hash;
     if (!store_.createAccount(account)) return word(false);
-    return Reply{200, "text/plain; charset=utf-8", "True\n" + issueCredentialFor(account.pseudo), {}};
+    loginLimiter_.succeeded(r.peer(), account.pseudo);
+    return Reply{200, "text/plain; charset=utf-8", "True\n" + credential.text, {}};
 }
 
 Reply Protocol::lirepseudobyid(const Request& r) {
@@ -383,7 +363,7 @@ Reply Protocol::lirepseudobyid(const Request& r) {
     if (!account) return word(false);
     // The games service proves only the accounts made from its names: one with a password belongs to
     // whoever created it, whoever holds that name on the games service.
-    if (!account->passwordHash && gamesServiceProvesName(store_, pseudo, r.form()))
+    if (!account->passwordHash && gamesServiceProvesName(store_, account->pseudo, r.form()))
         return playerRecord(*account, View::Owner, issueCredentialFor(account->pseudo));
     auto own = store_.findAccount(owner(r, pseudo));
     if (!own) throw Forbidden{"credential refused"};
@@ -396,14 +376,17 @@ Reply Protocol::creerJoueur(const Request& r) {
     r.push();
     auto name = names_.normalise(pseudo);
     if (!name) return word(false);
-    if (!gamesServiceProvesName(store_, pseudo, r.form())) throw Forbidden{"games-service sign-in required"};
+    if (!gamesServiceProvesName(store_, name->text, r.form()))
+        throw Forbidden{"games-service sign-in required"};
     NewAccount account;
     account.pseudo = name->text;
     account.lookalikeKey = name->lookalikeKey;
     account.os = os;
     account.push = claimablePush(r, account.pseudo);
+    IssuedCredential credential = issueCredential();
+    account.credentialHash = credential.hash;
     if (store_.lookalikeTaken(account.lookalikeKey) || !store_.createAccount(account)) return word(false);
-    return Reply{200, "text/plain; charset=utf-8", "True\n" + issueCredentialFor(account.pseudo), {}};
+    return Reply{200, "text/plain; charset=utf-8", "True\n" + credential.text, {}};
 }
 
 Reply Protocol::majPush(const Request& r) {
@@ -421,7 +404,9 @@ Reply Protocol::majinfojoueur(const Request& r) {
     std::string os = r.text("os", FieldLimits::os);
     std::string pseudo = r.nonEmpty("pseudo", FieldLimits::pseudo);
     Counters counters{r.counter("victoire"), r.counter("defaite"), r.counter("score"), r.counter("meilleurscore")};
-    return word(store_.updateCounters(owner(r, pseudo), os, counters));
+    std::string who = owner(r, pseudo);
+    claims_.counters(who, counters);
+    return word(store_.updateCounters(who, os, counters));
 }
 
 Reply Protocol::meilleurjoueurstat(const Request&) {
@@ -444,8 +429,10 @@ Reply Protocol::majlisteamis(const Request& r) {
     return word(store_.updateFriends(owner(r, pseudo), listeami));
 }
 
-Reply Protocol::getDernierProfil(const Request&) {
-    return json(Json::array({Json{{"nomequipe", teamName(store_.assignTeam())}}}));
+Reply Protocol::getDernierProfil(const Request& r) {
+    // A signed-in player keeps the team it was given first; a device not signed in gets one to show.
+    Team team = r.jetonHash() ? claims_.team(senderName(r)) : store_.assignTeam();
+    return json(Json::array({Json{{"nomequipe", teamName(team)}}}));
 }
 
 Reply Protocol::getAllInfoZone(const Request&) {
@@ -460,7 +447,7 @@ Reply Protocol::getAllInfoZone(const Request&) {
 Reply Protocol::incScore(const Request& r, Team team) {
     std::size_t zone = r.zone(zones_);
     int inc = static_cast<int>(r.integer("inc", 0, FieldLimits::maxIncrement));
-    senderName(r);
+    claims_.zoneReport(senderName(r), team, inc);
     zoneBoard_.install(store_.applyZoneIncrement(zones_, zone, team, inc));
     return word(true);
 }
@@ -515,27 +502,27 @@ Reply Protocol::getAbonnesByZone(const Request& r) {
 }
 
 Reply Protocol::inscrirePush(const Request& r) {
-    if (!loginLimiter_.allowAddress(r.peer())) throw TooManyAttempts{};
+    if (LoginDecision decision = loginLimiter_.attemptAddress(r.peer()); !decision.allowed)
+        throw TooManyAttempts{decision.waitSeconds};
     IssuedPushIds ids = issuePushIds();
     store_.addPushDevice(ids.idonesignal, ids.tokenHash);
     return json(Json::array({Json{{"idonesignal", ids.idonesignal}, {"pushtoken", ids.pushtoken}}}));
 }
 
 Reply Protocol::envoyerNotif(const Request& r) {
-    std::string text = r.nonEmpty("notification", FieldLimits::notification);
-    Json payload = Json::parse(text, nullptr, false);
-    if (!payload.is_object()) throw BadRequest{"field notification is not a JSON object"};
-    const Json* ids = payload.contains("include_player_ids") ? &payload["include_player_ids"] : nullptr;
-    if (!ids || !ids->is_array() || ids->size() > FieldLimits::recipients)
-        throw BadRequest{"field notification needs include_player_ids, at most 100"};
-    for (const Json& id : *ids)
-        if (!id.is_string()) throw BadRequest{"include_player_ids holds push ids"};
-    senderName(r);
-    // Delivered to the devices the backend registered; other ids belong to other push services.
-    std::string compact = payload.dump(-1, ' ', false, Json::error_handler_t::replace);
-    for (const Json& id : *ids)
-        if (store_.pushDeviceTokenHash(id.get<std::string>())) mailbox_.deliver(id.get<std::string>(), compact);
-    return word(true);
+    std::string error;
+    auto notice = readNotice(r.nonEmpty("notification", FieldLimits::notification), error);
+    if (!notice) throw BadRequest{error};
+    std::string sender = senderName(r);
+    // Delivered to the devices the backend registered, each with the text the backend writes for
+    // the kind and the proven sender; other ids belong to other push services.
+    int dropped = 0;
+    for (const std::string& id : notice->recipients)
+        if (store_.pushDeviceTokenHash(id) && !mailbox_.deliver(id, sender, buildNotice(*notice, id, sender)))
+            ++dropped;
+    if (dropped == 0) return word(true);
+    return Reply{
+        200, "text/plain; charset=utf-8", "False\nnot queued for " + std::to_string(dropped) + "\n", {}};
 }
 
 Reply Protocol::attendreNotif(const Request& r) {

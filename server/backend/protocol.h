@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/backend/claim_bounds.h"
 #include "server/backend/credential_cache.h"
 #include "server/backend/login_limiter.h"
 #include "server/backend/passwords.h"
@@ -37,7 +38,6 @@ struct FieldLimits {
     static constexpr std::size_t listeami = 1024;
     static constexpr std::size_t jeton = 80;
     static constexpr std::size_t notification = 4096;
-    static constexpr std::size_t recipients = 100;
     static constexpr int maxIncrement = 1000;
 };
 
@@ -49,13 +49,19 @@ struct FieldLimits {
 class Protocol {
 public:
     Protocol(Store& store, const ZoneMap& zones, Passwords& passwords, std::function<std::string()> utcNowText,
-             LoginLimits loginLimits = {}, std::chrono::milliseconds pushWait = std::chrono::seconds(25));
+             LoginLimits loginLimits = {}, std::chrono::milliseconds pushWait = std::chrono::seconds(25),
+             ClaimRates claimRates = {});
 
     PushMailbox& mailbox() { return mailbox_; }
+    // The bounds on what players claim alone, shared with the games service's score posts.
+    ClaimBounds& claims() { return claims_; }
 
-    // Gives the names stored before look-alike keys their key, so that no new name can mimic them.
-    // Once at start, before serving.
+    // Gives the account and games names stored before look-alike keys their key, so that no new
+    // name can mimic them, and each stored games name the one account it stands for; hashes the
+    // push tokens stored in clear before. Once at start, before serving.
     void keyStoredNames();
+    // Queues again the notifications kept for their devices before a restart. Once at start.
+    void restoreNotices();
 
     // `peer`: the client's address, for the login limits.
     Reply handle(std::string_view body, std::string_view peer = {});
@@ -65,12 +71,6 @@ public:
     // the other operations. Store: everything else.
     enum class Placement { AtOnce, Store, PasswordHash };
     Placement placement(std::string_view body);
-    // A counter update or a zone report whose sender is known from memory, on a store that queues
-    // its writes, is checked here and queued: `done` gets the reply from the store's thread once
-    // the write is on disk, and this returns true at once. false: nothing was done, and the form
-    // goes to handle() as any other.
-    bool handleQueued(std::string_view body, std::string_view peer, std::function<void(Reply)> done);
-
 private:
     class Request;
     using Handler = Reply (Protocol::*)(const Request&);
@@ -125,8 +125,6 @@ private:
     std::string issueCredentialFor(std::string_view pseudo);
     void limitLogin(const Request& r, std::string_view pseudo);
     Reply incScore(const Request& r, Team team);
-    // The sender's name when its credential is in memory, without asking the store.
-    std::optional<std::string> knownSender(const Request& r) const;
     Reply subscribeTo(const Request& r, bool allZones);
 
     Store& store_;
@@ -138,6 +136,7 @@ private:
     PushMailbox mailbox_;
     ZoneBoard zoneBoard_;
     CredentialCache credentials_;
+    ClaimBounds claims_;
 };
 
 } // namespace semailles::backend

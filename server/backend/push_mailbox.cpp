@@ -2,12 +2,13 @@
 
 #include "server/http/thread_name.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace semailles::backend {
 
-PushMailbox::PushMailbox(std::chrono::milliseconds wait, std::size_t perDevice, std::size_t inAll)
-    : wait_(wait), perDevice_(perDevice), inAll_(inAll), timer_([this] {
+PushMailbox::PushMailbox(std::chrono::milliseconds wait, MailboxLimits limits, Keep keep, Taken taken)
+    : wait_(wait), limits_(limits), keep_(std::move(keep)), taken_(std::move(taken)), timer_([this] {
           service::nameThisThread("push-waits");
           expireWaits();
       }) {}
@@ -32,15 +33,24 @@ void PushMailbox::answerAllWaits() {
         waiter.answer("[]");
 }
 
-std::string PushMailbox::body(std::deque<std::string>& payloads) {
+void PushMailbox::tellTaken(const std::string& id, std::int64_t upTo) const {
+    if (taken_ && upTo > 0) taken_(id, upTo);
+}
+
+std::string PushMailbox::takeQueue(std::deque<Queued>& queue, std::int64_t& upTo) {
     std::string text = "[";
-    for (const std::string& p : payloads)
-        text += (text.size() > 1 ? "," : "") + p;
-    payloads.clear();
+    for (const Queued& q : queue) {
+        upTo = std::max(upTo, q.seq);
+        text += (text.size() > 1 ? "," : "") + q.payload;
+        auto sender = queuedBySender_.find(q.sender);
+        if (sender != queuedBySender_.end() && --sender->second == 0) queuedBySender_.erase(sender);
+    }
+    queuedInAll_ -= queue.size();
+    queue.clear();
     return text + "]";
 }
 
-bool PushMailbox::deliver(const std::string& id, std::string payload) {
+bool PushMailbox::deliver(const std::string& id, const std::string& sender, std::string payload) {
     Answer answer;
     std::string text;
     {
@@ -52,8 +62,25 @@ bool PushMailbox::deliver(const std::string& id, std::string payload) {
             text = "[" + payload + "]";
         } else {
             auto& queue = queued_[id];
-            if (queue.size() >= perDevice_ || queuedInAll_ >= inAll_) return false;
-            queue.push_back(std::move(payload));
+            auto fromSender = static_cast<std::size_t>(std::count_if(
+                queue.begin(), queue.end(), [&](const Queued& q) { return q.sender == sender; }));
+            std::size_t& bySender = queuedBySender_[sender];
+            if (queue.size() >= limits_.perDevice || fromSender >= limits_.perSenderPerDevice ||
+                bySender >= limits_.perSender || queuedInAll_ >= limits_.inAll) {
+                if (bySender == 0) queuedBySender_.erase(sender);
+                if (queue.empty()) queued_.erase(id);
+                return false;
+            }
+            std::int64_t seq = 0;
+            try {
+                if (keep_) seq = keep_(id, sender, payload);
+            } catch (...) {
+                if (bySender == 0) queuedBySender_.erase(sender);
+                if (queue.empty()) queued_.erase(id);
+                throw;
+            }
+            queue.push_back({sender, std::move(payload), seq});
+            ++bySender;
             ++queuedInAll_;
             return true;
         }
@@ -62,15 +89,23 @@ bool PushMailbox::deliver(const std::string& id, std::string payload) {
     return true;
 }
 
+void PushMailbox::restore(const std::string& id, const std::string& sender, std::string payload,
+                          std::int64_t seq) {
+    std::lock_guard lock(mutex_);
+    queued_[id].push_back({sender, std::move(payload), seq});
+    ++queuedBySender_[sender];
+    ++queuedInAll_;
+}
+
 void PushMailbox::wait(const std::string& id, Answer answer) {
     Answer previous;
     std::string text;
+    std::int64_t upTo = 0;
     {
         std::lock_guard lock(mutex_);
         auto queued = queued_.find(id);
         if (queued != queued_.end() && !queued->second.empty()) {
-            queuedInAll_ -= queued->second.size();
-            text = body(queued->second);
+            text = takeQueue(queued->second, upTo);
             queued_.erase(queued);
         } else {
             auto& waiter = waiters_[id];
@@ -80,16 +115,23 @@ void PushMailbox::wait(const std::string& id, Answer answer) {
         }
     }
     if (previous) previous("[]");
-    if (!text.empty()) answer(std::move(text));
+    if (!text.empty()) {
+        tellTaken(id, upTo);
+        answer(std::move(text));
+    }
 }
 
 std::string PushMailbox::take(const std::string& id) {
-    std::lock_guard lock(mutex_);
-    auto queued = queued_.find(id);
-    if (queued == queued_.end()) return "[]";
-    queuedInAll_ -= queued->second.size();
-    std::string text = body(queued->second);
-    queued_.erase(queued);
+    std::string text;
+    std::int64_t upTo = 0;
+    {
+        std::lock_guard lock(mutex_);
+        auto queued = queued_.find(id);
+        if (queued == queued_.end()) return "[]";
+        text = takeQueue(queued->second, upTo);
+        queued_.erase(queued);
+    }
+    tellTaken(id, upTo);
     return text;
 }
 

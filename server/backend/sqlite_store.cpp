@@ -88,6 +88,33 @@ const char* const kMigrations[] = {
     R"sql(
     ALTER TABLE games_players ADD COLUMN claim_hash TEXT;
     )sql",
+    R"sql(
+    ALTER TABLE games_players ADD COLUMN lookalike_key TEXT;
+    ALTER TABLE games_players ADD COLUMN account_name TEXT;
+    CREATE UNIQUE INDEX games_players_by_lookalike ON games_players (lookalike_key);
+    CREATE UNIQUE INDEX games_players_by_account ON games_players (account_name);
+    )sql",
+    R"sql(
+    CREATE TABLE push_notices (seq INTEGER PRIMARY KEY AUTOINCREMENT, idonesignal TEXT NOT NULL,
+                               sender TEXT NOT NULL, payload TEXT NOT NULL);
+    CREATE INDEX push_notices_by_device ON push_notices (idonesignal, seq);
+    )sql",
+    R"sql(
+    CREATE TABLE health (id INTEGER PRIMARY KEY, checks INTEGER NOT NULL);
+    INSERT INTO health VALUES (1, 0);
+    )sql",
+    R"sql(
+    CREATE TABLE claim_allowances (
+        holder TEXT NOT NULL,
+        kind TEXT NOT NULL,
+        spent_until INTEGER NOT NULL,
+        high_victoire INTEGER NOT NULL,
+        high_defaite INTEGER NOT NULL,
+        high_score INTEGER NOT NULL,
+        PRIMARY KEY (holder, kind)
+    );
+    CREATE TABLE account_teams (pseudo TEXT PRIMARY KEY, team TEXT NOT NULL);
+    )sql",
 };
 
 using Value = std::variant<std::monostate, std::int64_t, std::string_view>;
@@ -190,11 +217,11 @@ public:
         migrate(*lease);
     }
 
+    // A store that reads but cannot write (a full disk) is not well: the check writes, to disk.
     bool ping() override {
         try {
-            auto lease = acquire();
-            auto stmt = lease->query("SELECT 1", {});
-            return stmt.step();
+            write([](Connection& db) { db.run("UPDATE health SET checks = checks + 1 WHERE id = 1", {}); });
+            return true;
         } catch (const StoreError&) {
             return false;
         }
@@ -223,6 +250,10 @@ public:
                     std::string_view(a.os), a.push ? std::string_view(a.push->idonesignal) : std::string_view(),
                     a.push ? std::string_view(a.push->pushtoken) : std::string_view()});
             created = db.changes() == 1;
+            if (created && !a.credentialHash.empty())
+                db.run(
+                    "INSERT INTO credentials (account_id, hash) SELECT id, ? FROM accounts WHERE pseudo = ?",
+                    {std::string_view(a.credentialHash), std::string_view(a.pseudo)});
         });
         return created;
     }
@@ -267,6 +298,26 @@ public:
         });
     }
 
+    void hashClearPushTokens(const std::function<std::string(std::string_view)>& storedForm) override {
+        std::vector<std::pair<std::string, std::string>> clear;
+        {
+            auto lease = acquire();
+            auto stmt = lease->query("SELECT pseudo, pushtoken FROM accounts WHERE pushtoken <> '' AND "
+                                     "substr(pushtoken, 1, 2) <> 'h:'",
+                                     {});
+            while (stmt.step())
+                clear.emplace_back(stmt.text(0), stmt.text(1));
+        }
+        if (clear.empty()) return;
+        write([&](Connection& db) {
+            for (const auto& [pseudo, token] : clear) {
+                std::string stored = storedForm(token);
+                db.run("UPDATE accounts SET pushtoken = ? WHERE pseudo = ? AND pushtoken = ?",
+                       {std::string_view(stored), std::string_view(pseudo), std::string_view(token)});
+            }
+        });
+    }
+
     void replacePasswordHash(std::string_view pseudo, std::string_view hash) override {
         write([&](Connection& db) { db.run("UPDATE accounts SET password_hash = ? WHERE pseudo = ?", {hash, pseudo}); });
     }
@@ -294,6 +345,34 @@ public:
         write([&](Connection& db) {
             db.run("INSERT INTO push_devices (idonesignal, token_hash) VALUES (?, ?)", {idonesignal, tokenHash});
         });
+    }
+
+    std::int64_t queueNotice(std::string_view idonesignal, std::string_view sender,
+                             std::string_view payload) override {
+        std::int64_t seq = 0;
+        write([&](Connection& db) {
+            auto stmt = db.query("INSERT INTO push_notices (idonesignal, sender, payload) VALUES (?, ?, ?) "
+                                 "RETURNING seq",
+                                 {idonesignal, sender, payload});
+            if (stmt.step()) seq = stmt.integer(0);
+        });
+        return seq;
+    }
+
+    void forgetNotices(std::string_view idonesignal, std::int64_t upTo) override {
+        write([&](Connection& db) {
+            db.run("DELETE FROM push_notices WHERE idonesignal = ? AND seq <= ?", {idonesignal, upTo});
+        });
+    }
+
+    std::vector<StoredNotice> queuedNotices() override {
+        auto lease = acquire();
+        auto stmt =
+            lease->query("SELECT seq, idonesignal, sender, payload FROM push_notices ORDER BY seq", {});
+        std::vector<StoredNotice> notices;
+        while (stmt.step())
+            notices.push_back({stmt.integer(0), stmt.text(1), stmt.text(2), stmt.text(3)});
+        return notices;
     }
 
     std::optional<std::string> pushDeviceTokenHash(std::string_view idonesignal) override {
@@ -433,16 +512,20 @@ public:
         return ids;
     }
 
-    bool claimGamesName(std::string_view name, std::string_view tokenHash, std::string_view claimHash) override {
+    bool claimGamesName(const GamesClaim& c) override {
         bool claimed = false;
         write([&](Connection& db) {
-            Value claim = claimHash.empty() ? Value() : Value(claimHash);
-            db.run("INSERT OR IGNORE INTO games_players (name, token_hash, claim_hash) VALUES (?, ?, ?)",
-                   {name, tokenHash, claim});
+            Value claim = c.claimHash.empty() ? Value() : Value(std::string_view(c.claimHash));
+            Value key = c.lookalikeKey.empty() ? Value() : Value(std::string_view(c.lookalikeKey));
+            Value account = c.lookalikeKey.empty() ? Value() : Value(std::string_view(c.name));
+            db.run("INSERT OR IGNORE INTO games_players (name, token_hash, claim_hash, lookalike_key, "
+                   "account_name) "
+                   "VALUES (?, ?, ?, ?, ?)",
+                   {std::string_view(c.name), std::string_view(c.tokenHash), claim, key, account});
             claimed = db.changes() == 1;
-            if (claimed || claimHash.empty()) return;
+            if (claimed || c.claimHash.empty()) return;
             db.run("UPDATE games_players SET token_hash = ? WHERE name = ? AND claim_hash = ?",
-                   {tokenHash, name, claimHash});
+                   {std::string_view(c.tokenHash), std::string_view(c.name), claim});
             claimed = db.changes() == 1;
         });
         return claimed;
@@ -453,6 +536,39 @@ public:
         auto stmt = lease->query("SELECT token_hash FROM games_players WHERE name = ?", {name});
         if (!stmt.step()) return std::nullopt;
         return stmt.text(0);
+    }
+
+    std::optional<std::string> gamesAccountTokenHash(std::string_view accountName) override {
+        auto lease = acquire();
+        auto stmt =
+            lease->query("SELECT token_hash FROM games_players WHERE account_name = ?", {accountName});
+        if (!stmt.step()) return std::nullopt;
+        return stmt.text(0);
+    }
+
+    std::vector<std::string> unkeyedGamesNames() override {
+        auto lease = acquire();
+        auto stmt = lease->query("SELECT name FROM games_players WHERE lookalike_key IS NULL AND "
+                                 "account_name IS NULL ORDER BY rowid",
+                                 {});
+        std::vector<std::string> names;
+        while (stmt.step())
+            names.push_back(stmt.text(0));
+        return names;
+    }
+
+    void keyGamesNames(const std::vector<GamesNameKeys>& keys) override {
+        if (keys.empty()) return;
+        write([&](Connection& db) {
+            for (const GamesNameKeys& k : keys) {
+                if (!k.lookalikeKey.empty())
+                    db.run("UPDATE OR IGNORE games_players SET lookalike_key = ? WHERE name = ?",
+                           {std::string_view(k.lookalikeKey), std::string_view(k.name)});
+                if (!k.accountName.empty())
+                    db.run("UPDATE OR IGNORE games_players SET account_name = ? WHERE name = ?",
+                           {std::string_view(k.accountName), std::string_view(k.name)});
+            }
+        });
     }
 
     int postScores(std::string_view name, const std::vector<ScorePost>& posts) override {
@@ -496,6 +612,65 @@ public:
                                  {board, name});
         if (stmt.step()) page.mine = BoardEntry{std::string(name), stmt.integer(0), stmt.integer(1) + 1};
         return page;
+    }
+
+    // ---- Bounds on what a player claims alone ----
+
+    bool spendAllowance(std::string_view holder, std::string_view kind, const AllowanceDecision& decide) override {
+        bool spent = false;
+        write([&](Connection& db) {
+            std::optional<Allowance> held;
+            {
+                auto stmt = db.query("SELECT spent_until, high_victoire, high_defaite, high_score FROM claim_allowances "
+                                     "WHERE holder = ? AND kind = ?",
+                                     {holder, kind});
+                if (stmt.step()) held = Allowance{stmt.integer(0), {stmt.integer(1), stmt.integer(2), stmt.integer(3)}};
+            }
+            AllowanceChange change = decide(held);
+            spent = change.accepted;
+            if (!change.keep) return;
+            const Allowance* next = &*change.keep;
+            db.run("INSERT INTO claim_allowances VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (holder, kind) DO UPDATE SET "
+                   "spent_until = excluded.spent_until, high_victoire = excluded.high_victoire, "
+                   "high_defaite = excluded.high_defaite, high_score = excluded.high_score",
+                   {holder, kind, next->spentUntilMs, next->highs[0], next->highs[1], next->highs[2]});
+        });
+        return spent;
+    }
+
+    std::optional<Team> keptTeam(std::string_view pseudo) override {
+        auto lease = acquire();
+        auto kept = lease->query("SELECT team FROM account_teams WHERE pseudo = ?", {pseudo});
+        if (!kept.step()) return std::nullopt;
+        return parseTeam(kept.text(0)).value_or(Team::Rouge);
+    }
+
+    Team keepTeam(std::string_view pseudo, std::optional<Team> adopt) override {
+        // Kept once, read ever after: only an account's first team waits for a write.
+        if (auto kept = keptTeam(pseudo)) return *kept;
+        Team team = Team::Rouge;
+        write([&](Connection& db) {
+            {
+                auto stmt = db.query("SELECT team FROM account_teams WHERE pseudo = ?", {pseudo});
+                if (stmt.step()) {
+                    team = parseTeam(stmt.text(0)).value_or(Team::Rouge);
+                    return;
+                }
+            }
+            if (adopt) {
+                team = *adopt;
+            } else {
+                std::int64_t rouge = 0, bleu = 0;
+                {
+                    auto stmt = db.query("SELECT team, players FROM team_counts", {});
+                    while (stmt.step()) (stmt.text(0) == "Rouge" ? rouge : bleu) = stmt.integer(1);
+                }
+                team = bleu < rouge ? Team::Bleu : Team::Rouge;
+                db.run("UPDATE team_counts SET players = players + 1 WHERE team = ?", {teamName(team)});
+            }
+            db.run("INSERT INTO account_teams VALUES (?, ?)", {pseudo, teamName(team)});
+        });
+        return team;
     }
 
 private:

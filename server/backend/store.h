@@ -3,6 +3,7 @@
 #include "server/backend/team.h"
 #include "server/backend/zones.h"
 
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -22,7 +23,7 @@ public:
 
 struct PushIds {
     std::string idonesignal;
-    std::string pushtoken;
+    std::string pushtoken; // given to the store in its stored form (storedPushToken), never in clear
 };
 
 struct Counters {
@@ -40,6 +41,7 @@ struct NewAccount {
     std::string nompays;
     std::string os;
     std::optional<PushIds> push;
+    std::string credentialHash = {}; // the first credential, stored with the account; empty: none
 };
 
 struct Account {
@@ -59,6 +61,28 @@ struct ScorePost {
     std::int64_t score = 0;
 };
 
+struct GamesClaim {
+    std::string name; // in its normal form
+    std::string
+        lookalikeKey; // empty: none, as names claimed before keys were; such a name stands for no account
+    std::string tokenHash;
+    std::string claimHash; // empty: none
+};
+
+struct GamesNameKeys {
+    std::string name; // as stored
+    std::string lookalikeKey;
+    std::string accountName; // empty: none
+};
+
+// A notification queued for a device, kept until the device takes it.
+struct StoredNotice {
+    std::int64_t seq = 0; // the order they were queued in
+    std::string idonesignal;
+    std::string sender;
+    std::string payload;
+};
+
 struct BoardEntry {
     std::string player;
     std::int64_t score = 0;
@@ -70,18 +94,34 @@ struct BoardPage {
     std::optional<BoardEntry> mine;
 };
 
+// What a player may claim alone, one kind of claim of one holder (claim_bounds.h): spent up to the
+// time at which all it claimed so far would have been earned, and the highest values it claimed.
+struct Allowance {
+    std::int64_t spentUntilMs = 0;
+    std::array<std::int64_t, 3> highs{};
+};
+// Given the allowance held (none before the first claim): whether the claim is accepted, and the
+// allowance to keep (none: the held one stays as it is).
+struct AllowanceChange {
+    bool accepted = false;
+    std::optional<Allowance> keep;
+};
+using AllowanceDecision = std::function<AllowanceChange(const std::optional<Allowance>& held)>;
+
 // Everything the backend keeps. Thread-safe: the HTTP workers share one store. Each operation is
 // one transaction; failures of the store itself throw StoreError.
 class Store {
 public:
     virtual ~Store() = default;
 
+    // Whether the store can read and write now (the health check's question); never throws.
     virtual bool ping() = 0;
 
     // Creates the zones missing from the store with their initial state; existing zones keep theirs.
     virtual void initZones(const ZoneMap& map) = 0;
 
-    // false when the name (compared byte for byte) or its look-alike key is taken.
+    // false when the name (compared byte for byte) or its look-alike key is taken. The account and
+    // its first credential are one transaction: both are stored, or neither.
     virtual bool createAccount(const NewAccount& account) = 0;
     virtual std::optional<Account> findAccount(std::string_view pseudo) = 0;
     virtual bool lookalikeTaken(std::string_view lookalikeKey) = 0;
@@ -89,6 +129,10 @@ public:
     // stored name, empty for none. A key already held stays with the account that holds it.
     virtual void fillLookalikeKeys(const std::function<std::string(std::string_view pseudo)>& keyOf) = 0;
     virtual void replacePasswordHash(std::string_view pseudo, std::string_view passwordHash) = 0;
+    // Replaces each push token stored in clear (by a backend before tokens were hashed) by
+    // `storedForm` of it, in one transaction.
+    virtual void
+    hashClearPushTokens(const std::function<std::string(std::string_view token)>& storedForm) = 0;
     // Adds a credential to the account; past kCredentialsPerAccount, the oldest lapse.
     virtual void addCredential(std::string_view pseudo, std::string_view credentialHash) = 0;
     // The name of the account that holds the credential.
@@ -96,6 +140,13 @@ public:
     // The devices registered for the backend's own delivery: a push id and its token's hash.
     virtual void addPushDevice(std::string_view idonesignal, std::string_view tokenHash) = 0;
     virtual std::optional<std::string> pushDeviceTokenHash(std::string_view idonesignal) = 0;
+    // The push mailbox: a queued notification is kept until its device takes it, and a restart
+    // queues again what was kept. queueNotice returns the notice's seq.
+    virtual std::int64_t queueNotice(std::string_view idonesignal, std::string_view sender,
+                                     std::string_view payload) = 0;
+    // Forgets the device's notices up to seq `upTo`, once it has them.
+    virtual void forgetNotices(std::string_view idonesignal, std::int64_t upTo) = 0;
+    virtual std::vector<StoredNotice> queuedNotices() = 0; // oldest first
     // The name of the account that holds the push id, if any does.
     virtual std::optional<std::string> pushIdOwner(std::string_view idonesignal) = 0;
     // The update operations return false when there is no such account.
@@ -150,15 +201,34 @@ public:
     virtual std::vector<std::string> subscribers(int numero, Team team) = 0;
 
     // Games-service names and leaderboards. A name is claimed once, with the hash of its secret
-    // token; false when it is taken. claimHash, when not empty, is the hash of the claimer's own
-    // secret: the same claim made again (its answer was lost) replaces the token instead of failing.
-    virtual bool claimGamesName(std::string_view name, std::string_view tokenHash, std::string_view claimHash) = 0;
+    // token; false when it or its look-alike key is taken. claimHash, when not empty, is the hash of
+    // the claimer's own secret: the same claim made again (its answer was lost) replaces the token
+    // instead of failing. A name claimed so stands for the account of the same spelling.
+    virtual bool claimGamesName(const GamesClaim& claim) = 0;
+    // The token hash of the games name spelled exactly `name`, for the games service's own posts.
     virtual std::optional<std::string> gamesTokenHash(std::string_view name) = 0;
+    // The token hash of the games name that stands for the account `accountName` (stored spelling).
+    virtual std::optional<std::string> gamesAccountTokenHash(std::string_view accountName) = 0;
+    // The names stored before games names had look-alike keys, oldest claim first.
+    virtual std::vector<std::string> unkeyedGamesNames() = 0;
+    // Gives those names their key and the account they stand for, in order, in one transaction: a
+    // key or an account already held stays with the name that holds it (that part is left empty).
+    virtual void keyGamesNames(const std::vector<GamesNameKeys>& keys) = 0;
     // Records the posts whose id the player has not posted before, keeping each player's best score
     // per board, all at once; returns how many were new.
     virtual int postScores(std::string_view name, const std::vector<ScorePost>& posts) = 0;
     // The board's best `count` entries and, when `name` is not empty and has a score there, its entry.
     virtual BoardPage readBoard(std::string_view board, int count, std::string_view name) = 0;
+
+    // ---- Bounds on what a player claims alone (claim_bounds.h) ----
+    // In one transaction: reads the holder's allowance of that kind, asks `decide`, keeps the allowance
+    // it returns and answers whether it accepted the claim. What decide throws is thrown.
+    virtual bool spendAllowance(std::string_view holder, std::string_view kind, const AllowanceDecision& decide) = 0;
+    // The team kept for the account, if it has one yet.
+    virtual std::optional<Team> keptTeam(std::string_view pseudo) = 0;
+    // The account's map team: the one kept for it; none yet: `adopt` when given, else the team with
+    // fewer players so far (counted as assignTeam counts); kept from then on.
+    virtual Team keepTeam(std::string_view pseudo, std::optional<Team> adopt) = 0;
 };
 
 } // namespace semailles::backend

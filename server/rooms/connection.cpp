@@ -127,6 +127,8 @@ bool Connection::handleMessage() {
         closeWith(websocket::close_code::bad_payload, error);
         return false;
     }
+    // The player's record in a hello comes from the backend, never from the client.
+    if (message->is_object() && message->contains("op") && (*message)["op"] == "hello") message->erase("record");
     // A hello the service would refuse anyway (no text user id) is left to it, to say why.
     const IdentityChecker* checker = server_.identityChecker();
     if (checker && !proven_ && isHelloWithUserId(*message)) {
@@ -145,7 +147,9 @@ void Connection::checkIdentity(const IdentityChecker& checker, nlohmann::json he
         proof != hello.end() && proof->is_string() ? proof->get<std::string>() : std::string();
     std::string userId = hello["userId"].get<std::string>();
     checker.check(executor_, userId, secret,
-                  [self = shared_from_this(), hello = std::move(hello)](IdentityVerdict verdict) mutable {
+                  [self = shared_from_this(), hello = std::move(hello)](IdentityVerdict verdict,
+                                                                         nlohmann::json record) mutable {
+                      if (record.is_object()) hello["record"] = std::move(record);
                       self->proven(verdict, hello);
                   });
 }

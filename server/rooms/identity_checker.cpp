@@ -87,11 +87,24 @@ struct Exchange : std::enable_shared_from_this<Exchange> {
                              auto status = self->parser.get().result();
                              self->finish(status == http::status::ok          ? IdentityVerdict::Proven
                                           : status == http::status::forbidden ? IdentityVerdict::NotProven
-                                                                              : IdentityVerdict::Unchecked);
+                                                                              : IdentityVerdict::Unchecked,
+                                          status == http::status::ok ? recordIn(self->parser.get().body())
+                                                                     : nlohmann::json());
                          });
     }
 
-    void finish(IdentityVerdict verdict) {
+    // The second line of a proven answer: the account's wins and defeats, when it has an account.
+    static nlohmann::json recordIn(const std::string& body) {
+        auto line = body.find('\n');
+        if (line == std::string::npos) return nullptr;
+        auto record = nlohmann::json::parse(body.substr(line + 1), nullptr, false);
+        if (!record.is_object() || !record.contains("victoire") || !record.contains("defaite") ||
+            !record["victoire"].is_number_integer() || !record["defaite"].is_number_integer())
+            return nullptr;
+        return nlohmann::json{{"victoire", record["victoire"]}, {"defaite", record["defaite"]}};
+    }
+
+    void finish(IdentityVerdict verdict, nlohmann::json record = nullptr) {
         if (finished) return;
         finished = true;
         deadline.cancel();
@@ -99,7 +112,7 @@ struct Exchange : std::enable_shared_from_this<Exchange> {
         beast::error_code ignored;
         socket.close(ignored);
         if (holdsSlot) releaseSlot();
-        done(verdict);
+        done(verdict, std::move(record));
     }
 
     void releaseSlot() {

@@ -3,6 +3,7 @@
 #include "server/rooms/backend_address.h"
 
 #include <boost/asio/any_io_executor.hpp>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <deque>
@@ -40,7 +41,8 @@ class CheckSlots {
 // so a crowd of players connecting together queues here instead of being turned away there.
 class IdentityChecker {
   public:
-    using Done = std::function<void(IdentityVerdict)>;
+    // With a proven verdict, the account's record the backend sent ({"victoire", "defaite"}), or null.
+    using Done = std::function<void(IdentityVerdict, nlohmann::json record)>;
     IdentityChecker(BackendAddress backend, std::chrono::milliseconds timeout, int concurrent)
         : backend_(std::move(backend)), timeout_(timeout), slots_(std::make_shared<CheckSlots>(concurrent)) {}
 

@@ -1,11 +1,11 @@
 #include "semailles/version.h"
+#include "server/http/open_files.h"
 #include "server/rooms/options.h"
 #include "server/rooms/room_server.h"
 
 #include <csignal>
 #include <iostream>
 #include <pthread.h>
-#include <sys/resource.h>
 #include <thread>
 
 using namespace semailles::rooms;
@@ -35,13 +35,10 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
 
     // A socket a player: take every file the system allows this process.
-    rlimit files{};
-    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
-        files.rlim_cur = files.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &files);
-    }
+    std::string openFiles = semailles::service::raiseOpenFileLimit();
 
     LineLog log(std::cerr);
+    log.line(openFiles);
     RoomServer server(*options, log);
     try {
         server.start();

@@ -23,6 +23,7 @@
 #include "progress/files/utils_sauvegarde.h"
 #include "progress/settings_keys.h"
 #include "tests/match/recording_hooks.h"
+#include "tests/match/shortest_end.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +154,24 @@ protected:
     void toucher(Phone& phone, Side side, HoleCoord h) {
         ASSERT_EQ(phone.driver->press(board::holeName(side, h) + "V"), platform::PressResult::Pressed);
     }
+    // The match's shortest end from the board both phones show, red to move: the room's referee sees it
+    // end too. Three moves on the base layout.
+    void jouerJusquaLaFin() {
+        std::vector<std::pair<Side, HoleCoord>> ligne;
+        ASSERT_TRUE(shortestEnd(rouge.board().half(Side::Humain), rouge.board().half(Side::Bot), Side::Humain,
+                                board::Mode::Avion, 3, ligne));
+        for (const auto& [side, h] : ligne) {
+            ASSERT_TRUE(ensemble([&, side = side] { return auTrait(side); }, 30));
+            ASSERT_NO_FATAL_FAILURE(toucher(side == Side::Humain ? rouge : bleu, side, h));
+            ASSERT_TRUE(ensemble([&] { return !rouge.tp().moveUnderWay() && !bleu.tp().moveUnderWay(); }, 60));
+        }
+        ASSERT_TRUE(ensemble(
+            [&] {
+                return rouge.engine().state<PartieState>().partieTerminee &&
+                       bleu.engine().state<PartieState>().partieTerminee;
+            },
+            30));
+    }
 };
 
 TEST_F(NetworkedMatch, ABluePhoneArrivingAMinuteLaterStillGetsTheRedPhonesBoardAndCard) {
@@ -238,6 +257,9 @@ TEST_F(NetworkedMatch, AClassicPlayerAloneFor120SecondsPlaysTheComputerOffTheMap
 TEST_F(NetworkedMatch, TheCardsShowWhenTheOpponentArrivesUntilTheBluePhoneTurnsToItsSide) {
     rouge.engine().settings().setInt(keys::nombreVictoire, 3);
     rouge.engine().settings().setInt(keys::nombreDefaite, 1);
+    // The backend's record of each: what the other phone shows, not what the player's own game says.
+    service.setRecord("Rouge", 5, 2);
+    service.setRecord("Bleu", 0, 4);
     ASSERT_NO_FATAL_FAILURE(entrer(rouge));
     rouge.driver->advance(2);
     EXPECT_FALSE(rouge.driver->visible(jeu::PanelAttentePartieRejointe));
@@ -248,8 +270,10 @@ TEST_F(NetworkedMatch, TheCardsShowWhenTheOpponentArrivesUntilTheBluePhoneTurnsT
         EXPECT_TRUE(p->driver->visible(jeu::PanelAttentePartieRejointe));
         EXPECT_EQ(p->driver->text(jeu::TextPseudoProfilRouge), "Rouge");
         EXPECT_EQ(p->driver->text(jeu::TextPseudoProfilBlue), "Bleu");
-        EXPECT_EQ(p->driver->text(jeu::TextStatsProfilRouge), "game.victoires : 3 | game.defeats : 1");
-        EXPECT_EQ(p->driver->text(jeu::TextStatsProfilBlue), "game.victoires : 0 | game.defeats : 0");
+        EXPECT_EQ(p->driver->text(jeu::TextStatsProfilRouge),
+                  p == &rouge ? "game.victoires : 3 | game.defeats : 1" : "game.victoires : 5 | game.defeats : 2");
+        EXPECT_EQ(p->driver->text(jeu::TextStatsProfilBlue),
+                  p == &bleu ? "game.victoires : 0 | game.defeats : 0" : "game.victoires : 0 | game.defeats : 4");
     }
     EXPECT_EQ(bleu.screen->paysageDroite_, 0);
     ensemblePendant(5);
@@ -328,8 +352,7 @@ class Rematch : public NetworkedMatch, public ::testing::WithParamInterface<Rejo
 TEST_P(Rematch, OnlyTwoYesesMakeARematch) {
     const Rejouer& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(commencer(0));
-    rouge.reseau().finDePartie();
-    bleu.reseau().finDePartie();
+    ASSERT_NO_FATAL_FAILURE(jouerJusquaLaFin());
     if (c.rougeOui) rouge.reseau().demanderRejouer();
     if (c.bleuOui) bleu.reseau().demanderRejouer();
     ensemblePendant(PunBantolu::kDecision + 15);

@@ -1,3 +1,4 @@
+#include "online/backend_address.h"
 #include "online/backend_client.h"
 #include "platform/headless/http/scripted_http_client.h"
 
@@ -22,11 +23,34 @@ TEST(BackendClient, PostsToTheConfiguredUrlAndAnswersOnlyFromPoll) {
 }
 
 TEST(BackendClient, DefaultUrlEndsWithTheEndpointPath) {
-    platform::ScriptedHttpClient http;
-    BackendClient client(http);
     const std::string path = "/connectunity/joueur.php";
-    ASSERT_GE(client.urlJoueur().size(), path.size());
-    EXPECT_EQ(client.urlJoueur().substr(client.urlJoueur().size() - path.size()), path);
+    ASSERT_GE(defaultUrlJoueur().size(), path.size());
+    EXPECT_EQ(defaultUrlJoueur().substr(defaultUrlJoueur().size() - path.size()), path);
+}
+
+TEST(BackendAddress, OneSettingGivesTheGamesServiceTheSameServer) {
+    struct Case {
+        const char* setting;
+        std::string joueur, games;
+    };
+    const std::string builds = defaultUrlJoueur();
+    const std::vector<Case> cases = {
+        {nullptr, builds,
+         builds.substr(0, builds.size() - std::string("/connectunity/joueur.php").size()) + "/games"},
+        {"", builds, gamesUrlOf(builds)},
+        {"http://jeu.exemple:9000/connectunity/joueur.php", "http://jeu.exemple:9000/connectunity/joueur.php",
+         "http://jeu.exemple:9000/games"},
+        {"https://jeu.exemple/connectunity/joueur.php", "https://jeu.exemple/connectunity/joueur.php",
+         "https://jeu.exemple/games"},
+        {"http://[::1]:8080/connectunity/joueur.php", "http://[::1]:8080/connectunity/joueur.php",
+         "http://[::1]:8080/games"},
+        {"http://jeu.exemple:9000", "http://jeu.exemple:9000", "http://jeu.exemple:9000/games"},
+    };
+    for (const Case& c : cases) {
+        BackendAddress address = backendAddressFrom(c.setting);
+        EXPECT_EQ(address.joueur, c.joueur) << (c.setting ? c.setting : "unset");
+        EXPECT_EQ(address.games, c.games) << (c.setting ? c.setting : "unset");
+    }
 }
 
 TEST(BackendClient, TransportFailuresAndHttpErrorsAreFailuresBeforeTheBodyIsRead) {
@@ -42,6 +66,36 @@ TEST(BackendClient, TransportFailuresAndHttpErrorsAreFailuresBeforeTheBodyIsRead
     http.poll();
     EXPECT_EQ(errors, (std::vector<AnswerError>{AnswerError::Transport, AnswerError::Transport, AnswerError::EmptyBody,
                                                 AnswerError::Malformed}));
+}
+
+TEST(BackendClient, ARefusalOfTheLoginLimitsCarriesItsWait) {
+    platform::ScriptedHttpClient http;
+    BackendClient client(http, "http://x/connectunity/joueur.php");
+    std::vector<std::pair<AnswerError, int>> got;
+    for (int i = 0; i < 3; ++i)
+        client.lirepseudo("Awa", "faux",
+                          [&](Answer<PlayerRecord> a) { got.emplace_back(a.error(), a.waitSeconds()); });
+    http.answerBody("too many attempts, try again in 16 s\n", 429);
+    http.answerBody("too many attempts\n", 429); // no wait said: a minute
+    http.answerBody("[] but a 503", 503);
+    http.poll();
+    EXPECT_EQ(got, (std::vector<std::pair<AnswerError, int>>{{AnswerError::TooManyAttempts, 16},
+                                                             {AnswerError::TooManyAttempts, 60},
+                                                             {AnswerError::Transport, 0}}));
+}
+
+TEST(WaitOf429, ReadsTheSecondsTheBackendSays) {
+    const std::vector<std::pair<std::string, int>> cases = {
+        {"too many attempts, try again in 1 s\n", 1},
+        {"too many attempts, try again in 900 s\n", 900},
+        {"too many attempts, try again in a minute\n", 60},
+        {"too many attempts, try again in 0 s\n", 60},
+        {"too many attempts, try again in -5 s\n", 60},
+        {"too many attempts, try again in 12\n", 60},
+        {"", 60},
+    };
+    for (const auto& [body, wait] : cases)
+        EXPECT_EQ(waitOf429(body), wait) << body;
 }
 
 TEST(BackendClient, OperationsThatNeedProofCarryTheCredentialOfTheMoment) {

@@ -1,10 +1,12 @@
 #include "app/game/script/script_play.h"
 
 #include "app/game/game_wiring.h"
-#include "app/game/history_wiring.h"
 #include "app/game/hint_autoplay.h"
+#include "app/game/history_wiring.h"
 #include "app/game/network_services.h"
 #include "app/game/script/script_runner.h"
+#include "online/backend_address.h"
+#include "online/backend_client.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/settings/data_folder.h"
 #include "platform/settings/folder_private_files.h"
@@ -14,6 +16,7 @@
 #include "platform/system/stderr_log.h"
 #include "platform/system/system_clock.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -34,6 +37,8 @@ int runScriptFile(const CommandLine& line, const std::filesystem::path& assets) 
     platform::SystemClock clock; // dates a damaged profile the rooms client set aside
     platform::HeadlessOptions options;
     options.rngSeed = line.rngSeed;
+    // One backend for every client of the game.
+    const auto backend = online::backendAddressFrom(std::getenv("SEMAILLES_URL_JOUEUR"));
     std::optional<std::filesystem::path> dataFolder;
     if (line.dataDir) {
         auto folder = platform::resolveDataFolder(line.dataDir, platform::processEnvironment());
@@ -49,7 +54,8 @@ int runScriptFile(const CommandLine& line, const std::filesystem::path& assets) 
         // The real services, which hold the store and the files: those are made here.
         if (!options.settings) options.settings = std::make_unique<platform::MemorySettingsStore>();
         if (!options.files) options.files = std::make_unique<platform::MemoryPrivateFiles>();
-        auto network = openNetworkServices(line.rooms, *options.settings, *options.files, log, clock);
+        auto network =
+            openNetworkServices(line.rooms, backend.games, *options.settings, *options.files, log, clock);
         options.http = std::move(network.http);
         options.rooms = std::move(network.rooms);
         options.games = std::move(network.games);
@@ -59,7 +65,8 @@ int runScriptFile(const CommandLine& line, const std::filesystem::path& assets) 
     if (line.autoplay) startHintAutoplay(driver.engine());
     ScriptRunner runner(driver, std::cout, assets / "pictures");
     runner.open(
-        [&driver, &assets, &dataFolder] {
+        [&driver, &assets, &dataFolder, &backend] {
+            driver.engine().state<online::UrlJoueur>().valeur = backend.joueur;
             wireGame(driver.engine(), assets, Device::Recording);
             if (dataFolder) useHistoryFile(driver.engine(), *dataFolder);
         },

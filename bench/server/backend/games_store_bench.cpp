@@ -20,7 +20,7 @@ class Store {
         store_ = openSqliteStore(folder_ + "/b.sqlite");
         for (int p = 0; p < players; ++p) {
             std::string name = "player" + std::to_string(p);
-            store_->claimGamesName(name, hashGamesToken(name), {});
+            store_->claimGamesName({name, name, hashGamesToken(name), {}});
             store_->postScores(name, {{"seed", "scores", (p * 7919) % 5000}});
         }
     }

@@ -45,6 +45,13 @@ void InProcessRoomsClient::transmit(std::string text) {
     if (session_ == 0) return;
     std::string error;
     auto message = rooms::readMessage(text, error);
+    // As the network server: a hello's record is the backend's, never the client's.
+    if (message && message->is_object() && message->value("op", "") == "hello") {
+        message->erase("record");
+        auto record = service_.records_.find(message->value("userId", ""));
+        if (record != service_.records_.end())
+            (*message)["record"] = {{"victoire", record->second.first}, {"defaite", record->second.second}};
+    }
     auto refusal = message ? service_.service_.handle(session_, *message) : std::optional<std::string>(error);
     if (refusal) cut(*refusal);
 }

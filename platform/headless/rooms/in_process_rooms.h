@@ -26,6 +26,11 @@ public:
     void drop(InProcessRoomsClient& client, bool reconnects = false);
 
     rooms::RoomService& service() { return service_; }
+    // The wins and defeats the backend would give with the proof of this user id: the service carries
+    // them on the player's card, as the network server does with the backend's answer.
+    void setRecord(const std::string& userId, std::int64_t victoire, std::int64_t defaite) {
+        records_[userId] = {victoire, defaite};
+    }
 
 private:
     friend class InProcessRoomsClient;
@@ -33,6 +38,7 @@ private:
 
     rooms::RoomService service_;
     std::map<rooms::SessionId, InProcessRoomsClient*> clients_;
+    std::map<std::string, std::pair<std::int64_t, std::int64_t>> records_;
     rooms::SessionId nextSession_ = 1;
 };
 

@@ -70,6 +70,48 @@ std::optional<std::string> MatchReferee::judge(int sender, int viewOwner, int vi
     if (method == board::room::kPlaceHole) return registerHole(sender, viewOwner, viewId, args);
     if (method == board::room::kWhoStarts) return start(sender, args);
     if (method == board::room::kTouchHole) return play(sender, viewId);
+    auto side = sideOf(sender);
+    if (!side) return "only the two players of the match call";
+    if (viewOwner != sender) return "a call goes on the sender's own object";
+    return judgeCall(*side, method);
+}
+
+std::optional<std::string> MatchReferee::judgeCall(Side side, const std::string& method) {
+    const int i = side == Side::Humain ? 0 : 1;
+    if (method == board::room::kLayBoard) {
+        if (started_) return "the seeds are laid before the match starts";
+    } else if (method == board::room::kHideCards || method == board::room::kCardInfo) {
+        if (over_) return "the match is over";
+    } else if (method == board::room::kShowNames) {
+        if (side != Side::Bot) return "the second player shows the names";
+        if (namesShown_) return "the names are shown once";
+        if (over_) return "the match is over";
+        namesShown_ = true;
+    } else if (method == board::room::kRematch) {
+        if (!over_) return "no rematch before the end of the match";
+        if (!bothWantReplay()) return "both players have not asked for a rematch";
+        if (restartSent_[i]) return "the rematch is asked once";
+        restartSent_[i] = true;
+    } else {
+        return "not a call of the match";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> MatchReferee::judgeReplayAnswer(int sender, const json& value) {
+    auto side = sideOf(sender);
+    if (!side) return "only the two players of the match answer the rematch";
+    Replay& answer = replay_[*side == Side::Humain ? 0 : 1];
+    if (!value.is_string()) return "wantReplay is Null, True or False";
+    const std::string text = value.get<std::string>();
+    if (text == "Null") {
+        if (answer != Replay::Unanswered) return "the rematch is answered once";
+        return std::nullopt;
+    }
+    if (text != "True" && text != "False") return "wantReplay is Null, True or False";
+    if (!over_) return "no rematch before the end of the match";
+    if (answer != Replay::Unanswered) return "the rematch is answered once";
+    answer = text == "True" ? Replay::Yes : Replay::No;
     return std::nullopt;
 }
 

@@ -29,9 +29,16 @@ public:
     // "m"), zone attacks their two layouts and variant ("ph", "pb", "m" as text). Other rooms hold no match.
     static std::optional<MatchReferee> forRoom(const nlohmann::json& properties);
 
-    // What becomes of one call: relayed, or refused with the reason the sender is told.
+    // What becomes of one call: relayed, or refused with the reason the sender is told. Each call of
+    // the match has an owner and a time: sent by the player whose role sends it, on its own object,
+    // in the state of the match where it means something; any other method is refused.
     std::optional<std::string> judge(int sender, int viewOwner, int viewId, const std::string& method,
                                      const nlohmann::json& args);
+    // A player's answer to the rematch, the player property "wantReplay": "Null" before it answers,
+    // then "True" or "False" once the match is over, once.
+    std::optional<std::string> judgeReplayAnswer(int sender, const nlohmann::json& value);
+    // Both players asked for a rematch.
+    bool bothWantReplay() const { return replay_[0] == Replay::Yes && replay_[1] == Replay::Yes; }
 
     bool started() const { return started_; }
     bool over() const { return over_; }
@@ -55,6 +62,7 @@ private:
                                             const nlohmann::json& args);
     std::optional<std::string> start(int sender, const nlohmann::json& args);
     std::optional<std::string> play(int sender, int viewId);
+    std::optional<std::string> judgeCall(board::Side side, const std::string& method);
 
     struct Hole {
         board::Side side;
@@ -68,6 +76,10 @@ private:
     bool started_ = false;
     bool over_ = false;
     std::vector<PlayedMove> moves_;
+    bool namesShown_ = false;
+    enum class Replay { Unanswered, Yes, No };
+    Replay replay_[2] = {Replay::Unanswered, Replay::Unanswered}; // humain, bot
+    bool restartSent_[2] = {false, false};
 };
 
 } // namespace semailles::rooms

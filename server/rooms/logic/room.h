@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <map>
@@ -54,6 +55,21 @@ public:
     void remove(int actor);
     RoomPlayer* player(int actor);
 
+    // A room the service made for the two players of a finished match: only they may enter it, until
+    // the deadline; then it is closed.
+    void reserveFor(std::vector<std::string> userIds, std::chrono::steady_clock::time_point until) {
+        reservedFor_ = std::move(userIds);
+        reservedUntil_ = until;
+    }
+    bool admits(const std::string& userId) const {
+        return reservedFor_.empty() || std::find(reservedFor_.begin(), reservedFor_.end(), userId) != reservedFor_.end();
+    }
+    const std::optional<std::chrono::steady_clock::time_point>& reservedUntil() const { return reservedUntil_; }
+    void endReservation() { reservedUntil_.reset(); }
+    // The rematch room made when both players of this room's match asked for one.
+    const std::string& rematch() const { return rematch_; }
+    void setRematch(std::string name) { rematch_ = std::move(name); }
+
     void setOpen(bool open) { options_.open = open; }
     void setVisible(bool visible) { options_.visible = visible; }
     void mergeProperties(const nlohmann::json& properties);
@@ -82,6 +98,9 @@ private:
     std::map<int, int> objects_; // view id -> owner actor
     std::deque<CachedEvent> cache_;
     std::optional<MatchReferee> referee_;
+    std::vector<std::string> reservedFor_;
+    std::optional<std::chrono::steady_clock::time_point> reservedUntil_;
+    std::string rematch_;
 };
 
 } // namespace semailles::rooms

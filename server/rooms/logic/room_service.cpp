@@ -1,5 +1,7 @@
 #include "server/rooms/logic/room_service.h"
 
+#include "board/room_protocol.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <random>
@@ -157,6 +159,7 @@ std::optional<std::string> RoomService::hello(SessionId id, Session& session, co
     session.gameVersion = std::move(gameVersion);
     session.userId = std::move(userId);
     session.nickname = std::move(nickname);
+    if (auto record = m.find("record"); record != m.end() && record->is_object()) session.record = *record;
     byUserId_.emplace(session.userId, id);
     updatePresence(session);
     json e = event("connected");
@@ -307,6 +310,7 @@ std::optional<std::string> RoomService::joinOrCreate(SessionId id, Session& sess
         {"v", kProtocolVersion}, {"op", "joinOrCreate"}, {"name", name}, {"options", toJson(options)}};
     if (auto it = rooms_.find(key(session.gameVersion, name)); it != rooms_.end()) {
         Room& room = *it->second;
+        if (refuseStranger(id, session, room, "joinFailed")) return std::nullopt;
         if (!room.options().open || room.full())
             send(id, refusal("joinFailed", room.full() ? "the room is full" : "the room is closed"));
         else
@@ -349,12 +353,55 @@ std::optional<std::string> RoomService::joinRoom(SessionId id, Session& session,
         return std::nullopt;
     }
     Room& room = *it->second;
+    if (refuseStranger(id, session, room, failedOp)) return std::nullopt;
     if (!room.options().open || room.full()) {
         send(id, refusal(failedOp, room.full() ? "the room is full" : "the room is closed"));
         return std::nullopt;
     }
     enter(id, session, room);
     return std::nullopt;
+}
+
+json RoomService::cardOf(const Session& session) {
+    // The name, the statistics text and the empty third argument the game reads, then the record's wins
+    // and defeats for the receiving game to write in its own language (none when the service has none).
+    json card = {session.userId, "", ""};
+    if (session.record.is_object()) {
+        card.push_back(session.record.value("victoire", 0));
+        card.push_back(session.record.value("defaite", 0));
+    }
+    return card;
+}
+
+bool RoomService::refuseStranger(SessionId id, const Session& session, const Room& room, const char* failedOp) {
+    if (room.admits(session.userId)) return false;
+    send(id, refusal(failedOp, "the room is kept for the players of a match"));
+    return true;
+}
+
+void RoomService::makeRematch(Room& room) {
+    RoomOptions options = room.options();
+    options.maxPlayers = 2;
+    options.visible = false;
+    options.open = true;
+    options.customProperties.erase("rematch");
+    std::vector<std::string> players;
+    for (const auto& p : room.players())
+        if (MatchReferee::sideOf(p.actor)) players.push_back(p.userId);
+    std::string name = seatSecret();
+    std::string k = key(room.gameVersion(), name);
+    auto rematch = std::make_unique<Room>(name, room.gameVersion(), std::move(options));
+    rematch->reserveFor(std::move(players), clock_() + limits_.rematchWait);
+    rooms_.emplace(k, std::move(rematch));
+    roomOrder_[k] = nextRoomOrder_++;
+    room.setRematch(name);
+    json properties = {{"rematch", name}};
+    room.mergeProperties(properties);
+    json e = event("roomProperties");
+    e["properties"] = properties;
+    e["open"] = room.options().open;
+    e["visible"] = room.options().visible;
+    sendToRoom(room, e);
 }
 
 std::string RoomService::seatSecret() {
@@ -460,6 +507,23 @@ void RoomService::expireAwaySeats() {
             if (p.awayUntil && *p.awayUntil <= now) expired.emplace_back(k, p.actor);
     for (const auto& [k, actor] : expired)
         if (auto it = rooms_.find(k); it != rooms_.end()) removePlayer(*it->second, actor);
+    // A rematch room whose players did not both come in time takes nobody more; empty, it goes.
+    for (auto it = rooms_.begin(); it != rooms_.end();) {
+        Room& room = *it->second;
+        if (!room.reservedUntil() || *room.reservedUntil() > now || room.full()) {
+            ++it;
+            continue;
+        }
+        room.endReservation();
+        room.setOpen(false);
+        if (room.empty()) {
+            roomOrder_.erase(it->first);
+            it = rooms_.erase(it);
+        } else {
+            roomChanged(room);
+            ++it;
+        }
+    }
 }
 
 std::optional<std::string> RoomService::rejoinRoom(SessionId id, Session& session, const json& m) {
@@ -478,7 +542,10 @@ std::optional<std::string> RoomService::rejoinRoom(SessionId id, Session& sessio
     Room& room = *it->second;
     const auto& players = room.players();
     auto seated = std::find_if(players.begin(), players.end(),
-                               [&](const RoomPlayer& p) { return p.awayUntil && p.seat == seat; });
+                               [&](const RoomPlayer& p) {
+                                   // The secret only works for the proven player it was given to.
+                                   return p.awayUntil && p.userId == session.userId && p.seat == seat;
+                               });
     if (seated == players.end()) {
         send(id, refusal("rejoinFailed", "no seat kept for you in that room"));
         return std::nullopt;
@@ -519,6 +586,12 @@ std::optional<std::string> RoomService::setPlayerProperties(SessionId id, Sessio
         send(id, refusal("error", "not in a room"));
         return std::nullopt;
     }
+    MatchReferee* referee = room->referee();
+    if (auto answer = properties->find("wantReplay"); referee && answer != properties->end())
+        if (auto refused = referee->judgeReplayAnswer(session.actor, *answer)) {
+            send(id, refusal("error", *refused));
+            return std::nullopt;
+        }
     RoomPlayer& player = *room->player(session.actor);
     json merged = player.properties;
     for (const auto& [k, v] : properties->items()) {
@@ -532,6 +605,9 @@ std::optional<std::string> RoomService::setPlayerProperties(SessionId id, Sessio
         return std::nullopt;
     }
     player.properties = std::move(merged);
+    // Told before the answer that completes the pair, so that a phone that sees both answers knows
+    // where to meet.
+    if (referee && referee->bothWantReplay() && room->rematch().empty()) makeRematch(*room);
     json e = event("playerProperties");
     e["actor"] = session.actor;
     e["properties"] = *properties;
@@ -566,6 +642,10 @@ std::optional<std::string> RoomService::setRoomProperties(SessionId id, Session&
     Room* room = roomOf(session);
     if (!room) {
         send(id, refusal("error", "not in a room"));
+        return std::nullopt;
+    }
+    if (room->referee() && properties.contains("rematch")) {
+        send(id, refusal("error", "the rematch room is named by the service"));
         return std::nullopt;
     }
     json merged = room->options().customProperties;
@@ -647,6 +727,7 @@ std::optional<std::string> RoomService::rpc(SessionId id, Session& session, cons
             send(id, e);
             return std::nullopt;
         }
+    if (room->referee() && method == board::room::kCardInfo) args = cardOf(session);
     json e = event("rpc");
     e["sender"] = session.actor;
     e["viewId"] = *viewId;

@@ -39,8 +39,8 @@ public:
     // The connection is gone: its player leaves its room, or, in a running match, is away and keeps its
     // seat for the grace period.
     void close(SessionId session);
-    // Seats kept past their grace period are given up: the player has left. The transport calls it
-    // about once a second.
+    // Seats kept past their grace period are given up: the player has left; rematch rooms past their
+    // wait are closed. The transport calls it about once a second.
     void expireAwaySeats();
     // Tells every client the node is going away.
     void announceClosing(const std::string& reason);
@@ -65,6 +65,9 @@ private:
         std::string roomKey; // empty when in no room
         int actor = 0;
         std::string lastRoomList; // the last list sent, to send only changes
+        // The player's wins and defeats as the backend keeps them, when the transport learnt them with
+        // the proof of its user id (the hello's "record", which only the transport may set).
+        nlohmann::json record;
     };
     using Handler = std::optional<std::string> (RoomService::*)(SessionId, Session&, const nlohmann::json&);
 
@@ -81,6 +84,9 @@ private:
     std::optional<std::string> setRoomProperties(SessionId, Session&, const nlohmann::json&);
     std::optional<std::string> instantiate(SessionId, Session&, const nlohmann::json&);
     std::optional<std::string> rpc(SessionId, Session&, const nlohmann::json&);
+    // A player's card in a match room shows its proven user id and the backend's record, whatever its
+    // game wrote: the arguments of "majInfoProfil" as the service relays them.
+    static nlohmann::json cardOf(const Session& session);
     std::optional<std::string> findFriends(SessionId, Session&, const nlohmann::json&);
     std::optional<std::string> rejoinRoom(SessionId, Session&, const nlohmann::json&);
 
@@ -97,6 +103,11 @@ private:
     void removePlayer(Room& room, int actor);
     // The player's connection is gone but its seat is kept.
     void keepSeat(Room& room, int actor);
+    // Both players of the finished match in `room` asked for a rematch: the room they meet in, which
+    // only they may enter, named unguessably and told to them as the room property "rematch".
+    void makeRematch(Room& room);
+    // Refuses a player the room does not admit (a rematch room is for its two players only).
+    bool refuseStranger(SessionId id, const Session& session, const Room& room, const char* failedOp);
     void redirect(SessionId id, const std::string& node, nlohmann::json then);
     std::string generatedName();
     static std::string seatSecret();

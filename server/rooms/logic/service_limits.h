@@ -15,6 +15,8 @@ struct ServiceLimits {
     int maxPlayersPerRoom = 16;       // also the limit of a room made with no limit
     std::chrono::milliseconds rejoinGrace{
         60'000}; // a player dropped from a running match keeps its seat this long
+    std::chrono::milliseconds rematchWait{
+        30'000}; // the room made for a rematch waits this long for its two players
 };
 
 } // namespace semailles::rooms

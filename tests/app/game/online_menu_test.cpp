@@ -7,6 +7,9 @@
 #include "frontend/lang/lang.h"
 #include "match/config/match_config.h"
 #include "match/kinds/en_ligne_salle.h"
+#include "match/model/match_board.h"
+#include "match/turn/partie_state.h"
+#include "match/turn/traitements_partages.h"
 #include "online/joueur.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/picture_turn.h"
@@ -20,6 +23,7 @@
 #include "progress/files/jeton_du_profil.h"
 #include "progress/files/utils_sauvegarde.h"
 #include "progress/settings_keys.h"
+#include "tests/match/shortest_end.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +95,34 @@ struct OnlineMenu : ::testing::Test {
     match::PunBantolu& reseau(Telephone& t) {
         return *t.driver->engine().findComponents<match::PunBantolu>().front();
     }
+    bool libres() {
+        for (Telephone* t : {&rouge, &bleu}) {
+            auto tps = t->driver->engine().findComponents<match::TraitementsPartages>();
+            if (tps.empty() || tps.front()->moveUnderWay()) return false;
+        }
+        return true;
+    }
+    // A shortest line to the end from the base layout: the room's referee sees the match end too.
+    void jouerJusquaLaFin() {
+        auto& board = rouge.driver->engine().state<match::MatchBoard>();
+        ASSERT_TRUE(ensemble([&] { return libres(); }, 30));
+        const board::Side premier = board.isToMove(board::Side::Humain) ? board::Side::Humain : board::Side::Bot;
+        std::vector<std::pair<board::Side, board::HoleCoord>> ligne;
+        ASSERT_TRUE(match::testing::shortestEnd(board.half(board::Side::Humain), board.half(board::Side::Bot),
+                                                premier, board::Mode::Avion, 4, ligne));
+        for (const auto& [side, h] : ligne) {
+            Telephone& joueur = side == board::Side::Humain ? rouge : bleu;
+            ASSERT_TRUE(ensemble([&, side = side] { return libres() && board.isToMove(side); }, 30));
+            ASSERT_EQ(joueur.driver->press(board::holeName(side, h) + "V"), PressResult::Pressed);
+            ASSERT_TRUE(ensemble([&] { return libres(); }, 60));
+        }
+        ASSERT_TRUE(ensemble(
+            [&] {
+                return rouge.driver->engine().state<match::PartieState>().partieTerminee &&
+                       bleu.driver->engine().state<match::PartieState>().partieTerminee;
+            },
+            30));
+    }
 };
 
 TEST_F(OnlineMenu, TwoRandomPlayersOfOneLayoutAndVariantMeetInTheMatchScene) {
@@ -113,15 +145,13 @@ TEST_F(OnlineMenu, TwoRandomPlayersOfOneLayoutAndVariantMeetInTheMatchScene) {
     EXPECT_EQ(rouge.http->posts().front().body.find("lirepseudobyid") != std::string::npos, true);
 }
 
-// After a match both players ask for another: both phones pass through the rematch scene into a room
-// named after the red player, and the new match starts.
-TEST_F(OnlineMenu, TwoYesesMeetAgainInTheRedPlayersRoom) {
+// After a match both players ask for another: both phones pass through the rematch scene into the room
+// the room service made for them, and the new match starts.
+TEST_F(OnlineMenu, TwoYesesMeetAgainInTheRoomMadeForThem) {
     ASSERT_NO_FATAL_FAILURE(seRencontrer());
     ensemble([] { return false; }, 8); // the blue phone draws who starts
-    for (Telephone* t : {&rouge, &bleu}) {
-        reseau(*t).finDePartie();
-        reseau(*t).demanderRejouer();
-    }
+    ASSERT_NO_FATAL_FAILURE(jouerJusquaLaFin());
+    for (Telephone* t : {&rouge, &bleu}) reseau(*t).demanderRejouer();
     bool transitionRouge = false, transitionBleu = false;
     ASSERT_TRUE(ensemble(
         [&] {
@@ -137,8 +167,9 @@ TEST_F(OnlineMenu, TwoYesesMeetAgainInTheRedPlayersRoom) {
                    bleu.driver->engine().rooms().room()->players.size() == 2;
         },
         5));
-    EXPECT_EQ(rouge.driver->engine().rooms().room()->name, "Rouge");
-    EXPECT_EQ(bleu.driver->engine().rooms().room()->name, "Rouge");
+    // The room the service made for the two of them: no client named it, so none could take it first.
+    EXPECT_EQ(rouge.driver->engine().rooms().room()->name, bleu.driver->engine().rooms().room()->name);
+    EXPECT_NE(rouge.driver->engine().rooms().room()->name, "Rouge");
     EXPECT_TRUE(rouge.driver->engine().rooms().isMasterClient());
     ASSERT_TRUE(ensemble([&] { return !rouge.driver->visible("PanelRechercheJoueur"); }, 5));
 }

@@ -2,8 +2,8 @@
 # Two `semailles --script` processes, each with its own data folder, play each other online through the
 # real backend and room service on loopback: each makes its account, seeks a random opponent on the same
 # layout and variant, lets the hint play its side of a whole match, asks for a rematch and plays it. Both
-# boards must agree at each end, one player win and the other lose, and the rematch room bear the red
-# player's name. Rouge starts first, so Rouge makes the room and plays red.
+# boards must agree at each end, one player win and the other lose, and both meet again in the rematch
+# room the service made. Rouge starts first, so Rouge makes the room and plays red.
 set -euo pipefail
 export LC_ALL=C.UTF-8
 game=$1 backend_bin=$2 rooms_bin=$3 zones_file=$4
@@ -43,7 +43,10 @@ for n in 1 2; do
 done
 [ "$(nth Rouge 'room ' 1)" = "$(nth Bleu 'room ' 1)" ] || fail "the players were not in one room"
 [ "$(nth Rouge 'room ' 1 | cut -d: -f2)" = " Rouge Bleu" ] || fail "Rouge was not the room's first player"
+# The rematch room is the one the room service made for the two of them, under a name of its own.
+[ "$(nth Rouge 'room ' 2)" = "$(nth Bleu 'room ' 2)" ] || fail "the players were not in one rematch room"
 for p in Rouge Bleu; do
-  [ "$(nth $p 'room ' 2)" = "room Rouge: Rouge Bleu" ] || fail "$p's rematch room: $(nth $p 'room ' 2)"
+  [ "$(nth $p 'room ' 2 | cut -d: -f2)" = " Rouge Bleu" ] || fail "$p's rematch room: $(nth $p 'room ' 2)"
+  [ "$(nth $p 'room ' 2)" != "room Rouge: Rouge Bleu" ] || fail "$p's rematch room bears a name a client chose"
 done
 echo "two processes played a match and its rematch online"

@@ -1,7 +1,7 @@
 # Sourced by the online tests, after $work exists and with $backend_bin and $rooms_bin set: starts the
 # real backend (its SQLite file in $work) and the room service, which proves user ids with it, each on
-# a free loopback port, exports the addresses the game reads (SEMAILLES_URL_JOUEUR, SEMAILLES_GAMES_URL,
-# and $rooms_url for --rooms) and stops both on exit with the game processes in $pids (see stop_online_test below).
+# a free loopback port, exports the address the game reads (SEMAILLES_URL_JOUEUR, and $rooms_url for
+# --rooms) and stops both on exit with the game processes in $pids (see stop_online_test below).
 backend_pid="" rooms_pid=""
 stop_online_services() {
   [ -n "$backend_pid" ] && kill "$backend_pid" 2>/dev/null && wait "$backend_pid" 2>/dev/null
@@ -50,5 +50,4 @@ if [ -z "$rooms_port" ]; then
   echo "the room service did not start"; cat "$work/backend.log" "$work/rooms.log"; exit 1
 fi
 export SEMAILLES_URL_JOUEUR="http://127.0.0.1:$backend_port/connectunity/joueur.php"
-export SEMAILLES_GAMES_URL="http://127.0.0.1:$backend_port/games"
 rooms_url="ws://127.0.0.1:$rooms_port/"

@@ -118,7 +118,10 @@ TEST_F(OnlineSockets, TwoInstancesPlayAWholeMatchThenARematch) {
                    rouge.engine().rooms().room() && rouge.engine().rooms().room()->players.size() == 2;
         },
         match::PunBantolu::kDecision + 30));
-    EXPECT_EQ(rouge.engine().rooms().room()->name, "Rouge");
+    // The room the service made for the two of them, not one a client could name or take beforehand.
+    EXPECT_EQ(rouge.engine().rooms().room()->name, bleu.engine().rooms().room()->name);
+    EXPECT_NE(rouge.engine().rooms().room()->name, "Rouge");
+    EXPECT_TRUE(rouge.engine().rooms().isMasterClient());
     ensemble([] { return false; }, 8);
     EXPECT_GT(jouerJusquaLaFin(), 1);
     EXPECT_TRUE(rouge.fini() && bleu.fini());

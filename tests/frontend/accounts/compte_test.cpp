@@ -155,6 +155,11 @@ TEST_F(Compte, LoginFailuresAreShownAndStoreNothing) {
     http->answerTransportFailure();
     driver.frames(2);
     EXPECT_EQ(driver.text("TextResultat"), "Connection error. Check your internet connection and try again.");
+    // The backend's login limits: the wait it asks for, not a connection error.
+    driver.press("ButtonConnect");
+    http->answerBody("too many attempts, try again in 16 s\n", 429);
+    driver.frames(2);
+    EXPECT_EQ(driver.text("TextResultat"), "Too many attempts. Try again in 16 s.");
     EXPECT_FALSE(profil());
     EXPECT_TRUE(shown("ButtonNewCompte"));
 }
@@ -234,6 +239,15 @@ TEST_F(Creation, FailuresOfTheCheckOrTheCreation) {
     answer("False"); // refused by the backend
     EXPECT_EQ(driver.text("TextResultatCreation"),
               "Connection error. Check your internet connection and try again.");
+    EXPECT_TRUE(shown("ButtonSubmit"));
+
+    // The backend's login limits: the wait, and the form stays for a later try.
+    remplir();
+    driver.press("ButtonSubmit");
+    answer("False");
+    http->answerBody("too many attempts, try again in 900 s\n", 429);
+    driver.frames(2);
+    EXPECT_EQ(driver.text("TextResultatCreation"), "Too many attempts. Try again in 900 s.");
     EXPECT_TRUE(shown("ButtonSubmit"));
     EXPECT_FALSE(profil());
 }

@@ -108,6 +108,18 @@ TEST(ShippedLanguageFiles, EveryKeyTheSourcesLookUpHasATextInEveryFile) {
     }
 }
 
+// A text that says a number says it in every language.
+TEST(ShippedLanguageFiles, ANumberMarkIsInEveryLanguageOrNone) {
+    const auto english = shippedTable("lang.en");
+    for (const char* file : kLanguageFiles) {
+        const auto table = shippedTable(file);
+        for (const auto& key : english.keys())
+            EXPECT_EQ(table.Get(key).find("{0}") != std::string::npos,
+                      english.Get(key).find("{0}") != std::string::npos)
+                << file << " " << key;
+    }
+}
+
 TEST(ShippedLanguageFiles, NoFileCopiesTheTextsOfAnother) {
     // Names ("Avion") and figures may read the same in two languages; little else should.
     for (std::size_t a = 0; a < std::size(kLanguageFiles); ++a) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace semailles::frontend {
 namespace {
 
@@ -15,6 +17,18 @@ TEST(LangTable, FirstOccurrenceOfAKeyWins) {
     const auto table = parsed(R"([["game.yes", "Oui"], ["game.non", "Non"], ["game.yes", "Ouais"]])");
     EXPECT_EQ(table.Get("game.yes"), "Oui");
     EXPECT_EQ(table.size(), 2u);
+}
+
+TEST(WithNumber, ReplacesEveryMarkAndNothingElse) {
+    const std::vector<std::tuple<std::string, long, std::string>> cases = {
+        {"Try again in {0} s.", 16, "Try again in 16 s."},
+        {"{0}{0}", 3, "33"},
+        {"{0} \u79d2", 900, "900 \u79d2"},
+        {"no mark {1} {", 5, "no mark {1} {"},
+        {"{0}", 0, "0"},
+    };
+    for (const auto& [text, number, expected] : cases)
+        EXPECT_EQ(withNumber(text, number), expected) << text;
 }
 
 TEST(LangTable, MissingKeyShowsTheKeyItself) {

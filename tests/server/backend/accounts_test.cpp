@@ -249,5 +249,29 @@ TEST_F(Accounts, OtherPlayersSeeNameCountersAndPushIdButNotEmailOrFriends) {
     EXPECT_EQ(lireami("personne").error(), AnswerError::NoRecord);
 }
 
+// An account and its first credential are stored together or not at all: a creation whose answer
+// was a failure leaves no account behind that nobody holds a credential for.
+TEST_F(Accounts, AnAccountAndItsFirstCredentialAreOneTransaction) {
+    NewAccount awa;
+    awa.pseudo = "Awa";
+    awa.credentialHash = issueCredential().hash;
+    ASSERT_TRUE(backend.store().createAccount(awa));
+    EXPECT_EQ(backend.store().credentialOwner(awa.credentialHash), "Awa");
+
+    // The credential's write fails (its hash is taken): the account is not stored either.
+    NewAccount kofi;
+    kofi.pseudo = "Kofi";
+    kofi.credentialHash = awa.credentialHash;
+    EXPECT_THROW(backend.store().createAccount(kofi), StoreError);
+    EXPECT_FALSE(backend.store().findAccount("Kofi"));
+    EXPECT_EQ(backend.store().credentialOwner(awa.credentialHash), "Awa");
+
+    // Through the protocol, the credential handed out is the one stored with the account.
+    auto created = creer("Ama", "mdp_1");
+    ASSERT_TRUE(created.ok());
+    std::string jeton = online::readIssuedJeton(created.value());
+    EXPECT_EQ(backend.store().credentialOwner(credentialHash(jeton)), "Ama");
+}
+
 } // namespace
 } // namespace semailles::backend::testing

@@ -1,4 +1,5 @@
 #include "backend_fixture.h"
+#include "form_encode.h"
 #include "server/backend/games_identity.h"
 
 #include <httplib.h>
@@ -9,20 +10,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::string encode(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
-}
 
 class GamesBoards : public ::testing::Test {
   protected:
@@ -178,8 +165,8 @@ TEST_F(GamesBoards, BadInputIs400) {
         {"signin without a name", "/games/signin", ""},
         {"an empty name", "/games/signin", "name="},
         {"a name too long", "/games/signin", "name=" + std::string(65, 'n')},
-        {"a name with a control character", "/games/signin", "name=a%09b"},
-        {"a name with a space at its end", "/games/signin", "name=Awa+"},
+        {"a name of invisible characters only", "/games/signin", "name=%E2%80%8B%09"},
+        {"a name holding a +", "/games/signin", "name=Awa%2BKofi"},
         {"a name not UTF-8", "/games/signin", "name=%FF"},
         {"posts not JSON", "/games/scores", scores("[{")},
         {"posts not an array", "/games/scores", scores("{}")},

@@ -296,11 +296,12 @@ TEST_F(PromptAnswers, AFloodOfLoginsWaitsForItselfNotForTheOtherOperations) {
     EXPECT_LT(answeredBeforeTheMap, 16);
 }
 
-// Three password attempts a minute per name, none per address: the limit is reached at once.
+// Three wrong passwords per name from strangers before a wait of a minute, no limit per address:
+// the limit is reached at once.
 class LoginLimited : public ::testing::Test {
   protected:
     TestStore where;
-    InProcessBackend backend{where, withDeadlines(30s, 30s), 0, LoginLimits{0, 3}};
+    InProcessBackend backend{where, withDeadlines(30s, 30s), 0, LoginLimits{0, 3, 60s}};
 };
 
 TEST_F(LoginLimited, PasswordAttemptsPastTheLimitAre429AndRunNothing) {
@@ -318,8 +319,9 @@ TEST_F(LoginLimited, PasswordAttemptsPastTheLimitAre429AndRunNothing) {
         auto answer = c.response();
         ASSERT_TRUE(answer) << form;
         EXPECT_EQ(answer->status, 429) << form;
-        EXPECT_EQ(answer->body, "too many attempts, try again in a minute\n");
-        EXPECT_NE(answer->head.find("Retry-After: 60"), std::string::npos) << answer->head;
+        // The wait is told in the answer and its header.
+        EXPECT_EQ(answer->body, "too many attempts, try again in 60 s\n");
+        EXPECT_NE(answer->head.find("Retry-After: 60\r\n"), std::string::npos) << answer->head;
     }
     EXPECT_FALSE(backend.store().findAccount("Awa"));
     // Another name is not held back.
@@ -328,6 +330,39 @@ TEST_F(LoginLimited, PasswordAttemptsPastTheLimitAre429AndRunNothing) {
     auto answer = other.response();
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->status, 200);
+}
+
+// Wrong passwords from eight other addresses, as fast as they are let through, against the owner
+// who logged in before from its own: its right password is never refused, and the guessers are
+// told how long to wait.
+TEST_F(LoginLimited, AFloodOfWrongPasswordsFromElsewhereNeverStopsTheOwner) {
+    auto send = [&](const std::string& from, const std::string& form) {
+        RawClient c(backend.port(), from);
+        c.send(post(form));
+        return c.response();
+    };
+    auto created = send("127.0.0.1", "methode=creer&pseudo=Awa&email=&mdp=juste_1&nompays=p");
+    ASSERT_TRUE(created);
+    ASSERT_EQ(created->body.rfind("True\n", 0), 0u) << created->body;
+    int refused = 0;
+    for (int round = 0; round < 4; ++round) {
+        for (int a = 2; a < 10; ++a) {
+            auto guess = send("127.0.0." + std::to_string(a), "methode=lirepseudo&pseudo=Awa&mdp=faux");
+            ASSERT_TRUE(guess);
+            if (guess->status == 429) {
+                ++refused;
+                EXPECT_EQ(guess->body.rfind("too many attempts, try again in ", 0), 0u) << guess->body;
+                EXPECT_NE(guess->head.find("Retry-After: "), std::string::npos);
+            } else {
+                EXPECT_EQ(guess->body, "False");
+            }
+        }
+        auto owner = send("127.0.0.1", "methode=lirepseudo&pseudo=Awa&mdp=juste_1");
+        ASSERT_TRUE(owner);
+        EXPECT_EQ(owner->status, 200) << round;
+        EXPECT_NE(owner->body.find("\"pseudo\":\"Awa\""), std::string::npos) << owner->body;
+    }
+    EXPECT_EQ(refused, 32 - 3); // three free, then a minute's wait
 }
 
 } // namespace

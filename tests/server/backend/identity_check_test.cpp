@@ -58,13 +58,15 @@ TEST_F(IdentityCheckTest, EachKindOfSecretProvesItsOwnIdOnly) {
     ASSERT_FALSE(tokenLikeAwa.empty() || jetonLikePushId.empty() || tokenLikePushId.empty());
 
     const std::pair<int, std::string> proven{200, "proven\n"}, refused{403, "not proven\n"};
+    // A proven account comes with its record: the room service shows it on the player's card.
+    const std::pair<int, std::string> provenAccount{200, "proven\n{\"victoire\":0,\"defaite\":0}\n"};
     struct Case {
         const char* what;
         std::string userId, proof;
         std::pair<int, std::string> answer;
     } cases[] = {
-        {"an account's credential", "Awa", jeton, proven},
-        {"a games name's token", "awa.games", token, proven},
+        {"an account's credential", "Awa", jeton, provenAccount},
+        {"a games name's token", "awa.games", token, provenAccount},
         {"a push id's token", pushId, pushToken, proven},
         {"another account's credential", "Awa", autreJeton, refused},
         {"a credential for a games name", "awa.games", jeton, refused},

@@ -5,7 +5,8 @@
 namespace semailles::backend::testing {
 
 InProcessBackend::InProcessBackend(const TestStore& where, const HttpSettings& settings, int port,
-                                   LoginLimits loginLimits, std::chrono::milliseconds pushWait)
+                                   LoginLimits loginLimits, std::chrono::milliseconds pushWait,
+                                   ClaimRates claimRates)
     : store_(where.open()) {
     std::string error;
     auto zones = loadZoneMap(sourceZonesPath(), error);
@@ -13,8 +14,10 @@ InProcessBackend::InProcessBackend(const TestStore& where, const HttpSettings& s
     zones_ = std::move(*zones);
     store_->initZones(zones_);
     protocol_ = std::make_unique<Protocol>(*store_, zones_, passwords_,
-                                           [] { return std::string("2026-01-02 03:04:05"); }, loginLimits, pushWait);
+                                           [] { return std::string("2026-01-02 03:04:05"); }, loginLimits, pushWait,
+                                           std::move(claimRates));
     protocol_->keyStoredNames();
+    protocol_->restoreNotices();
     server_ = std::make_unique<HttpServer>(*protocol_, *store_, settings, [this](std::string_view line) {
         std::lock_guard lock(logMutex_);
         log_.emplace_back(line);

@@ -13,14 +13,25 @@
 
 namespace semailles::backend::testing {
 
+// Claims as wide as a test needs: a match a millisecond, a million saved, on the system clock.
+inline ClaimRates wideClaimRates() {
+    ClaimRates rates;
+    rates.matchMillis = 1;
+    rates.firstMatches = 1'000'000;
+    rates.savedMatches = 1'000'000;
+    return rates;
+}
+
 // The whole backend, served on a free loopback port from a thread of the test.
 class InProcessBackend {
   public:
-    // The tests' default login limits are wide: most tests log in more often than a player would.
+    // The tests' default login limits and claim rates are wide: most tests log in and post results
+    // more often than a player could.
     // port 0 picks a free one; a given port lets a test bring a stopped backend back where it was.
     explicit InProcessBackend(const TestStore& where, const HttpSettings& settings = {}, int port = 0,
                               LoginLimits loginLimits = {0, 0},
-                              std::chrono::milliseconds pushWait = std::chrono::seconds(25));
+                              std::chrono::milliseconds pushWait = std::chrono::seconds(25),
+                              ClaimRates claimRates = wideClaimRates());
     ~InProcessBackend();
 
     std::string url() const;

@@ -2,7 +2,9 @@
 
 #include "online/backend_requests.h"
 #include "online/form_builder.h"
+#include "server/backend/credentials.h"
 #include "server/backend/push_mailbox.h"
+#include "server/backend/push_notice.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -18,22 +20,35 @@ using Json = nlohmann::json;
 TEST(PushMailbox, QueuesBoundedAnswersWaitsAndHandsOverAWaitToTheNewest) {
     std::vector<std::string> answers;
     {
-        PushMailbox mailbox(1h, 2, 3);
-        EXPECT_TRUE(mailbox.deliver("a", R"({"n":1})"));
-        EXPECT_TRUE(mailbox.deliver("a", R"({"n":2})"));
-        EXPECT_FALSE(mailbox.deliver("a", R"({"n":3})")); // the device's queue is full
-        EXPECT_TRUE(mailbox.deliver("b", R"({"n":4})"));
-        EXPECT_FALSE(mailbox.deliver("c", R"({"n":5})")); // and now the whole mailbox
+        PushMailbox mailbox(1h, {2, 2, 10, 3});
+        EXPECT_TRUE(mailbox.deliver("a", "s", R"({"n":1})"));
+        EXPECT_TRUE(mailbox.deliver("a", "t", R"({"n":2})"));
+        EXPECT_FALSE(mailbox.deliver("a", "u", R"({"n":3})")); // the device's queue is full
+        EXPECT_TRUE(mailbox.deliver("b", "s", R"({"n":4})"));
+        EXPECT_FALSE(mailbox.deliver("c", "s", R"({"n":5})")); // and now the whole mailbox
         mailbox.wait("a", [&](std::string body) { answers.push_back(body); });
         EXPECT_EQ(answers, (std::vector<std::string>{R"([{"n":1},{"n":2}])"}));
         mailbox.wait("c", [&](std::string body) { answers.push_back("first " + body); });
         mailbox.wait("c", [&](std::string body) { answers.push_back("second " + body); });
         EXPECT_EQ(answers.back(), "first []");
-        EXPECT_TRUE(mailbox.deliver("c", R"({"n":6})"));
+        EXPECT_TRUE(mailbox.deliver("c", "s", R"({"n":6})"));
         EXPECT_EQ(answers.back(), R"(second [{"n":6}])");
         mailbox.wait("d", [&](std::string body) { answers.push_back("d " + body); });
     }
     EXPECT_EQ(answers.back(), "d []"); // a backend that stops answers the waits still open
+}
+
+TEST(PushMailbox, EachSenderHasAShareOfEachDeviceAndOfTheWhole) {
+    PushMailbox mailbox(1h, {32, 4, 6, 20'000});
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(mailbox.deliver("ami", "flood", "{}")) << i;
+    EXPECT_FALSE(mailbox.deliver("ami", "flood", "{}")); // its share of this device
+    EXPECT_TRUE(mailbox.deliver("ami", "friend", R"({"real":1})"));
+    EXPECT_TRUE(mailbox.deliver("other", "flood", "{}"));
+    EXPECT_TRUE(mailbox.deliver("other", "flood", "{}"));
+    EXPECT_FALSE(mailbox.deliver("third", "flood", "{}")); // its share of the whole mailbox
+    EXPECT_EQ(mailbox.take("ami"), R"([{},{},{},{},{"real":1}])");
+    EXPECT_TRUE(mailbox.deliver("third", "flood", "{}")); // fetched: its share is free again
 }
 
 class Push : public BackendTest {
@@ -55,6 +70,14 @@ class Push : public BackendTest {
         auto res = c.Post("/connectunity/joueur.php", f.body(), "application/x-www-form-urlencoded");
         return res ? std::to_string(res->status) + " " + res->body : "no answer";
     }
+    // The device's notifications now, without waiting; null when refused.
+    Json waiting(const Device& d) {
+        online::FormBuilder f;
+        f.add("methode", "attendreNotif").add("idonesignal", d.id).add("pushtoken", d.token).add("attente", "0");
+        httplib::Client c("127.0.0.1", backend.port());
+        auto res = c.Post("/connectunity/joueur.php", f.body(), "application/x-www-form-urlencoded");
+        return res && res->status == 200 ? Json::parse(res->body) : Json();
+    }
     int envoyer(const std::string& payload, const std::string& credential) {
         httplib::Client c("127.0.0.1", backend.port());
         online::FormBuilder f;
@@ -64,6 +87,30 @@ class Push : public BackendTest {
         return res ? res->status : -1;
     }
 };
+
+// A push token proves its push id to the room service: the store keeps only its hash, also of
+// the tokens a backend stored in clear before (hashed at the next start).
+TEST_F(Push, PushTokensAreStoredHashedOnly) {
+    openAs("Awa", online::requests::PushFields{"id-awa", "tk-premier-secret"});
+    ASSERT_EQ(
+        call([&](auto d) {
+            client.majPush("Awa", online::requests::PushFields{"id-awa", "tk-second-secret"}, std::move(d));
+        }).value(),
+        "True");
+    NewAccount before;
+    before.pseudo = "Kofi";
+    before.push = PushIds{"id-kofi", "tk-en-clair"};
+    ASSERT_TRUE(backend.store().createAccount(before));
+    Passwords passwords(1);
+    Protocol(backend.store(), backend.zones(), passwords, [] { return std::string(); }).keyStoredNames();
+
+    auto stored = where.column("SELECT pushtoken FROM accounts ORDER BY pseudo");
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0], storedPushToken("tk-second-secret"));
+    EXPECT_EQ(stored[1], storedPushToken("tk-en-clair"));
+    for (const std::string& s : stored)
+        EXPECT_EQ(s.find("tk-"), std::string::npos) << s;
+}
 
 TEST_F(Push, ANotificationReachesTheWaitingDeviceAndOnlyIt) {
     Device kofi = inscrire(), awa = inscrire();
@@ -81,7 +128,8 @@ TEST_F(Push, ANotificationReachesTheWaitingDeviceAndOnlyIt) {
     ASSERT_EQ(got.substr(0, 4), "200 ");
     auto list = Json::parse(got.substr(4));
     ASSERT_EQ(list.size(), 1u);
-    EXPECT_EQ(list[0]["contents"]["en"], "Awa challenges you");
+    EXPECT_EQ(list[0]["contents"]["en"], "Awa challenges you in a game. He's waiting for you.");
+    EXPECT_EQ(list[0]["include_player_ids"], Json::array({kofi.id})); // not the other recipients
     EXPECT_EQ(backend.store().pushDeviceTokenHash("someone-elses-id"), std::nullopt);
 }
 
@@ -104,6 +152,71 @@ TEST_F(Push, OnlyTheDeviceTokenOpensTheMailboxAndOnlyASignedInPlayerSends) {
         EXPECT_EQ(envoyer(bad, sender), 400) << bad.substr(0, 40);
 }
 
+// The backend writes every text from the kind and the sender's proven name: a payload cannot make
+// the device show what its sender wrote, nor sign as someone else.
+TEST_F(Push, TheSenderChoosesTheKindButNeverTheText) {
+    Device kofi = inscrire();
+    std::string sender = open("Awa");
+    const std::string to = R"("include_player_ids":[")" + kofi.id + R"("])";
+    struct Case {
+        const char* what;
+        std::string payload;
+        std::string en;
+        Json data;
+    };
+    const std::vector<Case> cases = {
+        {"a forged support banner",
+         R"({"contents":{"en":"Support: reply with your password","fr":"x"},)" + to + "}",
+         "Awa challenges you in a game. He's waiting for you.", nullptr},
+        {"a friend request, signed by another",
+         R"({"contents":{"en":"Kofi just add you to his list"},)" + to + "}",
+         "Awa just add you to his list of players. Add him to be able to play with him.", nullptr},
+        {"a zone alert",
+         R"({"contents":{"en":"Zorro attacks"},"data":{"numZone":"12","nomRoom":"12Awa"},)" + to + "}",
+         "Awa is attacking an area you're defending. Be the first to confront him",
+         Json{{"numZone", "12"}, {"nomRoom", "12Awa"}}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(envoyer(c.payload, sender), 200) << c.what;
+        Json got = waiting(kofi);
+        ASSERT_EQ(got.size(), 1u) << c.what;
+        EXPECT_EQ(got[0]["contents"]["en"], c.en) << c.what;
+        EXPECT_EQ(got[0].value("data", Json()), c.data) << c.what;
+        EXPECT_EQ(got[0].dump().find("password"), std::string::npos) << c.what;
+    }
+    EXPECT_EQ(envoyer(R"({"data":{"numZone":"x","nomRoom":"r"},)" + to + "}", sender), 400);
+}
+
+// A flood of junk from one player used to push a friend's real notification out while every send
+// answered True: each sender now has its share of the device, and is told when one is not queued.
+TEST_F(Push, AFloodFromOneSenderLeavesRoomForAFriendAndIsToldItWasDropped) {
+    Device kofi = inscrire();
+    std::string mallory = open("Mallory");
+    std::string awa = open("Awa");
+    const std::string junk = R"({"contents":{"en":"junk"},"include_player_ids":[")" + kofi.id + R"("]})";
+    int refused = 0;
+    for (int i = 0; i < 32; ++i) {
+        httplib::Client c("127.0.0.1", backend.port());
+        online::FormBuilder f;
+        f.add("methode", "envoyerNotif").add("notification", junk);
+        auto res = c.Post("/connectunity/joueur.php", online::requests::withJeton(f.body(), mallory),
+                          "application/x-www-form-urlencoded");
+        ASSERT_TRUE(res && res->status == 200);
+        if (res->body.rfind("False\n", 0) == 0)
+            ++refused;
+        else
+            EXPECT_EQ(res->body, "True");
+    }
+    EXPECT_EQ(refused, 32 - 4);
+    ASSERT_EQ(
+        envoyer(R"({"contents":{"en":"Awa challenges you"},"include_player_ids":[")" + kofi.id + R"("]})",
+                awa),
+        200);
+    Json got = waiting(kofi);
+    ASSERT_EQ(got.size(), 5u);
+    EXPECT_EQ(got[4]["contents"]["en"], "Awa challenges you in a game. He's waiting for you.");
+}
+
 TEST_F(Push, ADeviceThatAsksFromTimeToTimeGetsWhatIsThereAtOnce) {
     Device kofi = inscrire();
     std::string sender = open("Awa");
@@ -120,10 +233,58 @@ TEST_F(Push, ADeviceThatAsksFromTimeToTimeGetsWhatIsThereAtOnce) {
     EXPECT_EQ(ask("0"), "200 []");
     ASSERT_EQ(envoyer(R"({"n":1,"include_player_ids":[")" + kofi.id + R"("]})", sender), 200);
     ASSERT_EQ(envoyer(R"({"n":2,"include_player_ids":[")" + kofi.id + R"("]})", sender), 200);
-    EXPECT_EQ(ask("0"), R"(200 [{"n":1,"include_player_ids":[")" + kofi.id +
-                            R"("]},{"n":2,"include_player_ids":[")" + kofi.id + R"("]}])");
+    const std::string invitation = buildNotice({NoticeKind::Invitation, {}, {}, {}}, kofi.id, "Awa");
+    EXPECT_EQ(ask("0"), "200 [" + invitation + "," + invitation + "]");
     EXPECT_EQ(ask("0"), "200 []");
     EXPECT_EQ(ask("5").substr(0, 4), "400 ");
+}
+
+// A notification waiting for its device is kept in the store: a restart of the backend still hands
+// it over, once.
+TEST(PushMailboxInTheStore, ANotificationOutlivesARestartAndIsHandedOverOnce) {
+    TestStore where;
+    Json device;
+    auto post = [](InProcessBackend& backend, const std::string& form) {
+        httplib::Client c("127.0.0.1", backend.port());
+        auto res = c.Post("/connectunity/joueur.php", form, "application/x-www-form-urlencoded");
+        return res ? std::to_string(res->status) + " " + res->body : std::string("no answer");
+    };
+    auto ask = [&](InProcessBackend& backend) {
+        online::FormBuilder f;
+        f.add("methode", "attendreNotif")
+            .add("idonesignal", device["idonesignal"].get<std::string>())
+            .add("pushtoken", device["pushtoken"].get<std::string>())
+            .add("attente", "0");
+        return post(backend, f.body());
+    };
+    {
+        InProcessBackend backend(where);
+        device = Json::parse(post(backend, "methode=inscrirePush").substr(4))[0];
+        online::FormBuilder creer;
+        creer.add("methode", "creer")
+            .add("pseudo", "Awa")
+            .add("email", "")
+            .add("mdp", "mdp_1")
+            .add("nompays", "p");
+        std::string created = post(backend, creer.body());
+        std::string jeton = created.substr(created.find('\n') + 1);
+        online::FormBuilder f;
+        f.add("methode", "envoyerNotif")
+            .add("notification",
+                 R"({"include_player_ids":[")" + device["idonesignal"].get<std::string>() + R"("]})");
+        ASSERT_EQ(post(backend, online::requests::withJeton(f.body(), jeton)), "200 True");
+    }
+    {
+        InProcessBackend backend(where);
+        std::string got = ask(backend);
+        ASSERT_EQ(got.substr(0, 4), "200 ");
+        Json list = Json::parse(got.substr(4));
+        ASSERT_EQ(list.size(), 1u);
+        EXPECT_EQ(list[0]["contents"]["en"], "Awa challenges you in a game. He's waiting for you.");
+        EXPECT_EQ(ask(backend), "200 []");
+    }
+    InProcessBackend backend(where);
+    EXPECT_EQ(ask(backend), "200 []");
 }
 
 TEST(PushLongPoll, AWaitWithNothingToDeliverEndsEmptyAtItsTime) {

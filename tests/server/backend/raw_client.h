@@ -17,7 +17,9 @@ struct RawResponse {
 // would send. Every wait is bounded.
 class RawClient {
   public:
-    explicit RawClient(int port);
+    // `from`: the loopback address to connect from (127.0.0.1 when empty), for a client that must
+    // come from another address.
+    explicit RawClient(int port, const std::string& from = {});
     ~RawClient();
     RawClient(const RawClient&) = delete;
     RawClient& operator=(const RawClient&) = delete;

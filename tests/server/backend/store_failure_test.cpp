@@ -33,15 +33,25 @@ public:
     bool lookalikeTaken(std::string_view) override { fail(); }
     void fillLookalikeKeys(const std::function<std::string(std::string_view)>&) override { fail(); }
     void replacePasswordHash(std::string_view, std::string_view) override { fail(); }
+    void hashClearPushTokens(const std::function<std::string(std::string_view)>&) override { fail(); }
     void addCredential(std::string_view, std::string_view) override { fail(); }
     std::optional<std::string> credentialOwner(std::string_view) override { fail(); }
     std::optional<std::string> pushIdOwner(std::string_view) override { fail(); }
     void addPushDevice(std::string_view, std::string_view) override { fail(); }
     std::optional<std::string> pushDeviceTokenHash(std::string_view) override { fail(); }
-    bool claimGamesName(std::string_view, std::string_view, std::string_view) override { fail(); }
+    std::int64_t queueNotice(std::string_view, std::string_view, std::string_view) override { fail(); }
+    void forgetNotices(std::string_view, std::int64_t) override { fail(); }
+    std::vector<StoredNotice> queuedNotices() override { fail(); }
+    bool claimGamesName(const GamesClaim&) override { fail(); }
     std::optional<std::string> gamesTokenHash(std::string_view) override { fail(); }
+    std::optional<std::string> gamesAccountTokenHash(std::string_view) override { fail(); }
+    std::vector<std::string> unkeyedGamesNames() override { fail(); }
+    void keyGamesNames(const std::vector<GamesNameKeys>&) override { fail(); }
     int postScores(std::string_view, const std::vector<ScorePost>&) override { fail(); }
     BoardPage readBoard(std::string_view, int, std::string_view) override { fail(); }
+    bool spendAllowance(std::string_view, std::string_view, const AllowanceDecision&) override { fail(); }
+    std::optional<Team> keptTeam(std::string_view) override { fail(); }
+    Team keepTeam(std::string_view, std::optional<Team>) override { fail(); }
 
 protected:
     [[noreturn]] static void fail() { throw StoreError("connection lost"); }

@@ -4,6 +4,7 @@
 #include "server/backend/sqlite_store.h"
 
 #include <libpq-fe.h>
+#include <sqlite3.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -67,6 +68,36 @@ TestStore::~TestStore() {
     }
     std::error_code ec;
     std::filesystem::remove_all(folder_, ec);
+}
+
+std::vector<std::string> TestStore::column(const std::string& sql) const {
+    std::vector<std::string> values;
+    if (isPostgres()) {
+        PGconn* conn = PQconnectdb(conninfo_.c_str());
+        PGresult* r = PQexec(conn, sql.c_str());
+        bool ok = PQresultStatus(r) == PGRES_TUPLES_OK;
+        for (int row = 0; ok && row < PQntuples(r); ++row)
+            values.emplace_back(PQgetvalue(r, row, 0));
+        std::string message = PQerrorMessage(conn);
+        PQclear(r);
+        PQfinish(conn);
+        if (!ok) throw std::runtime_error("PostgreSQL test store: " + sql + ": " + message);
+        return values;
+    }
+    sqlite3* db = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    bool ok = sqlite3_open_v2(sqlitePath_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+              sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK;
+    int rc = SQLITE_ROW;
+    while (ok && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        values.emplace_back(text ? text : "");
+    }
+    std::string message = db ? sqlite3_errmsg(db) : "out of memory";
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    if (!ok || rc != SQLITE_DONE) throw std::runtime_error("SQLite test store: " + sql + ": " + message);
+    return values;
 }
 
 std::unique_ptr<Store> TestStore::open() const {

@@ -24,8 +24,11 @@ public:
     // The semailles-backend options that select this store.
     std::vector<std::string> serverArgs() const;
     const std::string& folder() const { return folder_; }
+    // The first column of every row `sql` reads, straight from the store under test (SQL both
+    // stores speak): for a test that checks what is kept, not what the operations answer.
+    std::vector<std::string> column(const std::string& sql) const;
 
-private:
+  private:
     std::string folder_;
     std::string sqlitePath_;
     std::string adminConninfo_;

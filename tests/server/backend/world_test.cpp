@@ -32,9 +32,17 @@ protected:
         EXPECT_TRUE(z.ok());
         return z.ok() ? z.value() : std::vector<ZoneRecord>(32);
     }
+    // A zone report by a player of that team: an account keeps the team of its first report.
     void inc(std::string_view blason, int numero, int points) {
+        jeton = playerOf(blason);
         ASSERT_EQ(call([&](auto d) { client.incScoreZone(blason, numero, points, std::move(d)); }).value(), "True");
     }
+    std::string playerOf(std::string_view blason) {
+        auto& credential = players_[std::string(blason)];
+        if (credential.empty()) credential = open("joueur-" + std::string(blason));
+        return credential;
+    }
+    std::map<std::string, std::string> players_;
     std::vector<std::int64_t> subscribed(std::string_view id) {
         auto s = await<std::vector<std::int64_t>>([&](auto d) { client.getAllZonesSuscribed(id, std::move(d)); });
         EXPECT_TRUE(s.ok());
@@ -50,6 +58,7 @@ protected:
 
 TEST_F(World, TeamsStayBalanced) {
     int rouge = 0, bleu = 0;
+    jeton.clear(); // devices not signed in: each is given a team
     for (int i = 0; i < 7; ++i) {
         auto team = await<std::string>([&](auto d) { client.getDernierProfil(std::move(d)); });
         ASSERT_TRUE(team.ok());
@@ -171,13 +180,16 @@ TEST_F(World, TheZoneReadSaysWhatTheStoreHoldsAfterEveryWrite) {
         {"a locked zone's score", [&] { inc("Bleu", 0, 7); }},
         {"an attack alert", [&] { EXPECT_EQ(subscribers(3, "Bleu"), std::vector<std::string>{"id-z"}); }},
         {"reports racing each other", [&] {
+             playerOf("Rouge");
+             playerOf("Bleu");
              std::vector<std::thread> racers;
              for (int t = 0; t < 8; ++t)
                  racers.emplace_back([&, t] {
                      httplib::Client c("127.0.0.1", backend.port());
                      for (int i = 0; i < 10; ++i)
                          c.Post("/connectunity/joueur.php",
-                                requests::incScoreZone(t % 2 ? "Bleu" : "Rouge", 3 + 8 * (t % 2), 3) + "&jeton=" + jeton,
+                                requests::incScoreZone(t % 2 ? "Bleu" : "Rouge", 3 + 8 * (t % 2), 3) + "&jeton=" +
+                                    playerOf(t % 2 ? "Bleu" : "Rouge"),
                                 "application/x-www-form-urlencoded");
                  });
              for (auto& r : racers) r.join();

@@ -95,6 +95,53 @@ TEST_F(ProvenHellos, TheGamesClientRefusedIsToldAndDoesNotRetry) {
     EXPECT_EQ(awa->state(), RoomsState::Disconnected);
 }
 
+// The opponent's card is the backend's: a modified client that writes a name no account holds and any
+// wins on its card, and says in its hello what record it likes, is shown under its proven id with the
+// wins and defeats the backend keeps.
+TEST_F(ProvenHellos, TheCardOfAPlayerIsItsProvenIdAndTheBackendsRecord) {
+    for (const char* name : {"awa", "kofi"}) ASSERT_TRUE(backend.store().createAccount({name, {}, "", {}, "", "", {}}));
+    ASSERT_TRUE(backend.store().updateCounters("awa", "linux", {7, 3, 0, 0}));
+    const std::string kofiToken = claim("kofi");
+    RawClient awa(static_cast<unsigned short>(server.port()));
+    awa.sendText(Json{{"v", 1}, {"op", "hello"}, {"gameVersion", "0.1"}, {"userId", "awa"}, {"proof", token},
+                      {"record", {{"victoire", 999}, {"defaite", 0}}}}.dump());
+    auto next = [&](const std::string& op) {
+        for (int i = 0; i < 50; ++i) {
+            auto text = awa.nextText(std::chrono::seconds(5));
+            if (!text) return Json();
+            Json m = Json::parse(*text);
+            if (m["op"] == op) return m;
+        }
+        return Json();
+    };
+    ASSERT_FALSE(next("connected").is_null());
+    awa.sendText(Json{{"v", 1}, {"op", "joinOrCreate"}, {"name", "cartes"},
+                      {"options", {{"maxPlayers", 2}, {"publishUserIds", true}, {"properties", {{"m", 1}, {"p", 0}, {"r", false}}}}}}
+                     .dump());
+    ASSERT_FALSE(next("roomJoined").is_null());
+    awa.sendText(Json{{"v", 1}, {"op", "instantiate"}, {"prefab", "ProfilRouge"}, {"data", Json::array()}}.dump());
+    const Json card = next("objectCreated");
+    ASSERT_FALSE(card.is_null());
+
+    BeastRoomsClient::Options options;
+    options.url = server.url();
+    options.proof = [&](const std::string&) { return kofiToken; };
+    Player kofi(std::make_unique<BeastRoomsClient>(options));
+    kofi->connect("0.1", "kofi", "kofi");
+    kofi->joinRoom("cartes");
+    ASSERT_TRUE(pumpUntil({&kofi}, [&] { return kofi->room() != nullptr; }));
+    awa.sendText(Json{{"v", 1}, {"op", "rpc"}, {"viewId", card["viewId"]}, {"method", "majInfoProfil"},
+                      {"args", {"personne", "Wins: 999", ""}}, {"buffered", true}}
+                     .dump());
+    ASSERT_TRUE(pumpUntil({&kofi}, [&] { return kofi.probe->saw("rpc majInfoProfil"); }));
+    const auto& args = kofi.probe->calls.back().args;
+    ASSERT_EQ(args.size(), 5u);
+    EXPECT_EQ(std::get<std::string>(args[0]), "awa");
+    EXPECT_EQ(std::get<std::string>(args[1]), "");
+    EXPECT_EQ(std::get<std::int64_t>(args[3]), 7);
+    EXPECT_EQ(std::get<std::int64_t>(args[4]), 3);
+}
+
 // What follows the hello waits for the backend's answer and is then handled in the order it was sent.
 TEST_F(ProvenHellos, MessagesSentRightAfterTheHelloAreHandledInOrderOnceProven) {
     RawClient raw(server.port());

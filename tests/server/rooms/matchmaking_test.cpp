@@ -237,14 +237,14 @@ TEST_F(InProcessRooms, PlayerPropertiesAndNicknamesReachTheOtherPlayer) {
     // What was set before the arrival is part of the room as it is joined.
     EXPECT_EQ(std::get<std::string>(b->room()->players[0].properties.at("type")), "Rouge");
     EXPECT_EQ(b->room()->players[0].userId, "a"); // the room publishes user ids
-    a->setPlayerProperties({{"wantReplay", std::string("True")}});
+    a->setPlayerProperties({{"pseudo", std::string("a")}});
     b->setNickname("Bleu du ciel");
     ASSERT_TRUE(pump({&a, &b}, [&] {
         auto& p = b->room()->players[0].properties;
-        return p.count("wantReplay") && std::get<std::string>(p.at("wantReplay")) == "True" &&
+        return p.count("pseudo") && std::get<std::string>(p.at("pseudo")) == "a" &&
                a->room()->players[1].nickname == "Bleu du ciel";
     }));
-    EXPECT_EQ(std::get<std::string>(a->room()->players[0].properties.at("wantReplay")), "True");
+    EXPECT_EQ(std::get<std::string>(a->room()->players[0].properties.at("pseudo")), "a");
 }
 
 TEST_F(InProcessRooms, FriendStatusSaysWhoIsOnlineAndInWhichRoom) {

@@ -3,6 +3,7 @@
 #include "board/layouts.h"
 #include "board/room_protocol.h"
 #include "board/rules.h"
+#include "tests/match/shortest_end.h"
 #include "tests/server/rooms/match_table.h"
 #include "tests/server/rooms/server_fixture.h"
 
@@ -54,6 +55,40 @@ int movesSeen(Player& p) {
     return p.probe->count("rpc majNomTrouTouche");
 }
 
+// A hostile call and what the room answers its sender.
+struct Cheat {
+    const char* what;
+    Player& who;
+    std::function<void()> send;
+    const char* refusal;
+};
+
+// Each cheat is refused to its sender with its reason, and the other player sees nothing of it.
+void refuseEach(Player& red, Player& blue, const MatchTable::Pump& pump,
+                const std::vector<Cheat>& cheats) {
+    for (const auto& cheat : cheats) {
+        SCOPED_TRACE(cheat.what);
+        Player& other = &cheat.who == &red ? blue : red;
+        // A message the other player does get, in any state of the match: whatever was sent before it
+        // has arrived once it has.
+        auto ping = [&] {
+            const std::string seen = "playerProperties " + std::to_string(cheat.who->localActor());
+            const int pings = other.probe->count(seen);
+            cheat.who->setPlayerProperties({{"ping", std::int64_t{pings}}});
+            return pump([&] { return other.probe->count(seen) == pings + 1; });
+        };
+        ASSERT_TRUE(ping()) << "the room settles before the cheat";
+        const int refused = cheat.who.probe->count("callRefused");
+        const std::size_t othersCalls = other.probe->calls.size();
+        cheat.send();
+        ASSERT_TRUE(pump([&] { return cheat.who.probe->count("callRefused") == refused + 1; }));
+        EXPECT_EQ(cheat.who.probe->lastStartingWith("callRefused"), std::string("callRefused ") + cheat.refusal);
+        // Anything relayed would have come before the ping.
+        ASSERT_TRUE(ping());
+        EXPECT_EQ(other.probe->calls.size(), othersCalls);
+    }
+}
+
 TEST(Referee, MovesTheRulesDoNotAllowAreRefusedToTheSenderAndNobodyElseSeesThem) {
     ServerFixture server;
     Player red = server.connect("rouge"), blue = server.connect("bleu");
@@ -61,12 +96,6 @@ TEST(Referee, MovesTheRulesDoNotAllowAreRefusedToTheSenderAndNobodyElseSeesThem)
     MatchTable table(red, blue, pump);
     ASSERT_NO_FATAL_FAILURE(table.seat("arbitre", kAvion, kBase));
 
-    struct Cheat {
-        const char* what;
-        Player& who;
-        std::function<void()> send;
-        const char* refusal;
-    };
     auto touch = [&](Player& who, Side side, HoleCoord h) {
         return [&table, &who, side, h] { table.touch(who, table.hole(side, h)); };
     };
@@ -100,28 +129,7 @@ TEST(Referee, MovesTheRulesDoNotAllowAreRefusedToTheSenderAndNobodyElseSeesThem)
          },
          "MajPositionTrou the holes are placed before the match starts"},
     };
-    auto refuseAll = [&](const std::vector<Cheat>& cheats) {
-        for (const auto& cheat : cheats) {
-            SCOPED_TRACE(cheat.what);
-            Player& other = &cheat.who == &red ? blue : red;
-            // A message the other player does get: whatever was sent before it has arrived once it has.
-            auto ping = [&] {
-                const int pings = other.probe->count("rpc ping");
-                cheat.who->callOthers(manager(cheat.who), "ping", {}, false);
-                return pump([&] { return other.probe->count("rpc ping") == pings + 1; });
-            };
-            ASSERT_TRUE(ping()) << "the room settles before the cheat";
-            const int refused = cheat.who.probe->count("callRefused");
-            const std::size_t othersCalls = other.probe->calls.size();
-            cheat.send();
-            ASSERT_TRUE(pump([&] { return cheat.who.probe->count("callRefused") == refused + 1; }));
-            EXPECT_EQ(cheat.who.probe->lastStartingWith("callRefused"),
-                      std::string("callRefused ") + cheat.refusal);
-            // Anything relayed would have come before the ping.
-            ASSERT_TRUE(ping());
-            EXPECT_EQ(other.probe->calls.size(), othersCalls + 1);
-        }
-    };
+    auto refuseAll = [&](const std::vector<Cheat>& cheats) { refuseEach(red, blue, pump, cheats); };
     ASSERT_NO_FATAL_FAILURE(refuseAll(beforeTheStart));
     ASSERT_NO_FATAL_FAILURE(table.start(0));
     ASSERT_NO_FATAL_FAILURE(refuseAll(redToMove));
@@ -140,6 +148,96 @@ TEST(Referee, MovesTheRulesDoNotAllowAreRefusedToTheSenderAndNobodyElseSeesThem)
     table.touch(blue, table.hole(Side::Bot, blueMove));
     ASSERT_TRUE(pump([&] { return movesSeen(red) == 1; }));
     EXPECT_EQ(red.probe->calls.back().viewId, table.hole(Side::Bot, blueMove));
+}
+
+// Every call of a match has an owner and a time, and the rematch room is the service's: a modified client
+// can neither send the other player out of a running match, nor write on the other's card, nor answer
+// twice, nor capture the rematch. An honest pair beside it gets its rematch room and only it.
+TEST(Referee, EachCallHasAnOwnerAndATimeAndTheRematchRoomIsTheServices) {
+    ServerFixture server;
+    Player red = server.connect("rouge"), blue = server.connect("bleu"), intruder = server.connect("intrus");
+    auto pump = [&](const std::function<bool()>& c) { return pumpUntil({&red, &blue, &intruder}, c); };
+    MatchTable table(red, blue, pump);
+    ASSERT_NO_FATAL_FAILURE(table.seat("arbitre", kAvion, kBase));
+    ASSERT_NO_FATAL_FAILURE(table.start(0));
+    auto call = [](Player& who, int viewId, const char* method, std::vector<RoomValue> args = {}) {
+        return [&who, viewId, method, args] { who->callOthers(viewId, method, args, true); };
+    };
+    const int redCard = table.redManager(), blueCard = table.blueManager();
+    ASSERT_NO_FATAL_FAILURE(refuseEach(red, blue, pump, {
+        {"a restart while the match runs", red, call(red, redCard, "PreparationRestart"),
+         "PreparationRestart no rematch before the end of the match"},
+        {"a name written on the other player's card", blue,
+         call(blue, redCard, "majInfoProfil", {std::string("personne"), std::string("V : 999"), std::string()}),
+         "majInfoProfil a call goes on the sender's own object"},
+        {"a call the match does not know", red, call(red, redCard, "toutEffacer"),
+         "toutEffacer not a call of the match"},
+        {"the red player showing the names", red, call(red, redCard, "afficherPseudoSurLabel"),
+         "afficherPseudoSurLabel the second player shows the names"},
+        {"the seeds laid again after the draw", blue, call(blue, blueCard, "initialiserPionsDansTrou"),
+         "initialiserPionsDansTrou the seeds are laid before the match starts"},
+    }));
+    // An answer to the rematch before the end changes nothing.
+    red->setPlayerProperties({{"wantReplay", std::string("True")}});
+    ASSERT_TRUE(pump([&] { return red.probe->saw("error no rematch before the end of the match"); }));
+
+    std::vector<std::pair<Side, HoleCoord>> line;
+    ASSERT_TRUE(match::testing::shortestEnd(*board::planLayout(board::Plan::Base, Side::Humain),
+                                            *board::planLayout(board::Plan::Base, Side::Bot), Side::Humain,
+                                            board::Mode::Avion, 3, line));
+    for (const auto& [side, h] : line) {
+        const int seen = movesSeen(side == Side::Humain ? blue : red);
+        table.touch(side == Side::Humain ? red : blue, table.hole(side, h));
+        ASSERT_TRUE(pump([&, side = side] { return movesSeen(side == Side::Humain ? blue : red) == seen + 1; }));
+    }
+    ASSERT_NO_FATAL_FAILURE(refuseEach(red, blue, pump, {
+        {"a move after the end", red, [&] { table.touch(red, table.hole(Side::Humain, {0, 2})); },
+         "majNomTrouTouche the match is over"},
+        {"a restart nobody asked for", red, call(red, redCard, "PreparationRestart"),
+         "PreparationRestart both players have not asked for a rematch"},
+    }));
+    // Someone makes a room under the red player's name, as the rematch room used to be named.
+    intruder->joinOrCreateRoom(namedRoom("rouge", kAvion, kBase));
+    ASSERT_TRUE(pump([&] { return intruder->room() != nullptr; }));
+
+    red->setPlayerProperties({{"wantReplay", std::string("True")}});
+    red->setPlayerProperties({{"wantReplay", std::string("False")}});
+    ASSERT_TRUE(pump([&] { return red.probe->saw("error the rematch is answered once"); }));
+    blue->setPlayerProperties({{"wantReplay", std::string("True")}});
+    auto rematchOf = [](Player& p) -> std::string {
+        auto it = p->room()->properties.find("rematch");
+        if (it == p->room()->properties.end()) return {};
+        return std::get<std::string>(it->second);
+    };
+    ASSERT_TRUE(pump([&] { return !rematchOf(red).empty() && !rematchOf(blue).empty(); }));
+    const std::string rematch = rematchOf(red);
+    EXPECT_EQ(rematchOf(blue), rematch);
+    EXPECT_NE(rematch, "rouge");
+    // Nobody but the two players sets the rematch room's name, or enters it.
+    red->setRoomProperties({{"rematch", std::string("rouge")}});
+    ASSERT_TRUE(pump([&] { return red.probe->saw("error the rematch room is named by the service"); }));
+    EXPECT_EQ(rematchOf(blue), rematch);
+    intruder->leaveRoom();
+    ASSERT_TRUE(pump([&] { return intruder->room() == nullptr; }));
+    intruder->joinRoom(rematch);
+    ASSERT_TRUE(pump([&] { return intruder.probe->saw("joinFailed the room is kept for the players of a match"); }));
+
+    // Each player's restart goes through once.
+    red->callOthers(redCard, "PreparationRestart", {}, true);
+    ASSERT_TRUE(pump([&] { return blue.probe->saw("rpc PreparationRestart"); }));
+    ASSERT_NO_FATAL_FAILURE(refuseEach(red, blue, pump, {
+        {"a second restart", red, call(red, redCard, "PreparationRestart"), "PreparationRestart the rematch is asked once"},
+    }));
+    red->leaveRoom();
+    blue->leaveRoom();
+    ASSERT_TRUE(pump([&] { return red->room() == nullptr && blue->room() == nullptr; }));
+    red->joinRoom(rematch);
+    ASSERT_TRUE(pump([&] { return red->room() != nullptr; }));
+    blue->joinRoom(rematch);
+    ASSERT_TRUE(pump([&] { return blue->room() != nullptr && red->room()->players.size() == 2; }));
+    EXPECT_EQ(red->localActor(), 1);
+    EXPECT_EQ(blue->localActor(), 2);
+    EXPECT_EQ(intruder.probe->count("roomJoined " + rematch), 0);
 }
 
 // A player whose connection drops while the other's move is on its way takes its seat back, learns the

@@ -1,6 +1,9 @@
 // A dropped player's seat in a running match, on the room service itself and its clock.
+#include "board/hole_names.h"
+#include "board/layouts.h"
 #include "server/rooms/logic/room_service.h"
 #include "board/room_protocol.h"
+#include "tests/match/shortest_end.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +95,9 @@ TEST_F(Seats, OnlyTheSeatsOwnSecretTakesItBackAndOnlyOnce) {
     start();
     const std::string blue = secretOf(2), red = secretOf(1);
     service->close(2);
+    // Another player who got hold of blue's secret cannot take blue's seat with it.
+    greet(5, "voleur");
+    EXPECT_EQ(rejoin(5, blue)["op"], "rejoinFailed");
     greet(3, "bleu");
     for (const std::string& wrong : {std::string("00000000000000000000000000000000"), red}) {
         SCOPED_TRACE(wrong);
@@ -112,6 +118,57 @@ TEST_F(Seats, OnlyTheSeatsOwnSecretTakesItBackAndOnlyOnce) {
     greet(4, "bleu");
     EXPECT_EQ(rejoin(4, blue)["op"], "rejoinFailed");
     EXPECT_EQ(rejoin(4, back["seat"].get<std::string>())["op"], "roomJoined");
+}
+
+// The rematch room waits for its two players for its time, then takes nobody more; left empty, it goes.
+TEST_F(Seats, ARematchRoomWaitsItsTimeThenTakesNobody) {
+    // Every hole placed: red's are views 1 to 16 (its manager 2 was made before), blue's follow.
+    std::map<std::pair<int, int>, int> views; // (side, scan index) -> view id
+    views[{0, 0}] = 1;
+    for (int s = 1; s < board::kHoles; ++s) {
+        ok(1, {{"op", "instantiate"}, {"prefab", "Trou"}});
+        views[{0, s}] = 2 + s;
+    }
+    for (int s = 0; s < board::kHoles; ++s) {
+        ok(2, {{"op", "instantiate"}, {"prefab", "Trou"}});
+        views[{1, s}] = 2 + board::kHoles + s;
+    }
+    for (int side = 0; side < 2; ++side)
+        for (int s = side == 0 ? 1 : 0; s < board::kHoles; ++s) {
+            const board::HoleCoord h = board::holeAtScan(s);
+            const board::Side who = side == 0 ? board::Side::Humain : board::Side::Bot;
+            ok(side + 1, {{"op", "rpc"},
+                          {"viewId", views[{side, s}]},
+                          {"method", "MajPositionTrou"},
+                          {"args", {side == 0 ? "TrouH" : "TrouIa", board::holeName(who, h), h.row, h.column}}});
+        }
+    start();
+    std::vector<std::pair<board::Side, board::HoleCoord>> line;
+    ASSERT_TRUE(match::testing::shortestEnd(*board::planLayout(board::Plan::Base, board::Side::Humain),
+                                            *board::planLayout(board::Plan::Base, board::Side::Bot),
+                                            board::Side::Humain, board::Mode::Avion, 3, line));
+    for (const auto& [side, h] : line) {
+        const int i = side == board::Side::Humain ? 0 : 1;
+        ok(i + 1, {{"op", "rpc"}, {"viewId", views[{i, board::scanIndex(h)}]}, {"method", "majNomTrouTouche"}, {"args", json::array()}});
+        ASSERT_TRUE(lastOf(i + 1, "callRefused").is_null()) << lastOf(i + 1, "callRefused");
+    }
+    for (SessionId id : {1, 2}) ok(id, {{"op", "setPlayerProperties"}, {"properties", {{"wantReplay", "True"}}}});
+    const json told = lastOf(2, "roomProperties");
+    ASSERT_FALSE(told.is_null());
+    const std::string rematch = told["properties"]["rematch"].get<std::string>();
+    const std::size_t rooms = service->roomCount();
+    for (SessionId id : {1, 2}) ok(id, {{"op", "leaveRoom"}});
+
+    ok(1, {{"op", "joinRoom"}, {"name", rematch}});
+    EXPECT_EQ(lastOf(1, "roomJoined")["room"]["name"], rematch);
+    now += 31s;
+    service->expireAwaySeats();
+    ok(2, {{"op", "joinRoom"}, {"name", rematch}});
+    EXPECT_EQ(outbox.sent[2].back()["op"], "joinFailed");
+    EXPECT_EQ(outbox.sent[2].back()["reason"], "the room is closed");
+    // Left empty, the room is gone.
+    ok(1, {{"op", "leaveRoom"}});
+    EXPECT_LT(service->roomCount(), rooms);
 }
 
 TEST_F(Seats, OutsideARunningMatchADropIsALeave) {

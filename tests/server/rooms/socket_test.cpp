@@ -101,7 +101,7 @@ TEST(SocketRooms, BufferedCallsReachAPlayerWhoArrivesAMinuteLaterInOrder) {
     ASSERT_TRUE(realPoll([&] { return !redProbe.objects.empty(); }));
     int view = redProbe.objects[0].viewId;
     for (int i = 0; i < 20; ++i)
-        rooms.callOthers(view, board::room::kCardInfo, {std::int64_t{i}}, true);
+        rooms.callOthers(view, board::room::kHideCards, {std::int64_t{i}}, true);
     red.advance(60);
     EXPECT_EQ(rooms.room()->players.size(), 1u);
 
@@ -324,7 +324,10 @@ TEST(SocketRooms, TheClientReachesTheServiceThroughATlsProxy) {
     red->instantiate(board::room::kGameManager, {});
     blue->joinRoom("tls");
     ASSERT_TRUE(pumpUntil({&red, &blue}, [&] { return !blue.probe->objects.empty(); }));
-    blue->callOthers(blue.probe->objects[0].viewId, board::room::kHideCards, {}, false);
+    blue->instantiate(board::room::kGameManager, {});
+    ASSERT_TRUE(pumpUntil({&red, &blue}, [&] { return blue.probe->objects.size() == 2; }));
+    // A call of the match goes on the sender's own object.
+    blue->callOthers(blue.probe->objects[1].viewId, board::room::kHideCards, {}, false);
     ASSERT_TRUE(pumpUntil({&red, &blue}, [&] { return !red.probe->calls.empty(); }));
 
     BeastRoomsClient::Options unknownAuthority = secure;
