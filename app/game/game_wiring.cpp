@@ -12,9 +12,15 @@
 #include "app/game/progress_wiring.h"
 #include "app/game/shop_wiring.h"
 #include "app/game/story_wiring.h"
+#include "frontend/accounts/bantolu_google_play.h"
+#include "frontend/audio/match_music.h"
 #include "frontend/lang/lang_resources.h"
 #include "frontend/menus/menu_scenes.h"
 #include "frontend/menus/scene_names.h"
+#include "frontend/shop/hub_attack_points.h"
+#include "match/kinds/en_ligne_salle.h"
+#include "match/scene/jeu_scene.h"
+#include "match/stats/stat_fin_partie.h"
 #include "platform/engine/engine.h"
 #include "platform/headless/recording_device.h"
 #include "platform/services/device.h"
@@ -53,6 +59,17 @@ void wireGame(platform::Engine& engine, const std::filesystem::path& assets, Dev
     // For developers: the board and the controls on their own (--scene DemoPlateau, DemoInterface).
     registerDemoBoardScene(engine);
     registerDemoControlsScene(engine);
+    requireSceneParts(engine);
+}
+
+void requireSceneParts(const platform::Engine& engine) {
+    const auto& registry = engine.registry();
+    registry.requirePart(match::kSceneJeu, frontend::kMatchMusicPart);
+    registry.requirePart(match::kSceneJeu, match::kNetworkedMatchPart);
+    for (const std::string& scene : match::scenesAvecStatistiques())
+        registry.requirePart(scene, match::kStatisticsPanelPart);
+    registry.requirePart(frontend::kSceneMap, frontend::kAttackPointsPart);
+    registry.requirePart(frontend::kSceneLaunch, frontend::kGamesSignInPart);
 }
 
 } // namespace semailles::app

@@ -14,6 +14,11 @@ namespace semailles::app {
 enum class Device { Desktop, Recording };
 void wireGame(platform::Engine& engine, const std::filesystem::path& assets, Device device);
 
+// Throws platform::MissingScenePart, naming the scene and the part, unless every scene hosts the parts
+// the other layers add to it (the match's music and networked match, the statistics panels, the hub's
+// attack points, the launch scene's games-service sign-in). wireGame ends with it.
+void requireSceneParts(const platform::Engine& engine);
+
 inline constexpr const char* firstScene = "Lancement";
 
 } // namespace semailles::app

@@ -35,7 +35,7 @@ Micros HintAutoplay::updateDue() const {
 BoardSwap HintAutoplay::swapStillArmed() const {
     const auto& config = engine().state<match::MatchConfig>();
     const auto& aventure = engine().state<match::AventureState>();
-    if (!config.isModeAventure || aventure.coupJoueAvantChangement != 0 || aventure.isHumainDejaMene)
+    if (!config.isModeAventure() || aventure.coupJoueAvantChangement != 0 || aventure.isHumainDejaMene)
         return {};
     const bool griotSwaps = config.planChoisi == board::Plan::Griot &&
                             engine().settings().getInt(progress::keys::LoukouzaWins) < match::kEchangeLoukouzaWins;
@@ -46,7 +46,7 @@ board::HoleCoord HintAutoplay::chosenMove() {
     if (depth == kHintsDepth) return hintedHumanMove(engine());
     const auto& config = engine().state<match::MatchConfig>();
     // Against the General the stores decide the game, as his own model of it says.
-    const board::Model model = config.isModeAventure && config.planChoisi == board::Plan::General
+    const board::Model model = config.isModeAventure() && config.planChoisi == board::Plan::General
                                    ? board::Model::IAduGeneral
                                    : board::Model::IAnormale;
     const auto humain = engine().state<match::Humain>().getClone(), bot = engine().state<match::Bot>().getClone();
@@ -58,8 +58,7 @@ board::HoleCoord HintAutoplay::chosenMove() {
 // What the challenge on screen asks of the player, as its rule counts it.
 ChallengeRule HintAutoplay::challengeRule() const {
     const auto& config = engine().state<match::MatchConfig>();
-    const auto numero = config.isModeChallenge ? match::numeroDuChallenge(config.planChoisi) : std::nullopt;
-    switch (numero.value_or(0)) {
+    switch (config.isModeChallenge() ? config.spec.challenge : 0) {
     case 2: return {Goal::EvenHolesOnly};
     case 3: return {Goal::OddHolesOnly};
     case 4: return {Goal::FirstStuck};

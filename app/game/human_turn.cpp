@@ -20,7 +20,7 @@ namespace semailles::app {
 
 board::Side playerSide(platform::Engine& engine) {
     const bool bleu =
-        engine.state<match::MatchConfig>().isOnline && !engine.state<match::OnlineState>().isRouge;
+        engine.state<match::MatchConfig>().isOnline() && !engine.state<match::OnlineState>().isRouge;
     return bleu ? board::Side::Bot : board::Side::Humain;
 }
 
@@ -40,8 +40,7 @@ board::HoleCoord hintedHumanMove(platform::Engine& engine) {
                              config.modeChoisi, board::Model::IAnormale, {}, 2);
     }
     const board::HalfBoard grid = engine.state<match::Humain>().getClone();
-    // A boss is stronger than the adaptive level: the story is played at the hint's own depth.
-    const int depth = engine.state<match::MatchConfig>().isModeAventure ? ai::kHintDepth : 4;
+    const int depth = engine.state<match::MatchConfig>().spec.hintDepth();
     const board::HoleCoord hint = match::meilleurCoupHumain(engine, depth);
     if (board::isPlayable(grid, hint)) return hint;
     for (int s = 0; s < board::kHoles; ++s)

@@ -74,11 +74,7 @@ void wireMatch(Engine& engine) {
 
     match::registerJeuScene(engine);
     // The match is built by match/, which knows nothing of the screens' music.
-    const SceneBuilder* jeu = engine.registry().find(match::kSceneJeu);
-    engine.registry().add(match::kSceneJeu, [build = *jeu](Scene& scene) {
-        build(scene);
-        frontend::addMatchMusic(scene);
-    });
+    engine.registry().addPart(match::kSceneJeu, frontend::kMatchMusicPart, frontend::addMatchMusic);
 
     engine.state<match::MatchTexts>().lookup = std::make_shared<LangTexts>(engine);
     auto& hooks = engine.state<match::MatchHooks>();

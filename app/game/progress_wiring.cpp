@@ -41,8 +41,8 @@ class ProfileAfterMatch final : public match::ProfileSync {
     void sauvegarderEtSynchroniser() override {
         const auto& config = engine_.state<match::MatchConfig>();
         progress::FinDeMatch fin;
-        fin.enLigne = config.isOnline;
-        fin.contreOrdinateur = !config.isOnline && config.isSinglePlayer;
+        fin.enLigne = config.isOnline();
+        fin.contreOrdinateur = !config.isOnline() && config.isSinglePlayer();
         fin.humainAPerdu = engine_.state<match::Humain>().aijePerdu();
         fin.joueurLocalRouge = engine_.state<match::OnlineState>().isRouge;
         progress::gestionSauvegardeOnLigneOffline(sauvegarde_, fin);

@@ -13,12 +13,7 @@ void wireShop(platform::Engine& engine) {
     engine.state<platform::AdvertisingService>().videos = std::make_shared<frontend::PromotionVideo>(engine);
     frontend::registerMagasinScene(engine);
     // The hub is built by the menus; its attack points are added once it is.
-    if (const platform::SceneBuilder* hub = engine.registry().find(frontend::kSceneMap)) {
-        engine.registry().add(frontend::kSceneMap, [build = *hub](platform::Scene& scene) {
-            build(scene);
-            frontend::addAttackPointsToHub(scene);
-        });
-    }
+    engine.registry().addPart(frontend::kSceneMap, frontend::kAttackPointsPart, frontend::addAttackPointsToHub);
 }
 
 } // namespace semailles::app

@@ -210,6 +210,7 @@
 ["game.map.challenge", "Desafíos"],
 ["game.map.quete", "Misiones"],
 ["game.online.attenteadversaire", "Tu rival perdió la conexión. Lo esperamos, segundos restantes:"],
+["game.online.personnevenu", "No ha venido nadie a jugar: juegas contra el ordenador."],
 ["game.map.compris", "¡Entendido!"],
 ["game.map.skipTuto", "Saltar"],
 ["game.map.explication1", "¡Bienvenido, joven jugador! Soy el sabio de la aldea. Este es el mapa del mundo, el corazón del juego: deja que te lo enseñe."],

@@ -86,10 +86,7 @@ void bantoluGooglePlay::decon() {
 }
 
 void ajouterServiceDeJeuxAuLancement(Engine& engine) {
-    const SceneBuilder* construire = engine.registry().find(kSceneLaunch);
-    if (!construire) return;
-    engine.registry().add(kSceneLaunch, [original = *construire](Scene& scene) {
-        original(scene);
+    engine.registry().addPart(kSceneLaunch, kGamesSignInPart, [](Scene& scene) {
         scene.createObject("ServiceDeJeux").addComponent<bantoluGooglePlay>();
     });
 }

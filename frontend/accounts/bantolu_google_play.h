@@ -54,5 +54,6 @@ class bantoluGooglePlay : public platform::Component {
 
 // Puts the sign-in on the launch scene, once that scene is registered.
 void ajouterServiceDeJeuxAuLancement(platform::Engine& engine);
+inline constexpr const char* kGamesSignInPart = "games-service sign-in";
 
 } // namespace semailles::frontend

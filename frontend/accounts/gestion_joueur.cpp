@@ -132,7 +132,7 @@ Routine GestionJoueur::connexionJoueur(std::string pseudo, std::string mdp) {
 
 void GestionJoueur::continuerEnLigne(GameObject* label, const std::string& pseudo) {
     auto& rooms = engine().rooms();
-    if (engine().state<match::MatchConfig>().isRandom) {
+    if (engine().state<match::MatchConfig>().isRandom()) {
         labelEnLigne_ = label;
         // Requests wait for the connection; one that cannot be made is the failure told below.
         if (rooms.state() == RoomsState::Disconnected) {

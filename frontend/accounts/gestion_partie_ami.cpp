@@ -167,13 +167,11 @@ void GestionPartieAmi::ActiverPanelMode(int plan) {
     auto& config = state<match::MatchConfig>();
     config.planChoisi = planDuBouton(plan);
     tintRow(planButtons, plan >= 0 && plan <= 2 ? plan : -1);
-    config.isTuto = false;
 }
 
 void GestionPartieAmi::ChoisirMode(int mode) {
     auto& config = state<match::MatchConfig>();
     config.modeChoisi = modeDuBouton(mode);
-    config.isTuto = false;
     montrer(panelNomRoom, true);
     montrer(panelInformation, true);
     montrer(chargement, false);
@@ -210,12 +208,7 @@ void GestionPartieAmi::onConnectionLost(const std::string&) {
 void GestionPartieAmi::preparerPartieEnLigne() {
     // The player may come from a notification rather than the mode menu: the match is online whatever
     // was chosen before.
-    auto& config = state<match::MatchConfig>();
-    config.reinitialiserVariables();
-    config.isOnline = true;
-    config.isSinglePlayer = false;
-    config.isRandom = false;
-    config.isTuto = false;
+    state<match::MatchConfig>().spec = match::MatchSpec::onlineFriend();
 }
 
 void GestionPartieAmi::CreerPartieOnlineAvecAmie() {

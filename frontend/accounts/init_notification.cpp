@@ -3,7 +3,6 @@
 #include "frontend/map/salle_attaque_en_ligne.h"
 #include "frontend/menus/scene_names.h"
 #include "frontend/scenes/scene_loading.h"
-#include "match/config/map_match.h"
 #include "match/config/match_config.h"
 #include "match/seams/online_match.h"
 #include "platform/engine/engine.h"
@@ -46,7 +45,6 @@ void IdsAvailable(SettingsStore& settings, const std::string& userID, const std:
 void InitNotification::awake() {
     auto& settings = engine().settings();
     if (settings.hasKey(keys::testNotif)) settings.deleteKey(keys::testNotif);
-    state<match::OnlineState>().isCleAttaqueExiste = false;
     engine().rooms().addListener(*this);
     listening_ = true;
 }
@@ -87,14 +85,15 @@ void InitNotification::chercherSalle() {
     }
 }
 
-void InitNotification::update() {
-    if (!boutonOptions || !state<match::OnlineState>().isCleAttaqueExiste) return;
-    boutonOptions->transform.rotation.z -= kVitesseOptions * engine().deltaTime();
+bool InitNotification::chercheLaSalle() const {
+    return boutonOptions && !state<InitNotificationState>().nomZoneFromOneSignal.empty();
 }
 
-Micros InitNotification::updateDue() const {
-    return boutonOptions && state<match::OnlineState>().isCleAttaqueExiste ? engine().realNow() : kNever;
+void InitNotification::update() {
+    if (chercheLaSalle()) boutonOptions->transform.rotation.z -= kVitesseOptions * engine().deltaTime();
 }
+
+Micros InitNotification::updateDue() const { return chercheLaSalle() ? engine().realNow() : kNever; }
 
 void InitNotification::onConnected() {
     if (!state<InitNotificationState>().nomZoneFromOneSignal.empty()) engine().rooms().joinLobby();
@@ -125,12 +124,11 @@ void InitNotification::onJoinedRoom() {
     if (!joining_) return;
     auto& e = engine();
     auto& config = e.state<match::MatchConfig>();
-    config.isOnline = config.isRandom = config.isModeMap = true;
-    config.isSinglePlayer = false;
-    // Whatever this device launched last, this match is a defence: its win is the zone defence's.
-    config.actionChoisie = match::actionOnline::Defendre;
-    // The defender's victory is booked for the zone attacked.
-    e.state<match::MapMatch>().numZone = e.state<InitNotificationState>().numZone;
+    // Whatever this device launched last, this match is the defence of the zone attacked, in the attack's
+    // variant.
+    config.spec = match::MatchSpec::mapDefence(e.state<InitNotificationState>().numZone);
+    config.modeChoisi = e.settings().getString(keys::modeNotification) == "Avion" ? board::Mode::Avion
+                                                                                   : board::Mode::NdiriNaMo;
     e.state<InitNotificationState>().nomZoneFromOneSignal.clear();
     loadScene(e, kSceneJeu);
 }

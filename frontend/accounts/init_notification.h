@@ -22,11 +22,11 @@ struct InitNotificationState {
 // that ids reported again, even with new values, never replace the stored ones.
 void IdsAvailable(platform::SettingsStore& settings, const std::string& userID, const std::string& pushToken);
 
-// On the start scene: a fresh start (no "testNotif", the attack-defence flag down), the games service
-// readied, this device's push ids, and a defender's way into an attack room. Once an alert has been opened,
-// it connects to the multiplayer service, looks for the room named by the alert in the lobby's list, takes
-// the attack's variant and layouts from it, joins it and loads the match scene; a room that is gone is
-// ignored. While the attack-defence flag is set, the options button turns.
+// On the start scene: a fresh start (no "testNotif"), the games service readied, this device's push ids,
+// and a defender's way into an attack room. Once an alert has been opened, it connects to the multiplayer
+// service, looks for the room named by the alert in the lobby's list, takes the attack's variant and
+// layouts from it, joins it and loads the match scene as the zone's defence; a room that is gone is
+// ignored. While the alert's room is looked for, the options button turns.
 class InitNotification : public platform::Component, private platform::RoomsListener {
   public:
     static constexpr float kVitesseOptions = 150; // degrees a second
@@ -43,6 +43,8 @@ class InitNotification : public platform::Component, private platform::RoomsList
     void chercherSalle();
 
   private:
+    // An opened alert's room is being looked for.
+    bool chercheLaSalle() const;
     void demanderIds();
     void onConnected() override;
     void onJoinedLobby() override;

@@ -110,8 +110,7 @@ void GestionTextTutoPart1::gestionBoutonTexteTuto() {
     case 12: {
         auto& config = engine().state<match::MatchConfig>();
         config.modeChoisi = board::Mode::NdiriNaMo;
-        config.isSinglePlayer = false;
-        config.isTuto = true;
+        config.spec = match::MatchSpec::tutorial();
         desasactiverAnimation();
         ++indiceTexte;
         loadScene(engine(), kSceneTutorielPart2);

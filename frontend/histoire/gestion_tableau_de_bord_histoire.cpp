@@ -123,18 +123,10 @@ void GestionTableauDeBordHistoire::launchPartie(int index) {
     const match::Boss* choisi = match::bossDuPlan(boss[index].plan);
     if (!choisi) return;
     auto& config = engine().state<match::MatchConfig>();
-    config.reinitialiserVariables();
-    config.isModeAventure = true;
-    config.isSinglePlayer = true;
-    config.isOnline = false;
-    config.isTuto = false;
+    config.spec = match::MatchSpec::bossOf(choisi->plan);
     config.modeChoisi = choisi->mode;
     config.planChoisi = choisi->plan;
     loadScene(engine(), std::string(choisi->scene));
-}
-
-void GestionTableauDeBordHistoire::BackGestion() {
-    engine().state<match::MatchConfig>().isModeAventure = false;
 }
 
 void GestionTableauDeBordHistoire::fermerFin() {

@@ -54,8 +54,6 @@ class GestionTableauDeBordHistoire : public platform::Component {
     void gestionInfo(int index);
     // The play buttons: the boss's match as the story configures it.
     void launchPartie(int index);
-    // The back button, before the scene change.
-    void BackGestion();
     void fermerFin();
 
   private:

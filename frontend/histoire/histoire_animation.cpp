@@ -127,7 +127,7 @@ void HistoireAnimation::gestionButtonContinuer() {
 
 void HistoireAnimationSuite::start() {
     const auto& config = state<match::MatchConfig>();
-    if (!config.isModeAventure) return;
+    if (!config.isModeAventure()) return;
     using board::Plan;
     constexpr std::array<std::pair<Plan, const char*>, 4> textes{{{Plan::General, "game.histoiretexte8"},
                                                                   {Plan::Griot, "game.histoiretexte9"},

@@ -122,10 +122,8 @@ void registerTableauDeBordHistoire(Engine& engine) {
         blocage.setActive(false);
         tableau.infoBlocage = &blocage;
 
-        keyedButton(root, "BtnRetour", "game.backtomenu", {-500, 305, 0}, {240, 60}, [t, e] {
-            t->BackGestion();
-            loadScene(*e, kSceneMap);
-        });
+        keyedButton(root, "BtnRetour", "game.backtomenu", {-500, 305, 0}, {240, 60},
+                    [e] { loadScene(*e, kSceneMap); });
 
         auto& fin = modalPanel(root, "panelRacinePero", {900, 420});
         auto& finText = label(fin, "textFin", "", {0, -60, 0}, 26, {820, 240});

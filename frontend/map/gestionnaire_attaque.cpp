@@ -53,14 +53,13 @@ void GestionnaireAttaque::lancerAttaque(typeAttque type, int prix) {
     // A second press while the room is being joined would pay again.
     if (lancee_) return;
     auto& e = engine();
-    auto& config = e.state<match::MatchConfig>();
-    config.isModeMap = true;
     progress::Wallet wallet(e.settings());
     // The gold is tested first.
     if (wallet.gold() < prix) return carte_.afficherMessageSurCarte("game.map.nbOrInsuffisant");
     if (wallet.attackPoints() <= 0) return carte_.afficherMessageSurCarte("game.map.kpainsuffisant");
     wallet.pay(prix);
-    config.attaqueType = type;
+    const auto& map = e.state<match::MapMatch>();
+    e.state<match::MatchConfig>().spec = match::MatchSpec::mapAttack(map.numZone, map.action, type, map.niveauDifficulte);
     preparationPartieOnlineMap();
 }
 
@@ -78,8 +77,6 @@ void GestionnaireAttaque::preparationPartieOnlineMap() {
             bouton->interactable = false;
     }
     abonnements_.lireAbonnementParZone(zone);
-    config.isOnline = config.isRandom = true;
-    config.isSinglePlayer = false;
     progress::Wallet(settings).spendAttackPoint();
     match::EngineDraw draw(e.random());
     const int planHumain = board::getNomPlateauAleatoire(draw);

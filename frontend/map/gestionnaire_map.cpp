@@ -55,10 +55,6 @@ online::BackendClient* GestionnaireMap::backend() const {
 
 void GestionnaireMap::start() {
     auto& e = engine();
-    auto& config = e.state<match::MatchConfig>();
-    config.isModeAventure = config.isModeChallenge = config.isModeMap = false;
-    e.state<match::OnlineState>().isCleAttaqueExiste = false;
-    e.state<match::MapMatch>().isMap = false;
     desactiverTousLesBtn();
     startRoutine(assignationEquipe());
     if (auto* client = backend()) {
@@ -117,7 +113,7 @@ std::optional<int> GestionnaireMap::envoyerScore() {
     auto* client = backend();
     // Without a backend the victories wait for the next opening that has one.
     if (!settings.hasKey(keys::scoreMapZone) || !client) return std::nullopt;
-    const auto type = e.state<match::MatchConfig>().attaqueType;
+    const auto type = e.state<match::MapMatch>().attaqueDuScore;
     jouerEffet(type);
     const int score = settings.getInt(keys::scoreMapZone);
     const int zone = settings.getInt(keys::numZoneEnCours);
@@ -156,7 +152,7 @@ void GestionnaireMap::jouerEffet(typeAttque type) {
 Routine GestionnaireMap::majCarte() {
     auto& e = engine();
     const auto zoneDuScore = envoyerScore();
-    const auto type = e.state<match::MatchConfig>().attaqueType;
+    const auto type = e.state<match::MapMatch>().attaqueDuScore;
     auto* client = backend();
     if (!client) {
         desactiverTousLesBtn();
@@ -215,9 +211,6 @@ void GestionnaireMap::lancerPartieZone() {
 
 void GestionnaireMap::cacherOptionsAttaque() {
     panelAttaque->setActive(false);
-    // Nothing was launched: a match from another menu must not take this zone's level.
-    engine().state<match::MatchConfig>().isModeMap = false;
-    engine().state<match::MapMatch>().isMap = false;
 }
 
 void GestionnaireMap::cacherPanelInfoZone() {

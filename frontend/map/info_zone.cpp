@@ -109,11 +109,8 @@ platform::Routine InfoZone::cacherApres(GameObject& objet, double secondes) {
 void InfoZone::lancerPartie(GameObject& options) {
     auto& e = engine();
     options.setActive(true);
-    auto& config = e.state<match::MatchConfig>();
-    config.actionChoisie = actionDeCle(cleAction);
-    config.isModeMap = true;
     auto& map = e.state<match::MapMatch>();
-    map.isMap = true;
+    map.action = actionDeCle(cleAction);
     if (auto achievements = e.state<match::MatchHooks>().achievements) achievements->letsconquerTheWorld();
     map.niveauDifficulte = niveauEnCours;
     map.numZone = numeroZone;

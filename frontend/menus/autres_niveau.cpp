@@ -32,14 +32,6 @@ void AutresNiveau::start() {
     gestionBtnBackPanel();
 }
 
-void AutresNiveau::bloquerOnlineSurLaCarte() {
-    if (typeButtons.size() < 2 || !state<match::MapMatch>().isMap) return;
-    // A zone's match is under way from the map: it is played offline only.
-    GameObject* online = typeButtons[1];
-    if (auto* button = online->getComponent<Button>()) button->interactable = false;
-    if (auto* image = online->getComponent<Image>()) image->color = kBlockedTint;
-}
-
 void AutresNiveau::update() {
     if (engine().input().backPressed()) loadScene(engine(), kSceneMap);
 }
@@ -51,37 +43,32 @@ void AutresNiveau::gestionBtnBackPanel() {
     tintRow(typeButtons, -1);
     tintRow(offlineButtons, -1);
     tintRow(planButtons, -1);
-    bloquerOnlineSurLaCarte();
 }
 
 void AutresNiveau::activerPanelOffOnLine(int i) {
-    auto& config = state<match::MatchConfig>();
-    config.isModeMap = false;
+    enLigneChoisi_ = i != 0;
     if (i == 0) {
-        config.isOnline = false;
         if (panelOffline) panelOffline->setActive(true);
         if (panelOnline) panelOnline->setActive(false);
     } else {
-        config.isOnline = true;
-        config.isSinglePlayer = false;
         if (panelOnline) panelOnline->setActive(true);
         if (panelOffline) panelOffline->setActive(false);
     }
     if (btnBackMenu) btnBackMenu->setActive(false);
     if (btnBackPanel) btnBackPanel->setActive(true);
     tintRow(typeButtons, i == 0 ? 0 : 1);
-    bloquerOnlineSurLaCarte();
 }
 
 void AutresNiveau::gestionBouttonOffline(int i) {
-    state<match::MatchConfig>().isSinglePlayer = i == 0;
+    deuxJoueurs_ = i != 0;
     tintRow(offlineButtons, i == 0 ? 0 : 1);
     if (panelPlan) panelPlan->setActive(true);
 }
 
 void AutresNiveau::gestionRandomOrNot(bool random) {
-    state<match::MatchConfig>().isRandom = random;
     if (!random) {
+        // The friend screens find the room; the account check leads there.
+        state<match::MatchConfig>().spec = match::MatchSpec::onlineFriend();
         if (enLigne) enLigne->verifierCompte();
         return;
     }
@@ -93,21 +80,21 @@ void AutresNiveau::ActiverPanelMode(int plan) {
     if (panelMode) panelMode->setActive(true);
     config.planChoisi = planDuBouton(plan);
     tintRow(planButtons, plan >= 0 && plan <= 2 ? plan : -1);
-    config.isTuto = false;
 }
 
 void AutresNiveau::ChoisirMode(int mode) {
     auto& config = state<match::MatchConfig>();
     config.modeChoisi = modeDuBouton(mode);
-    config.isTuto = false;
-    if (!config.isOnline)
+    config.spec = specChoisie();
+    if (!enLigneChoisi_)
         loadScene(engine(), kSceneJeu);
     else if (enLigne)
         enLigne->verifierCompte();
 }
 
-void AutresNiveau::reinitialiserVariables() {
-    state<match::MatchConfig>().reinitialiserVariables();
+match::MatchSpec AutresNiveau::specChoisie() const {
+    if (enLigneChoisi_) return match::MatchSpec::onlineRandom();
+    return deuxJoueurs_ ? match::MatchSpec::twoPlayers() : match::MatchSpec::classic();
 }
 
 } // namespace semailles::frontend

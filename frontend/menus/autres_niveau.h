@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/config/match_spec.h"
 #include "platform/engine/component.h"
 
 #include <vector>
@@ -11,7 +12,7 @@ class GameObject;
 namespace semailles::frontend {
 
 // The mode menu "Niveau": offline or online, then one or two players, the layout and the
-// variant, written into the match configuration before the match scene loads.
+// variant; the match's MatchSpec is built from them when the variant is chosen, before the match scene loads.
 class RechercheEnLigne;
 
 class AutresNiveau : public platform::Component {
@@ -38,11 +39,12 @@ class AutresNiveau : public platform::Component {
     void ActiverPanelMode(int plan);
     void ChoisirMode(int mode);
     void gestionBtnBackPanel();
-    void reinitialiserVariables();
 
   private:
-    // Disables and darkens the online button while a zone of the map is being played.
-    void bloquerOnlineSurLaCarte();
+    // The match the buttons chosen so far make.
+    match::MatchSpec specChoisie() const;
+    bool enLigneChoisi_ = false;
+    bool deuxJoueurs_ = false;
 };
 
 // Marks the chosen button of a row (none when `chosen` is out of the row).

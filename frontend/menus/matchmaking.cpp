@@ -47,7 +47,7 @@ void creerSalleAleatoire(platform::Rooms& rooms, const match::MatchConfig& confi
     platform::RoomCreation room;
     room.maxPlayers = 2;
     room.cleanupCacheOnLeave = true;
-    room.properties = proprietesSalle(config, config.isRandom);
+    room.properties = proprietesSalle(config, config.isRandom());
     room.lobbyProperties = proprietesDuLobby();
     rooms.createRoom(room);
 }

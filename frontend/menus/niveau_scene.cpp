@@ -1,6 +1,7 @@
 #include "frontend/menus/niveau_scene.h"
 
 #include "frontend/accounts/compte_scene.h"
+#include "frontend/lang/keyed_text.h"
 #include "frontend/menus/autres_niveau.h"
 #include "frontend/menus/recherche_en_ligne.h"
 #include "frontend/menus/scene_names.h"
@@ -92,9 +93,14 @@ void registerNiveauScene(Engine& engine) {
                     [engine] { ouvrirCompte(*engine, kSceneNiveau); });
         enLigne.panelErreur = &erreur;
         auto& recherche = modalPanel(root, "PanelRechercheEnLigne", {640, 300});
-        keyedLabel(recherche, "TextRechercheEnLigne", "game.textRechercheJoueurOnline", {0, -80, 0}, 24,
-                   {580, 80}, kInk);
+        enLigne.texteRecherche = keyedLabel(recherche, "TextRechercheEnLigne", "game.textRechercheJoueurOnline",
+                                            {0, -80, 0}, 24, {580, 80}, kInk)
+                                     .getComponent<KeyedText>();
         enLigne.indicateur = &picture(recherche, "ImageChargement", "ui/seed", {0, 50, 0}, {64, 64});
+        // Shown with the message that the service cannot be reached.
+        enLigne.boutonFermer = &keyedButton(recherche, "BtnFermerRecherche", "game.back", {0, 70, 0}, {240, 64},
+                                            [r] { r->fermerRecherche(); });
+        enLigne.boutonFermer->setActive(false);
         enLigne.panelRecherche = &recherche;
         addMainTheme(scene);
     });

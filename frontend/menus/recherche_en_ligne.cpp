@@ -2,6 +2,7 @@
 
 #include "frontend/accounts/synchroniser_compte.h"
 
+#include "frontend/lang/keyed_text.h"
 #include "frontend/menus/matchmaking.h"
 #include "frontend/menus/scene_names.h"
 #include "frontend/scenes/scene_loading.h"
@@ -40,11 +41,32 @@ void RechercheEnLigne::onDestroy() {
 }
 
 void RechercheEnLigne::update() {
-    if (indicateur && panelRecherche && panelRecherche->activeSelf()) indicateur->transform.rotation.z -= 10;
+    if (indicateur && indicateur->activeInHierarchy()) indicateur->transform.rotation.z -= 10;
 }
 
 platform::Micros RechercheEnLigne::updateDue() const {
-    return panelRecherche && panelRecherche->activeSelf() ? engine().realNow() : platform::kNever;
+    return indicateur && indicateur->activeInHierarchy() ? engine().realNow() : platform::kNever;
+}
+
+void RechercheEnLigne::signalerServiceInjoignable() {
+    if (!panelRecherche) return;
+    panelRecherche->setActive(true);
+    if (texteRecherche) {
+        texteRecherche->key = "game.serveurindisponible";
+        texteRecherche->apply();
+    }
+    if (indicateur) indicateur->setActive(false);
+    if (boutonFermer) boutonFermer->setActive(true);
+}
+
+void RechercheEnLigne::fermerRecherche() {
+    if (panelRecherche) panelRecherche->setActive(false);
+    if (texteRecherche) {
+        texteRecherche->key = "game.textRechercheJoueurOnline";
+        texteRecherche->apply();
+    }
+    if (indicateur) indicateur->setActive(true);
+    if (boutonFermer) boutonFermer->setActive(false);
 }
 
 void RechercheEnLigne::cacherPanelErreur() {
@@ -68,8 +90,11 @@ void RechercheEnLigne::verifierCompte() {
                                      vivant = vivant_](online::Answer<online::PlayerRecord> answer) {
         if (!*vivant) return;
         if (!answer.ok()) {
-            // A failed request is silent; no account shows the way to sign in.
-            if (answer.error() != online::AnswerError::Transport && panelErreur) panelErreur->setActive(true);
+            // A server out of reach says so; no account shows the way to sign in.
+            if (answer.error() == online::AnswerError::Transport)
+                signalerServiceInjoignable();
+            else if (panelErreur)
+                panelErreur->setActive(true);
             return;
         }
         auto& e = engine();
@@ -80,7 +105,7 @@ void RechercheEnLigne::verifierCompte() {
         files.ecrireJoueur(online::construireJoueur(e.settings(), record.pseudo, jeton, record.adressemail,
                                                     record.victoire, record.defaite, record.amis.value_or(""),
                                                     record.score, record.meilleurscore));
-        if (state<match::MatchConfig>().isRandom) {
+        if (state<match::MatchConfig>().isRandom()) {
             rejoindreAuHasard();
             return;
         }
@@ -110,6 +135,7 @@ platform::Routine RechercheEnLigne::synchroniserPuisVerifier(std::string pseudo)
 }
 
 void RechercheEnLigne::rejoindreAuHasard() {
+    fermerRecherche();
     if (panelRecherche) panelRecherche->setActive(true);
     // The service may have been out of reach when the menu opened; requests wait for the connection.
     connecter();
@@ -122,8 +148,8 @@ void RechercheEnLigne::onRandomJoinFailed(const std::string&) {
 }
 
 void RechercheEnLigne::onConnectionLost(const std::string&) {
-    // The search cannot go on: the player may choose again.
-    if (panelRecherche) panelRecherche->setActive(false);
+    // The search cannot go on: the player is told, and may choose again.
+    if (panelRecherche && panelRecherche->activeSelf()) signalerServiceInjoignable();
 }
 
 void RechercheEnLigne::onJoinedRoom() {

@@ -17,6 +17,8 @@ namespace semailles::frontend {
 
 // The mode menu's online half: the entry check of the player's account, then random matchmaking by the
 // layout and variant, or the way to the friends screen; the search panel turns its indicator meanwhile.
+class KeyedText;
+
 class RechercheEnLigne final : public platform::Component, private platform::RoomsListener {
   public:
     static constexpr const char* kGameVersion = "0.1";
@@ -24,6 +26,8 @@ class RechercheEnLigne final : public platform::Component, private platform::Roo
     platform::GameObject* panelErreur = nullptr;    // no account: the error and the sign-in button
     platform::GameObject* panelRecherche = nullptr; // shown while a room is sought
     platform::GameObject* indicateur = nullptr;     // the picture that turns on the search panel
+    KeyedText* texteRecherche = nullptr;            // the search panel's text
+    platform::GameObject* boutonFermer = nullptr;   // closes the search panel once it tells of a failure
 
     void start() override;
     void update() override;
@@ -33,6 +37,7 @@ class RechercheEnLigne final : public platform::Component, private platform::Roo
     // Posts "lirepseudobyid" for the stored games-service name; its answer goes on from there.
     void verifierCompte();
     void cacherPanelErreur();
+    void fermerRecherche();
     // The error panel's sign-in: the games service's sign-in, the account sync of its name (the
     // account is made when the backend has none), then the entry check again.
     void connectToGoogleServices();
@@ -43,6 +48,8 @@ class RechercheEnLigne final : public platform::Component, private platform::Roo
     // name is stored yet.
     void connecter();
     void rejoindreAuHasard();
+    // The backend or the room service cannot be reached: the search panel says so at once, and closes.
+    void signalerServiceInjoignable();
     void onRandomJoinFailed(const std::string& reason) override;
     void onJoinedRoom() override;
     void onConnectionLost(const std::string& reason) override;

@@ -13,7 +13,7 @@ constexpr int kGoldPerVideo = 10;
 }
 
 void AdsAllScene::start() {
-    if (state<match::MatchConfig>().isOnline) return;
+    if (state<match::MatchConfig>().isOnline()) return;
     if (auto* videos = rewardedVideos(engine())) videos->initialise(kAdsGameId);
 }
 

@@ -32,13 +32,19 @@ std::string utcText(std::chrono::system_clock::time_point when) {
 } // namespace
 
 std::optional<MatchKind> kindOfMatch(platform::Engine& engine) {
-    const auto& config = engine.state<match::MatchConfig>();
-    if (config.isTuto) return std::nullopt;
-    if (config.isModeAventure) return MatchKind::StoryBoss;
-    if (config.isModeChallenge) return MatchKind::Challenge;
-    if (config.isModeMap) return MatchKind::Map;
-    if (config.isOnline) return MatchKind::Online;
-    if (!config.isSinglePlayer) return MatchKind::TwoPlayers;
+    using Kind = match::MatchSpec::Kind;
+    switch (engine.state<match::MatchConfig>().spec.kind) {
+    case Kind::Tutorial: return std::nullopt;
+    case Kind::Classic: return MatchKind::Classic;
+    case Kind::TwoPlayers: return MatchKind::TwoPlayers;
+    case Kind::Boss: return MatchKind::StoryBoss;
+    case Kind::Challenge: return MatchKind::Challenge;
+    case Kind::OnlineRandom:
+    case Kind::OnlineFriend: return MatchKind::Online;
+    case Kind::MapAttack:
+    case Kind::MapDefence:
+    case Kind::MapComputer: return MatchKind::Map;
+    }
     return MatchKind::Classic;
 }
 
@@ -51,14 +57,14 @@ MatchRecord recordOfMatch(platform::Engine& engine, board::Side perdant) {
     record.kind = kindOfMatch(engine).value_or(MatchKind::Classic);
     record.plan = config.planChoisi;
     record.variant = config.modeChoisi;
-    record.local = config.isOnline && !engine.state<match::OnlineState>().isRouge ? board::Side::Bot
+    record.local = config.isOnline() && !engine.state<match::OnlineState>().isRouge ? board::Side::Bot
                                                                                   : board::Side::Humain;
-    if (config.isOnline)
+    if (config.isOnline())
         record.names = {engine.state<match::Humain>().nomJoueurOnline,
                         engine.state<match::Bot>().nomJoueurOnline};
-    else if (const match::Boss* boss = config.isModeAventure ? match::bossDuPlan(config.planChoisi) : nullptr)
+    else if (const match::Boss* boss = config.isModeAventure() ? match::bossDuPlan(config.spec.boss) : nullptr)
         record.names[1] = std::string(boss->nom);
-    else if (config.isSinglePlayer)
+    else if (config.isSinglePlayer())
         record.names[1] = engine.state<match::PartieState>().nompCpuGenere;
     // This device's player goes by its online name (the games service's, else its account's) when the match
     // gave none; an opponent without a name is the computer that took the seat (a map attack nobody defended).
@@ -68,7 +74,7 @@ MatchRecord recordOfMatch(platform::Engine& engine, board::Side perdant) {
         localName = progress::nomEnLigne(engine.settings(), files);
     }
     std::string& otherName = record.names[static_cast<std::size_t>(sideIndex(board::other(record.local)))];
-    if (config.isOnline && otherName.empty()) otherName = engine.state<match::PartieState>().nompCpuGenere;
+    if (config.isOnline() && otherName.empty()) otherName = engine.state<match::PartieState>().nompCpuGenere;
     for (const std::string& name : traitements.coupsDeLaPartie)
         if (auto hole = board::parseHoleName(name)) record.moves.push_back(*hole);
     const Position last{board.half(board::Side::Humain), board.half(board::Side::Bot)};

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "match/config/match_spec.h"
+
 namespace semailles::match {
 
-// What the world map tells a match it launches. The map fills it; a classic match leaves it alone.
+// The world map's own state: the zone open (copied into the match's MatchSpec when an attack is paid) and the
+// attack of the last zone match booked, whose bonus goes with the victories the map sends next.
 struct MapMatch {
-    bool isMap = false;          // the match was launched from a zone of the map
-    int niveauDifficulte = 1;    // that zone's difficulty: the computer's depth
-    int numZone = 0;             // the zone being played
+    int niveauDifficulte = 1;    // the open zone's difficulty: the computer's depth
+    int numZone = 0;             // the zone open
+    actionOnline action = actionOnline::Defendre; // what its panel offers this team
+    typeAttque attaqueDuScore = typeAttque::Fleche;
 };
 
 } // namespace semailles::match

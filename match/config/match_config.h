@@ -2,34 +2,29 @@
 
 #include "board/mode.h"
 #include "board/plan.h"
+#include "match/config/match_spec.h"
 
 namespace semailles::match {
 
 using board::Mode;
 using board::Plan;
 
-// What the player does to a zone in a map match; the values are stored and sent.
-enum class actionOnline : int { Defendre = 0, Attaquer = 1, Reprendre = 2 };
-// The attack used in a map match; the values are stored and sent.
-enum class typeAttque : int { Fleche = 0, Eclair = 1, Meteorite = 2 };
-
-// The match the menus have chosen, read by the match scenes. Lives for the whole process:
-// each menu sets what it needs, nothing resets it between matches.
+// The match being played: what it is (its MatchSpec, set whole by the screen that starts it) and its layout and
+// variant (which a few kinds still change as they go: the variant by who starts, the tutorial's lessons).
+// The flags are views of the MatchSpec; nothing is left over from the match before.
 struct MatchConfig {
     Plan planChoisi = Plan::Base;
     Mode modeChoisi = Mode::NdiriNaMo;
-    bool isOnline = false;
-    bool isSinglePlayer = true;
-    bool isRandom = false;
-    bool isTuto = false;
-    bool isModeAventure = false;
-    bool isModeChallenge = false;
-    bool isModeMap = false;
-    actionOnline actionChoisie = actionOnline::Defendre;
-    typeAttque attaqueType = typeAttque::Fleche;
+    MatchSpec spec;
 
-    // The story and challenge menus clear each other's flags before they set their own.
-    void reinitialiserVariables() { isModeAventure = isModeChallenge = isModeMap = false; }
+    using Kind = MatchSpec::Kind;
+    bool isOnline() const { return spec.online(); }
+    bool isSinglePlayer() const { return spec.kind != Kind::TwoPlayers && !spec.online(); }
+    bool isRandom() const { return spec.random(); }
+    bool isTuto() const { return spec.kind == Kind::Tutorial; }
+    bool isModeAventure() const { return spec.kind == Kind::Boss; }
+    bool isModeChallenge() const { return spec.kind == Kind::Challenge; }
+    bool isModeMap() const { return spec.map(); }
 };
 
 } // namespace semailles::match

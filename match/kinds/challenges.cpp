@@ -21,11 +21,7 @@ std::optional<int> numeroDuChallenge(board::Plan plan) {
 void configurerChallenge(platform::Engine& engine, int numero) {
     const Challenge& c = challenge(numero);
     auto& config = engine.state<MatchConfig>();
-    config.reinitialiserVariables();
-    config.isModeChallenge = true;
-    config.isSinglePlayer = true;
-    config.isOnline = false;
-    config.isTuto = false;
+    config.spec = MatchSpec::challengeNumber(c.numero);
     config.modeChoisi = c.mode;
     config.planChoisi = c.plan;
 }

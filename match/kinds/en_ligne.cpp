@@ -84,16 +84,16 @@ std::string EnLigne::reserver(bool perdu) const {
         tp_.majScoreHumainPartie(0);
     } else if (perdu) {
         verificationEnLigne(e);
-        if (e.state<OnlineState>().isCleAttaqueExiste) {
-            config.attaqueType = typeAttque::Eclair;
-            tp_.gestionFinMap();
+        // The blue player of a zone's match is its defender.
+        if (config.isModeMap()) {
+            tp_.gestionFinMap(typeAttque::Eclair);
         } else {
             record.victoire();
             tp_.majScoreJoueur2(kBonusVictoire);
         }
     } else if (rouge) {
-        if (config.isModeMap) {
-            tp_.gestionFinMap();
+        if (config.isModeMap()) {
+            tp_.gestionFinMap(config.spec.attack);
         } else {
             record.victoire();
             tp_.majScoreHumainPartie(kBonusVictoire);

@@ -1,5 +1,8 @@
+// The networked match: its phases, the start, this device's networked objects and the cards.
 #include "match/kinds/en_ligne_salle.h"
+#include "match/kinds/room_values.h"
 
+#include "board/room_protocol.h"
 #include "board/hole_names.h"
 #include "board/layouts.h"
 #include "match/config/match_config.h"
@@ -29,40 +32,14 @@
 namespace semailles::match {
 
 namespace keys = progress::keys;
+namespace room = board::room;
 using board::Side;
 using platform::RoomValue;
-
-namespace {
-
-constexpr const char* kTrou = "Trou";
-constexpr const char* kGameManager = "GameManagerReseau";
-constexpr const char* kProfilRouge = "ProfilRouge";
-constexpr const char* kProfilBleu = "ProfilBlue";
-
-std::string texteDe(const std::vector<RoomValue>& args, std::size_t i) {
-    if (i >= args.size()) return {};
-    if (const auto* s = std::get_if<std::string>(&args[i])) return *s;
-    return {};
-}
-
-std::optional<std::int64_t> entierDe(const std::vector<RoomValue>& args, std::size_t i) {
-    if (i >= args.size()) return std::nullopt;
-    if (const auto* n = std::get_if<std::int64_t>(&args[i])) return *n;
-    return std::nullopt;
-}
-
-std::string proprieteTexte(const platform::RoomPlayer& player, const std::string& key) {
-    auto it = player.properties.find(key);
-    if (it == player.properties.end()) return {};
-    if (const auto* s = std::get_if<std::string>(&it->second)) return *s;
-    return {};
-}
-
-} // namespace
+using namespace room_values;
 
 void PunBantolu::awake() {
     rooms_ = &engine().rooms();
-    if (!state<MatchConfig>().isOnline) return;
+    if (!state<MatchConfig>().isOnline()) return;
     auto& online = state<OnlineState>();
     // The component lives as long as the match scene; the state only borrows it.
     online.match = std::shared_ptr<OnlineMatch>(static_cast<OnlineMatch*>(this), [](OnlineMatch*) {});
@@ -100,6 +77,35 @@ int PunBantolu::nombreDeJoueurs() const {
     return room ? static_cast<int>(room->players.size()) - static_cast<int>(absents_.size()) : 0;
 }
 
+// --- the phases ---
+
+void PunBantolu::passerA(Phase phase) {
+    if (phase == phase_) return;
+    // The timers of the phase left stop with it.
+    switch (phase_) {
+    case Phase::Meeting: stopRoutine(rencontre_); break;
+    case Phase::Playing:
+        stopRoutine(minuteur_);
+        cacherBarres();
+        break;
+    case Phase::OpponentDropped: stopRoutine(absence_); break;
+    case Phase::DecidingRematch:
+        stopRoutine(barre_);
+        stopRoutine(decision_);
+        break;
+    case Phase::Searching:
+    case Phase::Reconnecting:
+    case Phase::Ended: break;
+    }
+    phase_ = phase;
+}
+
+void PunBantolu::reprendre() {
+    passerA(Phase::Playing);
+    const Side aJouer = state<MatchBoard>().isToMove(Side::Humain) ? Side::Humain : Side::Bot;
+    if (!state<PartieState>().partieTerminee) demarrerMinuteur(aJouer);
+}
+
 // --- the start of the match ---
 
 void PunBantolu::demarrer() {
@@ -125,9 +131,9 @@ void PunBantolu::demarrer() {
     }
     rooms_->addListener(*this);
     for (int i = 0; i < board::kHoles; ++i)
-        rooms_->instantiate(kTrou, {});
-    rooms_->instantiate(kGameManager, {});
-    rooms_->instantiate(rouge ? kProfilRouge : kProfilBleu, {});
+        rooms_->instantiate(room::kHole, {});
+    rooms_->instantiate(room::kGameManager, {});
+    rooms_->instantiate(rouge ? room::kRedCard : room::kBlueCard, {});
 }
 
 void PunBantolu::onObjectCreated(const platform::NetworkObject& object) {
@@ -137,7 +143,7 @@ void PunBantolu::onObjectCreated(const platform::NetworkObject& object) {
 void PunBantolu::creerMesObjets(const platform::NetworkObject& object) {
     auto& e = engine();
     const Side side = local();
-    if (object.prefab == kTrou && trousCrees_ < board::kHoles) {
+    if (object.prefab == room::kHole && trousCrees_ < board::kHoles) {
         const board::HoleCoord h = board::holeAtScan(trousCrees_++);
         const std::string nom = board::holeName(side, h);
         nomsTrous_[object.viewId] = nom;
@@ -145,14 +151,16 @@ void PunBantolu::creerMesObjets(const platform::NetworkObject& object) {
         platform::Vec3 at{};
         if (UnTrou* trou = registry(e, side).plateau[h.row][h.column])
             at = trou->gameObject().transform.position;
-        appeler(object.viewId, "MajPositionTrou",
-                {std::string(side == Side::Humain ? "TrouH" : "TrouIa"), nom, std::int64_t{h.row},
+        appeler(object.viewId, room::kPlaceHole,
+                {std::string(side == Side::Humain ? room::kRedParent : room::kBlueParent), nom, std::int64_t{h.row},
                  std::int64_t{h.column}, double{at.x}, double{at.y}, double{at.z}});
-    } else if (object.prefab == kGameManager) {
+    } else if (object.prefab == room::kGameManager) {
         gameManagerReseau_ = object.viewId;
-        initialiserPionsDansTrou();
-        appeler(object.viewId, "initialiserPionsDansTrou");
-    } else if (object.prefab == kProfilRouge || object.prefab == kProfilBleu) {
+        // Alone in the room, the board stays empty while the search shows: it is laid as the opponent
+        // comes (its card, or its own call to lay it).
+        if (nombreDeJoueurs() >= 2) initialiserPionsDansTrou();
+        appeler(object.viewId, room::kLayBoard);
+    } else if (object.prefab == room::kRedCard || object.prefab == room::kBlueCard) {
         const auto& settings = e.settings();
         progress::UtilsSauvegarde files(e.files(), e.log(), e.clock());
         const std::string pseudo = progress::nomEnLigne(settings, files);
@@ -161,11 +169,12 @@ void PunBantolu::creerMesObjets(const platform::NetworkObject& object) {
             cle("game.defeats") + " : " + std::to_string(settings.getInt(keys::nombreDefaite));
         registry(e, side).nomJoueurOnline = pseudo;
         ecrireCarte(side, pseudo, stats);
-        appeler(object.viewId, "majInfoProfil", {pseudo, stats, std::string()});
+        appeler(object.viewId, room::kCardInfo, {pseudo, stats, std::string()});
         if (side == Side::Bot) {
             afficherPseudoSurLabel();
-            appeler(object.viewId, "afficherPseudoSurLabel");
-            startRoutine(desactiverInfoProfil(5));
+            appeler(object.viewId, room::kShowNames);
+            passerA(Phase::Meeting);
+            rencontre_ = startRoutine(desactiverInfoProfil(5));
         }
     }
 }
@@ -180,7 +189,7 @@ void PunBantolu::initialiserPionsDansTrou() {
     gestion.habillerPlateau();
     for (Side side : {Side::Humain, Side::Bot}) {
         std::optional<board::HalfBoard> layout;
-        if (config.isModeMap)
+        if (config.isModeMap())
             layout = board::initPlateauAleaOnlineMap(
                 e.settings().getInt(side == Side::Humain ? keys::planHumainMap : keys::planBotMap));
         else
@@ -195,8 +204,6 @@ void PunBantolu::initialiserPionsDansTrou() {
 }
 
 platform::Routine PunBantolu::desactiverInfoProfil(double secondes) {
-    // The second player of a zone match is its defender.
-    if (state<MatchConfig>().isModeMap) state<OnlineState>().isCleAttaqueExiste = true;
     co_await platform::seconds(secondes);
     cacherPanelAttenteMatching();
     // The blue player sees the board from its own side.
@@ -204,10 +211,11 @@ platform::Routine PunBantolu::desactiverInfoProfil(double secondes) {
     co_await platform::seconds(1);
     const int qui = engine().random().range(0, 2);
     quiCommenceAjouer(qui);
-    appeler(gameManagerReseau_, "quiCommenceAjouer", {std::int64_t{qui}});
+    appeler(gameManagerReseau_, room::kWhoStarts, {std::int64_t{qui}});
 }
 
 void PunBantolu::quiCommenceAjouer(int qui) {
+    passerA(Phase::Playing);
     const Side premier = qui == 0 ? Side::Humain : Side::Bot;
     state<MatchBoard>().setToMove(premier);
     tp().AffichageQuiDoitJouer(qui, 5,
@@ -218,14 +226,16 @@ void PunBantolu::majInfoProfil(const std::vector<RoomValue>& args) {
     const Side autre = board::other(local());
     // The room service relays the opponent's card as the proven user id and the backend's wins and
     // defeats, whatever the opponent's game wrote: the statistics are written here, in this language.
-    registry(engine(), autre).nomJoueurOnline = texteDe(args, 0);
-    const auto victoires = entierDe(args, 3), defaites = entierDe(args, 4);
+    registry(engine(), autre).nomJoueurOnline = texteDe(args, room::kCardInfoName);
+    if (phase_ == Phase::Searching) passerA(Phase::Meeting);
+    initialiserPionsDansTrou();
+    const auto victoires = entierDe(args, room::kCardInfoWins), defaites = entierDe(args, room::kCardInfoDefeats);
     const std::string stats = victoires && defaites ? cle("game.victoires") + " : " + std::to_string(*victoires) +
                                                           " | " + cle("game.defeats") + " : " + std::to_string(*defaites)
                                                     : std::string();
     // The opponent is here: both cards show until the blue phone hides them, once a match (a card
     // delivered again after a drop does not cover the board).
-    ecrireCarte(autre, texteDe(args, 0), stats);
+    ecrireCarte(autre, texteDe(args, room::kCardInfoName), stats);
     if (!cartesMontrees_) montrer(engine(), jeu::PanelAttentePartieRejointe, true);
     cartesMontrees_ = true;
 }
@@ -241,264 +251,13 @@ void PunBantolu::cacherPanelAttenteMatching() {
     if (!panel || !panel->activeSelf()) return;
     panel->setActive(false);
     // Passed on only by a phone that still showed it, so the two phones stop there.
-    if (gameManagerReseau_) appeler(gameManagerReseau_, "cacherPanelAttenteMatching");
+    if (gameManagerReseau_) appeler(gameManagerReseau_, room::kHideCards);
 }
 
 void PunBantolu::afficherPseudoSurLabel() {
     auto& e = engine();
     changerOrientationTexteOnline(e, registry(e, Side::Humain).nomJoueurOnline,
                                   registry(e, Side::Bot).nomJoueurOnline);
-}
-
-// --- moves ---
-
-void PunBantolu::envoyerTrou(std::string_view nomTrou) {
-    const auto trou = board::parseHoleName(nomTrou);
-    // Only this device's side, on its turn.
-    if (!trou || trou->side != local() || !state<MatchBoard>().isToMove(trou->side)) return;
-    auto vue = vuesTrous_.find(std::string(nomTrou));
-    // A hole this device cannot play is refused here, with its notice, and never reaches the room.
-    const bool jouable = board::isPlayable(state<MatchBoard>().half(trou->side), trou->hole) &&
-                         !tp().moveUnderWay() && !state<PartieState>().partieTerminee;
-    if (vue != vuesTrous_.end() && jouable) appeler(vue->second, "majNomTrouTouche");
-    jouer(trou->side, trou->hole, false);
-}
-
-void PunBantolu::jouer(Side side, board::HoleCoord hole, bool venuDeLaSalle) {
-    if (!venuDeLaSalle) {
-        if (board::isPlayable(state<MatchBoard>().half(side), hole)) ++coupsJoues_;
-        state<MoveRequests>().push({side, hole, MoveSource::Touch});
-        return;
-    }
-    // The room relays only moves it played, so each one counts.
-    ++coupsJoues_;
-    coupsDeLaSalle_.push_back({side, hole, MoveSource::Room});
-}
-
-void PunBantolu::update() {
-    if (coupsDeLaSalle_.empty()) return;
-    auto& requests = state<MoveRequests>();
-    if (tp().moveUnderWay() || !requests.empty() ||
-        !state<MatchBoard>().isToMove(coupsDeLaSalle_.front().side))
-        return;
-    requests.push(coupsDeLaSalle_.front());
-    coupsDeLaSalle_.pop_front();
-}
-
-platform::Micros PunBantolu::updateDue() const {
-    return coupsDeLaSalle_.empty() ? platform::kNever : engine().realNow();
-}
-
-void PunBantolu::onRemoteCall(const platform::RemoteCall& call) {
-    const std::string& m = call.method;
-    if (m == "MajPositionTrou") {
-        nomsTrous_[call.viewId] = texteDe(call.args, 1);
-    } else if (m == "initialiserPionsDansTrou") {
-        initialiserPionsDansTrou();
-    } else if (m == "majNomTrouTouche") {
-        auto nom = nomsTrous_.find(call.viewId);
-        if (nom == nomsTrous_.end()) return;
-        if (const auto trou = board::parseHoleName(nom->second); trou && trou->side != local())
-            jouer(trou->side, trou->hole, true);
-    } else if (m == "quiCommenceAjouer") {
-        if (auto qui = entierDe(call.args, 0); qui && (*qui == 0 || *qui == 1))
-            quiCommenceAjouer(static_cast<int>(*qui));
-    } else if (m == "majInfoProfil") {
-        majInfoProfil(call.args);
-    } else if (m == "cacherPanelAttenteMatching") {
-        cacherPanelAttenteMatching();
-    } else if (m == "afficherPseudoSurLabel") {
-        afficherPseudoSurLabel(); // never sent back
-    } else if (m == "PreparationRestart") {
-        chargerScene(engine(), "TransitionOnline");
-    }
-}
-
-void PunBantolu::onCallRefused(const platform::RemoteCall& call, const std::string&) {
-    // The room played the match otherwise than this device: it cannot go on.
-    if (call.method == "majNomTrouTouche") tp().affichageInfoPopUp(cle("game.networkloss"), true);
-}
-
-// --- the move timer ---
-
-void PunBantolu::demarrerMinuteur(Side side) {
-    stopRoutine(minuteur_);
-    minuteur_ = startRoutine(minuteur(side));
-}
-
-platform::Routine PunBantolu::minuteur(Side side) {
-    auto& ts = state<TraitementsState>();
-    ts.leJoueurAprisUneDecision = false;
-    cacherBarres(); // the last turn's, when its timer was stopped
-    platform::GameObject* barre =
-        objet(engine(), side == Side::Humain ? jeu::BarreTempsRouge : jeu::BarreTempsBleu);
-    auto* remplissage = barre ? barre->getComponent<platform::Image>() : nullptr;
-    if (remplissage) {
-        remplissage->fillAmount = 0;
-        barre->setActive(true);
-    }
-    int borneInf = 0;
-    while (borneInf < kTempsReflexion && !ts.leJoueurAprisUneDecision) {
-        co_await platform::seconds(1);
-        ++borneInf;
-        if (remplissage) remplissage->fillAmount = static_cast<float>(borneInf) / kTempsReflexion;
-    }
-    if (barre) barre->setActive(false);
-    if (ts.leJoueurAprisUneDecision || side != local() || inactiviteMontree_ ||
-        state<PartieState>().partieTerminee)
-        co_return;
-    inactiviteMontree_ = true;
-    tp().affichageInfoPopUp(cle("game.nonactivity"), true);
-}
-
-void PunBantolu::cacherBarres() {
-    for (const char* nom : {jeu::BarreTempsRouge, jeu::BarreTempsBleu})
-        montrer(engine(), nom, false);
-}
-
-// --- the other player, the connection ---
-
-void PunBantolu::onPlayerLeft(const platform::RoomPlayer& player) {
-    absents_.erase(player.actor);
-    stopRoutine(absence_);
-    auto& config = state<MatchConfig>();
-    if (finie_) {
-        if (config.isModeMap) quitterPour("Map");
-        return;
-    }
-    auto& ts = state<TraitementsState>();
-    ts.isPartieArreterDeForce = true;
-    ts.leJoueurAprisUneDecision = true;
-    stopRoutine(minuteur_);
-    cacherBarres();
-    // A match already decided was booked at its end: the other device, whose clock ran ahead, merely left
-    // it first, which forfeits nothing.
-    if (state<PartieState>().partieTerminee) return;
-    if (config.isModeMap) {
-        config.attaqueType = typeAttque::Eclair;
-        tp().gestionFinMap();
-    }
-    std::string parti = proprieteTexte(player, "type");
-    if (parti.empty()) parti = state<OnlineState>().isRouge ? "Bleu" : "Rouge";
-    // Upright for the red player when the blue one left, turned for the blue player otherwise.
-    tp().affichageInfoPopUpPlantage(cle("game.opponentleft"), parti == "Bleu" ? "Rouge" : "Bleu");
-}
-
-void PunBantolu::onPlayerAway(const platform::RoomPlayer& player, int secondes) {
-    absents_.insert(player.actor);
-    stopRoutine(absence_);
-    absence_ = startRoutine(attendreAdversaireParti(secondes));
-}
-
-void PunBantolu::onPlayerBack(const platform::RoomPlayer& player) {
-    absents_.erase(player.actor);
-    stopRoutine(absence_);
-    montrer(engine(), jeu::PanelRechercheJoueur, false);
-}
-
-platform::Routine PunBantolu::attendreAdversaireParti(int secondes) {
-    auto& e = engine();
-    montrer(e, jeu::TextCompteARebours, false);
-    montrer(e, jeu::PanelRechercheJoueur, true);
-    for (int n = secondes; n >= 1; --n) {
-        ecrire(e, jeu::TextRechercheJoueur, cle("game.online.attenteadversaire") + " " + std::to_string(n));
-        co_await platform::realSeconds(1);
-    }
-}
-
-void PunBantolu::onConnectionLost(const std::string&) {
-    if (finie_) return;
-    if (rooms_->holdsSeat()) {
-        // The client takes its seat back by itself once the service answers again.
-        montrer(engine(), jeu::TextCompteARebours, false);
-        ecrire(engine(), jeu::TextRechercheJoueur, cle("game.nousvousreconnectons"));
-        montrer(engine(), jeu::PanelRechercheJoueur, true);
-        return;
-    }
-    tp().affichageInfoPopUp(cle("game.networkloss"), true);
-}
-
-void PunBantolu::onRejoinedRoom(const platform::MatchSoFar& match) {
-    montrer(engine(), jeu::PanelRechercheJoueur, false);
-    // The moves played while this device was away, in order, as the room played them.
-    for (std::size_t i = static_cast<std::size_t>(coupsJoues_); i < match.moves.size(); ++i) {
-        const auto& coup = match.moves[i];
-        const auto side = board::parseSide(coup.side);
-        if (side) jouer(*side, {coup.row, coup.column}, true);
-    }
-}
-
-void PunBantolu::onRejoinFailed(const std::string&) {
-    if (!finie_) tp().affichageInfoPopUp(cle("game.networkloss"), true);
-}
-
-// --- the end of the match and the replay exchange ---
-
-void PunBantolu::finDePartie() {
-    if (finie_) return;
-    finie_ = true;
-    stopRoutine(minuteur_);
-    cacherBarres();
-    // A zone's defender has nothing to replay: back to the map at once.
-    if (state<OnlineState>().isCleAttaqueExiste) {
-        state<OnlineState>().isCleAttaqueExiste = false;
-        quitterPour("Map");
-        return;
-    }
-    startRoutine(barreRejouer());
-    startRoutine(decision());
-}
-
-std::string PunBantolu::monRejouer() const {
-    if (const platform::CurrentRoom* room = rooms_->room())
-        for (const auto& p : room->players)
-            if (p.actor == rooms_->localActor()) return proprieteTexte(p, "wantReplay");
-    return {};
-}
-
-platform::Routine PunBantolu::barreRejouer() {
-    for (int barre = 1;; ++barre) {
-        co_await platform::realSeconds(1);
-        if (monRejouer() != "Null") co_return;
-        if (barre == kBarreRejouer) break;
-        if (nombreDeJoueurs() == 1) {
-            tp().affichageInfoPopUp(cle("game.opponentleft"), true);
-            co_return;
-        }
-    }
-    quitterPour("Niveau");
-}
-
-platform::Routine PunBantolu::decision() {
-    co_await platform::realSeconds(kDecision);
-    const platform::CurrentRoom* room = rooms_->room();
-    if (!room) co_return;
-    int oui = 0;
-    for (const auto& p : room->players)
-        oui += proprieteTexte(p, "wantReplay") == "True";
-    if (oui == 2 && room->players.size() == 2) {
-        appeler(gameManagerReseau_, "PreparationRestart");
-        chargerScene(engine(), "TransitionOnline");
-    } else if (nombreDeJoueurs() == 1) {
-        tp().affichageInfoPopUp(cle("game.opponentleft"), true);
-    }
-}
-
-void PunBantolu::demanderRejouer() {
-    if (nombreDeJoueurs() < 2) {
-        quitterPour("Niveau");
-        return;
-    }
-    for (const char* nom : {jeu::BoutonOuiRejouer, jeu::BoutonNonRejouer})
-        if (auto* bouton = objet(engine(), nom))
-            if (auto* b = bouton->getComponent<platform::Button>()) b->interactable = false;
-    rooms_->setPlayerProperties({{"wantReplay", std::string("True")}});
-    tp().affichageInfoPopUp(cle("game.waitingfordecision"), false);
-}
-
-void PunBantolu::refuserRejouer() {
-    rooms_->setPlayerProperties({{"wantReplay", std::string("False")}});
-    quitterPour("Map");
 }
 
 void PunBantolu::quitterSalle() {
@@ -514,10 +273,7 @@ void PunBantolu::quitterPour(const char* scene) {
 }
 
 void ajouterMatchEnLigne(platform::Engine& engine) {
-    const platform::SceneBuilder* jeu = engine.registry().find(kSceneJeu);
-    if (!jeu) return;
-    engine.registry().add(kSceneJeu, [base = *jeu](platform::Scene& scene) {
-        base(scene);
+    engine.registry().addPart(kSceneJeu, kNetworkedMatchPart, [](platform::Scene& scene) {
         construireObjetsEnLigne(scene);
         scene.createObject("Reseau").addComponent<PunBantolu>();
     });

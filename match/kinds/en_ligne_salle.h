@@ -49,6 +49,12 @@ public:
     // The moves this device has started, the local ones and the room's, in order.
     int coupsJoues() const { return coupsJoues_; }
 
+    // Where the networked match stands. Each phase owns its timers, stopped as it is left, so that no count
+    // outlives its phase: the move timer is the play's, the grace count the dropped opponent's, the replay
+    // bar and decision the rematch's (the search's 120 s belong to GestionnairePartie's search).
+    enum class Phase { Searching, Meeting, Playing, OpponentDropped, Reconnecting, Ended, DecidingRematch };
+    Phase phase() const { return phase_; }
+
 private:
     // RoomsListener
     void onObjectCreated(const platform::NetworkObject& object) override;
@@ -66,6 +72,9 @@ private:
     GestionnairePartie& gp() const;
     std::string cle(std::string_view key) const;
 
+    void passerA(Phase phase);
+    // Back to the play after a drop, the move timer started again for the side to move.
+    void reprendre();
     void creerMesObjets(const platform::NetworkObject& object);
     void majPositionTrou(int viewId, const std::vector<platform::RoomValue>& args);
     void initialiserPionsDansTrou();
@@ -97,8 +106,13 @@ private:
     bool finie_ = false;
     bool inactiviteMontree_ = false;
     bool cartesMontrees_ = false;
+    Phase phase_ = Phase::Searching;
+    Phase avantCoupure_ = Phase::Searching; // the phase a drop of this device's connection interrupted
     platform::RoutineId minuteur_{};
     platform::RoutineId absence_{};
+    platform::RoutineId rencontre_{};
+    platform::RoutineId barre_{};
+    platform::RoutineId decision_{};
     std::set<int> absents_; // players whose connection dropped; their seat is kept
     // The room's moves wait here for the turn engine: a move that arrives while another is still being
     // sown here (the other device plays faster, or this one catches up after a drop) is played after it.
@@ -107,5 +121,6 @@ private:
 
 // Adds the networked match to the match scene "Jeu" as it is built.
 void ajouterMatchEnLigne(platform::Engine& engine);
+inline constexpr const char* kNetworkedMatchPart = "networked match";
 
 } // namespace semailles::match

@@ -62,9 +62,6 @@ void GestionnaireTutoriel::start() {
     afficher(textComp, "game.part8text");
 }
 
-void GestionnaireTutoriel::onDestroy() {
-    state<MatchConfig>().isTuto = false;
-}
 
 void GestionnaireTutoriel::fermerTrous() {
     auto& e = engine();

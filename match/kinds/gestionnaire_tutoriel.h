@@ -66,8 +66,6 @@ class GestionnaireTutoriel : public platform::Component {
 
     void start() override;
     platform::Micros updateDue() const override { return platform::kNever; }
-    // However the tutorial is left, the next match is not a tutorial's.
-    void onDestroy() override;
 
     // The next buttons' handler, and what the end of every move runs.
     void gestionBouton();

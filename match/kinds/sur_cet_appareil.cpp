@@ -35,7 +35,7 @@ platform::GameObject* boutonBonus(platform::Engine& engine) { return objet(engin
 
 void SurCetAppareil::commencer(GestionnairePartie& gp) const {
     auto& e = tp_.engine();
-    if (!e.state<MatchConfig>().isTuto) gp.habillerPlateau();
+    if (!e.state<MatchConfig>().isTuto()) gp.habillerPlateau();
     EngineDraw draw(e.random());
     // Each half is laid, its seeds flown, before the next is drawn.
     for (Side side : {Side::Humain, Side::Bot}) gp.poserCote(side, disposition(side, draw));
@@ -59,7 +59,7 @@ std::string SurCetAppareil::annonceJoueur1Commence() const {
 }
 
 void SurCetAppareil::apresCapture(Side mover, int seeds, int colonneAdverse) const {
-    if (mover != Side::Humain || tp_.engine().state<MatchConfig>().isTuto) return;
+    if (mover != Side::Humain || tp_.engine().state<MatchConfig>().isTuto()) return;
     auto& e = tp_.engine();
     tp_.animationNbGold(colonneAdverse);
     tp_.queteGrosseCapture(seeds, true);
@@ -75,7 +75,7 @@ std::string SurCetAppareil::messageJoueur1() const {
 
 void ContreOrdinateur::preparerCotes(GestionnairePartie&) const {
     auto& e = tp_.engine();
-    if (e.state<MatchConfig>().isTuto) return;
+    if (e.state<MatchConfig>().isTuto()) return;
     auto& settings = e.settings();
     e.state<Bot>().desactiverColliders();
     if (!settings.hasKey(keys::jaugeHumain)) settings.setFloat(keys::jaugeHumain, 0);
@@ -101,7 +101,7 @@ std::string ContreOrdinateur::passerLaMain(Side aJouer) const {
         }
         return messageJoueur1();
     }
-    if (bouton && !e.state<MatchConfig>().isTuto) bouton->getComponent<platform::Button>()->interactable = false;
+    if (bouton && !e.state<MatchConfig>().isTuto()) bouton->getComponent<platform::Button>()->interactable = false;
     return e.state<PartieState>().nompCpuGenere + " " + tp_.cle("game.cpuJoue");
 }
 
@@ -114,7 +114,7 @@ std::string ContreOrdinateur::reserver(bool perdu) const {
         return tp_.engine().state<PartieState>().nompCpuGenere + " " + tp_.cle("game.cpuGagne");
     }
     tp_.animationNbGold_2(kOrVictoire);
-    tp_.gestionFinMap();
+    tp_.gestionFinMap(tp_.engine().state<MatchConfig>().spec.attack);
     const std::string pseudo = settings.getString(keys::pseudoJoueurFromGoogle);
     return pseudo.empty() ? tp_.cle("game.player1Gagne") : pseudo + tp_.cle("game.yourvictoiry");
 }
@@ -129,7 +129,7 @@ board::HalfBoard CarteContreOrdinateur::disposition(Side, board::Draw& draw) con
 
 void DeuxJoueurs::preparerCotes(GestionnairePartie&) const {
     auto& e = tp_.engine();
-    if (!e.state<MatchConfig>().isTuto)
+    if (!e.state<MatchConfig>().isTuto())
         if (auto achievements = e.state<MatchHooks>().achievements) achievements->premierePartieAvecAmi();
     montrer(e, jeu::TextQuiJoueIa, true);
     ChangerOrientationEtTexteMultijoueurOffLine(e);

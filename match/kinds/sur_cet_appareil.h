@@ -56,6 +56,8 @@ class CarteContreOrdinateur final : public ContreOrdinateur {
 public:
     using ContreOrdinateur::ContreOrdinateur;
     void premierTire(board::Side premier) const override;
+    // A zone is played again only by paying for another attack: no free replay.
+    bool proposerRejouer(bool) const override { return false; }
 
 protected:
     board::HalfBoard disposition(board::Side side, board::Draw& draw) const override;

@@ -207,7 +207,7 @@ platform::Routine TraitementsPartagesModeAventure::compterOr(int depuis, int jus
     }
     ecrire(e, jeu::TextGold, std::to_string(jusqua));
     co_await seconds(kAvantSceneSuivante);
-    if (state<MatchConfig>().isModeAventure) chargerScene(e, sceneApres);
+    if (state<MatchConfig>().isModeAventure()) chargerScene(e, sceneApres);
 }
 
 } // namespace semailles::match

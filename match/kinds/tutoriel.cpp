@@ -27,8 +27,6 @@ void Tutoriel::commencer(GestionnairePartie& gp) const {
     auto& config = e.state<MatchConfig>();
     config.planChoisi = board::Plan::Base;
     config.modeChoisi = board::Mode::NdiriNaMo;
-    config.isSinglePlayer = true;
-    config.isTuto = true;
     for (Side side : {Side::Humain, Side::Bot})
         gp.poserCote(side, board::fixedLayout(board::Layout::Base, side));
     AffichageNombrePion(e);

@@ -45,7 +45,7 @@ void TraitementsPartages::queteGrosseCapture(int seeds, bool marquer) {
 
 platform::Routine TraitementsPartages::calculEtAffichageScore(int seeds, int combo, bool joueur2) {
     auto& e = engine();
-    if (state<MatchConfig>().isTuto) co_return;
+    if (state<MatchConfig>().isTuto()) co_return;
     auto& s = state<TraitementsState>();
     int& score = joueur2 ? s.scoreBleuPartieJoueur2 : s.scoreRougePartie;
     const std::string_view cleScore = joueur2 ? keys::scoreBleuPartieJoueur2 : keys::scoreRougePartie;

@@ -36,7 +36,7 @@ void TraitementsPartages::finDePartie(Side perdant) {
     verificationCapture(e, state<TraitementsState>().nbTour);
     const int victoiresAvant = record.victoires();
 
-    const bool local = !state<MatchConfig>().isOnline || state<OnlineState>().isRouge;
+    const bool local = !state<MatchConfig>().isOnline() || state<OnlineState>().isRouge;
     // The kind's loser test decides; the classic one names "humain" exactly when it has no playable hole.
     const bool perdu = perdant == Side::Humain;
     ecrire(jeu::TextResultat, cle((local ? perdu : state<Bot>().aijePerdu()) ? "game.youloose" : "game.youwin"));
@@ -70,24 +70,24 @@ void TraitementsPartages::majScoreJoueur2(int increment) {
     majScore(state<TraitementsState>().scoreBleuPartieJoueur2, keys::scoreBleuPartieJoueur2, increment);
 }
 
-void TraitementsPartages::gestionFinMap() {
+void TraitementsPartages::gestionFinMap(typeAttque attaque) {
     auto& e = engine();
     auto& settings = e.settings();
-    const auto& config = state<MatchConfig>();
-    const auto& map = state<MapMatch>();
+    const MatchSpec& spec = state<MatchConfig>().spec;
     progress::Record(settings).victoire();
     majScoreHumainPartie(kBonusVictoire);
     verificationHorsLigne(e);
-    if (!config.isModeMap) return;
-    if (config.actionChoisie == actionOnline::Defendre)
+    if (!spec.map()) return;
+    if (spec.action == actionOnline::Defendre)
         if (auto achievements = state<MatchHooks>().achievements) achievements->premiereDefenseZone();
     verificationCarte(e);
+    state<MapMatch>().attaqueDuScore = attaque;
     if (!settings.hasKey(keys::scoreMapZone)) {
         settings.setInt(keys::scoreMapZone, 1);
-        settings.setInt(keys::numZoneEnCours, map.numZone);
+        settings.setInt(keys::numZoneEnCours, spec.zone);
     } else if (progress::Wallet(settings).attackPoints() > 0) {
         settings.setInt(keys::scoreMapZone, settings.getInt(keys::scoreMapZone) + 1);
-        settings.setInt(keys::numZoneEnCours, map.numZone);
+        settings.setInt(keys::numZoneEnCours, spec.zone);
     }
 }
 
@@ -116,7 +116,7 @@ platform::Routine TraitementsPartages::panelRejouer() {
     ecrire(jeu::TextOuiRejouer, cle("game.yes"));
     ecrire(jeu::TextNonRejouer, cle("game.non"));
     montrer(jeu::PanelRejouer, true);
-    if (state<MatchConfig>().isOnline)
+    if (state<MatchConfig>().isOnline())
         if (auto online = state<OnlineState>().match) online->finDePartie();
 }
 

@@ -50,7 +50,7 @@ void verificationDeuxJoueurs(platform::Engine& engine) { validerSiTenue(engine, 
 void verificationEnLigne(platform::Engine& engine) {
     const auto& config = engine.state<MatchConfig>();
     validerSiTenue(engine, 2, config.planChoisi == Plan::Base, 3);
-    validerSiTenue(engine, 4, !config.isRandom, 5);
+    validerSiTenue(engine, 4, !config.isRandom(), 5);
     validerSiTenue(engine, 5, config.planChoisi == Plan::P28, 6);
     validerSiTenue(engine, 7, config.modeChoisi == Mode::NdiriNaMo, 8);
 }

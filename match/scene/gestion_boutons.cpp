@@ -14,7 +14,7 @@ namespace semailles::match {
 
 namespace {
 
-bool enLigne(const platform::Component& c) { return c.engine().state<MatchConfig>().isOnline; }
+bool enLigne(const platform::Component& c) { return c.engine().state<MatchConfig>().isOnline(); }
 
 // The networked match, when the match is online and one is wired.
 OnlineMatch* reseau(const platform::Component& c) {
@@ -57,11 +57,11 @@ void GestionBoutons::retour() {
 
 void GestionBoutons::ActiverMenuPause(platform::GameObject& panel) {
     panel.setActive(true);
-    if (!enLigne(*this)) {
-        engine().setTimeScale(0);
-        return;
-    }
-    // Online the game goes on: no restart, the exit button takes its place.
+    const MatchSpec& spec = engine().state<MatchConfig>().spec;
+    if (!spec.online()) engine().setTimeScale(0);
+    if (!spec.online() && !spec.map()) return;
+    // Online the game goes on, and a zone is played again only by paying for another attack: no restart,
+    // the exit button takes its place.
     platform::GameObject* restart = panel.findDescendant(jeu::BoutonRestart);
     platform::GameObject* exit = panel.findDescendant(jeu::BoutonExit);
     if (!restart || !exit) return;
@@ -90,7 +90,7 @@ void GestionBoutons::Yes() {
 
 // A story match is left for the story's dashboard, any other for the hub; a match starts again in its own scene.
 std::string GestionBoutons::sceneDeSortie() {
-    return engine().state<MatchConfig>().isModeAventure ? "TableauDeBordHistoire" : "Map";
+    return std::string(engine().state<MatchConfig>().spec.exitScene());
 }
 
 void GestionBoutons::RecommencerPartie() { chargerScene(engine(), engine().activeScene().name()); }

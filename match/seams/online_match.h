@@ -34,9 +34,8 @@ class OnlineMatch {
 struct OnlineState {
     std::shared_ptr<OnlineMatch> match;
     bool isRouge = true; // this device plays the red ("humain") side, the master device
-    // This device defends a zone: it joined an attack room from an alert. While it is set the match is that
-    // zone's online defence, and its win is booked as a map victory.
-    bool isCleAttaqueExiste = false;
+    // Nobody came to the room in time: the match that follows against the computer says so once.
+    bool personneVenu = false;
 };
 
 } // namespace semailles::match

@@ -48,20 +48,18 @@ void construirePanneauStat(platform::Scene& scene) {
     popUp.setActive(false);
 }
 
-void ajouterStatistiquesAuJeu(platform::Engine& engine) {
-    auto ajouter = [&engine](const std::string& nom) {
-        const platform::SceneBuilder* construire = engine.registry().find(nom);
-        if (!construire) return;
-        engine.registry().add(nom, [original = *construire](platform::Scene& scene) {
-            original(scene);
-            construirePanneauStat(scene);
-        });
-    };
-    ajouter(kSceneJeu);
+std::vector<std::string> scenesAvecStatistiques() {
+    std::vector<std::string> scenes{kSceneJeu};
     for (const Boss* boss : {&bossGeneral(), &bossGriot(), &bossMarchand(), &bossBigBoss()})
-        ajouter(std::string(boss->scene));
+        scenes.emplace_back(boss->scene);
     for (const Challenge& defi : kChallenges)
-        ajouter(defi.scene);
+        scenes.emplace_back(defi.scene);
+    return scenes;
+}
+
+void ajouterStatistiquesAuJeu(platform::Engine& engine) {
+    for (const std::string& nom : scenesAvecStatistiques())
+        engine.registry().addPart(nom, kStatisticsPanelPart, construirePanneauStat);
 }
 
 } // namespace semailles::match

@@ -82,9 +82,7 @@ void StatFinPartie::calculstat() {
     victoiresEtDefaites();
     meilleurJoueur();
 
-    const bool sansEfficacite = config.isModeAventure || config.planChoisi == Plan::Challenge2 ||
-                                config.planChoisi == Plan::Challenge3;
-    if (sansEfficacite)
+    if (!config.spec.showsEfficiency())
         write(textEfficacite, t("game.efficacite") + " : - ");
     else
         efficacite(efficaciteH(e));
@@ -100,7 +98,7 @@ void StatFinPartie::calculstat() {
                                         settings.getInt(keys::nombreDefaite));
     score(keys::scoreRougePartie, true);
 
-    if (!config.isOnline) return;
+    if (!config.isOnline()) return;
     if (state<OnlineState>().isRouge) {
         score(keys::scoreRougePartie, true);
         efficacite(efficaciteH(e));
@@ -114,15 +112,15 @@ void StatFinPartie::calculstat() {
 void StatFinPartie::niveauOrdinateur() {
     const auto& config = state<MatchConfig>();
     auto& settings = engine().settings();
-    if (config.isModeAventure) {
+    if (config.isModeAventure()) {
         write(textNiveauIa, t("game.cpulevel") + " : (" +
-                                t(config.planChoisi == Plan::General ? "game.normale" : "game.hard") + ")");
+                                t(config.spec.boss == Plan::General ? "game.normale" : "game.hard") + ")");
         return;
     }
     int niveau = settings.hasKey(keys::niveauIa) ? settings.getInt(keys::niveauIa) : 0;
-    if (config.isModeMap) niveau = state<MapMatch>().niveauDifficulte;
+    if (config.isModeMap()) niveau = config.spec.level;
     // A challenge's computer is the challenge's own, not the classic level the record follows.
-    if (const auto defi = numeroDuChallenge(config.planChoisi)) niveau = kNiveauDuChallenge[*defi - 1];
+    if (config.isModeChallenge()) niveau = kNiveauDuChallenge[challenge(config.spec.challenge).numero - 1];
     write(textNiveauIa,
           t("game.cpulevel") + " : " + std::to_string(niveau) + " (" + t(levelName(niveau)) + ")");
 }

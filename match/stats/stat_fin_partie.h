@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace semailles::platform {
 class Engine;
@@ -66,5 +67,8 @@ class StatistiquesDuMatch final : public MatchStatistics {
 void construirePanneauStat(platform::Scene& scene);
 // Adds the statistics panel to the match scenes registered so far: "Jeu" and the story bosses'.
 void ajouterStatistiquesAuJeu(platform::Engine& engine);
+inline constexpr const char* kStatisticsPanelPart = "statistics panel";
+// The scenes the statistics panel joins: the match, the bosses' and the challenges'.
+std::vector<std::string> scenesAvecStatistiques();
 
 } // namespace semailles::match

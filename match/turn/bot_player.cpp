@@ -30,10 +30,9 @@ void playIa(platform::Engine& engine) {
     settings.setInt(keys::niveauIa, ai::majNiveau(record.victoiresSiJoue(), record.defaites()));
 
     const auto& config = engine.state<MatchConfig>();
-    const auto& map = engine.state<MapMatch>();
     ai::PlayIaSetting setting;
     setting.niveauIa = settings.getInt(keys::niveauIa);
-    if (map.isMap) setting.niveauDifficulteMap = map.niveauDifficulte;
+    if (config.isModeMap()) setting.niveauDifficulteMap = config.spec.level;
     setting.plan = config.planChoisi;
     setting.mode = config.modeChoisi;
 
@@ -53,7 +52,7 @@ board::HoleCoord meilleurCoupHumain(platform::Engine& engine, int profondeur) {
     const auto& humain = engine.state<Humain>().getClone();
     const auto& bot = engine.state<Bot>().getClone();
     // Against the General the stores decide, and his own search knows it.
-    if (config.isModeAventure && config.planChoisi == board::Plan::General)
+    if (config.isModeAventure() && config.planChoisi == board::Plan::General)
         return ai::meilleurCoupHumainGoIaDuGeneral(humain, bot, config.modeChoisi, profondeur).hole();
     int nbIterationBug = 0;
     return ai::meilleurCoupHumainGo(humain, bot, config.modeChoisi, nbIterationBug, profondeur).hole();

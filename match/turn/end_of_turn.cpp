@@ -55,7 +55,7 @@ void TraitementsPartages::jemeCouche(Side side) {
         if (!annonce.empty()) AffichageQuiDoitJouer(aJouer == Side::Humain ? 0 : 1, kAnnonceDuTour, std::move(annonce));
     }
     monterJauge(side);
-    if (!config.isTuto) {
+    if (!config.isTuto()) {
         registry(e, side).activerColliders();
         state<TraitementsState>().typeEnCours = std::string(board::sideName(side));
     }
@@ -79,7 +79,7 @@ void TraitementsPartages::afficherBoutonUndo(Side side) {
 
 void TraitementsPartages::monterJauge(Side side) {
     const auto& config = state<MatchConfig>();
-    if (!regles().aidesDuJoueur() || config.isTuto || side != Side::Humain) return;
+    if (!regles().aidesDuJoueur() || config.isTuto() || side != Side::Humain) return;
     if (state<Humain>().getClone().total() <= state<Bot>().getClone().total()) return;
     auto& settings = engine().settings();
     // Kept in hundredths and at most full, so that five rises make exactly a full gauge.

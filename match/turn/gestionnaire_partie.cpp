@@ -2,7 +2,6 @@
 #include "match/turn/gestionnaire_partie.h"
 
 #include "board/layouts.h"
-#include "match/config/attaque_reseau.h"
 #include "match/rewards/efficiency_record.h"
 #include "match/turn/engine_draw.h"
 #include "match/config/map_match.h"
@@ -119,12 +118,13 @@ void GestionnairePartie::start() {
     ecrire(e, jeu::TextOuiRejouer, texts.get("game.yes"));
     ecrire(e, jeu::TextNonRejouer, texts.get("game.non"));
 
-    appliquerAttaqueEnReseau(e);
-
     auto& partie = state<PartieState>();
     state<Bot>().textScoreFixeS = texte(e, jeu::TextScoreFixe);
     partie.partieTerminee = false;
-    ecrire(e, jeu::TextIa, getNomCpu());
+    // The name is drawn for every match, so that the draws that follow are the same; online, the opponent's
+    // own name comes with its card.
+    const std::string nomCpu = getNomCpu();
+    ecrire(e, jeu::TextIa, state<MatchConfig>().isOnline() ? std::string() : nomCpu);
 
     traitements_.regles().commencer(*this);
 }
@@ -143,7 +143,7 @@ void GestionnairePartie::poserCote(Side side, const board::HalfBoard& layout) {
 
 void GestionnairePartie::attendreAdversaire() {
     auto& e = engine();
-    const bool carte = state<MatchConfig>().isModeMap;
+    const bool carte = state<MatchConfig>().isModeMap();
     ecrire(e, jeu::TextRechercheJoueur, state<MatchTexts>().get(carte ? "game.textRechercheJoueurOnlineMap"
                                                                    : "game.textRechercheJoueurOnline"));
     montrer(e, jeu::TextCompteARebours, carte);
@@ -152,33 +152,33 @@ void GestionnairePartie::attendreAdversaire() {
     state<Bot>().desactiverTrous();
     montrer(e, jeu::PlateauVide, true);
     // Nobody comes in two minutes: the player plays the computer instead (the count shows on the map only).
-    startRoutine(compteARebours());
+    chercheAdversaire_ = true;
+    recherche_ = startRoutine(compteARebours());
 }
 
 platform::Routine GestionnairePartie::compteARebours() {
     auto& e = engine();
-    for (int n = 120; n >= 1; --n) {
+    for (int n = kAttenteAdversaire; n >= 1; --n) {
         ecrire(e, jeu::TextCompteARebours, std::to_string(n));
         co_await platform::realSeconds(1);
     }
-    platform::GameObject* panel = objet(e, jeu::PanelRechercheJoueur);
-    if (!panel || !panel->activeSelf()) co_return;
+    chercheAdversaire_ = false;
+    // A zone's match stays the zone's, at its difficulty; any other becomes a classic one, so that its result
+    // is never booked on a zone. The next match says why the computer plays.
     auto& config = state<MatchConfig>();
-    // A zone's match stays the zone's, at its difficulty; a classic one stays classic, so that its result
-    // is never booked on a zone.
-    config.isOnline = false;
-    config.isSinglePlayer = true;
+    config.spec = config.spec.withComputer();
     auto& online = state<OnlineState>();
+    online.personneVenu = true;
     if (online.match) online.match->quitterSalle();
-    online.isCleAttaqueExiste = false;
     chargerScene(e, kSceneJeu);
 }
 
-void GestionnairePartie::cacherRechercheQuandComplet() {
+void GestionnairePartie::finDeLaRecherche() {
     auto online = state<OnlineState>().match;
-    if (!online || online->nombreDeJoueurs() < 2) return;
-    if (auto* panel = objet(engine(), jeu::PanelRechercheJoueur); panel && panel->activeSelf())
-        panel->setActive(false);
+    if (!chercheAdversaire_ || !online || online->nombreDeJoueurs() < 2) return;
+    chercheAdversaire_ = false;
+    stopRoutine(recherche_);
+    montrer(engine(), jeu::PanelRechercheJoueur, false);
 }
 
 void GestionnairePartie::quiCommence(const SurCetAppareil& regles) {
@@ -191,15 +191,19 @@ void GestionnairePartie::quiCommence(const SurCetAppareil& regles) {
         if (auto* bouton = objet(e, jeu::BoutonBonus))
             bouton->getComponent<platform::Button>()->interactable =
                 premier == Side::Humain && bouton->getComponent<platform::Image>()->fillAmount >= 1;
-    traitements_.AffichageQuiDoitJouer(r, kAnnonceDebut, regles.annonceDebut(premier));
+    std::string annonce = regles.annonceDebut(premier);
+    // The match that replaces an empty room says why the computer plays.
+    if (auto& online = state<OnlineState>(); online.personneVenu) {
+        online.personneVenu = false;
+        annonce = state<MatchTexts>().get("game.online.personnevenu") + "\n" + annonce;
+    }
+    traitements_.AffichageQuiDoitJouer(r, kAnnonceDebut, annonce);
 }
 
 platform::Micros GestionnairePartie::updateDue() const {
-    return state<MatchConfig>().isOnline ? engine().realNow() : platform::kNever;
+    return chercheAdversaire_ ? engine().realNow() : platform::kNever;
 }
 
-void GestionnairePartie::update() {
-    if (state<MatchConfig>().isOnline) cacherRechercheQuandComplet();
-}
+void GestionnairePartie::update() { finDeLaRecherche(); }
 
 } // namespace semailles::match

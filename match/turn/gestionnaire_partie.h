@@ -37,11 +37,19 @@ public:
     void habillerPlateau();
     void poserCote(board::Side side, const board::HalfBoard& layout);
     void quiCommence(const SurCetAppareil& regles);
+    // Online, alone in the room: the search for an opponent and its 120 s count, which the opponent's
+    // arrival ends; at its end nobody came, and the computer takes the seat.
     void attendreAdversaire();
+    static constexpr int kAttenteAdversaire = 120;
 
 private:
-    void cacherRechercheQuandComplet();
+    void finDeLaRecherche();
     platform::Routine compteARebours();
+
+    // The count belongs to the search: it stops the moment the search ends, whatever shows on the screen
+    // afterwards (the opponent's drop and the reconnection reuse the search's panel).
+    platform::RoutineId recherche_{};
+    bool chercheAdversaire_ = false;
 
     TraitementsPartages& traitements_;
 };

@@ -88,15 +88,25 @@ void TraitementsPartages::montrer(std::string_view nom, bool visible) const { ma
 std::string TraitementsPartages::cle(std::string_view key) const { return engine().state<MatchTexts>().get(key); }
 
 const MatchRules& TraitementsPartages::regles() const {
-    const auto& config = engine().state<MatchConfig>();
-    if (sceneTutoriel) return tutoriel_;
-    if (config.isOnline) return enLigne_;
-    if (config.isModeChallenge) return challenge_;
-    if (!config.isSinglePlayer) return deuxJoueurs_;
-    if (config.isModeAventure)
+    const MatchSpec& spec = engine().state<MatchConfig>().spec;
+    using Kind = MatchSpec::Kind;
+    switch (spec.kind) {
+    case Kind::Classic: return contreOrdinateur_;
+    case Kind::TwoPlayers: return deuxJoueurs_;
+    case Kind::Tutorial: return tutoriel_;
+    case Kind::Challenge: return challenge_;
+    case Kind::MapComputer: return carte_;
+    case Kind::OnlineRandom:
+    case Kind::OnlineFriend:
+    case Kind::MapAttack:
+    case Kind::MapDefence: return enLigne_;
+    case Kind::Boss:
         for (const PartieBoss* boss : {&general_, &griot_, &marchand_, &bigBoss_})
-            if (boss->boss().plan == config.planChoisi) return *boss;
-    if (config.isModeMap) return carte_;
+            if (boss->boss().plan == spec.boss) return *boss;
+        break;
+    }
+    // A boss with no rules of its own was never put in the story's table.
+    engine().log().error("no rules for the boss of layout " + std::to_string(static_cast<int>(spec.boss)));
     return contreOrdinateur_;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/side.h"
+#include "match/config/match_spec.h"
 #include "match/kinds/en_ligne.h"
 #include "match/kinds/mode_challenge.h"
 #include "match/kinds/tutoriel.h"
@@ -67,10 +68,8 @@ public:
     void affichageInfoPopUpPlantage(std::string texte, std::string_view side);
     void retirerOr(int montant);
 
-    // The rules of the kind of match being played: the one place the match's flags are read.
+    // The rules of the kind of match being played, made from its MatchSpec.
     const MatchRules& regles() const;
-    // Set by the tutorial's scene: its guided match, whatever the configuration says.
-    bool sceneTutoriel = false;
 
     // Capture effects, when a capture of c seeds of the opponent's column starts: the kind's own.
     void effetsCapture(board::Side side, int c, int colonneAdverse);
@@ -87,7 +86,8 @@ public:
     std::string cle(std::string_view key) const;
     void majScoreHumainPartie(int increment);
     void majScoreJoueur2(int increment);
-    void gestionFinMap();
+    // A win on this device, booked on the match's zone (with the attack it counts as) for a map match.
+    void gestionFinMap(typeAttque attaque);
     void gestionFinPartie();
 
 private:

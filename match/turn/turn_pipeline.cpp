@@ -1,6 +1,5 @@
 // The animated move: the live rules step by step, each step shown with its seed flights and waits.
 #include "board/live_move.h"
-#include "match/config/attaque_reseau.h"
 #include "match/config/match_config.h"
 #include "match/scene/jeu_names.h"
 #include "match/seams/match_hooks.h"
@@ -88,7 +87,6 @@ bool TraitementsPartages::handleRequest(const MoveRequest& request) {
 
 void TraitementsPartages::JouerUnTour(UnTrou& hole, Side side) {
     auto& traitements = state<TraitementsState>();
-    appliquerAttaqueEnReseau(engine());
     ++traitements.nbTour;
     if (!board::isPlayable(state<MatchBoard>().half(side), hole.coord())) {
         // The notice shows on the device whose player chose the hole.

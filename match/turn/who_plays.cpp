@@ -12,7 +12,7 @@ namespace semailles::match {
 using platform::seconds;
 
 void TraitementsPartages::AffichageQuiDoitJouer(int quiJoue, double secondes, std::string texte) {
-    if (state<MatchConfig>().isTuto) return;
+    if (state<MatchConfig>().isTuto()) return;
     // One message at a time: a newer one replaces the one still showing.
     engine().routines().stop(quiJoueRoutine_);
     quiJoueRoutine_ = startRoutine(quiDoitJouer(quiJoue, secondes, std::move(texte)));

@@ -52,6 +52,7 @@ public:
     template <class T> T& state() { return state_.get<T>(); }
 
     SceneRegistry& registry() { return registry_; }
+    const SceneRegistry& registry() const { return registry_; }
     // Starts building a scene in the background. An unknown name logs an error and never loads.
     std::shared_ptr<SceneLoad> loadSceneAsync(const std::string& name);
     Scene& activeScene() { return *active_; }

@@ -2,10 +2,13 @@
 
 #include "platform/engine/game_object.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace semailles::platform {
@@ -42,10 +45,45 @@ private:
 using SceneBuilder = std::function<void(Scene&)>;
 using TemplateBuilder = std::function<void(GameObject&)>;
 
-// Scenes and object templates, registered by name.
+// A part added to a scene whose builder is not registered, or a scene that lacks a part it must host: a
+// wiring fault, named at start rather than left as a quiet absence.
+class MissingScenePart : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+// Scenes and object templates, registered by name. A scene's builder may have parts added by other layers
+// (the match's music, the networked match, the hub's attack points...); each part is named, so that the
+// wiring can say which part is missing where.
 class SceneRegistry {
 public:
-    void add(std::string name, SceneBuilder build) { scenes_[std::move(name)] = std::move(build); }
+    // A new builder for the scene: it hosts none of the parts added to the one it replaces.
+    void add(std::string name, SceneBuilder build) {
+        parts_.erase(name);
+        scenes_[std::move(name)] = std::move(build);
+    }
+    // The registered scene `name` builds `part` after its own objects. Throws MissingScenePart, naming both,
+    // when the scene is not registered yet.
+    void addPart(const std::string& name, const std::string& part, std::function<void(Scene&)> build) {
+        auto it = scenes_.find(name);
+        if (it == scenes_.end())
+            throw MissingScenePart("cannot add the " + part + " to the scene \"" + name +
+                                   "\": it is not registered yet");
+        it->second = [base = std::move(it->second), build = std::move(build)](Scene& scene) {
+            base(scene);
+            build(scene);
+        };
+        parts_[name].push_back(part);
+    }
+    bool hasPart(const std::string& name, std::string_view part) const {
+        auto it = parts_.find(name);
+        return it != parts_.end() && std::find(it->second.begin(), it->second.end(), part) != it->second.end();
+    }
+    // Throws MissingScenePart, naming both, unless the scene is registered with that part.
+    void requirePart(const std::string& name, const std::string& part) const {
+        if (!find(name)) throw MissingScenePart("the scene \"" + name + "\" is not registered (it hosts the " + part + ")");
+        if (!hasPart(name, part)) throw MissingScenePart("the scene \"" + name + "\" lacks the " + part);
+    }
     const SceneBuilder* find(const std::string& name) const {
         auto it = scenes_.find(name);
         return it == scenes_.end() ? nullptr : &it->second;
@@ -58,6 +96,7 @@ public:
 
 private:
     std::map<std::string, SceneBuilder> scenes_;
+    std::map<std::string, std::vector<std::string>, std::less<>> parts_;
     std::map<std::string, TemplateBuilder> templates_;
 };
 

@@ -247,15 +247,13 @@ TEST_F(Challenges, TheReplayPlaysTheSameChallengeWithoutThePurchaseCheck) {
 
 TEST_F(Challenges, TheLauncherSetsTheConfigurationWhateverCameBefore) {
     registerChallengeScenes(engine());
-    config().isTuto = true;
-    config().isModeAventure = true;
-    config().isSinglePlayer = false;
+    config().spec = match::MatchSpec::tutorial();
     lancerChallenge(engine(), 4);
     ASSERT_TRUE(driver.advanceUntil([&] { return engine().activeScene().name() == "Challenge4"; }, 10));
-    EXPECT_TRUE(config().isModeChallenge);
-    EXPECT_FALSE(config().isModeAventure);
-    EXPECT_FALSE(config().isTuto);
-    EXPECT_TRUE(config().isSinglePlayer);
+    EXPECT_TRUE(config().isModeChallenge());
+    EXPECT_FALSE(config().isModeAventure());
+    EXPECT_FALSE(config().isTuto());
+    EXPECT_TRUE(config().isSinglePlayer());
     EXPECT_EQ(config().planChoisi, board::Plan::Challenge4);
     EXPECT_EQ(config().modeChoisi, board::Mode::Avion);
 }

@@ -3,7 +3,8 @@
 #include "recording_hooks.h"
 
 #include "board/layouts.h"
-#include "match/config/map_match.h"
+#include "match/config/match_config.h"
+#include "match/scene/jeu_names.h"
 #include "progress/settings_keys.h"
 
 #include <memory>
@@ -22,11 +23,7 @@ protected:
     // A zone match: the computer's name, a random layout for each side, then who starts (and the variant).
     void demarrerCarte(int layoutHumain, int layoutBot, Premier premier) {
         engine().state<MatchHooks>().achievements = achievements;
-        config().isModeMap = true;
-        auto& map = engine().state<MapMatch>();
-        map.isMap = true;
-        map.niveauDifficulte = 1;
-        map.numZone = 7;
+        config().spec = MatchSpec::mapAttack(7, actionOnline::Defendre, typeAttque::Fleche, 1).withComputer();
         registerJeuScene(engine());
         for (int draw : {0, layoutHumain, layoutBot, static_cast<int>(premier)}) driver.random().queueInt(draw);
         ASSERT_TRUE(driver.loadScene(kSceneJeu));
@@ -49,6 +46,22 @@ TEST_F(MapMatchAgainstTheComputer, EachSideGetsItsOwnRandomLayoutAndTheFirstDraw
     settings().setInt(keys::nombreVictoire, 40);
     ASSERT_TRUE(driver.advanceUntil([&] { return !engine().state<TraitementsState>().coupsDeLaPartie.empty(); }, 10));
     EXPECT_EQ(driver.text("TextScoreFixe"), "game.cpulevel: 1");
+}
+
+// A zone is played again only by paying for another attack: neither the end of the match nor the pause menu
+// offers it again, so one attack gives at most one zone win.
+TEST_F(MapMatchAgainstTheComputer, AZoneMatchIsNotOfferedAgainForFree) {
+    settings().setInt(keys::kpa, 3);
+    demarrerCarte(3, 3, Premier::Humain);
+    ASSERT_EQ(driver.press(jeu::BoutonPause), platform::PressResult::Pressed);
+    EXPECT_FALSE(driver.visible(jeu::BoutonRestart));
+    EXPECT_TRUE(driver.visible(jeu::BoutonExit));
+    ASSERT_EQ(driver.press(jeu::BoutonResume), platform::PressResult::Pressed);
+    gagner();
+    driver.advance(10);
+    EXPECT_FALSE(driver.visible(jeu::PanelRejouer));
+    EXPECT_EQ(settings().getInt(keys::scoreMapZone), 1);
+    EXPECT_EQ(settings().getInt(keys::numZoneEnCours), 7);
 }
 
 struct ZoneCase {

@@ -1,5 +1,6 @@
 // Two devices playing one online match through the room service's own logic, each on its virtual time.
 #include "board/hole_names.h"
+#include "board/room_protocol.h"
 #include "board/layouts.h"
 #include "match/config/match_config.h"
 #include "match/kinds/en_ligne_salle.h"
@@ -14,6 +15,7 @@
 #include "match/turn/traitements_partages.h"
 #include "match/turn/traitements_state.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/ui/text.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/image.h"
@@ -63,8 +65,7 @@ struct Phone {
         registerJeuScene(e);
         ajouterMatchEnLigne(e);
         auto& config = e.state<MatchConfig>();
-        config.isOnline = true;
-        config.isSinglePlayer = false;
+        config.spec = match::MatchSpec::onlineRandom();
         config.planChoisi = board::Plan::Base;
         config.modeChoisi = board::Mode::Avion;
         e.state<MatchHooks>().scenes = scenes;
@@ -194,11 +195,9 @@ TEST_F(NetworkedMatch, ABluePhoneArrivingAMinuteLaterStillGetsTheRedPhonesBoardA
     EXPECT_FALSE(bleu.engine().state<OnlineState>().isRouge);
     EXPECT_TRUE(rouge.engine().state<OnlineState>().isRouge);
     // The blue phone's "afficherPseudoSurLabel" is never answered with another.
-    EXPECT_EQ(recus(rouge.engine(), "afficherPseudoSurLabel"), 1);
-    EXPECT_EQ(recus(bleu.engine(), "afficherPseudoSurLabel"), 0);
-    // A classic match is no zone defence on either phone: the blue phone is offered the rematch too.
-    EXPECT_FALSE(rouge.engine().state<OnlineState>().isCleAttaqueExiste);
-    EXPECT_FALSE(bleu.engine().state<OnlineState>().isCleAttaqueExiste);
+    EXPECT_EQ(recus(rouge.engine(), board::room::kShowNames), 1);
+    EXPECT_EQ(recus(bleu.engine(), board::room::kShowNames), 0);
+    // A classic match is no zone's: the blue phone is offered the rematch too.
     bleu.reseau().finDePartie();
     EXPECT_FALSE(bleu.scenes->a("Map"));
 }
@@ -207,7 +206,8 @@ TEST_F(NetworkedMatch, ABluePhoneArrivingAMinuteLaterStillGetsTheRedPhonesBoardA
 // online.
 TEST_F(NetworkedMatch, AnAttackerAloneFor120SecondsPlaysTheComputerAndOneJoinedAt119KeepsTheMatch) {
     for (Phone* p : {&rouge, &bleu}) {
-        p->engine().state<MatchConfig>().isModeMap = true;
+        p->engine().state<MatchConfig>().spec =
+            p == &rouge ? MatchSpec::mapAttack(7, actionOnline::Attaquer, typeAttque::Fleche, 2) : MatchSpec::mapDefence(7);
         p->engine().settings().setInt(keys::planHumainMap, 2);
         p->engine().settings().setInt(keys::planBotMap, 4);
     }
@@ -217,23 +217,27 @@ TEST_F(NetworkedMatch, AnAttackerAloneFor120SecondsPlaysTheComputerAndOneJoinedA
     ASSERT_NO_FATAL_FAILURE(entrer(bleu));
     ensemblePendant(3);
     EXPECT_FALSE(rouge.scenes->a(kSceneJeu));
-    EXPECT_TRUE(rouge.engine().state<MatchConfig>().isOnline);
+    EXPECT_TRUE(rouge.engine().state<MatchConfig>().isOnline());
     ASSERT_TRUE(ensemble([&] { return auTrait(Side::Humain) || auTrait(Side::Bot); }, 20));
     EXPECT_EQ(bleu.board().half(Side::Bot), board::initPlateauAleaOnlineMap(4));
     EXPECT_TRUE(memesPlateaux());
-    // The blue phone defends the zone: at the end it goes back to the map at once, with no replay.
-    EXPECT_TRUE(bleu.engine().state<OnlineState>().isCleAttaqueExiste);
-    EXPECT_FALSE(rouge.engine().state<OnlineState>().isCleAttaqueExiste);
-    bleu.reseau().finDePartie();
-    EXPECT_TRUE(bleu.scenes->a("Map"));
+    // A zone is played again only by paying for another attack: at the end both phones go back to the map at
+    // once, with no replay.
+    for (Phone* p : {&rouge, &bleu}) {
+        p->reseau().finDePartie();
+        EXPECT_TRUE(p->scenes->a("Map"));
+    }
 
     Phone seul{service, "Seul"};
-    seul.engine().state<MatchConfig>().isModeMap = true;
+    seul.engine().state<MatchConfig>().spec = MatchSpec::mapAttack(9, actionOnline::Reprendre, typeAttque::Meteorite, 3);
     entrer(seul, "Seul");
     attendreLOrdinateur(seul);
     const auto& config = seul.engine().state<MatchConfig>();
-    EXPECT_FALSE(config.isOnline);
-    EXPECT_TRUE(config.isSinglePlayer && config.isModeMap);
+    EXPECT_FALSE(config.isOnline());
+    EXPECT_TRUE(config.isSinglePlayer() && config.isModeMap());
+    EXPECT_EQ(config.spec.kind, MatchSpec::Kind::MapComputer);
+    EXPECT_EQ(config.spec.zone, 9);
+    EXPECT_EQ(config.spec.level, 3);
 }
 
 // A classic online match falls back to the computer too, as a classic match.
@@ -243,9 +247,9 @@ TEST_F(NetworkedMatch, AClassicPlayerAloneFor120SecondsPlaysTheComputerOffTheMap
     EXPECT_FALSE(seul.driver->visible(jeu::TextCompteARebours));
     attendreLOrdinateur(seul);
     const auto& config = seul.engine().state<MatchConfig>();
-    EXPECT_FALSE(config.isOnline);
-    EXPECT_TRUE(config.isSinglePlayer);
-    EXPECT_FALSE(config.isModeMap);
+    EXPECT_FALSE(config.isOnline());
+    EXPECT_TRUE(config.isSinglePlayer());
+    EXPECT_FALSE(config.isModeMap());
 }
 
 // Both profile cards show once the opponent is there; five seconds on, the blue phone hides them on both
@@ -275,8 +279,8 @@ TEST_F(NetworkedMatch, TheCardsShowWhenTheOpponentArrivesUntilTheBluePhoneTurnsT
     ensemblePendant(5);
     EXPECT_FALSE(rouge.driver->visible(jeu::PanelAttentePartieRejointe));
     EXPECT_FALSE(bleu.driver->visible(jeu::PanelAttentePartieRejointe));
-    EXPECT_EQ(recus(rouge.engine(), "cacherPanelAttenteMatching"), 1);
-    EXPECT_EQ(recus(bleu.engine(), "cacherPanelAttenteMatching"), 1);
+    EXPECT_EQ(recus(rouge.engine(), board::room::kHideCards), 1);
+    EXPECT_EQ(recus(bleu.engine(), board::room::kHideCards), 1);
     EXPECT_EQ(bleu.screen->paysageDroite_, 1);
     EXPECT_EQ(rouge.screen->paysageDroite_, 0);
 }
@@ -376,7 +380,7 @@ TEST_F(NetworkedMatch, EachTouchIsPlayedOnBothPhonesAndOnlyTheMoversPhoneMayTouc
     ensemblePendant(1);
     EXPECT_EQ(rouge.reseau().coupsJoues(), 0);
     EXPECT_EQ(bleu.reseau().coupsJoues(), 0);
-    EXPECT_EQ(recus(rouge.engine(), "majNomTrouTouche"), 0);
+    EXPECT_EQ(recus(rouge.engine(), board::room::kTouchHole), 0);
     ASSERT_NO_FATAL_FAILURE(toucher(rouge, Side::Humain, {0, 0}));
     ASSERT_TRUE(ensemble([&] { return auTrait(Side::Bot); }, 60));
     EXPECT_TRUE(memesPlateaux());
@@ -472,6 +476,70 @@ TEST_F(NetworkedMatch, AnOpponentAwayPastTheGracePeriodHasLeft) {
     EXPECT_TRUE(rouge.engine().state<TraitementsState>().isPartieArreterDeForce);
     EXPECT_EQ(rouge.driver->text(jeu::TextPopUpInfo), "<b>game.opponentleft</b>");
 }
+
+// The blue phone's connection drops `a` seconds after the red phone's match screen opened, and comes back
+// `absence` seconds later. Within the 60 s grace the match goes on on both phones; past it both are told
+// the match is over. Never does the red phone's search for an opponent (its 120 s) come back to take the
+// seat for the computer.
+struct Coupure {
+    const char* what;
+    double a, absence;
+    bool revient;
+    friend void PrintTo(const Coupure& c, std::ostream* os) { *os << c.what; }
+};
+
+class Coupures : public NetworkedMatch, public ::testing::WithParamInterface<Coupure> {};
+
+TEST_P(Coupures, TheMatchGoesOnWithinTheGraceAndEndsForBothPastIt) {
+    const Coupure& c = GetParam();
+    const double ouvert = rouge.driver->now();
+    ASSERT_NO_FATAL_FAILURE(commencer(0));
+    ASSERT_LT(rouge.driver->now() - ouvert, c.a);
+    ensemblePendant(c.a - (rouge.driver->now() - ouvert));
+    EXPECT_EQ(rouge.reseau().phase(), PunBantolu::Phase::Playing);
+    service.drop(*bleu.rooms, true);
+    // Only the red phone's time runs while the blue one is away; the room's clock is the red phone's.
+    rouge.driver->advance(1);
+    EXPECT_EQ(rouge.reseau().phase(), PunBantolu::Phase::OpponentDropped);
+    rouge.driver->advance(c.absence - 1);
+    ensemblePendant(3);
+    EXPECT_FALSE(rouge.scenes->a(kSceneJeu)) << "the computer never takes the seat of a player who came";
+    EXPECT_FALSE(bleu.scenes->a(kSceneJeu));
+    if (!c.revient) {
+        EXPECT_EQ(rouge.reseau().phase(), PunBantolu::Phase::Ended);
+        // The notices may have gone by now: what they said stays in their label.
+        auto notice = [](Phone& p) {
+            return p.engine().findIncludingInactive(jeu::TextPopUpInfo)->getComponent<platform::Text>()->text;
+        };
+        EXPECT_EQ(notice(rouge), "<b>game.opponentleft</b>");
+        EXPECT_EQ(notice(bleu), "<b>game.networkloss</b>");
+        return;
+    }
+    for (Phone* p : {&rouge, &bleu}) {
+        EXPECT_EQ(p->reseau().phase(), PunBantolu::Phase::Playing) << (p == &rouge ? "red" : "blue");
+        EXPECT_FALSE(p->driver->visible(jeu::PanelRechercheJoueur)) << (p == &rouge ? "red" : "blue");
+    }
+    // The match goes on: the side to move plays, and both boards follow.
+    const Side aJouer = rouge.board().isToMove(Side::Humain) ? Side::Humain : Side::Bot;
+    Phone& joueur = aJouer == Side::Humain ? rouge : bleu;
+    HoleCoord coup{};
+    for (int s = 0; s < board::kHoles; ++s)
+        if (board::isPlayable(joueur.board().half(aJouer), board::holeAtScan(s))) {
+            coup = board::holeAtScan(s);
+            break;
+        }
+    const int avant = rouge.reseau().coupsJoues();
+    ASSERT_NO_FATAL_FAILURE(toucher(joueur, aJouer, coup));
+    ASSERT_TRUE(ensemble([&] { return auTrait(board::other(aJouer)); }, 60));
+    EXPECT_TRUE(memesPlateaux());
+    EXPECT_EQ(rouge.reseau().coupsJoues(), avant + 1);
+    EXPECT_EQ(bleu.reseau().coupsJoues(), avant + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Coupures,
+                         ::testing::Values(Coupure{"at 60 s for 55 s", 60, 55, true},
+                                           Coupure{"at 100 s for 30 s, across the search's 120 s", 100, 30, true},
+                                           Coupure{"at 130 s for 70 s, past the grace", 130, 70, false}));
 
 } // namespace
 } // namespace semailles::match::testing

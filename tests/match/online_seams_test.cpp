@@ -22,9 +22,8 @@ class Online : public MatchFixture {
 protected:
     std::shared_ptr<RecordingOnline> reseau = std::make_shared<RecordingOnline>();
 
-    void demarrerEnLigne(bool rouge) {
-        config().isOnline = true;
-        config().isSinglePlayer = false;
+    void demarrerEnLigne(bool rouge, const MatchSpec& spec = MatchSpec::onlineRandom()) {
+        config().spec = spec;
         auto& online = engine().state<OnlineState>();
         online.match = reseau;
         online.isRouge = rouge;
@@ -186,12 +185,8 @@ class ZoneAttack : public Online, public ::testing::WithParamInterface<Attente> 
 TEST_P(ZoneAttack, WithoutADefenderWithinTwoMinutesTheAttackIsPlayedAgainstTheComputer) {
     auto device = std::make_shared<RecordingDevice>();
     engine().state<MatchHooks>().scenes = device;
-    config().isModeMap = true;
-    engine().state<OnlineState>().isCleAttaqueExiste = true;
-    settings().setString(keys::modeNotification, "Avion");
-    demarrerEnLigne(true);
-    EXPECT_EQ(config().modeChoisi, board::Mode::Avion);
-    EXPECT_TRUE(config().isRandom);
+    demarrerEnLigne(true, MatchSpec::mapAttack(7, actionOnline::Attaquer, typeAttque::Eclair, 3));
+    EXPECT_TRUE(config().isRandom());
     EXPECT_EQ(driver.text("TextRechercheJoueur"), "game.textRechercheJoueurOnlineMap");
     EXPECT_EQ(driver.text("TextCompteARebours"), "120");
     driver.advance(60);
@@ -200,14 +195,14 @@ TEST_P(ZoneAttack, WithoutADefenderWithinTwoMinutesTheAttackIsPlayedAgainstTheCo
     driver.advance(60);
     if (GetParam().adversaireArrive) {
         EXPECT_TRUE(device->scenes.empty());
-        EXPECT_TRUE(config().isOnline);
+        EXPECT_TRUE(config().isOnline());
         return;
     }
     EXPECT_EQ(device->scenes, std::vector<std::string>{"Jeu"});
-    EXPECT_FALSE(config().isOnline);
-    EXPECT_TRUE(config().isSinglePlayer);
-    EXPECT_TRUE(config().isModeMap);
-    EXPECT_FALSE(engine().state<OnlineState>().isCleAttaqueExiste);
+    EXPECT_FALSE(config().isOnline());
+    EXPECT_TRUE(config().isSinglePlayer());
+    EXPECT_TRUE(config().isModeMap());
+    EXPECT_EQ(config().spec, MatchSpec::mapAttack(7, actionOnline::Attaquer, typeAttque::Eclair, 3).withComputer());
     EXPECT_TRUE(contient("quitterSalle"));
 }
 

@@ -200,10 +200,11 @@ TEST_F(Tutorial, ItEndsOnTheStoryAndEveryRunReportsTheAchievement) {
     EXPECT_EQ(achievements->calls, (std::vector<std::string>{"deblocageTutoriel", "deblocageTutoriel"}));
 }
 
-// Left half way, for the map and then a match launched without a word about the tutorial.
+// Left half way, for the map and then a classic match: nothing of the guided match is left in it.
 TEST_F(Tutorial, AMatchAfterItIsNoTutorial) {
     demarrerTutoriel();
     suivant();
+    config().spec = MatchSpec::classic();
     demarrer(Premier::Humain);
     EXPECT_TRUE(engine().findComponents<GestionnaireTutoriel>(true).empty());
     ASSERT_TRUE(attendreTour(Side::Humain));

@@ -36,9 +36,9 @@ const char* whyNotPlayable(platform::Engine& engine, const std::string& hole) {
     if (!named || !match::estSceneDeMatch(engine.activeScene().name())) return nullptr;
     const auto& config = engine.state<match::MatchConfig>();
     const bool opponent =
-        config.isOnline ? named->side != (engine.state<match::OnlineState>().isRouge ? board::Side::Humain
+        config.isOnline() ? named->side != (engine.state<match::OnlineState>().isRouge ? board::Side::Humain
                                                                                       : board::Side::Bot)
-                        : config.isSinglePlayer && named->side == board::Side::Bot;
+                        : config.isSinglePlayer() && named->side == board::Side::Bot;
     if (opponent) return playerSide(engine) == board::Side::Bot ? "game.terminal.trouadverse.ia" : "game.terminal.trouadverse";
     if (!engine.state<match::MatchBoard>().isToMove(named->side)) return "game.terminal.pastontour";
     return nullptr;

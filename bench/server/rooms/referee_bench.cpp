@@ -1,5 +1,6 @@
 // What the room service spends on one call: a plain relay, and a move it referees by the rules.
 #include "board/end_of_game.h"
+#include "board/room_protocol.h"
 #include "board/hole_names.h"
 #include "board/layouts.h"
 #include "board/rules.h"
@@ -41,26 +42,26 @@ struct Table {
         for (int side = 0; side < 2; ++side)
             for (int s = 0; s < board::kHoles; ++s) {
                 const SessionId id = side + 1;
-                service.handle(id, msg({{"op", "instantiate"}, {"prefab", "Trou"}}));
+                service.handle(id, msg({{"op", "instantiate"}, {"prefab", board::room::kHole}}));
                 const auto h = board::holeAtScan(s);
                 const auto sd = side == 0 ? board::Side::Humain : board::Side::Bot;
                 holes[side][s] = view;
                 service.handle(
                     id, msg({{"op", "rpc"},
                              {"viewId", view++},
-                             {"method", "MajPositionTrou"},
+                             {"method", board::room::kPlaceHole},
                              {"args",
                               {side == 0 ? "TrouH" : "TrouIa", board::holeName(sd, h), h.row, h.column}}}));
             }
         service.handle(
-            2, msg({{"op", "rpc"}, {"viewId", holes[1][0]}, {"method", "quiCommenceAjouer"}, {"args", {0}}}));
+            2, msg({{"op", "rpc"}, {"viewId", holes[1][0]}, {"method", board::room::kWhoStarts}, {"args", {0}}}));
     }
 };
 
 void BM_RelayedCall(benchmark::State& state) {
     Table table(false);
     const json call =
-        msg({{"op", "rpc"}, {"viewId", 1}, {"method", "majNomTrouTouche"}, {"buffered", false}});
+        msg({{"op", "rpc"}, {"viewId", 1}, {"method", board::room::kTouchHole}, {"buffered", false}});
     for (auto _ : state)
         benchmark::DoNotOptimize(table.service.handle(1, call));
 }
@@ -92,7 +93,7 @@ void BM_RefereedMove(benchmark::State& state) {
     std::vector<json> messages;
     for (const auto& [sender, view] : moves)
         messages.push_back(
-            msg({{"op", "rpc"}, {"viewId", view}, {"method", "majNomTrouTouche"}, {"buffered", true}}));
+            msg({{"op", "rpc"}, {"viewId", view}, {"method", board::room::kTouchHole}, {"buffered", true}}));
     std::size_t next = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(table->service.handle(moves[next].first, messages[next]));

@@ -8,6 +8,9 @@
 // With --redis the server runs as a node of that Redis directory. With --freeze-redis-pid the Redis
 // process is stopped (SIGSTOP) one second into the measured run for --freeze-seconds, and the
 // moves sent while it was frozen are reported apart.
+
+#include "board/room_protocol.h"
+
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -134,7 +137,7 @@ private:
         if (op == "roomJoined") {
             actor_ = m.value("actor", 0);
             if (actor_ == 1)
-                send(json{{"v", 1}, {"op", "instantiate"}, {"prefab", "GameManagerReseau"}}.dump());
+                send(json{{"v", 1}, {"op", "instantiate"}, {"prefab", semailles::board::room::kGameManager}}.dump());
         } else if (op == "objectCreated") {
             viewId_ = m.value("viewId", 0);
             if (actor_ == 2) {
@@ -157,7 +160,7 @@ private:
             self->send(json{{"v", 1},
                             {"op", "rpc"},
                             {"viewId", self->viewId_},
-                            {"method", "majNomTrouTouche"},
+                            {"method", semailles::board::room::kTouchHole},
                             {"args", {nowNs()}}}
                            .dump());
         });

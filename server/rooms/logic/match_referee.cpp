@@ -2,6 +2,7 @@
 
 #include "board/end_of_game.h"
 #include "board/hole_names.h"
+#include "board/room_protocol.h"
 #include "board/layouts.h"
 #include "board/plan.h"
 #include "board/rules.h"
@@ -36,7 +37,7 @@ json rows(const HalfBoard& half) {
 }
 
 const char* parentOf(Side side) {
-    return side == Side::Humain ? "TrouH" : "TrouIa";
+    return side == Side::Humain ? board::room::kRedParent : board::room::kBlueParent;
 }
 
 } // namespace
@@ -66,9 +67,9 @@ std::optional<Side> MatchReferee::sideOf(int actor) {
 
 std::optional<std::string> MatchReferee::judge(int sender, int viewOwner, int viewId,
                                                const std::string& method, const json& args) {
-    if (method == "MajPositionTrou") return registerHole(sender, viewOwner, viewId, args);
-    if (method == "quiCommenceAjouer") return start(sender, args);
-    if (method == "majNomTrouTouche") return play(sender, viewId);
+    if (method == board::room::kPlaceHole) return registerHole(sender, viewOwner, viewId, args);
+    if (method == board::room::kWhoStarts) return start(sender, args);
+    if (method == board::room::kTouchHole) return play(sender, viewId);
     auto side = sideOf(sender);
     if (!side) return "only the two players of the match call";
     if (viewOwner != sender) return "a call goes on the sender's own object";
@@ -77,16 +78,16 @@ std::optional<std::string> MatchReferee::judge(int sender, int viewOwner, int vi
 
 std::optional<std::string> MatchReferee::judgeCall(Side side, const std::string& method) {
     const int i = side == Side::Humain ? 0 : 1;
-    if (method == "initialiserPionsDansTrou") {
+    if (method == board::room::kLayBoard) {
         if (started_) return "the seeds are laid before the match starts";
-    } else if (method == "cacherPanelAttenteMatching" || method == "majInfoProfil") {
+    } else if (method == board::room::kHideCards || method == board::room::kCardInfo) {
         if (over_) return "the match is over";
-    } else if (method == "afficherPseudoSurLabel") {
+    } else if (method == board::room::kShowNames) {
         if (side != Side::Bot) return "the second player shows the names";
         if (namesShown_) return "the names are shown once";
         if (over_) return "the match is over";
         namesShown_ = true;
-    } else if (method == "PreparationRestart") {
+    } else if (method == board::room::kRematch) {
         if (!over_) return "no rematch before the end of the match";
         if (!bothWantReplay()) return "both players have not asked for a rematch";
         if (restartSent_[i]) return "the rematch is asked once";
@@ -120,12 +121,14 @@ std::optional<std::string> MatchReferee::registerHole(int sender, int viewOwner,
     if (!side) return "only the two players of the match place holes";
     if (started_) return "the holes are placed before the match starts";
     if (viewOwner != sender) return "a hole is placed by its owner";
-    if (!args.is_array() || args.size() < 4 || !args[0].is_string() || !args[1].is_string() ||
-        !args[2].is_number_integer() || !args[3].is_number_integer())
+    using namespace board::room;
+    if (!args.is_array() || args.size() < 4 || !args[kPlaceHoleParent].is_string() ||
+        !args[kPlaceHoleName].is_string() || !args[kPlaceHoleRow].is_number_integer() ||
+        !args[kPlaceHoleColumn].is_number_integer())
         return "a hole is placed with its parent, name, row and column";
-    const board::HoleCoord coord{args[2].get<int>(), args[3].get<int>()};
-    const auto named = board::parseHoleName(args[1].get<std::string>());
-    if (args[0].get<std::string>() != parentOf(*side) || !board::isValid(coord) || !named ||
+    const board::HoleCoord coord{args[kPlaceHoleRow].get<int>(), args[kPlaceHoleColumn].get<int>()};
+    const auto named = board::parseHoleName(args[kPlaceHoleName].get<std::string>());
+    if (args[kPlaceHoleParent].get<std::string>() != parentOf(*side) || !board::isValid(coord) || !named ||
         *named != board::NamedHole{*side, coord})
         return "not a hole of your side";
     holes_[viewId] = {*side, coord};
@@ -135,12 +138,13 @@ std::optional<std::string> MatchReferee::registerHole(int sender, int viewOwner,
 std::optional<std::string> MatchReferee::start(int sender, const json& args) {
     if (sideOf(sender) != Side::Bot) return "the second player draws who starts";
     if (started_) return "the match has already started";
-    if (!args.is_array() || args.empty() || !args[0].is_number_integer() || args[0].get<int>() < 0 ||
-        args[0].get<int>() > 1)
+    const auto who = board::room::kWhoStartsWho;
+    if (!args.is_array() || args.size() <= static_cast<std::size_t>(who) || !args[who].is_number_integer() || args[who].get<int>() < 0 ||
+        args[who].get<int>() > 1)
         return "who starts is 0 or 1";
     humain_ = humainStart_;
     bot_ = botStart_;
-    toMove_ = args[0].get<int>() == 0 ? Side::Humain : Side::Bot;
+    toMove_ = args[who].get<int>() == 0 ? Side::Humain : Side::Bot;
     started_ = true;
     return std::nullopt;
 }

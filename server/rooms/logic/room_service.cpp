@@ -1,5 +1,7 @@
 #include "server/rooms/logic/room_service.h"
 
+#include "board/room_protocol.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <random>
@@ -739,7 +741,7 @@ std::optional<std::string> RoomService::rpc(SessionId id, Session& session, cons
         }
         movesRefereed_ += referee->moves().size() - before;
     }
-    if (room->referee() && method == "majInfoProfil") args = cardOf(session);
+    if (room->referee() && method == board::room::kCardInfo) args = cardOf(session);
     json e = event("rpc");
     e["sender"] = session.actor;
     e["viewId"] = *viewId;

@@ -79,26 +79,29 @@ INSTANTIATE_TEST_SUITE_P(Kinds, HistoryEndToEnd,
                              return std::string(info.param.variant).substr(3);
                          });
 
-// The kind comes from the match configuration alone, so the kinds of match other menus fill are kept too.
-TEST(HistoryKinds, FollowTheMatchConfiguration) {
+// The kind comes from the match's MatchSpec alone, so the kinds of match other menus start are kept too.
+TEST(HistoryKinds, FollowTheMatchSpec) {
+    using match::MatchSpec;
     struct Case {
-        void (*configure)(match::MatchConfig&);
+        MatchSpec spec;
         std::optional<history::MatchKind> kind;
     };
     const Case cases[] = {
-        {[](match::MatchConfig&) {}, history::MatchKind::Classic},
-        {[](match::MatchConfig& c) { c.isSinglePlayer = false; }, history::MatchKind::TwoPlayers},
-        {[](match::MatchConfig& c) { c.isModeAventure = true; }, history::MatchKind::StoryBoss},
-        {[](match::MatchConfig& c) { c.isModeChallenge = true; }, history::MatchKind::Challenge},
-        {[](match::MatchConfig& c) { c.isOnline = true; }, history::MatchKind::Online},
-        {[](match::MatchConfig& c) { c.isOnline = c.isModeMap = true; }, history::MatchKind::Map},
-        {[](match::MatchConfig& c) { c.isModeMap = true; }, history::MatchKind::Map},
-        {[](match::MatchConfig& c) { c.isTuto = true; }, std::nullopt},
+        {MatchSpec::classic(), history::MatchKind::Classic},
+        {MatchSpec::twoPlayers(), history::MatchKind::TwoPlayers},
+        {MatchSpec::bossOf(board::Plan::Griot), history::MatchKind::StoryBoss},
+        {MatchSpec::challengeNumber(4), history::MatchKind::Challenge},
+        {MatchSpec::onlineRandom(), history::MatchKind::Online},
+        {MatchSpec::onlineFriend(), history::MatchKind::Online},
+        {MatchSpec::mapAttack(3, match::actionOnline::Attaquer, match::typeAttque::Fleche, 2), history::MatchKind::Map},
+        {MatchSpec::mapDefence(3), history::MatchKind::Map},
+        {MatchSpec::mapDefence(3).withComputer(), history::MatchKind::Map},
+        {MatchSpec::tutorial(), std::nullopt},
     };
     for (const Case& c : cases) {
         platform::HeadlessDriver driver;
-        c.configure(driver.engine().state<match::MatchConfig>());
-        EXPECT_EQ(history::kindOfMatch(driver.engine()), c.kind);
+        driver.engine().state<match::MatchConfig>().spec = c.spec;
+        EXPECT_EQ(history::kindOfMatch(driver.engine()), c.kind) << match::kindName(c.spec.kind);
     }
 }
 

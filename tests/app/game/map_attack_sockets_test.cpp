@@ -6,6 +6,7 @@
 #include "frontend/map/info_zone.h"
 #include "frontend/map/map_names.h"
 #include "frontend/menus/scene_names.h"
+#include "match/config/map_match.h"
 #include "match/config/match_config.h"
 #include "match/seams/online_match.h"
 #include "platform/engine/engine.h"
@@ -197,7 +198,8 @@ TEST_P(ZoneDefendue, TheSubscriberDefendsTheAttackedZoneAndTheWinnersIncrementRe
     EXPECT_EQ(attaquant.settings().getInt(keys::kpa), 0);
     ASSERT_NO_FATAL_FAILURE(ouvrirAlerte());
     ASSERT_NO_FATAL_FAILURE(defendre());
-    EXPECT_TRUE(defenseur.engine().state<match::OnlineState>().isCleAttaqueExiste);
+    EXPECT_EQ(defenseur.engine().state<match::MatchConfig>().spec, match::MatchSpec::mapDefence(kZone));
+    EXPECT_EQ(attaquant.engine().state<match::MatchConfig>().spec.kind, match::MatchSpec::Kind::MapAttack);
 
     for (int coup = 0; coup < 300 && !(attaquant.fini() && defenseur.fini()); ++coup)
         ASSERT_NO_FATAL_FAILURE(jouerUnCoup(coup));
@@ -211,10 +213,8 @@ TEST_P(ZoneDefendue, TheSubscriberDefendsTheAttackedZoneAndTheWinnersIncrementRe
     EXPECT_EQ(gagnant.settings().getInt(keys::scoreMapZone), 1);
     EXPECT_EQ(gagnant.settings().getInt(keys::numZoneEnCours), kZone);
 
-    // The defender has nothing to replay: straight back to the map, and its leaving the ended match takes
-    // the attacker back too.
+    // A zone is played again only by paying for another attack: both go straight back to the map.
     ASSERT_TRUE(ensemble([&] { return defenseur.scene() == frontend::kSceneMap; }, 30));
-    EXPECT_FALSE(defenseur.engine().state<match::OnlineState>().isCleAttaqueExiste);
     ASSERT_TRUE(ensemble([&] { return attaquant.scene() == frontend::kSceneMap; }, 30));
     // The winner's map sent the victory with the Eclair's bonus; both maps, opened again, show it.
     ASSERT_TRUE(seul(
@@ -241,7 +241,7 @@ TEST_F(MapAttackSockets, TheDefenderLeavingGivesTheAttackerTheEclairsBonusWhatev
     ASSERT_EQ(defenseur.driver->press("BoutonExit"), PressResult::Pressed);
     ASSERT_EQ(defenseur.driver->press("BoutonOuiExit"), PressResult::Pressed);
     ASSERT_TRUE(ensemble([&] { return attaquant.settings().hasKey(keys::scoreMapZone); }, kReseau));
-    EXPECT_EQ(attaquant.engine().state<match::MatchConfig>().attaqueType, match::typeAttque::Eclair);
+    EXPECT_EQ(attaquant.engine().state<match::MapMatch>().attaqueDuScore, match::typeAttque::Eclair);
     // The opponent-left notice, then back to the map, which sends the victory.
     ASSERT_TRUE(seul(
         attaquant, [&] { return attaquant.scene() == frontend::kSceneMap; }, 15));
@@ -265,8 +265,8 @@ TEST_F(MapAttackSockets, NoDefenderWithin120SecondsMeansTheComputerAndALateAlert
         attaquant, [&] { return attaquant.driver->visible("PanelRechercheJoueur"); }, 5));
     const auto& config = attaquant.engine().state<match::MatchConfig>();
     ASSERT_TRUE(seul(
-        attaquant, [&] { return !config.isOnline && attaquant.driver->visible("TrouH00"); }, 130));
-    EXPECT_TRUE(config.isModeMap && config.isSinglePlayer);
+        attaquant, [&] { return !config.isOnline() && attaquant.driver->visible("TrouH00"); }, 130));
+    EXPECT_TRUE(config.isModeMap() && config.isSinglePlayer());
     EXPECT_EQ(attaquant.engine().rooms().room(), nullptr) << "the attack room is left";
 
     // The alert reaches the defender after the room is gone: opening it leads nowhere.
@@ -275,7 +275,7 @@ TEST_F(MapAttackSockets, NoDefenderWithin120SecondsMeansTheComputerAndALateAlert
         defenseur, [] { return false; }, 5);
     EXPECT_EQ(defenseur.scene(), frontend::kSceneMap);
     EXPECT_FALSE(defenseur.settings().hasKey(keys::modeNotification));
-    EXPECT_FALSE(defenseur.engine().state<match::MatchConfig>().isOnline);
+    EXPECT_FALSE(defenseur.engine().state<match::MatchConfig>().isOnline());
 }
 
 } // namespace

@@ -300,22 +300,26 @@ TEST_F(MenusTest, TheModeMenuWritesTheMatchAndLoadsIt) {
     driver.press("BtnPlan28");
     driver.press("BtnAvion");
     const auto& config = driver.engine().state<match::MatchConfig>();
-    EXPECT_FALSE(config.isSinglePlayer);
-    EXPECT_FALSE(config.isOnline);
+    EXPECT_FALSE(config.isSinglePlayer());
+    EXPECT_FALSE(config.isOnline());
     EXPECT_EQ(config.planChoisi, board::Plan::P28);
     EXPECT_EQ(config.modeChoisi, board::Mode::Avion);
     EXPECT_TRUE(until("Jeu", 3));
 }
 
-TEST_F(MenusTest, TheOnlineButtonIsBlockedWhileAZoneOfTheMapIsPlayed) {
-    driver.engine().state<match::MapMatch>().isMap = true;
+// The mode menu builds its own match: a zone's match played before leaves it nothing to block or inherit.
+TEST_F(MenusTest, AZoneMatchPlayedBeforeLeavesTheModeMenuWhole) {
+    driver.engine().state<match::MatchConfig>().spec =
+        match::MatchSpec::mapAttack(4, match::actionOnline::Attaquer, match::typeAttque::Eclair, 3).withComputer();
     ASSERT_TRUE(driver.loadScene("Niveau"));
-    EXPECT_EQ(driver.press("BtnOnline"), PressResult::NotInteractable);
-    EXPECT_FALSE(driver.visible("PanelOnline"));
-    // Choosing offline re-tints the row; the online button stays dark.
-    ASSERT_EQ(driver.press("BtnOffline"), PressResult::Pressed);
-    const auto* image = driver.find("BtnOnline")->getComponent<platform::Image>();
-    EXPECT_EQ(image->color.r + image->color.g + image->color.b, 0.0f);
+    EXPECT_EQ(driver.press("BtnOnline"), PressResult::Pressed);
+    EXPECT_TRUE(driver.visible("PanelOnline"));
+    ASSERT_EQ(driver.press("BtnRetourPanel"), PressResult::Pressed);
+    driver.press("BtnOffline");
+    driver.press("BtnUnJoueur");
+    driver.press("BtnPlanBase");
+    driver.press("BtnNdiri");
+    EXPECT_EQ(driver.engine().state<match::MatchConfig>().spec, match::MatchSpec::classic());
 }
 
 TEST_F(MenusTest, TheModeMenusBackButtonReturnsToTheFirstRowThenToTheHub) {

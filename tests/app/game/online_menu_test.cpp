@@ -139,7 +139,7 @@ TEST_F(OnlineMenu, TwoRandomPlayersOfOneLayoutAndVariantMeetInTheMatchScene) {
     ASSERT_TRUE(bleu.driver->advanceUntil([&] { return bleu.scene() == "Jeu"; }, 10));
     EXPECT_EQ(bleu.driver->engine().rooms().room()->name, rouge.driver->engine().rooms().room()->name);
     const auto& config = bleu.driver->engine().state<match::MatchConfig>();
-    EXPECT_TRUE(config.isOnline && config.isRandom);
+    EXPECT_TRUE(config.isOnline() && config.isRandom());
     EXPECT_EQ(config.planChoisi, board::Plan::Base);
     EXPECT_EQ(config.modeChoisi, board::Mode::Avion);
     EXPECT_EQ(rouge.http->posts().front().body.find("lirepseudobyid") != std::string::npos, true);
@@ -185,7 +185,7 @@ TEST_F(OnlineMenu, PlayersOfDifferentLayoutsEachWaitInTheirOwnRoom) {
     EXPECT_EQ(bleu.driver->engine().rooms().room()->players.size(), 1u);
 }
 
-TEST_F(OnlineMenu, NoAccountShowsTheSignInPanelAndAFailedRequestNothing) {
+TEST_F(OnlineMenu, NoAccountShowsTheSignInPanelAndAServerOutOfReachSaysSoAtOnce) {
     rouge.http->answerBody("[]");
     ASSERT_NO_FATAL_FAILURE(rouge.chercher("BtnPlanBase", "BtnNdiri"));
     rouge.driver->advance(1);
@@ -194,23 +194,50 @@ TEST_F(OnlineMenu, NoAccountShowsTheSignInPanelAndAFailedRequestNothing) {
     EXPECT_EQ(rouge.driver->press("BtnFermerErreur"), PressResult::Pressed);
     EXPECT_FALSE(rouge.driver->visible("PanelErreur"));
 
-    // A room service out of reach ends the search, and the player may choose again.
-    auto lost = std::make_unique<Telephone>(service, "Perdu");
-    lost->http->answerBody(compte("Perdu"));
-    ASSERT_NO_FATAL_FAILURE(lost->chercher("BtnPlanBase", "BtnNdiri"));
-    ASSERT_TRUE(
-        lost->driver->advanceUntil([&] { return lost->driver->visible("PanelRechercheEnLigne"); }, 2));
-    service.drop(*static_cast<InProcessRoomsClient*>(&lost->driver->engine().rooms()));
-    lost->driver->frames(2);
-    EXPECT_FALSE(lost->driver->visible("PanelRechercheEnLigne"));
-    EXPECT_EQ(lost->scene(), "Niveau");
-
+    // The backend out of reach at the account check: the same message, at once.
     bleu.http->answerTransportFailure();
     ASSERT_NO_FATAL_FAILURE(bleu.chercher("BtnPlanBase", "BtnNdiri"));
-    bleu.driver->advance(1);
+    bleu.driver->frames(2);
     EXPECT_FALSE(bleu.driver->visible("PanelErreur"));
+    EXPECT_TRUE(bleu.driver->visible("PanelRechercheEnLigne"));
+    EXPECT_EQ(bleu.driver->text("TextRechercheEnLigne"), "The server is unavailable. Please try again later.");
     EXPECT_EQ(bleu.scene(), "Niveau");
     EXPECT_EQ(bleu.driver->engine().rooms().room(), nullptr);
+}
+
+// With no room service at all, choosing a random opponent says so at once, in the player's language; the
+// message closes and the player may choose again.
+TEST(OnlineMenuOffline, ChoosingRandomSaysAtOnceThatTheServiceCannotBeReachedInEveryLanguage) {
+    const std::pair<const char*, const char*> langues[] = {
+        {"English", "The server is unavailable. Please try again later."},
+        {"French", "Le serveur est indisponible. Réessayez plus tard."},
+        {"Spanish", "El servidor no está disponible. Inténtalo más tarde."},
+        {"Japanese", "サーバーに接続できません。しばらくしてからもう一度お試しください。"},
+        {"Russian", "Сервер недоступен. Попробуйте позже."},
+    };
+    for (const auto& [langue, message] : langues) {
+        HeadlessOptions options; // no room service: connecting fails as offline
+        auto scripted = std::make_unique<ScriptedHttpClient>();
+        ScriptedHttpClient* http = scripted.get();
+        options.http = std::move(scripted);
+        HeadlessDriver driver(std::move(options));
+        driver.engine().settings().setString(keys::langueChoisie, langue);
+        wireGame(driver.engine(), SEMAILLES_SOURCE_ASSETS, Device::Recording);
+        driver.engine().settings().setString(keys::pseudoJoueurFromGoogle, "Ama");
+        http->answerBody(compte("Ama"));
+        ASSERT_TRUE(driver.loadScene("Niveau"));
+        ASSERT_EQ(driver.press("BtnOnline"), PressResult::Pressed);
+        ASSERT_EQ(driver.press("BtnAleatoire"), PressResult::Pressed);
+        ASSERT_EQ(driver.press("BtnPlanBase"), PressResult::Pressed);
+        ASSERT_EQ(driver.press("BtnNdiri"), PressResult::Pressed);
+        driver.frames(3);
+        EXPECT_TRUE(driver.visible("PanelRechercheEnLigne")) << langue;
+        EXPECT_EQ(driver.text("TextRechercheEnLigne"), message) << langue;
+        EXPECT_FALSE(driver.visible("ImageChargement")) << langue;
+        ASSERT_EQ(driver.press("BtnFermerRecherche"), PressResult::Pressed) << langue;
+        EXPECT_FALSE(driver.visible("PanelRechercheEnLigne")) << langue;
+        EXPECT_EQ(driver.engine().activeScene().name(), "Niveau") << langue;
+    }
 }
 
 // An account made on the account screen has no games-service name: the entry check asks for the

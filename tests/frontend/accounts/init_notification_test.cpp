@@ -51,15 +51,12 @@ class StartScene : public ::testing::Test {
         e.registry().add(kSceneMainMenu, [](platform::Scene& scene) { scene.createObject("Menu"); });
     }
     platform::SettingsStore& settings() { return driver.engine().settings(); }
-    bool& defense() { return driver.engine().state<match::OnlineState>().isCleAttaqueExiste; }
 };
 
 TEST_F(StartScene, StartsFreshAndKeepsTheFirstPushIds) {
     settings().setString(keys::testNotif, "1");
-    defense() = true; // left from a defence the game was closed in
     ASSERT_TRUE(driver.loadScene(kSceneLaunch));
     EXPECT_FALSE(settings().hasKey(keys::testNotif));
-    EXPECT_FALSE(defense());
     EXPECT_EQ(games->activations(), 1);
     EXPECT_EQ(push->asked, 1);
     EXPECT_EQ(settings().getString(keys::idOneSignalJoueur), "id-1");
@@ -69,14 +66,14 @@ TEST_F(StartScene, StartsFreshAndKeepsTheFirstPushIds) {
     EXPECT_EQ(settings().getString(keys::pushTokenOneSignalJoueur), "token-1");
 }
 
-TEST_F(StartScene, TheOptionsWheelTurnsOnlyWhileAZoneIsDefended) {
+TEST_F(StartScene, TheOptionsWheelTurnsOnlyWhileAnAlertsRoomIsLookedFor) {
     settings().setString(keys::hommage, "done");
     ASSERT_TRUE(driver.loadScene(kSceneLaunch));
     auto* roue = driver.engine().find("RoueOptions");
     ASSERT_NE(roue, nullptr);
     driver.advance(0.2);
     EXPECT_FLOAT_EQ(roue->transform.rotation.z, 0);
-    defense() = true;
+    driver.engine().state<InitNotificationState>().nomZoneFromOneSignal = "12joueur7";
     const float avant = roue->transform.rotation.z;
     driver.advance(0.2);
     EXPECT_NEAR(roue->transform.rotation.z - avant, -InitNotification::kVitesseOptions * 0.2f, 3);

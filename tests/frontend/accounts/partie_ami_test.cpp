@@ -240,7 +240,7 @@ TEST_F(PartieAmi, CreatingMakesTheFriendRoomWithTheChosenBoardAndInvitesTheFrien
     EXPECT_EQ(room->properties.at("m"), platform::RoomValue(std::int64_t{1}));
     EXPECT_EQ(room->properties.at("p"), platform::RoomValue(std::int64_t{1}));
     EXPECT_EQ(room->properties.at("r"), platform::RoomValue(false));
-    EXPECT_TRUE(config().isOnline && !config().isRandom && !config().isSinglePlayer);
+    EXPECT_TRUE(config().isOnline() && !config().isRandom() && !config().isSinglePlayer());
     EXPECT_EQ(config().planChoisi, board::Plan::P118);
     EXPECT_EQ(config().modeChoisi, board::Mode::Avion);
 
@@ -322,7 +322,7 @@ TEST_F(PartieAmi, ARoomNameNotInTheListJoinsNothing) {
     EXPECT_EQ(driver.engine().rooms().room()->players.size(), 2u);
     EXPECT_EQ(config().planChoisi, board::Plan::P28);
     EXPECT_EQ(config().modeChoisi, board::Mode::NdiriNaMo);
-    EXPECT_TRUE(config().isOnline && !config().isRandom);
+    EXPECT_TRUE(config().isOnline() && !config().isRandom());
 }
 
 // A friend's room that fills before this player gets in, or a room service out of reach: the wait
@@ -376,12 +376,12 @@ TEST(PartieAmiSansService, NoRoomServiceEndsTheWait) {
 TEST_F(PartieAmi, ARoomJoinedForAnotherReasonIsLeftAlone) {
     auto kofi = hote("5Kofi", 0, 0);
     ASSERT_NO_FATAL_FAILURE(open());
-    driver.engine().state<match::MatchConfig>().isModeMap = true;
+    driver.engine().state<match::MatchConfig>().spec = match::MatchSpec::mapDefence(4);
     driver.engine().rooms().joinRoom("5Kofi");
     ASSERT_TRUE(driver.advanceUntil([&] { return driver.engine().rooms().room() != nullptr; }, 2));
     driver.advance(1);
     EXPECT_EQ(scene(), kSceneListeAmis);
-    EXPECT_TRUE(config().isModeMap);
+    EXPECT_TRUE(config().isModeMap());
 }
 
 TEST_F(PartieAmi, ARoomMadeForThePlayerIsOfferedAndJoinedWithOneTap) {

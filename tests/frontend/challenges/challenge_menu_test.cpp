@@ -98,13 +98,13 @@ TEST_F(ChallengeMenu, AnOpenChallengeNotBoughtTellsWhyInsteadOfStarting) {
 TEST_F(ChallengeMenu, ABoughtChallengeStartsWithItsConfiguration) {
     engine().settings().setString(keys::defi4Termine, "true");
     engine().settings().setString(keys::defi5Paye, "true");
-    engine().state<match::MatchConfig>().isTuto = true;
+    engine().state<match::MatchConfig>().spec = match::MatchSpec::tutorial();
     ouvrir();
     ASSERT_EQ(driver.press("btnToActivateChallenge5"), PressResult::Pressed);
     ASSERT_TRUE(driver.advanceUntil([&] { return scene() == "Challenge5"; }, 10));
     const auto& config = engine().state<match::MatchConfig>();
-    EXPECT_TRUE(config.isModeChallenge);
-    EXPECT_FALSE(config.isTuto);
+    EXPECT_TRUE(config.isModeChallenge());
+    EXPECT_FALSE(config.isTuto());
     EXPECT_EQ(config.planChoisi, board::Plan::Challenge5);
     EXPECT_EQ(config.modeChoisi, board::Mode::Avion);
 }

@@ -53,7 +53,6 @@ TEST_F(TutorialScenes, TheOpeningShowsItsThreeTextsThenTheTour) {
 }
 
 TEST_F(TutorialScenes, TheTourEnablesOnlyWhatItAsksForAndOpensTheGuidedMatch) {
-    engine().state<match::MatchConfig>().isSinglePlayer = true;
     ASSERT_TRUE(driver.loadScene(kSceneTutorielPart1));
     driver.frames(1);
     EXPECT_EQ(driver.text("textComp"), "game.part1text");
@@ -104,8 +103,7 @@ TEST_F(TutorialScenes, TheTourEnablesOnlyWhatItAsksForAndOpensTheGuidedMatch) {
     suivant();                                                          // 12
     ASSERT_TRUE(driver.advanceUntil([&] { return scene() == kSceneTutorielPart2; }, 10));
     const auto& config = engine().state<match::MatchConfig>();
-    EXPECT_TRUE(config.isTuto);
-    EXPECT_FALSE(config.isSinglePlayer);
+    EXPECT_EQ(config.spec, match::MatchSpec::tutorial());
     EXPECT_EQ(config.modeChoisi, board::Mode::NdiriNaMo);
 }
 

@@ -123,13 +123,12 @@ TEST_F(TableauDeBord, APlayButtonConfiguresTheBossMatch) {
         settings().setString(key, "true");
     settings().setInt(keys::isMarchandPresentationFaite, 1);
     auto& config = driver.engine().state<match::MatchConfig>();
-    config.isModeChallenge = true;
-    config.isSinglePlayer = false;
+    config.spec = match::MatchSpec::challengeNumber(2);
     ouvrir();
     ASSERT_EQ(driver.press("btnMarchand"), PressResult::Pressed);
-    EXPECT_TRUE(config.isModeAventure);
-    EXPECT_FALSE(config.isModeChallenge);
-    EXPECT_TRUE(config.isSinglePlayer);
+    EXPECT_TRUE(config.isModeAventure());
+    EXPECT_FALSE(config.isModeChallenge());
+    EXPECT_TRUE(config.isSinglePlayer());
     EXPECT_EQ(config.planChoisi, board::Plan::Marchand);
     EXPECT_EQ(config.modeChoisi, board::Mode::Avion);
 }

@@ -102,8 +102,7 @@ TEST_F(AttackRoom, TheMapConnectsAndTheAttackersRoomIsListedWithWhatADefenderNee
         EXPECT_EQ(d.engine().settings().getInt(keys::nbGold), 90);
         EXPECT_EQ(d.engine().settings().getInt(keys::kpa), 2);
         ASSERT_TRUE(attendre(d, [&] { return dansLeMatch(d); }));
-        EXPECT_TRUE(d.engine().state<match::MatchConfig>().isModeMap);
-        EXPECT_TRUE(d.engine().state<match::MapMatch>().isMap);
+        EXPECT_EQ(d.engine().state<match::MatchConfig>().spec.kind, match::MatchSpec::Kind::MapAttack);
         const platform::CurrentRoom* salle = d.engine().rooms().room();
         ASSERT_NE(salle, nullptr);
         EXPECT_EQ(salle->name, c.salle);
@@ -178,7 +177,7 @@ TEST_F(AttackRoom, ARoomThatCannotBeHadStillPlaysThePaidMatch) {
     EXPECT_EQ(settings().getInt(keys::nbGold), 90);
     ASSERT_TRUE(attendre(driver, [&] { return dansLeMatch(driver); }));
     EXPECT_EQ(engine().rooms().room(), nullptr);
-    EXPECT_TRUE(engine().state<match::MatchConfig>().isModeMap);
+    EXPECT_TRUE(engine().state<match::MatchConfig>().isModeMap());
 }
 
 TEST_F(AttackRoom, WithoutTheServiceThePaidMatchIsPlayedAllTheSame) {

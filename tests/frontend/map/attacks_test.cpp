@@ -20,13 +20,12 @@ class Attacks : public MapFixture {
     }
 };
 
-TEST_F(Attacks, LaunchingAZoneRecordsItsActionAndLevelForTheMatch) {
+TEST_F(Attacks, LaunchingAZoneRecordsItsActionAndLevelForTheAttack) {
     lancer(12); // a blue border zone, attacked by a red player
     EXPECT_TRUE(driver.visible(carte::PanelAttaque));
-    EXPECT_EQ(config().actionChoisie, match::actionOnline::Attaquer);
-    EXPECT_TRUE(config().isModeMap);
+    EXPECT_FALSE(config().isModeMap()) << "nothing is paid yet";
     const auto& map = engine().state<match::MapMatch>();
-    EXPECT_TRUE(map.isMap);
+    EXPECT_EQ(map.action, match::actionOnline::Attaquer);
     EXPECT_EQ(map.niveauDifficulte, 2);
     EXPECT_EQ(map.numZone, 12);
     EXPECT_EQ(achievements->calls.back(), "letsconquerTheWorld");
@@ -37,8 +36,7 @@ TEST_F(Attacks, ClosingTheOptionsLaunchesNothing) {
     EXPECT_FALSE(driver.interactable(carte::drapeau(3))) << "the other flags wait while a panel is open";
     EXPECT_TRUE(driver.interactable(carte::drapeau(12)));
     ASSERT_EQ(driver.press(carte::BtnFermerAttaque), PressResult::Pressed);
-    EXPECT_FALSE(config().isModeMap);
-    EXPECT_FALSE(engine().state<match::MapMatch>().isMap) << "a classic match must not take the zone's level";
+    EXPECT_FALSE(config().isModeMap()) << "a classic match must not take the zone's level";
     EXPECT_TRUE(driver.visible(carte::PanelInfoZone));
     ASSERT_EQ(driver.press(carte::BtnFermerZone), PressResult::Pressed);
     EXPECT_FALSE(driver.visible(carte::PanelDesactiverIz));
@@ -52,9 +50,9 @@ TEST_F(Attacks, AnEclairOpensTheAttackRoomNamedAfterZoneAndAttacker) {
     ASSERT_EQ(driver.press(carte::BtnEclair), PressResult::Pressed);
     EXPECT_EQ(settings().getInt(keys::nbGold), 90);
     EXPECT_EQ(settings().getInt(keys::kpa), 2);
-    EXPECT_EQ(config().attaqueType, match::typeAttque::Eclair);
-    EXPECT_TRUE(config().isOnline && config().isRandom && config().isModeMap);
-    EXPECT_FALSE(config().isSinglePlayer);
+    EXPECT_EQ(config().spec, match::MatchSpec::mapAttack(12, match::actionOnline::Attaquer, match::typeAttque::Eclair, 2));
+    EXPECT_TRUE(config().isOnline() && config().isRandom() && config().isModeMap());
+    EXPECT_FALSE(config().isSinglePlayer());
     EXPECT_EQ(config().modeChoisi, match::Mode::Avion);
     EXPECT_EQ(settings().getInt(keys::planHumainMap), 5);
     EXPECT_EQ(settings().getInt(keys::planBotMap), 2);
@@ -155,12 +153,12 @@ class AttackLanguages : public MapFixture, public ::testing::WithParamInterface<
 
 TEST_P(AttackLanguages, TheActionLaunchedIsTheButtonsWhateverTheLanguage) {
     lancer(20); // blue, attacked by red
-    EXPECT_EQ(config().actionChoisie, match::actionOnline::Attaquer);
+    EXPECT_EQ(engine().state<match::MapMatch>().action, match::actionOnline::Attaquer);
     EXPECT_EQ(driver.text(carte::BtnActionZone), Lang::Get(engine(), "game.map.attaquer"));
     ASSERT_EQ(driver.press(carte::BtnFermerAttaque), PressResult::Pressed);
     ASSERT_EQ(driver.press(carte::BtnFermerZone), PressResult::Pressed);
     lancer(3); // red, held by red
-    EXPECT_EQ(config().actionChoisie, match::actionOnline::Defendre);
+    EXPECT_EQ(engine().state<match::MapMatch>().action, match::actionOnline::Defendre);
     EXPECT_EQ(driver.text(carte::BtnActionZone), Lang::Get(engine(), "game.map.defendre"));
 }
 

@@ -11,14 +11,8 @@ using platform::PressResult;
 
 class MapUpdate : public MapFixture {};
 
-TEST_F(MapUpdate, TheStartClearsTheModeFlagsAndReadiesTheRoomService) {
-    config().isModeAventure = config().isModeChallenge = config().isModeMap = true;
-    engine().state<match::OnlineState>().isCleAttaqueExiste = true;
-    engine().state<match::MapMatch>().isMap = true;
+TEST_F(MapUpdate, TheStartReadiesTheRoomService) {
     ouvrir();
-    EXPECT_FALSE(config().isModeAventure || config().isModeChallenge || config().isModeMap);
-    EXPECT_FALSE(engine().state<match::OnlineState>().isCleAttaqueExiste);
-    EXPECT_FALSE(engine().state<match::MapMatch>().isMap);
     EXPECT_EQ(room->prepared, 1);
     // No zone can be launched before the backend has answered.
     EXPECT_EQ(driver.press(carte::drapeau(3)), PressResult::NotInteractable);
@@ -145,7 +139,7 @@ class ScoreSent : public MapUpdate, public ::testing::WithParamInterface<ScoreCa
 
 TEST_P(ScoreSent, StoredMapVictoriesAreSentOnceWithTheAttacksBonus) {
     const auto& c = GetParam();
-    if (!c.restart) config().attaqueType = c.type;
+    if (!c.restart) engine().state<match::MapMatch>().attaqueDuScore = c.type;
     settings().setString(keys::blason, c.blason);
     settings().setInt(keys::scoreMapZone, c.victoires);
     settings().setInt(keys::numZoneEnCours, 12);

@@ -5,6 +5,7 @@
 #include "app/game/human_turn.h"
 #include "end_positions.h"
 #include "map_fixture.h"
+#include "match/model/match_board.h"
 #include "match/model/seed_pool.h"
 #include "match/turn/partie_state.h"
 
@@ -78,7 +79,7 @@ TEST_F(MapInTheWholeGame, TheBackKeyClosesWhatIsOpenOverTheMapBeforeLeavingIt) {
     driver.back();
     driver.frames(1);
     EXPECT_FALSE(driver.visible(carte::PanelAttaque));
-    EXPECT_FALSE(config().isModeMap) << "nothing launched";
+    EXPECT_FALSE(config().isModeMap()) << "nothing launched";
     EXPECT_TRUE(driver.visible(carte::PanelInfoZone));
     driver.back();
     driver.frames(1);
@@ -127,17 +128,24 @@ TEST_F(MapInTheWholeGame, NoDefenderComesSoTheZoneIsPlayedAgainstTheComputerAndI
               "Player 1 is attacking an area you're defending. Be the first to confront him");
 
     ASSERT_TRUE(driver.advanceUntil([&] { return driver.visible("PanelRechercheJoueur"); }, 10));
-    EXPECT_TRUE(config().isOnline);
+    EXPECT_TRUE(config().isOnline());
+    // While the search shows, no computer's name and no board: the opponent brings both.
+    driver.frames(2);
+    EXPECT_EQ(driver.text("TextIa"), "");
+    EXPECT_TRUE(driver.visible("PlateauVide"));
+    EXPECT_EQ(e.state<match::MatchBoard>().half(board::Side::Humain).total(), 0);
     driver.advance(60);
     EXPECT_TRUE(driver.visible("PanelRechercheJoueur")) << "still waiting at 60 s";
-    ASSERT_TRUE(driver.advanceUntil([&] { return !config().isOnline && driver.visible("TrouH00"); }, 70));
-    EXPECT_TRUE(config().isModeMap);
-    EXPECT_TRUE(config().isSinglePlayer);
-    EXPECT_EQ(config().attaqueType, match::typeAttque::Meteorite);
-    const auto& map = e.state<match::MapMatch>();
-    EXPECT_TRUE(map.isMap);
-    EXPECT_EQ(map.numZone, 12);
-    EXPECT_EQ(map.niveauDifficulte, 2) << "the attack level of Pont des Pêcheurs";
+    ASSERT_TRUE(driver.advanceUntil([&] { return !config().isOnline() && driver.visible("TrouH00"); }, 70));
+    // The match against the computer says why.
+    ASSERT_TRUE(driver.advanceUntil([&] { return driver.visible("TextQuiJoueHumain"); }, 3));
+    EXPECT_EQ(driver.text("TextQuiJoueHumain").rfind("Nobody came to play: you play the computer.\n", 0), 0u)
+        << driver.text("TextQuiJoueHumain");
+    EXPECT_TRUE(config().isModeMap());
+    EXPECT_TRUE(config().isSinglePlayer());
+    EXPECT_EQ(config().spec, match::MatchSpec::mapAttack(12, match::actionOnline::Attaquer, match::typeAttque::Meteorite, 2)
+                                 .withComputer())
+        << "the attack level of Pont des Pêcheurs";
 
     // The player wins the zone match; the next opening of the map sends it with the Meteorite's bonus.
     ASSERT_TRUE(driver.advanceUntil([&] { return app::humanMayTouch(e); }, 60));

@@ -40,11 +40,7 @@ class BossFixture : public MatchFixture {
     void demarrerBoss(const Boss& boss, Premier premier, std::initializer_list<int> tirages = {}) {
         registerBossScenes(engine());
         auto& c = config();
-        c.reinitialiserVariables();
-        c.isModeAventure = true;
-        c.isSinglePlayer = true;
-        c.isOnline = false;
-        c.isTuto = false;
+        c.spec = match::MatchSpec::bossOf(boss.plan);
         c.planChoisi = boss.plan;
         c.modeChoisi = boss.mode;
         driver.random().queueInt(0);

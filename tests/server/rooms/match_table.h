@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/half_board.h"
+#include "board/room_protocol.h"
 #include "board/hole_names.h"
 #include "tests/server/rooms/room_client_fixture.h"
 
@@ -33,7 +34,7 @@ class MatchTable {
 
     // The blue player draws who starts: 0 the red side, 1 the blue side.
     void start(std::int64_t who) {
-        blue_->callOthers(blueManager_, "quiCommenceAjouer", {who}, true);
+        blue_->callOthers(blueManager_, board::room::kWhoStarts, {who}, true);
         ASSERT_TRUE(pump_([&] { return red_.probe->saw("rpc quiCommenceAjouer"); }));
     }
 
@@ -43,14 +44,14 @@ class MatchTable {
     int redManager() const { return redManager_; }
     int blueManager() const { return blueManager_; }
 
-    void touch(Player& who, int viewId) { who->callOthers(viewId, "majNomTrouTouche", {}, true); }
+    void touch(Player& who, int viewId) { who->callOthers(viewId, board::room::kTouchHole, {}, true); }
 
   private:
     void placeHoles(Player& p, std::array<int, board::kHoles>& holes, int& manager, const char* parent,
                     board::Side side) {
         const std::size_t before = p.probe->objects.size();
         for (int i = 0; i <= board::kHoles; ++i)
-            p->instantiate(i < board::kHoles ? "Trou" : "GameManagerReseau", {});
+            p->instantiate(i < board::kHoles ? board::room::kHole : board::room::kGameManager, {});
         const int me = p->localActor();
         auto own = [&] {
             std::vector<int> views;
@@ -63,7 +64,7 @@ class MatchTable {
         for (int s = 0; s < board::kHoles; ++s) {
             const board::HoleCoord h = board::holeAtScan(s);
             holes[s] = views[s];
-            p->callOthers(views[s], "MajPositionTrou",
+            p->callOthers(views[s], board::room::kPlaceHole,
                           {std::string(parent), board::holeName(side, h), std::int64_t{h.row},
                            std::int64_t{h.column}, 100.0 * h.column, 60.0 * h.row, 0.0},
                           true);

@@ -1,5 +1,6 @@
 // Matchmaking, roles, buffered calls and presence on the room service's own logic, in process.
 #include "platform/headless/headless_driver.h"
+#include "board/room_protocol.h"
 #include "platform/headless/rooms/in_process_rooms.h"
 #include "tests/server/rooms/room_client_fixture.h"
 
@@ -165,18 +166,18 @@ TEST_F(InProcessRooms, BufferedCallsAreReplayedInOrderToAPlayerWhoArrivesAMinute
     red.engine().rooms().connect("0.1", "rouge", "rouge");
     red.engine().rooms().joinOrCreateRoom(namedRoom("rouge", 0, 0));
     ASSERT_TRUE(red.advanceUntil([&] { return red.engine().rooms().room() != nullptr; }, 1));
-    red.engine().rooms().instantiate("GameManagerReseau", {});
+    red.engine().rooms().instantiate(board::room::kGameManager, {});
     ASSERT_TRUE(red.advanceUntil([&] { return !redProbe.objects.empty(); }, 1));
     int view = redProbe.objects.front().viewId;
     for (int i = 0; i < 16; ++i)
-        red.engine().rooms().callOthers(view, "MajPositionTrou",
+        red.engine().rooms().callOthers(view, board::room::kPlaceHole,
                                         {std::string("TrouH"),
                                          "TrouH" + std::to_string(i / 8) + std::to_string(i % 8),
                                          std::int64_t{i / 8}, std::int64_t{i % 8}, 1.25, 0.5, 0.0},
                                         true);
     red.engine().rooms().callOthers(view, "notBuffered", {}, false);
     red.engine().rooms().callOthers(
-        view, "majInfoProfil", {std::string("rouge"), std::string("V : 3 | D : 1"), std::string()}, true);
+        view, board::room::kCardInfo, {std::string("rouge"), std::string("V : 3 | D : 1"), std::string()}, true);
     red.advance(60);
 
     Player blue = connect("bleu");
@@ -187,12 +188,12 @@ TEST_F(InProcessRooms, BufferedCallsAreReplayedInOrderToAPlayerWhoArrivesAMinute
     EXPECT_EQ(blue.probe->objects[0].viewId, view);
     ASSERT_EQ(blue.probe->calls.size(), 17u);
     for (int i = 0; i < 16; ++i) {
-        EXPECT_EQ(blue.probe->calls[i].method, "MajPositionTrou");
+        EXPECT_EQ(blue.probe->calls[i].method, board::room::kPlaceHole);
         EXPECT_EQ(std::get<std::int64_t>(blue.probe->calls[i].args[2]), i / 8);
         EXPECT_EQ(std::get<std::int64_t>(blue.probe->calls[i].args[3]), i % 8);
         EXPECT_EQ(blue.probe->calls[i].senderActor, 1);
     }
-    EXPECT_EQ(blue.probe->calls[16].method, "majInfoProfil");
+    EXPECT_EQ(blue.probe->calls[16].method, board::room::kCardInfo);
     // The object came before the calls on it, and the room told the red player of the arrival.
     EXPECT_LT(std::find(blue.probe->events.begin(), blue.probe->events.end(), "objectCreated 1") -
                   blue.probe->events.begin(),
@@ -215,7 +216,7 @@ TEST_F(InProcessRooms, ALeavingPlayersBufferedCallsAreClearedWhenTheRoomSaysSo) 
         ASSERT_TRUE(pump({&a, &b}, [&] { return b->room() != nullptr; }));
         b->instantiate("Carte", {});
         ASSERT_TRUE(pump({&a, &b}, [&] { return !b.probe->objects.empty(); }));
-        b->callOthers(b.probe->objects[0].viewId, "majInfoProfil", {std::string("b")}, true);
+        b->callOthers(b.probe->objects[0].viewId, board::room::kCardInfo, {std::string("b")}, true);
         ASSERT_TRUE(pump({&a, &b}, [&] { return !a.probe->calls.empty(); }));
         b->leaveRoom();
         ASSERT_TRUE(pump({&a, &b}, [&] { return a.probe->saw("playerLeft 2"); }));

@@ -1,5 +1,6 @@
 // The protocol's refusals on the room service itself, and the small pieces the server is built of.
 #include "server/rooms/logic/message_reader.h"
+#include "board/room_protocol.h"
 #include "server/rooms/logic/rate_limiter.h"
 #include "server/rooms/logic/room_service.h"
 #include "server/rooms/options.h"
@@ -36,7 +37,7 @@ protected:
             ASSERT_FALSE(service->handle(
                 id, msg({{"op", "joinOrCreate"}, {"name", "match"}, {"options", {{"maxPlayers", 2}}}})));
         }
-        ASSERT_FALSE(service->handle(1, msg({{"op", "instantiate"}, {"prefab", "Trou"}})));
+        ASSERT_FALSE(service->handle(1, msg({{"op", "instantiate"}, {"prefab", board::room::kHole}})));
     }
     const json& last(SessionId id) { return outbox.sent[id].back(); }
 
@@ -68,8 +69,8 @@ TEST_F(Protocol, AMessageThatBreaksTheProtocolIsRefusedWithAReasonAndChangesNoth
     }
     EXPECT_EQ(service->roomCount(), 1u);
     // The match goes on.
-    ASSERT_FALSE(service->handle(1, msg({{"op", "rpc"}, {"viewId", 1}, {"method", "majNomTrouTouche"}})));
-    EXPECT_EQ(last(2)["method"], "majNomTrouTouche");
+    ASSERT_FALSE(service->handle(1, msg({{"op", "rpc"}, {"viewId", 1}, {"method", board::room::kTouchHole}})));
+    EXPECT_EQ(last(2)["method"], board::room::kTouchHole);
 }
 
 TEST_F(Protocol, TheFirstMessageMustBeHello) {

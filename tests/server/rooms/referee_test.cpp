@@ -1,5 +1,6 @@
 // The room plays every move by the rules before relaying it, and keeps a dropped player's seat: over real
 // sockets on loopback.
+#include "board/room_protocol.h"
 #include "tests/match/shortest_end.h"
 #include "tests/server/rooms/match_boards.h"
 #include "tests/server/rooms/match_table.h"
@@ -68,7 +69,7 @@ TEST(Referee, MovesTheRulesDoNotAllowAreRefusedToTheSenderAndNobodyElseSeesThem)
     };
     auto manager = [&](Player& who) { return &who == &red ? table.redManager() : table.blueManager(); };
     auto draw = [&](Player& who, std::int64_t n) {
-        return [&who, n, manager] { who->callOthers(manager(who), "quiCommenceAjouer", {n}, true); };
+        return [&who, n, manager] { who->callOthers(manager(who), board::room::kWhoStarts, {n}, true); };
     };
     const std::vector<Cheat> beforeTheStart = {
         {"a move before who starts is drawn", red, touch(red, Side::Humain, {0, 0}),
@@ -90,7 +91,7 @@ TEST(Referee, MovesTheRulesDoNotAllowAreRefusedToTheSenderAndNobodyElseSeesThem)
         {"a second draw", blue, draw(blue, 1), "quiCommenceAjouer the match has already started"},
         {"a hole moved after the start", red,
          [&] {
-             red->callOthers(table.hole(Side::Humain, {0, 0}), "MajPositionTrou",
+             red->callOthers(table.hole(Side::Humain, {0, 0}), board::room::kPlaceHole,
                              {std::string("TrouH"), std::string("TrouH01"), std::int64_t{0}, std::int64_t{1}},
                              true);
          },

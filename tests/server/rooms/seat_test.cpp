@@ -2,6 +2,7 @@
 #include "board/hole_names.h"
 #include "board/layouts.h"
 #include "server/rooms/logic/room_service.h"
+#include "board/room_protocol.h"
 #include "tests/match/shortest_end.h"
 
 #include <gtest/gtest.h>
@@ -36,11 +37,11 @@ class Seats : public ::testing::Test {
                {"name", "salle"},
                {"options", {{"maxPlayers", 2}, {"properties", {{"m", 1}, {"p", 0}, {"r", false}}}}}});
         ok(2, {{"op", "joinRoom"}, {"name", "salle"}});
-        ok(1, {{"op", "instantiate"}, {"prefab", "Trou"}});
-        ok(2, {{"op", "instantiate"}, {"prefab", "GameManagerReseau"}});
+        ok(1, {{"op", "instantiate"}, {"prefab", board::room::kHole}});
+        ok(2, {{"op", "instantiate"}, {"prefab", board::room::kGameManager}});
         ok(1, {{"op", "rpc"},
                {"viewId", 1},
-               {"method", "MajPositionTrou"},
+               {"method", board::room::kPlaceHole},
                {"args", {"TrouH", "TrouH00", 0, 0}}});
     }
     void greet(SessionId id, const char* user) {
@@ -48,7 +49,7 @@ class Seats : public ::testing::Test {
         ok(id, {{"op", "hello"}, {"gameVersion", "0.1"}, {"userId", user}});
     }
     void ok(SessionId id, json body) { ASSERT_FALSE(service->handle(id, msg(std::move(body)))); }
-    void start() { ok(2, {{"op", "rpc"}, {"viewId", 2}, {"method", "quiCommenceAjouer"}, {"args", {0}}}); }
+    void start() { ok(2, {{"op", "rpc"}, {"viewId", 2}, {"method", board::room::kWhoStarts}, {"args", {0}}}); }
     // The last message of that kind sent to the session, or null.
     json lastOf(SessionId id, const std::string& op) {
         for (auto it = outbox.sent[id].rbegin(); it != outbox.sent[id].rend(); ++it)

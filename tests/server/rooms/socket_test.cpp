@@ -1,5 +1,6 @@
 // The room server over real sockets on loopback, with the game's WebSocket client.
 #include "platform/headless/headless_driver.h"
+#include "board/room_protocol.h"
 #include "tests/server/rooms/child_process.h"
 #include "tests/server/rooms/raw_client.h"
 #include "tests/server/rooms/server_fixture.h"
@@ -96,11 +97,11 @@ TEST(SocketRooms, BufferedCallsReachAPlayerWhoArrivesAMinuteLaterInOrder) {
         return done();
     };
     ASSERT_TRUE(realPoll([&] { return rooms.room() != nullptr; }));
-    rooms.instantiate("GameManagerReseau", {});
+    rooms.instantiate(board::room::kGameManager, {});
     ASSERT_TRUE(realPoll([&] { return !redProbe.objects.empty(); }));
     int view = redProbe.objects[0].viewId;
     for (int i = 0; i < 20; ++i)
-        rooms.callOthers(view, "cacherPanelAttenteMatching", {std::int64_t{i}}, true);
+        rooms.callOthers(view, board::room::kHideCards, {std::int64_t{i}}, true);
     red.advance(60);
     EXPECT_EQ(rooms.room()->players.size(), 1u);
 
@@ -147,7 +148,7 @@ TEST(SocketRooms, MalformedOversizedAndFloodingClientsAreCutOffWhileAMatchGoesOn
     Player red = server.connect("red"), blue = server.connect("blue");
     red->joinOrCreateRoom(namedRoom("match", 0, 0));
     ASSERT_TRUE(pumpUntil({&red, &blue}, [&] { return inRoom(red); }));
-    red->instantiate("GameManagerReseau", {});
+    red->instantiate(board::room::kGameManager, {});
     blue->joinOrCreateRoom(namedRoom("match", 0, 0));
     ASSERT_TRUE(pumpUntil({&red, &blue}, [&] { return inRoom(blue) && !blue.probe->objects.empty(); }));
     int view = blue.probe->objects[0].viewId;
@@ -184,7 +185,7 @@ TEST(SocketRooms, MalformedOversizedAndFloodingClientsAreCutOffWhileAMatchGoesOn
         ASSERT_TRUE(closed);
         EXPECT_EQ(closed->first, abuse.code);
         EXPECT_EQ(closed->second, abuse.reason);
-        red->callOthers(view, "cacherPanelAttenteMatching", {std::int64_t{++relayed}}, false);
+        red->callOthers(view, board::room::kHideCards, {std::int64_t{++relayed}}, false);
         ASSERT_TRUE(
             pumpUntil({&red, &blue}, [&] { return static_cast<int>(blue.probe->calls.size()) == relayed; }));
     }
@@ -320,13 +321,13 @@ TEST(SocketRooms, TheClientReachesTheServiceThroughATlsProxy) {
     red->joinOrCreateRoom(namedRoom("tls", 0, 0));
     Player blue = server.connect("bleu");
     ASSERT_TRUE(pumpUntil({&red, &blue}, [&] { return inRoom(red); }));
-    red->instantiate("GameManagerReseau", {});
+    red->instantiate(board::room::kGameManager, {});
     blue->joinRoom("tls");
     ASSERT_TRUE(pumpUntil({&red, &blue}, [&] { return !blue.probe->objects.empty(); }));
-    blue->instantiate("GameManagerReseau", {});
+    blue->instantiate(board::room::kGameManager, {});
     ASSERT_TRUE(pumpUntil({&red, &blue}, [&] { return blue.probe->objects.size() == 2; }));
     // A call of the match goes on the sender's own object.
-    blue->callOthers(blue.probe->objects[1].viewId, "cacherPanelAttenteMatching", {}, false);
+    blue->callOthers(blue.probe->objects[1].viewId, board::room::kHideCards, {}, false);
     ASSERT_TRUE(pumpUntil({&red, &blue}, [&] { return !red.probe->calls.empty(); }));
 
     BeastRoomsClient::Options unknownAuthority = secure;

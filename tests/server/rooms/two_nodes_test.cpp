@@ -1,5 +1,6 @@
 // Two nodes sharing a real Redis server: the lobby, matchmaking and presence span both.
 #include "tests/server/rooms/child_process.h"
+#include "board/room_protocol.h"
 #include "tests/server/rooms/match_boards.h"
 #include "tests/server/rooms/match_table.h"
 #include "tests/server/rooms/server_fixture.h"
@@ -65,11 +66,11 @@ TEST_F(TwoNodes, PlayersConnectedToDifferentNodesMeetAtRandom) {
     EXPECT_EQ(b.probe->count("connected"), 1);
     EXPECT_EQ(b.probe->count("randomJoinFailed"), 0);
 
-    a->instantiate("GameManagerReseau", {});
+    a->instantiate(board::room::kGameManager, {});
     ASSERT_TRUE(pumpUntil(all, [&] { return !b.probe->objects.empty(); }));
-    b->callOthers(b.probe->objects[0].viewId, "quiCommenceAjouer", {std::int64_t{1}}, true);
+    b->callOthers(b.probe->objects[0].viewId, board::room::kWhoStarts, {std::int64_t{1}}, true);
     ASSERT_TRUE(pumpUntil(all, [&] { return !a.probe->calls.empty(); }));
-    EXPECT_EQ(a.probe->calls[0].method, "quiCommenceAjouer");
+    EXPECT_EQ(a.probe->calls[0].method, board::room::kWhoStarts);
 
     // The node that pointed the player away does not make it look offline when that connection ends.
     ASSERT_TRUE(pumpUntil(

@@ -1,0 +1,41 @@
+#pragma once
+
+// How two devices and the room service's referee speak of a match: the networked objects each device
+// makes, the calls between them, and the position of each argument. The client (the networked match), the
+// referee, the tests and the benchmarks all name them from here.
+namespace semailles::board::room {
+
+// The objects each device instantiates in the room: its sixteen holes, its game manager, its card.
+inline constexpr const char* kHole = "Trou";
+inline constexpr const char* kGameManager = "GameManagerReseau";
+inline constexpr const char* kRedCard = "ProfilRouge";
+inline constexpr const char* kBlueCard = "ProfilBlue";
+
+// A hole's object is placed once, by its owner, before the match starts:
+// (parent, hole name, row, column, x, y, z). The parent names the side.
+inline constexpr const char* kPlaceHole = "MajPositionTrou";
+inline constexpr int kPlaceHoleParent = 0, kPlaceHoleName = 1, kPlaceHoleRow = 2, kPlaceHoleColumn = 3;
+inline constexpr const char* kRedParent = "TrouH";
+inline constexpr const char* kBlueParent = "TrouIa";
+
+// A move: called on the touched hole's object, with no argument.
+inline constexpr const char* kTouchHole = "majNomTrouTouche";
+
+// On the game manager: who starts, drawn by the second (blue) player: (0 red, 1 blue).
+inline constexpr const char* kWhoStarts = "quiCommenceAjouer";
+inline constexpr int kWhoStartsWho = 0;
+// On the game manager: lay the board.
+inline constexpr const char* kLayBoard = "initialiserPionsDansTrou";
+// On the game manager: hide the two cards, passed on once.
+inline constexpr const char* kHideCards = "cacherPanelAttenteMatching";
+// On the game manager, from the second player's device: both want the rematch, go to its scene.
+inline constexpr const char* kRematch = "PreparationRestart";
+
+// On a card: its player (name, statistics line, picture); the room service relays it with the proven user
+// id as the name and the backend's wins and defeats after them.
+inline constexpr const char* kCardInfo = "majInfoProfil";
+inline constexpr int kCardInfoName = 0, kCardInfoStats = 1, kCardInfoWins = 3, kCardInfoDefeats = 4;
+// On the blue card: write both names on the board's labels (never sent back).
+inline constexpr const char* kShowNames = "afficherPseudoSurLabel";
+
+} // namespace semailles::board::room

@@ -1,0 +1,98 @@
+#include "match/config/match_spec.h"
+
+#include "ai/efficiency.h"
+
+namespace semailles::match {
+
+using Kind = MatchSpec::Kind;
+
+MatchSpec MatchSpec::bossOf(board::Plan plan) {
+    MatchSpec spec = of(Kind::Boss);
+    spec.boss = plan;
+    return spec;
+}
+
+MatchSpec MatchSpec::challengeNumber(int numero) {
+    MatchSpec spec = of(Kind::Challenge);
+    spec.challenge = numero;
+    return spec;
+}
+
+MatchSpec MatchSpec::mapAttack(int zone, actionOnline action, typeAttque attack, int level) {
+    MatchSpec spec = of(Kind::MapAttack);
+    spec.zone = zone;
+    spec.action = action;
+    spec.attack = attack;
+    spec.level = level;
+    return spec;
+}
+
+MatchSpec MatchSpec::mapDefence(int zone) {
+    MatchSpec spec = of(Kind::MapDefence);
+    spec.zone = zone;
+    // A defender's win is booked as a lightning attack's.
+    spec.attack = typeAttque::Eclair;
+    return spec;
+}
+
+bool MatchSpec::online() const {
+    switch (kind) {
+    case Kind::OnlineRandom:
+    case Kind::OnlineFriend:
+    case Kind::MapAttack:
+    case Kind::MapDefence:
+        return true;
+    case Kind::Classic:
+    case Kind::TwoPlayers:
+    case Kind::Tutorial:
+    case Kind::Boss:
+    case Kind::Challenge:
+    case Kind::MapComputer:
+        return false;
+    }
+    return false;
+}
+
+bool MatchSpec::random() const { return online() && kind != Kind::OnlineFriend; }
+
+bool MatchSpec::map() const {
+    return kind == Kind::MapAttack || kind == Kind::MapDefence || kind == Kind::MapComputer;
+}
+
+bool MatchSpec::againstComputer() const {
+    return kind == Kind::Classic || kind == Kind::Boss || kind == Kind::Challenge || kind == Kind::MapComputer;
+}
+
+MatchSpec MatchSpec::withComputer() const {
+    if (!online()) return *this;
+    if (!map()) return classic();
+    MatchSpec spec = *this;
+    spec.kind = Kind::MapComputer;
+    return spec;
+}
+
+std::string_view MatchSpec::exitScene() const { return kind == Kind::Boss ? "TableauDeBordHistoire" : "Map"; }
+
+bool MatchSpec::showsEfficiency() const {
+    return kind != Kind::Boss && !(kind == Kind::Challenge && (challenge == 2 || challenge == 3));
+}
+
+int MatchSpec::hintDepth() const { return kind == Kind::Boss ? ai::kHintDepth : 4; }
+
+std::string_view kindName(Kind kind) {
+    switch (kind) {
+    case Kind::Classic: return "classic";
+    case Kind::TwoPlayers: return "two players";
+    case Kind::Tutorial: return "tutorial";
+    case Kind::Boss: return "boss";
+    case Kind::Challenge: return "challenge";
+    case Kind::OnlineRandom: return "online random";
+    case Kind::OnlineFriend: return "online friend";
+    case Kind::MapAttack: return "map attack";
+    case Kind::MapDefence: return "map defence";
+    case Kind::MapComputer: return "map against the computer";
+    }
+    return "?";
+}
+
+} // namespace semailles::match
