@@ -113,7 +113,7 @@ const char* usage() {
            "  --text          play in this terminal (chosen by itself when there is no display)\n"
            "  --scene NAME    open this screen first (e.g. \"Main Menu\", Map, Niveau, Jeu)\n"
            "  --script FILE   play the commands of FILE (- for standard input) headless on virtual time,\n"
-           "                  one outcome a line (see the README); settings in memory without --data-dir\n"
+           "                  one outcome a line (docs/scripting.md); settings in memory without --data-dir\n"
            "  --screenshot F  run N frames (--frames, default 1) and write the picture to the PNG file F\n"
            "  --autoplay      the hint plays your side of every match (e.g. for --screenshot)\n"
            "  --trace FILE    append to FILE a line for each screen shown (its buttons and holes with\n"
