@@ -58,7 +58,7 @@ board::HoleCoord HintAutoplay::chosenMove() {
 // What the challenge on screen asks of the player, as its rule counts it.
 ChallengeRule HintAutoplay::challengeRule() const {
     const auto& config = engine().state<match::MatchConfig>();
-    switch (config.isModeChallenge() ? config.spec.challenge : 0) {
+    switch (config.isModeChallenge() ? config.match.challenge : 0) {
     case 2: return {Goal::EvenHolesOnly};
     case 3: return {Goal::OddHolesOnly};
     case 4: return {Goal::FirstStuck};

@@ -40,7 +40,7 @@ board::HoleCoord hintedHumanMove(platform::Engine& engine) {
                              config.modeChoisi, board::Model::IAnormale, {}, 2);
     }
     const board::HalfBoard grid = engine.state<match::Humain>().getClone();
-    const int depth = engine.state<match::MatchConfig>().spec.hintDepth();
+    const int depth = engine.state<match::MatchConfig>().match.hintDepth();
     const board::HoleCoord hint = match::meilleurCoupHumain(engine, depth);
     if (board::isPlayable(grid, hint)) return hint;
     for (int s = 0; s < board::kHoles; ++s)

@@ -62,7 +62,7 @@ void configurer(platform::Engine& engine, const Opponent& o) {
         return;
     }
     auto& config = engine.state<match::MatchConfig>();
-    config.spec = match::MatchSpec::bossOf(o.boss->plan);
+    config.match = match::MatchSpec::bossOf(o.boss->plan);
     config.modeChoisi = o.boss->mode;
     config.planChoisi = o.boss->plan;
     engine.settings().setInt(progress::keys::LoukouzaWins, o.loukouzaWins);

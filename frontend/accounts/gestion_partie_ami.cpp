@@ -208,7 +208,7 @@ void GestionPartieAmi::onConnectionLost(const std::string&) {
 void GestionPartieAmi::preparerPartieEnLigne() {
     // The player may come from a notification rather than the mode menu: the match is online whatever
     // was chosen before.
-    state<match::MatchConfig>().spec = match::MatchSpec::onlineFriend();
+    state<match::MatchConfig>().match = match::MatchSpec::onlineFriend();
 }
 
 void GestionPartieAmi::CreerPartieOnlineAvecAmie() {

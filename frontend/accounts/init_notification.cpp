@@ -126,7 +126,7 @@ void InitNotification::onJoinedRoom() {
     auto& config = e.state<match::MatchConfig>();
     // Whatever this device launched last, this match is the defence of the zone attacked, in the attack's
     // variant.
-    config.spec = match::MatchSpec::mapDefence(e.state<InitNotificationState>().numZone);
+    config.match = match::MatchSpec::mapDefence(e.state<InitNotificationState>().numZone);
     config.modeChoisi = e.settings().getString(keys::modeNotification) == "Avion" ? board::Mode::Avion
                                                                                    : board::Mode::NdiriNaMo;
     e.state<InitNotificationState>().nomZoneFromOneSignal.clear();

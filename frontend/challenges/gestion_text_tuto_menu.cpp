@@ -110,7 +110,7 @@ void GestionTextTutoPart1::gestionBoutonTexteTuto() {
     case 12: {
         auto& config = engine().state<match::MatchConfig>();
         config.modeChoisi = board::Mode::NdiriNaMo;
-        config.spec = match::MatchSpec::tutorial();
+        config.match = match::MatchSpec::tutorial();
         desasactiverAnimation();
         ++indiceTexte;
         loadScene(engine(), kSceneTutorielPart2);

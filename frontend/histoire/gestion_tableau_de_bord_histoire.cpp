@@ -123,7 +123,7 @@ void GestionTableauDeBordHistoire::launchPartie(int index) {
     const match::Boss* choisi = match::bossDuPlan(boss[index].plan);
     if (!choisi) return;
     auto& config = engine().state<match::MatchConfig>();
-    config.spec = match::MatchSpec::bossOf(choisi->plan);
+    config.match = match::MatchSpec::bossOf(choisi->plan);
     config.modeChoisi = choisi->mode;
     config.planChoisi = choisi->plan;
     loadScene(engine(), std::string(choisi->scene));

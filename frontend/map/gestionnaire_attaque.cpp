@@ -59,7 +59,7 @@ void GestionnaireAttaque::lancerAttaque(typeAttque type, int prix) {
     if (wallet.attackPoints() <= 0) return carte_.afficherMessageSurCarte("game.map.kpainsuffisant");
     wallet.pay(prix);
     const auto& map = e.state<match::MapMatch>();
-    e.state<match::MatchConfig>().spec = match::MatchSpec::mapAttack(map.numZone, map.action, type, map.niveauDifficulte);
+    e.state<match::MatchConfig>().match = match::MatchSpec::mapAttack(map.numZone, map.action, type, map.niveauDifficulte);
     preparationPartieOnlineMap();
 }
 

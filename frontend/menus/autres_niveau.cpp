@@ -68,7 +68,7 @@ void AutresNiveau::gestionBouttonOffline(int i) {
 void AutresNiveau::gestionRandomOrNot(bool random) {
     if (!random) {
         // The friend screens find the room; the account check leads there.
-        state<match::MatchConfig>().spec = match::MatchSpec::onlineFriend();
+        state<match::MatchConfig>().match = match::MatchSpec::onlineFriend();
         if (enLigne) enLigne->verifierCompte();
         return;
     }
@@ -85,7 +85,7 @@ void AutresNiveau::ActiverPanelMode(int plan) {
 void AutresNiveau::ChoisirMode(int mode) {
     auto& config = state<match::MatchConfig>();
     config.modeChoisi = modeDuBouton(mode);
-    config.spec = specChoisie();
+    config.match = specChoisie();
     if (!enLigneChoisi_)
         loadScene(engine(), kSceneJeu);
     else if (enLigne)

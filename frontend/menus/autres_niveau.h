@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/config/match_spec.h"
+#include "match/config/match_kind.h"
 #include "platform/engine/component.h"
 
 #include <vector>

@@ -17,8 +17,8 @@ namespace semailles::frontend {
 void TransitionOnline::start() {
     auto& e = engine();
     // The match met again is a plain online one.
-    auto& spec = state<match::MatchConfig>().spec;
-    if (!spec.online() || spec.map()) spec = match::MatchSpec::onlineRandom();
+    auto& match = state<match::MatchConfig>().match;
+    if (!match.online() || match.map()) match = match::MatchSpec::onlineRandom();
     auto& rooms = e.rooms();
     // The room service made the rematch's room for the two players when both asked for it, and named
     // it in the finished room's property "rematch".

@@ -33,7 +33,7 @@ std::string utcText(std::chrono::system_clock::time_point when) {
 
 std::optional<MatchKind> kindOfMatch(platform::Engine& engine) {
     using Kind = match::MatchSpec::Kind;
-    switch (engine.state<match::MatchConfig>().spec.kind) {
+    switch (engine.state<match::MatchConfig>().match.kind) {
     case Kind::Tutorial: return std::nullopt;
     case Kind::Classic: return MatchKind::Classic;
     case Kind::TwoPlayers: return MatchKind::TwoPlayers;
@@ -62,7 +62,7 @@ MatchRecord recordOfMatch(platform::Engine& engine, board::Side perdant) {
     if (config.isOnline())
         record.names = {engine.state<match::Humain>().nomJoueurOnline,
                         engine.state<match::Bot>().nomJoueurOnline};
-    else if (const match::Boss* boss = config.isModeAventure() ? match::bossDuPlan(config.spec.boss) : nullptr)
+    else if (const match::Boss* boss = config.isModeAventure() ? match::bossDuPlan(config.match.boss) : nullptr)
         record.names[1] = std::string(boss->nom);
     else if (config.isSinglePlayer())
         record.names[1] = engine.state<match::PartieState>().nompCpuGenere;

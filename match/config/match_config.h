@@ -2,7 +2,7 @@
 
 #include "board/mode.h"
 #include "board/plan.h"
-#include "match/config/match_spec.h"
+#include "match/config/match_kind.h"
 
 namespace semailles::match {
 
@@ -15,16 +15,16 @@ using board::Plan;
 struct MatchConfig {
     Plan planChoisi = Plan::Base;
     Mode modeChoisi = Mode::NdiriNaMo;
-    MatchSpec spec;
+    MatchSpec match;
 
     using Kind = MatchSpec::Kind;
-    bool isOnline() const { return spec.online(); }
-    bool isSinglePlayer() const { return spec.kind != Kind::TwoPlayers && !spec.online(); }
-    bool isRandom() const { return spec.random(); }
-    bool isTuto() const { return spec.kind == Kind::Tutorial; }
-    bool isModeAventure() const { return spec.kind == Kind::Boss; }
-    bool isModeChallenge() const { return spec.kind == Kind::Challenge; }
-    bool isModeMap() const { return spec.map(); }
+    bool isOnline() const { return match.online(); }
+    bool isSinglePlayer() const { return match.kind != Kind::TwoPlayers && !match.online(); }
+    bool isRandom() const { return match.random(); }
+    bool isTuto() const { return match.kind == Kind::Tutorial; }
+    bool isModeAventure() const { return match.kind == Kind::Boss; }
+    bool isModeChallenge() const { return match.kind == Kind::Challenge; }
+    bool isModeMap() const { return match.map(); }
 };
 
 } // namespace semailles::match

@@ -21,7 +21,7 @@ std::optional<int> numeroDuChallenge(board::Plan plan) {
 void configurerChallenge(platform::Engine& engine, int numero) {
     const Challenge& c = challenge(numero);
     auto& config = engine.state<MatchConfig>();
-    config.spec = MatchSpec::challengeNumber(c.numero);
+    config.match = MatchSpec::challengeNumber(c.numero);
     config.modeChoisi = c.mode;
     config.planChoisi = c.plan;
 }

@@ -93,7 +93,7 @@ std::string EnLigne::reserver(bool perdu) const {
         }
     } else if (rouge) {
         if (config.isModeMap()) {
-            tp_.gestionFinMap(config.spec.attack);
+            tp_.gestionFinMap(config.match.attack);
         } else {
             record.victoire();
             tp_.majScoreHumainPartie(kBonusVictoire);

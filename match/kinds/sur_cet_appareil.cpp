@@ -114,7 +114,7 @@ std::string ContreOrdinateur::reserver(bool perdu) const {
         return tp_.engine().state<PartieState>().nompCpuGenere + " " + tp_.cle("game.cpuGagne");
     }
     tp_.animationNbGold_2(kOrVictoire);
-    tp_.gestionFinMap(tp_.engine().state<MatchConfig>().spec.attack);
+    tp_.gestionFinMap(tp_.engine().state<MatchConfig>().match.attack);
     const std::string pseudo = settings.getString(keys::pseudoJoueurFromGoogle);
     return pseudo.empty() ? tp_.cle("game.player1Gagne") : pseudo + tp_.cle("game.yourvictoiry");
 }

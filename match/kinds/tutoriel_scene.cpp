@@ -109,7 +109,7 @@ void construireGuide(platform::Scene& scene) {
 void registerTutorielPart2Scene(platform::Engine& engine) {
     engine.registry().add(kSceneTutorielPart2, [&engine](platform::Scene& scene) {
         // The scene is the tutorial's match, however it was reached.
-        engine.state<MatchConfig>().spec = MatchSpec::tutorial();
+        engine.state<MatchConfig>().match = MatchSpec::tutorial();
         construireJeu(scene);
         construireGuide(scene);
     });

@@ -73,21 +73,21 @@ void TraitementsPartages::majScoreJoueur2(int increment) {
 void TraitementsPartages::gestionFinMap(typeAttque attaque) {
     auto& e = engine();
     auto& settings = e.settings();
-    const MatchSpec& spec = state<MatchConfig>().spec;
+    const MatchSpec& match = state<MatchConfig>().match;
     progress::Record(settings).victoire();
     majScoreHumainPartie(kBonusVictoire);
     verificationHorsLigne(e);
-    if (!spec.map()) return;
-    if (spec.action == actionOnline::Defendre)
+    if (!match.map()) return;
+    if (match.action == actionOnline::Defendre)
         if (auto achievements = state<MatchHooks>().achievements) achievements->premiereDefenseZone();
     verificationCarte(e);
     state<MapMatch>().attaqueDuScore = attaque;
     if (!settings.hasKey(keys::scoreMapZone)) {
         settings.setInt(keys::scoreMapZone, 1);
-        settings.setInt(keys::numZoneEnCours, spec.zone);
+        settings.setInt(keys::numZoneEnCours, match.zone);
     } else if (progress::Wallet(settings).attackPoints() > 0) {
         settings.setInt(keys::scoreMapZone, settings.getInt(keys::scoreMapZone) + 1);
-        settings.setInt(keys::numZoneEnCours, spec.zone);
+        settings.setInt(keys::numZoneEnCours, match.zone);
     }
 }
 

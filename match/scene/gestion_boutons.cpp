@@ -57,9 +57,9 @@ void GestionBoutons::retour() {
 
 void GestionBoutons::ActiverMenuPause(platform::GameObject& panel) {
     panel.setActive(true);
-    const MatchSpec& spec = engine().state<MatchConfig>().spec;
-    if (!spec.online()) engine().setTimeScale(0);
-    if (!spec.online() && !spec.map()) return;
+    const MatchSpec& match = engine().state<MatchConfig>().match;
+    if (!match.online()) engine().setTimeScale(0);
+    if (!match.online() && !match.map()) return;
     // Online the game goes on, and a zone is played again only by paying for another attack: no restart,
     // the exit button takes its place.
     platform::GameObject* restart = panel.findDescendant(jeu::BoutonRestart);
@@ -90,7 +90,7 @@ void GestionBoutons::Yes() {
 
 // A story match is left for the story's dashboard, any other for the hub; a match starts again in its own scene.
 std::string GestionBoutons::sceneDeSortie() {
-    return std::string(engine().state<MatchConfig>().spec.exitScene());
+    return std::string(engine().state<MatchConfig>().match.exitScene());
 }
 
 void GestionBoutons::RecommencerPartie() { chargerScene(engine(), engine().activeScene().name()); }

@@ -82,7 +82,7 @@ void StatFinPartie::calculstat() {
     victoiresEtDefaites();
     meilleurJoueur();
 
-    if (!config.spec.showsEfficiency())
+    if (!config.match.showsEfficiency())
         write(textEfficacite, t("game.efficacite") + " : - ");
     else
         efficacite(efficaciteH(e));
@@ -114,13 +114,13 @@ void StatFinPartie::niveauOrdinateur() {
     auto& settings = engine().settings();
     if (config.isModeAventure()) {
         write(textNiveauIa, t("game.cpulevel") + " : (" +
-                                t(config.spec.boss == Plan::General ? "game.normale" : "game.hard") + ")");
+                                t(config.match.boss == Plan::General ? "game.normale" : "game.hard") + ")");
         return;
     }
     int niveau = settings.hasKey(keys::niveauIa) ? settings.getInt(keys::niveauIa) : 0;
-    if (config.isModeMap()) niveau = config.spec.level;
+    if (config.isModeMap()) niveau = config.match.level;
     // A challenge's computer is the challenge's own, not the classic level the record follows.
-    if (config.isModeChallenge()) niveau = kNiveauDuChallenge[challenge(config.spec.challenge).numero - 1];
+    if (config.isModeChallenge()) niveau = kNiveauDuChallenge[challenge(config.match.challenge).numero - 1];
     write(textNiveauIa,
           t("game.cpulevel") + " : " + std::to_string(niveau) + " (" + t(levelName(niveau)) + ")");
 }

@@ -32,7 +32,7 @@ void playIa(platform::Engine& engine) {
     const auto& config = engine.state<MatchConfig>();
     ai::PlayIaSetting setting;
     setting.niveauIa = settings.getInt(keys::niveauIa);
-    if (config.isModeMap()) setting.niveauDifficulteMap = config.spec.level;
+    if (config.isModeMap()) setting.niveauDifficulteMap = config.match.level;
     setting.plan = config.planChoisi;
     setting.mode = config.modeChoisi;
 

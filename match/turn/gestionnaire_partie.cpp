@@ -166,7 +166,7 @@ platform::Routine GestionnairePartie::compteARebours() {
     // A zone's match stays the zone's, at its difficulty; any other becomes a classic one, so that its result
     // is never booked on a zone. The next match says why the computer plays.
     auto& config = state<MatchConfig>();
-    config.spec = config.spec.withComputer();
+    config.match = config.match.withComputer();
     auto& online = state<OnlineState>();
     online.personneVenu = true;
     if (online.match) online.match->quitterSalle();

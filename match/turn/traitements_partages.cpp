@@ -88,9 +88,9 @@ void TraitementsPartages::montrer(std::string_view nom, bool visible) const { ma
 std::string TraitementsPartages::cle(std::string_view key) const { return engine().state<MatchTexts>().get(key); }
 
 const MatchRules& TraitementsPartages::regles() const {
-    const MatchSpec& spec = engine().state<MatchConfig>().spec;
+    const MatchSpec& match = engine().state<MatchConfig>().match;
     using Kind = MatchSpec::Kind;
-    switch (spec.kind) {
+    switch (match.kind) {
     case Kind::Classic: return contreOrdinateur_;
     case Kind::TwoPlayers: return deuxJoueurs_;
     case Kind::Tutorial: return tutoriel_;
@@ -102,11 +102,11 @@ const MatchRules& TraitementsPartages::regles() const {
     case Kind::MapDefence: return enLigne_;
     case Kind::Boss:
         for (const PartieBoss* boss : {&general_, &griot_, &marchand_, &bigBoss_})
-            if (boss->boss().plan == spec.boss) return *boss;
+            if (boss->boss().plan == match.boss) return *boss;
         break;
     }
     // A boss with no rules of its own was never put in the story's table.
-    engine().log().error("no rules for the boss of layout " + std::to_string(static_cast<int>(spec.boss)));
+    engine().log().error("no rules for the boss of layout " + std::to_string(static_cast<int>(match.boss)));
     return contreOrdinateur_;
 }
 

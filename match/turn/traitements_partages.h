@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/side.h"
-#include "match/config/match_spec.h"
+#include "match/config/match_kind.h"
 #include "match/kinds/en_ligne.h"
 #include "match/kinds/mode_challenge.h"
 #include "match/kinds/tutoriel.h"

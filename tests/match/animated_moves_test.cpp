@@ -30,7 +30,7 @@ TEST_P(AnimatedMoves, EveryMoveEndsOnTheBoardsOfTheWholeMove) {
     const int match = GetParam();
     std::mt19937 rng(static_cast<unsigned>(match));
     constexpr board::Plan plans[] = {board::Plan::Base, board::Plan::P118, board::Plan::P28};
-    config().spec = match::MatchSpec::twoPlayers();
+    config().match = match::MatchSpec::twoPlayers();
     config().planChoisi = plans[match % 3];
     config().modeChoisi = match % 2 ? board::Mode::Avion : board::Mode::NdiriNaMo;
     settings().setInt(keys::tempsAcceleration, 1);

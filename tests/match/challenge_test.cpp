@@ -247,7 +247,7 @@ TEST_F(Challenges, TheReplayPlaysTheSameChallengeWithoutThePurchaseCheck) {
 
 TEST_F(Challenges, TheLauncherSetsTheConfigurationWhateverCameBefore) {
     registerChallengeScenes(engine());
-    config().spec = match::MatchSpec::tutorial();
+    config().match = match::MatchSpec::tutorial();
     lancerChallenge(engine(), 4);
     ASSERT_TRUE(driver.advanceUntil([&] { return engine().activeScene().name() == "Challenge4"; }, 10));
     EXPECT_TRUE(config().isModeChallenge());

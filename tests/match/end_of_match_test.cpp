@@ -42,7 +42,7 @@ protected:
 
 TEST_P(EndOfMatch, BooksTheOutcomeShowsItAndOffersTheReplay) {
     const EndCase& t = GetParam();
-    config().spec = t.singlePlayer ? match::MatchSpec::classic() : match::MatchSpec::twoPlayers();
+    config().match = t.singlePlayer ? match::MatchSpec::classic() : match::MatchSpec::twoPlayers();
     settings().setInt(keys::nbGold, 20);
     if (*t.pseudo) settings().setString(keys::pseudoJoueurFromGoogle, t.pseudo);
     demarrer(Premier::Humain);
@@ -107,7 +107,7 @@ TEST_F(MatchFixture, AWinAgainstTheComputerAddsTheBonusAndTheSeedsTaken) {
 }
 
 TEST_F(MatchFixture, OnOneDeviceThePlayerWhoWinsGetsTheBonus) {
-    config().spec = match::MatchSpec::twoPlayers();
+    config().match = match::MatchSpec::twoPlayers();
     demarrer(Premier::Humain);
     poser(kGagnant, kBotBloque);
     ASSERT_EQ(toucher(Side::Humain, {0, 7}), platform::PressResult::Pressed);

@@ -23,7 +23,7 @@ protected:
     // A zone match: the computer's name, a random layout for each side, then who starts (and the variant).
     void demarrerCarte(int layoutHumain, int layoutBot, Premier premier) {
         engine().state<MatchHooks>().achievements = achievements;
-        config().spec = MatchSpec::mapAttack(7, actionOnline::Defendre, typeAttque::Fleche, 1).withComputer();
+        config().match = MatchSpec::mapAttack(7, actionOnline::Defendre, typeAttque::Fleche, 1).withComputer();
         registerJeuScene(engine());
         for (int draw : {0, layoutHumain, layoutBot, static_cast<int>(premier)}) driver.random().queueInt(draw);
         ASSERT_TRUE(driver.loadScene(kSceneJeu));

@@ -65,7 +65,7 @@ struct Phone {
         registerJeuScene(e);
         ajouterMatchEnLigne(e);
         auto& config = e.state<MatchConfig>();
-        config.spec = match::MatchSpec::onlineRandom();
+        config.match = match::MatchSpec::onlineRandom();
         config.planChoisi = board::Plan::Base;
         config.modeChoisi = board::Mode::Avion;
         e.state<MatchHooks>().scenes = scenes;
@@ -206,7 +206,7 @@ TEST_F(NetworkedMatch, ABluePhoneArrivingAMinuteLaterStillGetsTheRedPhonesBoardA
 // online.
 TEST_F(NetworkedMatch, AnAttackerAloneFor120SecondsPlaysTheComputerAndOneJoinedAt119KeepsTheMatch) {
     for (Phone* p : {&rouge, &bleu}) {
-        p->engine().state<MatchConfig>().spec =
+        p->engine().state<MatchConfig>().match =
             p == &rouge ? MatchSpec::mapAttack(7, actionOnline::Attaquer, typeAttque::Fleche, 2) : MatchSpec::mapDefence(7);
         p->engine().settings().setInt(keys::planHumainMap, 2);
         p->engine().settings().setInt(keys::planBotMap, 4);
@@ -229,15 +229,15 @@ TEST_F(NetworkedMatch, AnAttackerAloneFor120SecondsPlaysTheComputerAndOneJoinedA
     }
 
     Phone seul{service, "Seul"};
-    seul.engine().state<MatchConfig>().spec = MatchSpec::mapAttack(9, actionOnline::Reprendre, typeAttque::Meteorite, 3);
+    seul.engine().state<MatchConfig>().match = MatchSpec::mapAttack(9, actionOnline::Reprendre, typeAttque::Meteorite, 3);
     entrer(seul, "Seul");
     attendreLOrdinateur(seul);
     const auto& config = seul.engine().state<MatchConfig>();
     EXPECT_FALSE(config.isOnline());
     EXPECT_TRUE(config.isSinglePlayer() && config.isModeMap());
-    EXPECT_EQ(config.spec.kind, MatchSpec::Kind::MapComputer);
-    EXPECT_EQ(config.spec.zone, 9);
-    EXPECT_EQ(config.spec.level, 3);
+    EXPECT_EQ(config.match.kind, MatchSpec::Kind::MapComputer);
+    EXPECT_EQ(config.match.zone, 9);
+    EXPECT_EQ(config.match.level, 3);
 }
 
 // A classic online match falls back to the computer too, as a classic match.

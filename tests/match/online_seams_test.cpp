@@ -22,8 +22,8 @@ class Online : public MatchFixture {
 protected:
     std::shared_ptr<RecordingOnline> reseau = std::make_shared<RecordingOnline>();
 
-    void demarrerEnLigne(bool rouge, const MatchSpec& spec = MatchSpec::onlineRandom()) {
-        config().spec = spec;
+    void demarrerEnLigne(bool rouge, const MatchSpec& match = MatchSpec::onlineRandom()) {
+        config().match = match;
         auto& online = engine().state<OnlineState>();
         online.match = reseau;
         online.isRouge = rouge;
@@ -202,7 +202,7 @@ TEST_P(ZoneAttack, WithoutADefenderWithinTwoMinutesTheAttackIsPlayedAgainstTheCo
     EXPECT_FALSE(config().isOnline());
     EXPECT_TRUE(config().isSinglePlayer());
     EXPECT_TRUE(config().isModeMap());
-    EXPECT_EQ(config().spec, MatchSpec::mapAttack(7, actionOnline::Attaquer, typeAttque::Eclair, 3).withComputer());
+    EXPECT_EQ(config().match, MatchSpec::mapAttack(7, actionOnline::Attaquer, typeAttque::Eclair, 3).withComputer());
     EXPECT_TRUE(contient("quitterSalle"));
 }
 

@@ -67,7 +67,7 @@ TEST_F(MatchFixture, WithoutPurchasesTheBoardIsTheDefaultOneInWhite) {
 }
 
 TEST_F(MatchFixture, TwoPlayersTurnTheTopHalfTowardsTheSecondPlayer) {
-    config().spec = match::MatchSpec::twoPlayers();
+    config().match = match::MatchSpec::twoPlayers();
     settings().setString(keys::pseudoJoueurFromGoogle, "Awa");
     demarrer(Premier::Humain);
     for (const char* nom : {"TrouIA00", "TIA00", "TrouIA17", "TIA17", "TextIa", "NbPionBasIaText", "NbPionHautIaText"})

@@ -81,7 +81,7 @@ TEST_F(MatchFixture, ARefusedMoveShowsItsNoticeForTwoSecondsAndKeepsTheTurn) {
 }
 
 TEST_F(MatchFixture, TouchesOnTheWrongSideOrAfterTheFirstOfAFrameAreIgnored) {
-    config().spec = match::MatchSpec::twoPlayers();
+    config().match = match::MatchSpec::twoPlayers();
     demarrer(Premier::Humain);
     toucherTrou(engine(), "TrouIA17V");
     toucherTrou(engine(), "TrouH06V");
@@ -155,7 +155,7 @@ TEST_F(MatchFixture, TouchesDuringTheComputersTurnAreNotKeptForLater) {
 }
 
 TEST_F(MatchFixture, AMarkBesideTheNameOfTheSideToMoveLastsTheWholeTurn) {
-    config().spec = match::MatchSpec::twoPlayers();
+    config().match = match::MatchSpec::twoPlayers();
     demarrer(Premier::Humain);
     driver.advance(30); // long after the turn's message has gone
     EXPECT_FALSE(driver.visible("PanelTour"));

@@ -204,7 +204,7 @@ TEST_F(Tutorial, ItEndsOnTheStoryAndEveryRunReportsTheAchievement) {
 TEST_F(Tutorial, AMatchAfterItIsNoTutorial) {
     demarrerTutoriel();
     suivant();
-    config().spec = MatchSpec::classic();
+    config().match = MatchSpec::classic();
     demarrer(Premier::Humain);
     EXPECT_TRUE(engine().findComponents<GestionnaireTutoriel>(true).empty());
     ASSERT_TRUE(attendreTour(Side::Humain));

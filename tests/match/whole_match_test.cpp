@@ -66,7 +66,7 @@ TEST_F(WholeMatch, AgainstTheComputerEndsOnTheReplayPanelWithTheOutcomeBooked) {
 }
 
 TEST_F(WholeMatch, TwoPlayersOnOneDeviceEndOnTheReplayPanel) {
-    config().spec = match::MatchSpec::twoPlayers();
+    config().match = match::MatchSpec::twoPlayers();
     demarrer(Premier::Bot);
     EXPECT_EQ(driver.text("TextQuiJoueIa"), "game.youstartplayer2");
     EXPECT_EQ(driver.text("TextIa"), "game.player2");

@@ -73,7 +73,7 @@ TEST_F(BackendAddressWiring, EveryPostOfTheGameReachesTheBackendItWasGiven) {
     // The end of a match: the counters, and the end panel's best player.
     std::size_t from = http->posts().size();
     auto& config = engine().state<match::MatchConfig>();
-    config.spec = match::MatchSpec::bossOf(board::Plan::General);
+    config.match = match::MatchSpec::bossOf(board::Plan::General);
     config.planChoisi = board::Plan::General;
     ASSERT_TRUE(driver->loadScene(std::string(match::bossGeneral().scene)));
     engine().state<match::MatchHooks>().profile->sauvegarderEtSynchroniser();

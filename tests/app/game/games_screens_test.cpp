@@ -119,7 +119,7 @@ TEST_F(GamesScreens, TheAchievementsScreenShowsWhichAreEarned) {
 
 TEST_F(GamesScreens, EveryMatchSceneHasTheStatisticsPanel) {
     auto& config = driver.engine().state<match::MatchConfig>();
-    config.spec = match::MatchSpec::bossOf(board::Plan::General);
+    config.match = match::MatchSpec::bossOf(board::Plan::General);
     config.planChoisi = board::Plan::General;
     for (const match::Boss* boss : {&match::bossGeneral(), &match::bossBigBoss()}) {
         ASSERT_TRUE(driver.loadScene(std::string(boss->scene))) << boss->scene;

@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, HistoryEndToEnd,
 TEST(HistoryKinds, FollowTheMatchSpec) {
     using match::MatchSpec;
     struct Case {
-        MatchSpec spec;
+        MatchSpec match;
         std::optional<history::MatchKind> kind;
     };
     const Case cases[] = {
@@ -100,8 +100,8 @@ TEST(HistoryKinds, FollowTheMatchSpec) {
     };
     for (const Case& c : cases) {
         platform::HeadlessDriver driver;
-        driver.engine().state<match::MatchConfig>().spec = c.spec;
-        EXPECT_EQ(history::kindOfMatch(driver.engine()), c.kind) << match::kindName(c.spec.kind);
+        driver.engine().state<match::MatchConfig>().match = c.match;
+        EXPECT_EQ(history::kindOfMatch(driver.engine()), c.kind) << match::kindName(c.match.kind);
     }
 }
 

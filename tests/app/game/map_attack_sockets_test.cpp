@@ -198,8 +198,8 @@ TEST_P(ZoneDefendue, TheSubscriberDefendsTheAttackedZoneAndTheWinnersIncrementRe
     EXPECT_EQ(attaquant.settings().getInt(keys::kpa), 0);
     ASSERT_NO_FATAL_FAILURE(ouvrirAlerte());
     ASSERT_NO_FATAL_FAILURE(defendre());
-    EXPECT_EQ(defenseur.engine().state<match::MatchConfig>().spec, match::MatchSpec::mapDefence(kZone));
-    EXPECT_EQ(attaquant.engine().state<match::MatchConfig>().spec.kind, match::MatchSpec::Kind::MapAttack);
+    EXPECT_EQ(defenseur.engine().state<match::MatchConfig>().match, match::MatchSpec::mapDefence(kZone));
+    EXPECT_EQ(attaquant.engine().state<match::MatchConfig>().match.kind, match::MatchSpec::Kind::MapAttack);
 
     for (int coup = 0; coup < 300 && !(attaquant.fini() && defenseur.fini()); ++coup)
         ASSERT_NO_FATAL_FAILURE(jouerUnCoup(coup));

@@ -160,7 +160,7 @@ const Way kFriend = [](Game& g) {
 // attack room; here nobody else plays, so the room is the one the attack made.
 const Way kMapAttack = [](Game& g) {
     g.settings().setInt(keys::nbGold, 50);
-    g.engine().state<match::MatchConfig>().spec =
+    g.engine().state<match::MatchConfig>().match =
         match::MatchSpec::mapAttack(12, match::actionOnline::Attaquer, match::typeAttque::Fleche, 2);
     ASSERT_TRUE(g.driver->loadScene("Jeu"));
 };

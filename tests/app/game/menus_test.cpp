@@ -309,7 +309,7 @@ TEST_F(MenusTest, TheModeMenuWritesTheMatchAndLoadsIt) {
 
 // The mode menu builds its own match: a zone's match played before leaves it nothing to block or inherit.
 TEST_F(MenusTest, AZoneMatchPlayedBeforeLeavesTheModeMenuWhole) {
-    driver.engine().state<match::MatchConfig>().spec =
+    driver.engine().state<match::MatchConfig>().match =
         match::MatchSpec::mapAttack(4, match::actionOnline::Attaquer, match::typeAttque::Eclair, 3).withComputer();
     ASSERT_TRUE(driver.loadScene("Niveau"));
     EXPECT_EQ(driver.press("BtnOnline"), PressResult::Pressed);
@@ -319,7 +319,7 @@ TEST_F(MenusTest, AZoneMatchPlayedBeforeLeavesTheModeMenuWhole) {
     driver.press("BtnUnJoueur");
     driver.press("BtnPlanBase");
     driver.press("BtnNdiri");
-    EXPECT_EQ(driver.engine().state<match::MatchConfig>().spec, match::MatchSpec::classic());
+    EXPECT_EQ(driver.engine().state<match::MatchConfig>().match, match::MatchSpec::classic());
 }
 
 TEST_F(MenusTest, TheModeMenusBackButtonReturnsToTheFirstRowThenToTheHub) {

@@ -253,7 +253,7 @@ TEST_F(Creation, FailuresOfTheCheckOrTheCreation) {
 }
 
 TEST_F(Creation, WithTheRandomOpponentChosenAndNoRoomServiceTheServerIsUnavailable) {
-    driver.engine().state<match::MatchConfig>().spec = match::MatchSpec::onlineRandom();
+    driver.engine().state<match::MatchConfig>().match = match::MatchSpec::onlineRandom();
     remplir();
     driver.press("ButtonSubmit");
     answer("False");
@@ -277,7 +277,7 @@ class CompteEnLigne : public ::testing::Test {
             registerCompteScene(engine);
             engine.registry().add(kSceneJeu, [](platform::Scene& scene) { scene.createObject("EcranJeu"); });
             auto& config = engine.state<match::MatchConfig>();
-            config.spec = match::MatchSpec::onlineRandom();
+            config.match = match::MatchSpec::onlineRandom();
             config.planChoisi = board::Plan::P28;
             config.modeChoisi = board::Mode::Avion;
         }

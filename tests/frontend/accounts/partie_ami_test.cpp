@@ -376,7 +376,7 @@ TEST(PartieAmiSansService, NoRoomServiceEndsTheWait) {
 TEST_F(PartieAmi, ARoomJoinedForAnotherReasonIsLeftAlone) {
     auto kofi = hote("5Kofi", 0, 0);
     ASSERT_NO_FATAL_FAILURE(open());
-    driver.engine().state<match::MatchConfig>().spec = match::MatchSpec::mapDefence(4);
+    driver.engine().state<match::MatchConfig>().match = match::MatchSpec::mapDefence(4);
     driver.engine().rooms().joinRoom("5Kofi");
     ASSERT_TRUE(driver.advanceUntil([&] { return driver.engine().rooms().room() != nullptr; }, 2));
     driver.advance(1);

@@ -98,7 +98,7 @@ TEST_F(ChallengeMenu, AnOpenChallengeNotBoughtTellsWhyInsteadOfStarting) {
 TEST_F(ChallengeMenu, ABoughtChallengeStartsWithItsConfiguration) {
     engine().settings().setString(keys::defi4Termine, "true");
     engine().settings().setString(keys::defi5Paye, "true");
-    engine().state<match::MatchConfig>().spec = match::MatchSpec::tutorial();
+    engine().state<match::MatchConfig>().match = match::MatchSpec::tutorial();
     ouvrir();
     ASSERT_EQ(driver.press("btnToActivateChallenge5"), PressResult::Pressed);
     ASSERT_TRUE(driver.advanceUntil([&] { return scene() == "Challenge5"; }, 10));

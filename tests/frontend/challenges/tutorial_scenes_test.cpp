@@ -103,7 +103,7 @@ TEST_F(TutorialScenes, TheTourEnablesOnlyWhatItAsksForAndOpensTheGuidedMatch) {
     suivant();                                                          // 12
     ASSERT_TRUE(driver.advanceUntil([&] { return scene() == kSceneTutorielPart2; }, 10));
     const auto& config = engine().state<match::MatchConfig>();
-    EXPECT_EQ(config.spec, match::MatchSpec::tutorial());
+    EXPECT_EQ(config.match, match::MatchSpec::tutorial());
     EXPECT_EQ(config.modeChoisi, board::Mode::NdiriNaMo);
 }
 

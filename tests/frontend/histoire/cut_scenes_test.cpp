@@ -111,7 +111,7 @@ TEST_F(CutScene, EachSceneAfterABossTellsWhatFollowsItsDefeat) {
         {kSceneHistoireFin, board::Plan::BigBoss, "game.histoiretexte11", 11}};
     auto& config = driver.engine().state<match::MatchConfig>();
     for (const auto& [scene, plan, texte, voixN] : cas) {
-        config.spec = match::MatchSpec::bossOf(plan);
+        config.match = match::MatchSpec::bossOf(plan);
         config.planChoisi = plan;
         ouvrir(scene);
         EXPECT_EQ(driver.text("texteHistoire"), texte);
@@ -122,7 +122,7 @@ TEST_F(CutScene, EachSceneAfterABossTellsWhatFollowsItsDefeat) {
             [&] { return driver.engine().activeScene().name() == kSceneTableauDeBordHistoire; }, 10));
     }
     // Outside the story nothing is set up.
-    config.spec = match::MatchSpec::classic();
+    config.match = match::MatchSpec::classic();
     ouvrir(kSceneHistoireFin);
     EXPECT_EQ(driver.text("texteHistoire"), "");
     driver.advance(20);

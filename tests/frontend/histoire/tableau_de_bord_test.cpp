@@ -123,7 +123,7 @@ TEST_F(TableauDeBord, APlayButtonConfiguresTheBossMatch) {
         settings().setString(key, "true");
     settings().setInt(keys::isMarchandPresentationFaite, 1);
     auto& config = driver.engine().state<match::MatchConfig>();
-    config.spec = match::MatchSpec::challengeNumber(2);
+    config.match = match::MatchSpec::challengeNumber(2);
     ouvrir();
     ASSERT_EQ(driver.press("btnMarchand"), PressResult::Pressed);
     EXPECT_TRUE(config.isModeAventure());

@@ -102,7 +102,7 @@ TEST_F(AttackRoom, TheMapConnectsAndTheAttackersRoomIsListedWithWhatADefenderNee
         EXPECT_EQ(d.engine().settings().getInt(keys::nbGold), 90);
         EXPECT_EQ(d.engine().settings().getInt(keys::kpa), 2);
         ASSERT_TRUE(attendre(d, [&] { return dansLeMatch(d); }));
-        EXPECT_EQ(d.engine().state<match::MatchConfig>().spec.kind, match::MatchSpec::Kind::MapAttack);
+        EXPECT_EQ(d.engine().state<match::MatchConfig>().match.kind, match::MatchSpec::Kind::MapAttack);
         const platform::CurrentRoom* salle = d.engine().rooms().room();
         ASSERT_NE(salle, nullptr);
         EXPECT_EQ(salle->name, c.salle);

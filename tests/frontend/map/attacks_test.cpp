@@ -50,7 +50,7 @@ TEST_F(Attacks, AnEclairOpensTheAttackRoomNamedAfterZoneAndAttacker) {
     ASSERT_EQ(driver.press(carte::BtnEclair), PressResult::Pressed);
     EXPECT_EQ(settings().getInt(keys::nbGold), 90);
     EXPECT_EQ(settings().getInt(keys::kpa), 2);
-    EXPECT_EQ(config().spec, match::MatchSpec::mapAttack(12, match::actionOnline::Attaquer, match::typeAttque::Eclair, 2));
+    EXPECT_EQ(config().match, match::MatchSpec::mapAttack(12, match::actionOnline::Attaquer, match::typeAttque::Eclair, 2));
     EXPECT_TRUE(config().isOnline() && config().isRandom() && config().isModeMap());
     EXPECT_FALSE(config().isSinglePlayer());
     EXPECT_EQ(config().modeChoisi, match::Mode::Avion);

@@ -50,7 +50,7 @@ TEST_F(DefenderJoins, TheDefenderTakesTheAttacksVariantAndLayoutsAndPlaysTheZone
     // Without a games-service name the defender is known by the push id the alert came through.
     e.settings().setString(progress::keys::idOneSignalJoueur, "push-defenseur");
     // This device's last launch was an attack of another zone.
-    e.state<match::MatchConfig>().spec = match::MatchSpec::mapAttack(3, match::actionOnline::Attaquer, match::typeAttque::Meteorite, 4);
+    e.state<match::MatchConfig>().match = match::MatchSpec::mapAttack(3, match::actionOnline::Attaquer, match::typeAttque::Meteorite, 4);
     ouvrirAlerteAttaque(e, 12, "12joueur7");
     driver.frames(1);
     ASSERT_TRUE(attendre([&] { return dansLeMatch(); }));
@@ -61,8 +61,8 @@ TEST_F(DefenderJoins, TheDefenderTakesTheAttacksVariantAndLayoutsAndPlaysTheZone
     const auto& config = e.state<match::MatchConfig>();
     EXPECT_TRUE(config.isOnline() && config.isRandom() && config.isModeMap());
     EXPECT_FALSE(config.isSinglePlayer());
-    EXPECT_EQ(config.spec, match::MatchSpec::mapDefence(12));
-    EXPECT_EQ(config.spec.action, match::actionOnline::Defendre);
+    EXPECT_EQ(config.match, match::MatchSpec::mapDefence(12));
+    EXPECT_EQ(config.match.action, match::actionOnline::Defendre);
     EXPECT_EQ(config.modeChoisi, board::Mode::Avion);
     ASSERT_TRUE(attendre([&] { return attaquant->room()->players.size() == 2; }));
     EXPECT_EQ(attaquant->room()->name, "12joueur7");
@@ -105,7 +105,7 @@ TEST_F(DefenderJoins, AnotherDefenderWasFasterSoTheAlertIsDroppedAndTheNextOneIs
         autre->poll();
         return dansLeMatch();
     }));
-    EXPECT_EQ(e.state<match::MatchConfig>().spec, match::MatchSpec::mapDefence(13));
+    EXPECT_EQ(e.state<match::MatchConfig>().match, match::MatchSpec::mapDefence(13));
     EXPECT_EQ(e.settings().getString(progress::keys::modeNotification), "Ndiri");
     ASSERT_TRUE(attendre([&] {
         autre->poll();

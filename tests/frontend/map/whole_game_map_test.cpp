@@ -143,7 +143,7 @@ TEST_F(MapInTheWholeGame, NoDefenderComesSoTheZoneIsPlayedAgainstTheComputerAndI
         << driver.text("TextQuiJoueHumain");
     EXPECT_TRUE(config().isModeMap());
     EXPECT_TRUE(config().isSinglePlayer());
-    EXPECT_EQ(config().spec, match::MatchSpec::mapAttack(12, match::actionOnline::Attaquer, match::typeAttque::Meteorite, 2)
+    EXPECT_EQ(config().match, match::MatchSpec::mapAttack(12, match::actionOnline::Attaquer, match::typeAttque::Meteorite, 2)
                                  .withComputer())
         << "the attack level of Pont des Pêcheurs";
 

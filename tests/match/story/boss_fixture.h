@@ -40,7 +40,7 @@ class BossFixture : public MatchFixture {
     void demarrerBoss(const Boss& boss, Premier premier, std::initializer_list<int> tirages = {}) {
         registerBossScenes(engine());
         auto& c = config();
-        c.spec = match::MatchSpec::bossOf(boss.plan);
+        c.match = match::MatchSpec::bossOf(boss.plan);
         c.planChoisi = boss.plan;
         c.modeChoisi = boss.mode;
         driver.random().queueInt(0);

@@ -1,5 +1,5 @@
 #include "match/config/match_config.h"
-#include "match/config/match_spec.h"
+#include "match/config/match_kind.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ using Kind = MatchSpec::Kind;
 
 // What each kind answers, and the read-only flags the screens still ask, in one row per kind.
 struct KindRow {
-    MatchSpec spec;
+    MatchSpec match;
     bool online, random, map, computer, singlePlayer;
     std::string_view exit;
     bool efficiency;
@@ -34,7 +34,7 @@ TEST(MatchSpecKinds, AnswerEveryQuestionFromTheValueAlone) {
         {attack.withComputer(), false, false, true, true, true, "Map", true, 4},
     };
     for (const KindRow& row : rows) {
-        const MatchSpec& s = row.spec;
+        const MatchSpec& s = row.match;
         SCOPED_TRACE(std::string(kindName(s.kind)) + " " + std::to_string(s.challenge));
         EXPECT_EQ(s.online(), row.online);
         EXPECT_EQ(s.random(), row.random);
@@ -44,7 +44,7 @@ TEST(MatchSpecKinds, AnswerEveryQuestionFromTheValueAlone) {
         EXPECT_EQ(s.showsEfficiency(), row.efficiency);
         EXPECT_EQ(s.hintDepth(), row.hint);
         MatchConfig config;
-        config.spec = s;
+        config.match = s;
         EXPECT_EQ(config.isOnline(), row.online);
         EXPECT_EQ(config.isRandom(), row.random);
         EXPECT_EQ(config.isModeMap(), row.map);

@@ -71,9 +71,9 @@ struct MatchSpec {
 
 private:
     static MatchSpec of(Kind kind) {
-        MatchSpec spec;
-        spec.kind = kind;
-        return spec;
+        MatchSpec match;
+        match.kind = kind;
+        return match;
     }
 };
 

@@ -1,4 +1,4 @@
-#include "match/config/match_spec.h"
+#include "match/config/match_kind.h"
 
 #include "ai/efficiency.h"
 
@@ -7,32 +7,32 @@ namespace semailles::match {
 using Kind = MatchSpec::Kind;
 
 MatchSpec MatchSpec::bossOf(board::Plan plan) {
-    MatchSpec spec = of(Kind::Boss);
-    spec.boss = plan;
-    return spec;
+    MatchSpec match = of(Kind::Boss);
+    match.boss = plan;
+    return match;
 }
 
 MatchSpec MatchSpec::challengeNumber(int numero) {
-    MatchSpec spec = of(Kind::Challenge);
-    spec.challenge = numero;
-    return spec;
+    MatchSpec match = of(Kind::Challenge);
+    match.challenge = numero;
+    return match;
 }
 
 MatchSpec MatchSpec::mapAttack(int zone, actionOnline action, typeAttque attack, int level) {
-    MatchSpec spec = of(Kind::MapAttack);
-    spec.zone = zone;
-    spec.action = action;
-    spec.attack = attack;
-    spec.level = level;
-    return spec;
+    MatchSpec match = of(Kind::MapAttack);
+    match.zone = zone;
+    match.action = action;
+    match.attack = attack;
+    match.level = level;
+    return match;
 }
 
 MatchSpec MatchSpec::mapDefence(int zone) {
-    MatchSpec spec = of(Kind::MapDefence);
-    spec.zone = zone;
+    MatchSpec match = of(Kind::MapDefence);
+    match.zone = zone;
     // A defender's win is booked as a lightning attack's.
-    spec.attack = typeAttque::Eclair;
-    return spec;
+    match.attack = typeAttque::Eclair;
+    return match;
 }
 
 bool MatchSpec::online() const {
@@ -66,9 +66,9 @@ bool MatchSpec::againstComputer() const {
 MatchSpec MatchSpec::withComputer() const {
     if (!online()) return *this;
     if (!map()) return classic();
-    MatchSpec spec = *this;
-    spec.kind = Kind::MapComputer;
-    return spec;
+    MatchSpec match = *this;
+    match.kind = Kind::MapComputer;
+    return match;
 }
 
 std::string_view MatchSpec::exitScene() const { return kind == Kind::Boss ? "TableauDeBordHistoire" : "Map"; }
