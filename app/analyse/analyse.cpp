@@ -201,7 +201,13 @@ void draw(std::ostream& out, const HalfBoard& bottom, const HalfBoard& top) {
 }
 
 std::string holeText(HoleCoord hole) {
-    return "(" + std::to_string(hole.row) + ", " + std::to_string(hole.column) + ")";
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + std::string.
+    std::string text = "(";
+    text += std::to_string(hole.row);
+    text += ", ";
+    text += std::to_string(hole.column);
+    text += ")";
+    return text;
 }
 
 // The engine's move as search prints one, then how deep it looked, the line it expects and every hole.

@@ -219,7 +219,9 @@ TEST_F(ClaimBoundsTest, LeaderboardPostsStayInTheGamesRangesAndPace) {
     auto scores = [&](std::int64_t score, int count) {
         Json posts = Json::array();
         for (int i = 0; i < count; ++i)
-            posts.push_back({{"id", "p" + std::to_string(sent++)}, {"board", "victoires"}, {"score", score}});
+            // Appended rather than "p" + ...: GCC 12 at -O3 reports a false -Wrestrict inside the latter.
+            posts.push_back({{"id", std::string("p").append(std::to_string(sent++))}, {"board", "victoires"},
+                             {"score", score}});
         return status("name=joueuse&token=" + token + "&posts=" + encode(posts.dump()),
                       "/games/scores");
     };

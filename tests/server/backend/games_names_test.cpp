@@ -59,7 +59,8 @@ const std::vector<Spelling> kSpellings = {
     {"a space after", [](std::string_view b) { return std::string(b) + " "; }},
     {"a right-to-left override before", [](std::string_view b) { return "\u202e" + std::string(b); }},
     {"a control character inside", [](std::string_view b) { return inside(b, "\u0007"); }},
-    {"a tab before", [](std::string_view b) { return "\t" + std::string(b); }},
+    // Appended rather than "\t" + ...: GCC 12 at -O3 reports a false -Wrestrict inside the latter.
+    {"a tab before", [](std::string_view b) { return std::string("\t").append(b); }},
     {"a Cyrillic letter", [](std::string_view b) { return withCyrillic(b); }},
     {"an accented letter after", [](std::string_view b) { return std::string(b) + "e\u0301"; }, false},
 };
