@@ -1,4 +1,4 @@
-// Master against each specified level and story boss: whole matches on count grids by the live rules,
+// Master against each level and story boss: whole matches on count grids by the live rules,
 // Master taking each side in turn and each side starting in turn, over the layouts and both variants.
 // A boss plays his own picker on his own layout (the General in his duel over the stores); the story's
 // clocks, swap and storm are not played. Each match opens with two moves drawn at random, one a side, among
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     std::vector<ai::Boards> classic = {laid(Layout::Base), laid(Layout::L118), laid(Layout::L28)};
     for (int n = 1; n <= 5; ++n) classic.push_back({board::randomLayout(n), board::randomLayout(n)});
     std::vector<Opponent> opponents;
-    for (const bench::Picker& level : bench::specifiedPickers()) opponents.push_back({level, classic});
+    for (const bench::Picker& level : bench::levelPickers()) opponents.push_back({level, classic});
     opponents.push_back({{"the General (defenseDeFer 4, his duel)",
                           [](const HalfBoard& mine, const HalfBoard& theirs, Mode m, ai::EndRule, board::Draw& draw) {
                               return ai::playIaDuGeneral(mine, theirs, m, draw).hole;

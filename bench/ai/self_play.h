@@ -36,7 +36,7 @@ struct Picker {
         pick;
 };
 
-inline std::vector<Picker> specifiedPickers() {
+inline std::vector<Picker> levelPickers() {
     using board::HalfBoard;
     using board::Mode;
     auto depth = [](int d) {

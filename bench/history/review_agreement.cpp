@@ -1,5 +1,5 @@
 // How far the review's verdicts can be trusted: every move of self-played matches between the computer's
-// specified levels (and the General in his duel) reviewed as the Matches screen does, then again by the
+// levels (and the General in his duel) reviewed as the Matches screen does, then again by the
 // same engine searching deeper without a budget, the reference. Also the old review's choice (the
 // computer's own search, which models each reply by one fixed rule) against the same reference.
 //
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     const int referenceDepth = argc > 2 ? std::atoi(argv[2]) : 10;
     ai::EngineBudget reviewBudget = history::kReviewBudget;
     if (argc > 4) reviewBudget = {std::atoi(argv[3]), std::strtoull(argv[4], nullptr, 10), {}};
-    const auto pickers = bench::specifiedPickers();
+    const auto pickers = bench::levelPickers();
     const bench::Picker general{"the General (defenseDeFer 4)",
                                 [](const board::HalfBoard& mine, const board::HalfBoard& theirs, board::Mode m,
                                    ai::EndRule, board::Draw& draw) { return ai::playIaDuGeneral(mine, theirs, m, draw).hole; }};
