@@ -53,6 +53,7 @@
 ["game.mode.offline.maitre.verrouille", "Maestro: gana una partida en el nivel 5 para abrirlo"],
 ["game.jeux.classement.maitre", "Maestro vencido"],
 ["game.parties.maitre", "Maestro"],
+["game.parties.analyse", "El motor analiza la partida:"],
 ["game.jeux.reussite.obtenue", "Conseguido"],
 ["game.jeux.reussite.aobtenir", "Por conseguir"],
 ["game.jeux.reussite.tutoriel", "Buen alumno"],

@@ -53,6 +53,7 @@
 ["game.mode.offline.maitre.verrouille", "Мастер: выиграйте партию на уровне 5, чтобы открыть его"],
 ["game.jeux.classement.maitre", "Мастер побеждён"],
 ["game.parties.maitre", "Мастер"],
+["game.parties.analyse", "Движок разбирает партию:"],
 ["game.jeux.reussite.obtenue", "Получено"],
 ["game.jeux.reussite.aobtenir", "Не получено"],
 ["game.jeux.reussite.tutoriel", "Прилежный ученик"],
