@@ -48,6 +48,7 @@ bool MatchSpec::online() const {
     case Kind::Boss:
     case Kind::Challenge:
     case Kind::MapComputer:
+    case Kind::Master:
         return false;
     }
     return false;
@@ -60,7 +61,8 @@ bool MatchSpec::map() const {
 }
 
 bool MatchSpec::againstComputer() const {
-    return kind == Kind::Classic || kind == Kind::Boss || kind == Kind::Challenge || kind == Kind::MapComputer;
+    return kind == Kind::Classic || kind == Kind::Boss || kind == Kind::Challenge || kind == Kind::MapComputer ||
+           kind == Kind::Master;
 }
 
 MatchSpec MatchSpec::withComputer() const {
@@ -91,6 +93,7 @@ std::string_view kindName(Kind kind) {
     case Kind::MapAttack: return "map attack";
     case Kind::MapDefence: return "map defence";
     case Kind::MapComputer: return "map against the computer";
+    case Kind::Master: return "master";
     }
     return "?";
 }

@@ -26,6 +26,7 @@ struct MatchSpec {
         MapAttack,     // a paid attack on a zone, waiting for its defender in the attack room
         MapDefence,    // a zone's defence, joined from an alert
         MapComputer,   // a zone's match against the computer: no defender came
+        Master,        // against Master, the strongest computer, once a classic match is won at level 5
     };
 
     Kind kind = Kind::Classic;
@@ -39,6 +40,7 @@ struct MatchSpec {
 
     static MatchSpec classic() { return {}; }
     static MatchSpec twoPlayers() { return of(Kind::TwoPlayers); }
+    static MatchSpec master() { return of(Kind::Master); }
     static MatchSpec tutorial() { return of(Kind::Tutorial); }
     static MatchSpec bossOf(board::Plan plan);
     static MatchSpec challengeNumber(int numero);

@@ -12,6 +12,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/text.h"
 #include "progress/files/utils_sauvegarde.h"
+#include "progress/master_record.h"
 #include "progress/settings_keys.h"
 
 #include <array>
@@ -117,6 +118,10 @@ void StatFinPartie::niveauOrdinateur() {
                                 t(config.match.boss == Plan::General ? "game.normale" : "game.hard") + ")");
         return;
     }
+    if (config.match.kind == MatchSpec::Kind::Master) {
+        write(textNiveauIa, t("game.cpulevel") + " : " + t("game.maitre"));
+        return;
+    }
     int niveau = settings.hasKey(keys::niveauIa) ? settings.getInt(keys::niveauIa) : 0;
     if (config.isModeMap()) niveau = config.match.level;
     // A challenge's computer is the challenge's own, not the classic level the record follows.
@@ -129,6 +134,12 @@ void StatFinPartie::victoiresEtDefaites() {
     auto& e = engine();
     auto& settings = e.settings();
     const std::string titre = t("game.victoires") + "/" + t("game.defeats") + " : ";
+    // Master's record is its own; the classic one is not what this match changed.
+    if (state<MatchConfig>().match.kind == MatchSpec::Kind::Master) {
+        const progress::MasterRecord master(settings);
+        write(textVictoires, titre + std::to_string(master.wins()) + "/" + std::to_string(master.losses()));
+        return;
+    }
     progress::UtilsSauvegarde sauvegarde(e.files(), e.log(), e.clock());
     std::optional<online::Joueur> profil;
     if (sauvegarde.profilExiste())

@@ -2,6 +2,7 @@
 
 #include "board/side.h"
 #include "match/config/match_kind.h"
+#include "match/kinds/against_master.h"
 #include "match/kinds/en_ligne.h"
 #include "match/kinds/mode_challenge.h"
 #include "match/kinds/tutoriel.h"
@@ -120,6 +121,7 @@ private:
     HoleLabels labels_;
     ContreOrdinateur contreOrdinateur_{*this};
     CarteContreOrdinateur carte_{*this};
+    AgainstMaster master_{*this};
     DeuxJoueurs deuxJoueurs_{*this};
     EnLigne enLigne_{*this};
     ModeChallenge challenge_{*this};

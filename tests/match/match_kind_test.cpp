@@ -32,6 +32,7 @@ TEST(MatchSpecKinds, AnswerEveryQuestionFromTheValueAlone) {
         {attack, true, true, true, false, false, "Map", true, 4},
         {MatchSpec::mapDefence(12), true, true, true, false, false, "Map", true, 4},
         {attack.withComputer(), false, false, true, true, true, "Map", true, 4},
+        {MatchSpec::master(), false, false, false, true, true, "Map", true, 4},
     };
     for (const KindRow& row : rows) {
         const MatchSpec& s = row.match;

@@ -22,6 +22,7 @@
 #include "platform/services/device.h"
 #include "online/joueur.h"
 #include "progress/files/utils_sauvegarde.h"
+#include "progress/master_record.h"
 #include "progress/settings_keys.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +133,10 @@ void modeMenu(Game& g, const char* players) {
 
 const Way kOffline = [](Game& g) { modeMenu(g, "BtnUnJoueur"); };
 const Way kTwoPlayers = [](Game& g) { modeMenu(g, "BtnDeuxJoueurs"); };
+const Way kMaster = [](Game& g) {
+    progress::MasterRecord(g.settings()).unlock();
+    modeMenu(g, "BtnMaitre");
+};
 const Way kOnline = [](Game& g) {
     ASSERT_TRUE(g.driver->loadScene(frontend::kSceneNiveau));
     g.press("BtnOnline");
@@ -232,11 +237,12 @@ TEST_P(MatchKinds, AMatchIsItsOwnKindWhateverWasPlayedBefore) {
 
 const Before kBefore[] = {
     {"a story match left by Exit", &kStory}, {"a challenge", &kChallenge}, {"two players", &kTwoPlayers},
-    {"online", &kOnline},                    {"the tutorial", &kTutorial},
+    {"online", &kOnline},                    {"the tutorial", &kTutorial},           {"Master", &kMaster},
 };
 
 const Entry kEntries[] = {
     {"the mode menu offline", &kOffline, typeid(match::ContreOrdinateur), MatchKind::Classic, true, "Map"},
+    {"the mode menu's Master", &kMaster, typeid(match::AgainstMaster), MatchKind::Master, true, "Map"},
     {"the mode menu online", &kOnline, typeid(match::EnLigne), MatchKind::Online, true, "Map"},
     {"a friend game", &kFriend, typeid(match::EnLigne), MatchKind::Online, true, "Map"},
     {"a map attack", &kMapAttack, typeid(match::EnLigne), MatchKind::Map, true, "Map"},
