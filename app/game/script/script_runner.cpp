@@ -204,7 +204,7 @@ bool ScriptRunner::execute(const std::string& line) {
                 const char* verb = cutting ? "cut" : "restore";
                 auto* network = dynamic_cast<NetworkCut*>(&engine.rooms());
                 if (!network) {
-                    out_ << verb << ": refused: no room service's connection to cut (it needs --rooms)\n";
+                    out_ << verb << ": refused: no connection to a room service (it needs --rooms)\n";
                     failed_ = true;
                 } else if (network->networkCut() == cutting) {
                     out_ << verb << ": refused: the network is already " << (cutting ? "cut" : "there") << "\n";
