@@ -71,6 +71,8 @@ ParsedLine parseScriptLine(const std::string& raw) {
     if (verb == "quit" && rest.empty()) return {Quit{}, {}};
     if (verb == "match" && rest.empty()) return {Match{}, {}};
     if (verb == "room" && rest.empty()) return {Room{}, {}};
+    if (verb == "cut" && rest.empty()) return {Cut{}, {}};
+    if (verb == "restore" && rest.empty()) return {Restore{}, {}};
     if (verb == "wait") {
         auto s = seconds(rest);
         if (!s) return fail("wait needs a number of seconds");

@@ -55,6 +55,8 @@ struct Autoplay {
     int depth = 0; // plies the lookahead searches for the player; 0 for the hint
 };
 struct Quit {};
+struct Cut {};     // cuts the room service's connection as a failing network would
+struct Restore {}; // gives the network back
 struct Screenshot {
     std::string file;
 };
@@ -73,7 +75,8 @@ using ScriptCommand = std::variant<command::Press, command::Hole, command::Type,
                                    command::UntilScreen, command::UntilText, command::Show, command::Screen,
                                    command::Setting, command::Set, command::Autoplay, command::Quit,
                                    command::Screenshot, command::Swipe, command::Picture, command::UntilShown,
-                                   command::Match, command::Room, command::UntilEnabled, command::PrintText>;
+                                   command::Match, command::Room, command::UntilEnabled, command::PrintText,
+                                   command::Cut, command::Restore>;
 
 struct ParsedLine {
     std::optional<ScriptCommand> command; // none for a blank line or a comment, or on error

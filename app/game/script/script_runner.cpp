@@ -13,6 +13,7 @@
 #include "platform/headless/recording_device.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/services/device.h"
+#include "platform/services/network_cut.h"
 
 #include <cstdio>
 #include <istream>
@@ -197,6 +198,20 @@ bool ScriptRunner::execute(const std::string& line) {
                     out_ << "\n";
                 } else {
                     out_ << "room: none\n";
+                }
+            } else if constexpr (std::is_same_v<C, Cut> || std::is_same_v<C, Restore>) {
+                constexpr bool cutting = std::is_same_v<C, Cut>;
+                const char* verb = cutting ? "cut" : "restore";
+                auto* network = dynamic_cast<NetworkCut*>(&engine.rooms());
+                if (!network) {
+                    out_ << verb << ": refused: no connection to a room service (it needs --rooms)\n";
+                    failed_ = true;
+                } else if (network->networkCut() == cutting) {
+                    out_ << verb << ": refused: the network is already " << (cutting ? "cut" : "there") << "\n";
+                    failed_ = true;
+                } else {
+                    cutting ? network->cutNetwork() : network->restoreNetwork();
+                    out_ << verb << ": at " << secondsText(driver_.now()) << "\n";
                 }
             } else if constexpr (std::is_same_v<C, Show>) {
                 TextFrontEnd text(engine, out_);

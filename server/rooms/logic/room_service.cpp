@@ -561,6 +561,12 @@ std::optional<std::string> RoomService::rejoinRoom(SessionId id, Session& sessio
         send(id, refusal("rejoinFailed", "no seat kept for you in that room"));
         return std::nullopt;
     }
+    // Past its grace the seat is given up now, whether or not the sweep has come by yet.
+    if (*seated->awayUntil <= clock_()) {
+        send(id, refusal("rejoinFailed", "no seat kept for you in that room"));
+        removePlayer(room, seated->actor);
+        return std::nullopt;
+    }
     RoomPlayer& player = *room.player(seated->actor);
     player.session = id;
     player.awayUntil.reset();

@@ -42,8 +42,10 @@ backend_port=$(port_in_log "$work/backend.log" 's/^semailles-backend listening o
 if [ -z "$backend_port" ]; then
   echo "the backend did not start"; cat "$work/backend.log"; exit 1
 fi
-# The room service proves every player's user id with that backend.
-"$rooms_bin" --listen 127.0.0.1:0 --backend "http://127.0.0.1:$backend_port" >"$work/rooms.log" 2>&1 &
+# The room service proves every player's user id with that backend; a test may give it more options in
+# $rooms_options.
+"$rooms_bin" --listen 127.0.0.1:0 --backend "http://127.0.0.1:$backend_port" ${rooms_options[@]+"${rooms_options[@]}"} \
+  >"$work/rooms.log" 2>&1 &
 rooms_pid=$!
 rooms_port=$(port_in_log "$work/rooms.log" 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$rooms_pid")
 if [ -z "$rooms_port" ]; then

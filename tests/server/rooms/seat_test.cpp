@@ -91,6 +91,24 @@ TEST_F(Seats, ASeatIsKeptForTheGracePeriodThenGivenUp) {
     EXPECT_EQ(rejoin(3, secretOf(2))["op"], "rejoinFailed");
 }
 
+// The grace ends on the clock, not when the sweep comes by: a return a moment late is refused, and the
+// other player is told at once that its opponent left.
+TEST_F(Seats, AReturnPastTheGraceIsRefusedBeforeTheSweep) {
+    start();
+    const std::string blue = secretOf(2);
+    service->close(2);
+    now += 60s;
+    greet(3, "bleu");
+    json answer = rejoin(3, blue);
+    EXPECT_EQ(answer["op"], "rejoinFailed");
+    EXPECT_EQ(answer["reason"], "no seat kept for you in that room");
+    ASSERT_EQ(countOf(1, "playerLeft"), 1);
+    EXPECT_EQ(lastOf(1, "playerLeft")["actor"], 2);
+    EXPECT_EQ(countOf(1, "playerBack"), 0);
+    service->expireAwaySeats();
+    EXPECT_EQ(countOf(1, "playerLeft"), 1);
+}
+
 TEST_F(Seats, OnlyTheSeatsOwnSecretTakesItBackAndOnlyOnce) {
     start();
     const std::string blue = secretOf(2), red = secretOf(1);
