@@ -165,7 +165,6 @@ int main(int argc, char** argv) {
             *store, *zones, passwords, utcNowText,
             LoginLimits{options->loginsPerMinutePerAddress, options->loginsPerMinutePerName});
         protocol->keyStoredNames();
-        protocol->restoreNotices();
     } catch (const std::exception& e) {
         std::cerr << "semailles-backend: " << e.what() << "\n";
         return 1;

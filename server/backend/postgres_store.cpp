@@ -4,6 +4,7 @@
 #include "server/backend/credentials.h"
 #include "server/backend/group_commit.h"
 #include "server/backend/zone_rules.h"
+#include "server/http/thread_name.h"
 
 #include <libpq-fe.h>
 #include <poll.h>
@@ -19,7 +20,9 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <set>
+#include <thread>
 
 namespace semailles::backend {
 namespace {
@@ -117,6 +120,9 @@ const char* const kMigrations[] = {
     );
     CREATE TABLE account_teams (pseudo TEXT COLLATE "C" PRIMARY KEY, team TEXT NOT NULL);
     )sql",
+    R"sql(
+    CREATE INDEX push_notices_by_sender ON push_notices (sender);
+    )sql",
 };
 
 // Any key for the advisory lock that keeps two starting backends from migrating at once.
@@ -204,6 +210,21 @@ public:
         }
         return finish(PQsendQueryPrepared(conn_, it->second.c_str(), static_cast<int>(values.size()),
                                           values.data(), lengths.data(), nullptr, 0));
+    }
+
+    // For a connection that listens: the payloads of the notifications that came, waiting at most
+    // `wait` for the first; throws StoreError once the connection broke.
+    std::vector<std::string> notifications(std::chrono::milliseconds wait) {
+        pollfd ready{PQsocket(conn_), POLLIN, 0};
+        if (::poll(&ready, 1, static_cast<int>(wait.count())) < 0 && errno != EINTR)
+            throw StoreError(std::string("postgres: ") + std::strerror(errno));
+        if (!PQconsumeInput(conn_)) throw StoreError(std::string("postgres: ") + PQerrorMessage(conn_));
+        std::vector<std::string> payloads;
+        while (PGnotify* n = PQnotifies(conn_)) {
+            payloads.emplace_back(n->extra);
+            PQfreemem(n);
+        }
+        return payloads;
     }
 
 private:
@@ -297,6 +318,11 @@ public:
             }
             db.setDeadline(kAnswerDeadline);
         });
+    }
+
+    ~PostgresStore() override {
+        stopListening_ = true;
+        if (listener_.joinable()) listener_.join();
     }
 
     bool ping() override {
@@ -422,28 +448,46 @@ public:
                      {text(idonesignal), text(tokenHash)});
     }
 
-    std::int64_t queueNotice(std::string_view idonesignal, std::string_view sender,
-                             std::string_view payload) override {
-        auto lease = acquire();
-        auto r = lease->query("INSERT INTO push_notices (idonesignal, sender, payload) VALUES ($1, $2, $3) "
-                              "RETURNING seq",
-                              {text(idonesignal), text(sender), text(payload)});
-        return r.rows() == 1 ? r.integer(0, 0) : 0;
+    bool queueNotice(std::string_view idonesignal, std::string_view sender, std::string_view payload,
+                     const MailboxLimits& limits) override {
+        bool queued = false;
+        write([&](Connection& db) {
+            // Deliveries to one device, and from one sender, are counted and kept in turn, whichever
+            // nodes make them; always the device first, so that two never wait for each other.
+            db.query("SELECT pg_advisory_xact_lock(1, hashtext($1))", {text(idonesignal)});
+            db.query("SELECT pg_advisory_xact_lock(2, hashtext($1))", {text(sender)});
+            auto counts = db.query(
+                "SELECT (SELECT count(*) FROM push_notices WHERE idonesignal = $1), "
+                "(SELECT count(*) FROM push_notices WHERE idonesignal = $1 AND sender = $2), "
+                "(SELECT count(*) FROM push_notices WHERE sender = $2), "
+                "(SELECT count(*) FROM (SELECT 1 FROM push_notices LIMIT $3) AS upto)",
+                {text(idonesignal), text(sender), number(static_cast<std::int64_t>(limits.inAll))});
+            if (!limits.admitOne(counts.integer(0, 0), counts.integer(0, 1), counts.integer(0, 2),
+                                 counts.integer(0, 3)))
+                return;
+            db.query("INSERT INTO push_notices (idonesignal, sender, payload) VALUES ($1, $2, $3)",
+                     {text(idonesignal), text(sender), text(payload)});
+            // Heard by every node's listener once this commits.
+            db.query("SELECT pg_notify('semailles_notices', $1)", {text(nodeTag_ + " " + std::string(idonesignal))});
+            queued = true;
+        });
+        return queued;
     }
 
-    void forgetNotices(std::string_view idonesignal, std::int64_t upTo) override {
+    std::vector<std::string> takeNotices(std::string_view idonesignal) override {
         auto lease = acquire();
-        lease->query("DELETE FROM push_notices WHERE idonesignal = $1 AND seq <= $2",
-                     {text(idonesignal), number(upTo)});
-    }
-
-    std::vector<StoredNotice> queuedNotices() override {
-        auto lease = acquire();
-        auto r = lease->query("SELECT seq, idonesignal, sender, payload FROM push_notices ORDER BY seq", {});
-        std::vector<StoredNotice> notices;
+        auto r = lease->query("DELETE FROM push_notices WHERE idonesignal = $1 RETURNING seq, payload",
+                              {text(idonesignal)});
+        std::vector<std::pair<std::int64_t, std::string>> taken;
         for (int row = 0; row < r.rows(); ++row)
-            notices.push_back({r.integer(row, 0), r.text(row, 1), r.text(row, 2), r.text(row, 3)});
-        return notices;
+            taken.emplace_back(r.integer(row, 0), r.text(row, 1));
+        return oldestFirst(std::move(taken));
+    }
+
+    void watchNotices(NoticeQueued queued) override {
+        std::lock_guard lock(watchMutex_);
+        watcher_ = std::move(queued);
+        if (watcher_ && !listener_.joinable()) listener_ = std::thread([this] { listen(); });
     }
 
     std::optional<std::string> pushDeviceTokenHash(std::string_view idonesignal) override {
@@ -740,6 +784,43 @@ public:
     }
 
 private:
+    // Hears the notifications every node's queueNotice sends, on a connection of its own, and
+    // tells the watcher of the others'. The connection is asked a question every few seconds, so
+    // that one cut off is noticed, dropped and opened again; the watcher then hears that some
+    // notifications may have been missed.
+    void listen() {
+        service::nameThisThread("pg-listen");
+        constexpr auto kPoll = std::chrono::milliseconds(200);
+        constexpr auto kCheckEvery = std::chrono::seconds(2);
+        const std::string own = nodeTag_ + " ";
+        while (!stopListening_) {
+            try {
+                Connection db(conninfo_);
+                db.exec("LISTEN semailles_notices");
+                tellWatcher("");
+                auto checked = std::chrono::steady_clock::now();
+                while (!stopListening_) {
+                    for (const std::string& payload : db.notifications(kPoll))
+                        if (payload.rfind(own, 0) != 0 && payload.find(' ') != std::string::npos)
+                            tellWatcher(payload.substr(payload.find(' ') + 1));
+                    if (std::chrono::steady_clock::now() - checked >= kCheckEvery) {
+                        db.exec("SELECT 1");
+                        checked = std::chrono::steady_clock::now();
+                    }
+                }
+            } catch (const StoreError&) {
+                // dropped: opened again below
+            }
+            for (int i = 0; i < 5 && !stopListening_; ++i)
+                std::this_thread::sleep_for(kPoll);
+        }
+    }
+
+    void tellWatcher(const std::string& idonesignal) {
+        std::lock_guard lock(watchMutex_);
+        if (watcher_) watcher_(idonesignal);
+    }
+
     // Marks a row made only to be locked: no claim spent from it yet.
     static constexpr std::int64_t kNoAllowanceYet = std::numeric_limits<std::int64_t>::min();
 
@@ -908,6 +989,12 @@ private:
     std::vector<std::unique_ptr<Connection>> idle_;
     int open_ = 0;
     std::atomic<std::uint64_t> zoneVersion_{0};
+    // Tells this node's notifications from the others' on the channel they share.
+    const std::string nodeTag_ = std::to_string(std::random_device{}()) + std::to_string(std::random_device{}());
+    std::mutex watchMutex_;
+    NoticeQueued watcher_;
+    std::atomic<bool> stopListening_{false};
+    std::thread listener_;
     GroupCommit<ZoneIncrement> zoneIncrements_{
         [this](const std::vector<ZoneIncrement*>& batch) { applyZoneIncrements(batch); }};
     GroupCommit<CounterUpdate> counterUpdates_{

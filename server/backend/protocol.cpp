@@ -137,24 +137,8 @@ Protocol::Protocol(Store& store, const ZoneMap& zones, Passwords& passwords,
                    std::chrono::milliseconds pushWait, ClaimRates claimRates)
     : store_(store), zones_(zones), passwords_(passwords), utcNowText_(std::move(utcNowText)),
       loginLimiter_(loginLimits),
-      mailbox_(
-          pushWait, {},
-          [this](const std::string& id, const std::string& sender, const std::string& payload) {
-              return store_.queueNotice(id, sender, payload);
-          },
-          [this](const std::string& id, std::int64_t upTo) {
-              try {
-                  store_.forgetNotices(id, upTo);
-              } catch (const StoreError&) {
-                  // delivered already: at worst it comes once more after a restart
-              }
-          }),
+      mailbox_(store, pushWait),
       zoneBoard_(zones), claims_(store, std::move(claimRates)) {}
-
-void Protocol::restoreNotices() {
-    for (StoredNotice& n : store_.queuedNotices())
-        mailbox_.restore(n.idonesignal, n.sender, std::move(n.payload), n.seq);
-}
 
 void Protocol::keyStoredNames() {
     store_.fillLookalikeKeys([this](std::string_view pseudo) {

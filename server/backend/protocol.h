@@ -60,8 +60,6 @@ public:
     // name can mimic them, and each stored games name the one account it stands for; hashes the
     // push tokens stored in clear before. Once at start, before serving.
     void keyStoredNames();
-    // Queues again the notifications kept for their devices before a restart. Once at start.
-    void restoreNotices();
 
     // `peer`: the client's address, for the login limits.
     Reply handle(std::string_view body, std::string_view peer = {});

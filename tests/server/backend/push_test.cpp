@@ -18,9 +18,11 @@ using namespace std::chrono_literals;
 using Json = nlohmann::json;
 
 TEST(PushMailbox, QueuesBoundedAnswersWaitsAndHandsOverAWaitToTheNewest) {
+    TestStore where;
+    auto store = where.open();
     std::vector<std::string> answers;
     {
-        PushMailbox mailbox(1h, {2, 2, 10, 3});
+        PushMailbox mailbox(*store, 1h, {2, 2, 10, 3});
         EXPECT_TRUE(mailbox.deliver("a", "s", R"({"n":1})"));
         EXPECT_TRUE(mailbox.deliver("a", "t", R"({"n":2})"));
         EXPECT_FALSE(mailbox.deliver("a", "u", R"({"n":3})")); // the device's queue is full
@@ -39,7 +41,9 @@ TEST(PushMailbox, QueuesBoundedAnswersWaitsAndHandsOverAWaitToTheNewest) {
 }
 
 TEST(PushMailbox, EachSenderHasAShareOfEachDeviceAndOfTheWhole) {
-    PushMailbox mailbox(1h, {32, 4, 6, 20'000});
+    TestStore where;
+    auto store = where.open();
+    PushMailbox mailbox(*store, 1h, {32, 4, 6, 20'000});
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(mailbox.deliver("ami", "flood", "{}")) << i;
     EXPECT_FALSE(mailbox.deliver("ami", "flood", "{}")); // its share of this device
