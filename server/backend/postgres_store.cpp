@@ -123,6 +123,10 @@ const char* const kMigrations[] = {
     R"sql(
     CREATE INDEX push_notices_by_sender ON push_notices (sender);
     )sql",
+    R"sql(
+    CREATE TABLE zone_version (id INTEGER PRIMARY KEY, version BIGINT NOT NULL);
+    INSERT INTO zone_version VALUES (1, 0);
+    )sql",
 };
 
 // Any key for the advisory lock that keeps two starting backends from migrating at once.
@@ -525,6 +529,7 @@ public:
     }
 
     bool queuesWrites() const override { return true; }
+    bool sharedByNodes() const override { return true; }
 
     void updateCountersThen(std::string_view pseudo, std::string_view os, const Counters& c,
                             CountersDone done) override {
@@ -566,7 +571,7 @@ public:
         return team;
     }
 
-    std::vector<ZoneState> zoneStates(const ZoneMap& map) override {
+    ZoneSnapshot zoneSnapshot(const ZoneMap& map) override {
         auto lease = acquire();
         return readZones(*lease, map, false);
     }
@@ -584,14 +589,14 @@ public:
     ZoneSnapshot markZoneNotified(const ZoneMap& map, int numero, std::string_view date) override {
         ZoneSnapshot snapshot;
         write([&](Connection& db) {
-            auto states = readZones(db, map, true);
+            auto states = readZones(db, map, true).states;
             db.query("UPDATE zones SET datedernierenotif = $1, isnotifsent = true WHERE numero = $2",
                      {text(date), number(numero)});
             if (auto index = map.indexOf(numero)) {
                 states[static_cast<std::size_t>(*index)].datedernierenotif = std::string(date);
                 states[static_cast<std::size_t>(*index)].isnotifsent = true;
             }
-            snapshot = {++zoneVersion_, std::move(states)};
+            snapshot = {numberZoneWrites(db, 1), std::move(states)};
         });
         return snapshot;
     }
@@ -884,13 +889,13 @@ private:
         const ZoneMap& map = *batch.front()->map;
         try {
             write([&](Connection& db) {
-                auto states = readZones(db, map, true);
+                auto states = readZones(db, map, true).states;
                 std::vector<bool> changed(states.size(), false);
+                std::uint64_t version = numberZoneWrites(db, batch.size());
                 for (ZoneIncrement* job : batch) {
                     applyIncrement(map, states, job->index, job->team, job->inc);
                     changed[job->index] = true;
-                    // Numbered while every zone row is locked: in the order the writes are applied.
-                    job->result = {++zoneVersion_, states};
+                    job->result = {version++, states};
                 }
                 ArrayParam numeros, holders, rouges, bleus, holds, notified;
                 for (std::size_t i = 0; i < states.size(); ++i) {
@@ -967,19 +972,31 @@ private:
         }
     }
 
-    static std::vector<ZoneState> readZones(Connection& db, const ZoneMap& map, bool forUpdate) {
-        auto states = initialStates(map);
+    // The zones and the version of the last write they include, read in one statement.
+    static ZoneSnapshot readZones(Connection& db, const ZoneMap& map, bool forUpdate) {
+        ZoneSnapshot snapshot{0, initialStates(map)};
         auto r = forUpdate ? db.query("SELECT numero, royaumeactuelle, scorerouge, scorebleu, hold, datedernierenotif, "
-                                      "isnotifsent FROM zones ORDER BY numero FOR UPDATE",
+                                      "isnotifsent, (SELECT version FROM zone_version) FROM zones ORDER BY numero "
+                                      "FOR UPDATE",
                                       {})
                            : db.query("SELECT numero, royaumeactuelle, scorerouge, scorebleu, hold, datedernierenotif, "
-                                      "isnotifsent FROM zones",
+                                      "isnotifsent, (SELECT version FROM zone_version) FROM zones",
                                       {});
-        for (int i = 0; i < r.rows(); ++i)
-            placeStoredZone(map, states,
+        for (int i = 0; i < r.rows(); ++i) {
+            placeStoredZone(map, snapshot.states,
                             {r.integer(i, 0), r.text(i, 1), r.integer(i, 2), r.integer(i, 3), r.integer(i, 4),
                              r.text(i, 5), r.text(i, 6) == "t"});
-        return states;
+            snapshot.version = static_cast<std::uint64_t>(r.integer(i, 7));
+        }
+        return snapshot;
+    }
+
+    // Numbers `count` zone writes, while every zone row is locked: in the order every node applies
+    // them. Returns the first number.
+    static std::uint64_t numberZoneWrites(Connection& db, std::size_t count) {
+        auto r = db.query("UPDATE zone_version SET version = version + $1 RETURNING version",
+                          {number(static_cast<std::int64_t>(count))});
+        return static_cast<std::uint64_t>(r.integer(0, 0)) - count + 1;
     }
 
     std::string conninfo_;
@@ -988,7 +1005,6 @@ private:
     std::condition_variable poolChanged_;
     std::vector<std::unique_ptr<Connection>> idle_;
     int open_ = 0;
-    std::atomic<std::uint64_t> zoneVersion_{0};
     // Tells this node's notifications from the others' on the channel they share.
     const std::string nodeTag_ = std::to_string(std::random_device{}()) + std::to_string(std::random_device{}());
     std::mutex watchMutex_;

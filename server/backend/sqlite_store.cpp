@@ -467,9 +467,10 @@ public:
         return team;
     }
 
-    std::vector<ZoneState> zoneStates(const ZoneMap& map) override {
+    // Unnumbered: one node serves a SQLite store, and its board holds every write it made.
+    ZoneSnapshot zoneSnapshot(const ZoneMap& map) override {
         auto lease = acquire();
-        return readZones(*lease, map);
+        return {0, readZones(*lease, map)};
     }
 
     ZoneSnapshot applyZoneIncrement(const ZoneMap& map, std::size_t index, Team team, int inc) override {

@@ -184,8 +184,10 @@ public:
     // Hands out the team with fewer players so far (Rouge on a tie) and counts the new player.
     virtual Team assignTeam() = 0;
 
-    // Zone states in map order.
-    virtual std::vector<ZoneState> zoneStates(const ZoneMap& map) = 0;
+    // Zone states in map order, with the version of the last write they include (0 when the store
+    // does not number its reads).
+    virtual ZoneSnapshot zoneSnapshot(const ZoneMap& map) = 0;
+    std::vector<ZoneState> zoneStates(const ZoneMap& map) { return zoneSnapshot(map).states; }
     // Reads every zone, applies the conquest rules to zone `index` and writes it back, atomically;
     // returns the zones as the write left them.
     virtual ZoneSnapshot applyZoneIncrement(const ZoneMap& map, std::size_t index, Team team, int inc) = 0;
@@ -198,6 +200,10 @@ public:
     using CountersDone = std::function<void(bool found, std::exception_ptr error)>;
     using ZonesDone = std::function<void(ZoneSnapshot zones, std::exception_ptr error)>;
     virtual bool queuesWrites() const { return false; }
+    // Whether several backend nodes may serve this store at once: they then keep nothing to
+    // themselves that the others must see (the boards and caches are leased, the limits counted
+    // here).
+    virtual bool sharedByNodes() const { return false; }
     virtual void updateCountersThen(std::string_view pseudo, std::string_view os, const Counters& counters,
                                     CountersDone done) {
         bool found = false;

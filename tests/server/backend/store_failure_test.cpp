@@ -23,7 +23,7 @@ public:
     bool updateFriends(std::string_view, std::string_view) override { fail(); }
     std::optional<Counters> bestPlayer() override { fail(); }
     Team assignTeam() override { fail(); }
-    std::vector<ZoneState> zoneStates(const ZoneMap&) override { fail(); }
+    ZoneSnapshot zoneSnapshot(const ZoneMap&) override { fail(); }
     ZoneSnapshot applyZoneIncrement(const ZoneMap&, std::size_t, Team, int) override { fail(); }
     ZoneSnapshot markZoneNotified(const ZoneMap&, int, std::string_view) override { fail(); }
     void subscribe(std::string_view, const std::vector<int>&, Team) override { fail(); }
