@@ -127,6 +127,10 @@ const char* const kMigrations[] = {
     CREATE TABLE zone_version (id INTEGER PRIMARY KEY, version BIGINT NOT NULL);
     INSERT INTO zone_version VALUES (1, 0);
     )sql",
+    R"sql(
+    CREATE TABLE login_limits (key TEXT COLLATE "C" PRIMARY KEY, record TEXT NOT NULL, forget_at BIGINT NOT NULL);
+    CREATE INDEX login_limits_by_time ON login_limits (forget_at);
+    )sql",
 };
 
 // Any key for the advisory lock that keeps two starting backends from migrating at once.
@@ -530,6 +534,7 @@ public:
 
     bool queuesWrites() const override { return true; }
     bool sharedByNodes() const override { return true; }
+    LimitRecords* sharedLimitRecords() override { return &limitRecords_; }
 
     void updateCountersThen(std::string_view pseudo, std::string_view os, const Counters& c,
                             CountersDone done) override {
@@ -789,6 +794,44 @@ public:
     }
 
 private:
+    // The login limits' counts, one row a key, each read and written under its row's lock.
+    class StoredLimitRecords final : public LimitRecords {
+      public:
+        explicit StoredLimitRecords(PostgresStore& store) : store_(store) {}
+        void update(const std::vector<std::string>& keys, std::int64_t nowMs, const Change& change) override {
+            std::vector<std::string> sorted = keys; // locked in one order everywhere
+            std::sort(sorted.begin(), sorted.end());
+            ArrayParam keyArray;
+            for (const std::string& key : sorted) keyArray.addText(key);
+            store_.write([&](Connection& db) {
+                db.query("INSERT INTO login_limits SELECT k, '', 0 FROM unnest($1::text[]) AS k ORDER BY k "
+                         "ON CONFLICT DO NOTHING",
+                         {keyArray.text()});
+                auto r = db.query("SELECT key, record, forget_at FROM login_limits WHERE key = ANY($1::text[]) "
+                                  "ORDER BY key FOR UPDATE",
+                                  {keyArray.text()});
+                std::map<std::string, Record> held;
+                for (int row = 0; row < r.rows(); ++row)
+                    if (r.integer(row, 2) > nowMs) held[r.text(row, 0)] = {r.text(row, 1), r.integer(row, 2)};
+                std::vector<Record> records;
+                for (const std::string& key : keys) records.push_back(held.count(key) ? held[key] : Record{});
+                std::vector<Record> before = records;
+                change(records);
+                for (std::size_t i = 0; i < keys.size(); ++i)
+                    if (records[i].text != before[i].text || records[i].forgetAtMs != before[i].forgetAtMs)
+                        db.query("UPDATE login_limits SET record = $2, forget_at = $3 WHERE key = $1",
+                                 {text(keys[i]), text(records[i].text), number(records[i].forgetAtMs)});
+                // Now and then, the counts past their time go.
+                if (++updates_ % 1024 == 0)
+                    db.query("DELETE FROM login_limits WHERE forget_at <= $1", {number(nowMs)});
+            });
+        }
+
+      private:
+        PostgresStore& store_;
+        std::atomic<std::uint64_t> updates_{0};
+    };
+
     // Hears the notifications every node's queueNotice sends, on a connection of its own, and
     // tells the watcher of the others'. The connection is asked a question every few seconds, so
     // that one cut off is noticed, dropped and opened again; the watcher then hears that some
@@ -1009,6 +1052,7 @@ private:
     const std::string nodeTag_ = std::to_string(std::random_device{}()) + std::to_string(std::random_device{}());
     std::mutex watchMutex_;
     NoticeQueued watcher_;
+    StoredLimitRecords limitRecords_{*this};
     std::atomic<bool> stopListening_{false};
     std::thread listener_;
     GroupCommit<ZoneIncrement> zoneIncrements_{

@@ -136,7 +136,7 @@ Protocol::Protocol(Store& store, const ZoneMap& zones, Passwords& passwords,
                    std::function<std::string()> utcNowText, LoginLimits loginLimits,
                    std::chrono::milliseconds pushWait, ClaimRates claimRates)
     : store_(store), zones_(zones), passwords_(passwords), utcNowText_(std::move(utcNowText)),
-      loginLimiter_(loginLimits),
+      loginLimiter_(loginLimits, LoginLimiter::Clock::now, store.sharedLimitRecords()),
       mailbox_(store, pushWait),
       zoneBoard_(zones, store.sharedByNodes() ? ZoneBoard::Clock::duration(kZoneLease) : ZoneBoard::Clock::duration()),
       credentials_(store.sharedByNodes() ? CredentialCache::Clock::duration(kCredentialLease)

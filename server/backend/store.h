@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/backend/limit_records.h"
 #include "server/backend/team.h"
 #include "server/backend/zones.h"
 
@@ -204,6 +205,8 @@ public:
     // themselves that the others must see (the boards and caches are leased, the limits counted
     // here).
     virtual bool sharedByNodes() const { return false; }
+    // Where the login limits count, for a store several nodes share; none: each node counts alone.
+    virtual LimitRecords* sharedLimitRecords() { return nullptr; }
     virtual void updateCountersThen(std::string_view pseudo, std::string_view os, const Counters& counters,
                                     CountersDone done) {
         bool found = false;
