@@ -160,6 +160,7 @@ void LoginLimiter::refuseHere(const std::string& key, Clock::time_point until) {
 }
 
 LoginDecision LoginLimiter::attempt(std::string_view address, std::string_view name) {
+    if (limits_.perAddress <= 0 && limits_.perName <= 0) return {};
     Clock::time_point now = now_();
     const std::string byAddress = addressKey(address), byPair = pairKey(name, address);
     if (auto refused = refusedHere(byAddress, now)) return *refused;
@@ -209,6 +210,7 @@ LoginDecision LoginLimiter::attempt(std::string_view address, std::string_view n
 }
 
 void LoginLimiter::succeeded(std::string_view address, std::string_view name) {
+    if (limits_.perName <= 0) return; // the owner's addresses matter to the waits per name only
     Clock::time_point now = now_();
     const std::string byPair = pairKey(name, address);
     {
