@@ -37,7 +37,10 @@ PushMailbox::~PushMailbox() {
 void PushMailbox::answerAllWaits() {
     std::map<std::string, Waiter> open;
     {
-        std::lock_guard lock(mutex_);
+        // No wait is taken from now on, and those out asking the store come back first.
+        std::unique_lock lock(mutex_);
+        closed_ = true;
+        changed_.wait(lock, [&] { return checking_.empty(); });
         open.swap(waiters_);
     }
     for (auto& [id, waiter] : open)
@@ -53,7 +56,11 @@ bool PushMailbox::deliver(const std::string& id, const std::string& sender, cons
 void PushMailbox::wait(const std::string& id, Answer answer) {
     Answer previous;
     {
-        std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
+        if (closed_) {
+            lock.unlock();
+            return answer("[]");
+        }
         auto& waiter = waiters_[id];
         previous = std::move(waiter.answer);
         waiter = {std::move(answer), std::chrono::steady_clock::now() + wait_};
@@ -104,8 +111,6 @@ void PushMailbox::check(const std::string& id) {
         {
             std::lock_guard lock(mutex_);
             if (notices.empty() && !failed && again_.erase(id)) continue;
-            again_.erase(id);
-            checking_.erase(id);
             auto newer = waiters_.find(id);
             if (!notices.empty()) {
                 // A wait that came meanwhile is the device's newest: it gets them.
@@ -116,7 +121,7 @@ void PushMailbox::check(const std::string& id) {
                 } else {
                     first = std::move(waiter.answer);
                 }
-            } else if (newer != waiters_.end() || stopping_ ||
+            } else if (newer != waiters_.end() || closed_ ||
                        waiter.deadline <= std::chrono::steady_clock::now()) {
                 body = "[]";
                 first = std::move(waiter.answer);
@@ -124,9 +129,17 @@ void PushMailbox::check(const std::string& id) {
                 waiters_.emplace(id, std::move(waiter));
             }
         }
-        changed_.notify_all();
         if (first) first(std::move(body));
         if (second) second("[]");
+        // Still marked while answering, so that a server going waits for the answers to be out.
+        bool again = false;
+        {
+            std::lock_guard lock(mutex_);
+            checking_.erase(id);
+            again = again_.erase(id) > 0;
+        }
+        changed_.notify_all();
+        if (again) check(id);
         return;
     }
 }

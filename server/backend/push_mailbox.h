@@ -36,7 +36,8 @@ class PushMailbox {
     void wait(const std::string& id, Answer answer);
     // The device's notifications now, as wait would answer them, but without waiting: "[]" for none.
     std::string take(const std::string& id);
-    // Answers every open wait with none now: for the server that parked them, before it goes.
+    // Answers every open wait with none now, and every later one at once: for the server that
+    // parked them, before it goes.
     void answerAllWaits();
 
   private:
@@ -59,6 +60,7 @@ class PushMailbox {
     std::map<std::string, Waiter> waiters_;
     std::set<std::string> checking_; // their wait is out, asking the store
     std::set<std::string> again_;    // news came for them while it was
+    bool closed_ = false; // the server that parked the waits is going
     bool stopping_ = false;
     std::thread timer_;
 };
