@@ -18,7 +18,8 @@ std::int64_t msOf(Clock::time_point t) {
 Clock::time_point timeOf(std::int64_t ms) { return Clock::time_point(std::chrono::milliseconds(ms)); }
 
 double refill(double tokens, Clock::duration elapsed, int perMinute) {
-    double minutes = std::chrono::duration<double, std::ratio<60>>(elapsed).count();
+    // A wall clock set back gives nothing back, and takes nothing either.
+    double minutes = std::chrono::duration<double, std::ratio<60>>(std::max(elapsed, Clock::duration::zero())).count();
     return std::min<double>(perMinute, tokens + minutes * perMinute);
 }
 
