@@ -844,6 +844,8 @@ private:
         while (!stopListening_) {
             try {
                 Connection db(conninfo_);
+                // Named, so that an operator tells it from the pool's in pg_stat_activity.
+                db.exec("SET application_name = 'semailles-backend listener'");
                 db.exec("LISTEN semailles_notices");
                 tellWatcher("");
                 auto checked = std::chrono::steady_clock::now();

@@ -102,6 +102,25 @@ TEST_F(Nodes, ANotificationQueuedThroughOneNodeIsFetchedThroughTheOtherAndOutliv
     EXPECT_EQ(post(a->port(), requests::attendreNotif(device.id, device.token, true)).body, "[]");
 }
 
+// The node holding the wait loses its link to the others' notifications (its listening connection
+// is cut) just as one is queued elsewhere: once it is back, its waits ask the store again.
+TEST_F(Nodes, AWaitOnANodeThatMissedANotificationIsAnsweredOnceItHearsAgain) {
+    auto a = node();
+    auto b = node();
+    std::string jeton = open(a->port(), "Awa");
+    Device device = inscrire(b->port());
+    auto waiting = std::async(std::launch::async, [&] {
+        return post(b->port(), requests::attendreNotif(device.id, device.token));
+    });
+    std::this_thread::sleep_for(200ms);
+    ASSERT_EQ(where.column("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE application_name = "
+                           "'semailles-backend listener' AND datname = current_database()"),
+              (std::vector<std::string>{"t", "t"}));
+    ASSERT_EQ(post(a->port(), notifyForm(device, jeton)).body, "True");
+    ASSERT_EQ(waiting.wait_for(10s), std::future_status::ready) << "the wait was left to its end";
+    EXPECT_EQ(Json::parse(waiting.get().body, nullptr, false).size(), 1u);
+}
+
 TEST_F(Nodes, TheMailboxLimitsHoldOverBothNodes) {
     auto a = node();
     auto b = node();
