@@ -190,7 +190,8 @@ TEST_F(Nodes, AKilledNodeLosesNoAcknowledgedWrite) {
     for (int w = 0; w < 3; ++w)
         writers.emplace_back([&, w] {
             for (int i = 0; i < 400 && !dead; ++i) {
-                std::string name = "k" + std::to_string(w) + "_" + std::to_string(i);
+                // Appended: GCC 12 at -O3 reports a false -Wrestrict on "literal" + std::string.
+                std::string name = std::string("k").append(std::to_string(w)).append("_").append(std::to_string(i));
                 Answer got = w == 0 ? post(a->port(), notifyForm(device, jeton))
                                     : post(a->port(), requests::creer(name, "", "mdp_" + name, "Niger", std::nullopt));
                 if (got.status == 0) break;
