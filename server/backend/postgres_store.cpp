@@ -492,6 +492,8 @@ public:
         return oldestFirst(std::move(taken));
     }
 
+    bool hearsOtherNodes() const override { return listening_; }
+
     void watchNotices(NoticeQueued queued) override {
         std::lock_guard lock(watchMutex_);
         watcher_ = std::move(queued);
@@ -847,6 +849,7 @@ private:
                 // Named, so that an operator tells it from the pool's in pg_stat_activity.
                 db.exec("SET application_name = 'semailles-backend listener'");
                 db.exec("LISTEN semailles_notices");
+                listening_ = true;
                 tellWatcher("");
                 auto checked = std::chrono::steady_clock::now();
                 while (!stopListening_) {
@@ -861,6 +864,7 @@ private:
             } catch (const StoreError&) {
                 // dropped: opened again below
             }
+            listening_ = false;
             for (int i = 0; i < 5 && !stopListening_; ++i)
                 std::this_thread::sleep_for(kPoll);
         }
@@ -1056,6 +1060,7 @@ private:
     NoticeQueued watcher_;
     StoredLimitRecords limitRecords_{*this};
     std::atomic<bool> stopListening_{false};
+    std::atomic<bool> listening_{false};
     std::thread listener_;
     GroupCommit<ZoneIncrement> zoneIncrements_{
         [this](const std::vector<ZoneIncrement*>& batch) { applyZoneIncrements(batch); }};

@@ -173,6 +173,8 @@ public:
     // more calls; returns once none runs. A store one node alone uses never calls it.
     using NoticeQueued = std::function<void(const std::string& idonesignal)>;
     virtual void watchNotices(NoticeQueued queued) { (void)queued; }
+    // Whether the notifications of other nodes reach watchNotices now.
+    virtual bool hearsOtherNodes() const { return false; }
     // The name of the account that holds the push id, if any does.
     virtual std::optional<std::string> pushIdOwner(std::string_view idonesignal) = 0;
     // The update operations return false when there is no such account.
