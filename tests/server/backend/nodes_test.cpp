@@ -177,6 +177,8 @@ TEST_F(Nodes, TheLoginLimitsHoldAcrossNodes) {
     EXPECT_NE(post(b->port(), requests::lirepseudo("Ama", "mdp_Ama")).body.find("\"pseudo\":\"Ama\""), std::string::npos);
 }
 
+// Writers on one node, which is killed among them: every creation, notification and zone report
+// it acknowledged is there through the other.
 TEST_F(Nodes, AKilledNodeLosesNoAcknowledgedWrite) {
     auto a = node();
     auto b = node();
@@ -184,27 +186,43 @@ TEST_F(Nodes, AKilledNodeLosesNoAcknowledgedWrite) {
     Device device = inscrire(b->port());
     std::mutex mutex;
     std::vector<std::string> created;
-    int notified = 0;
+    int notified = 0, reported = 0, reportsSent = 0;
     std::atomic<bool> dead{false};
     std::vector<std::thread> writers;
     for (int w = 0; w < 3; ++w)
         writers.emplace_back([&, w] {
             for (int i = 0; i < 400 && !dead; ++i) {
+                if (w == 0) {
+                    Answer got = post(a->port(), notifyForm(device, jeton));
+                    if (got.status == 0) break;
+                    std::lock_guard lock(mutex);
+                    if (got.body == "True") ++notified;
+                    continue;
+                }
                 // Appended: GCC 12 at -O3 reports a false -Wrestrict on "literal" + std::string.
                 std::string name = std::string("k").append(std::to_string(w)).append("_").append(std::to_string(i));
-                Answer got = w == 0 ? post(a->port(), notifyForm(device, jeton))
-                                    : post(a->port(), requests::creer(name, "", "mdp_" + name, "Niger", std::nullopt));
+                Answer got = post(a->port(), requests::creer(name, "", "mdp_" + name, "Niger", std::nullopt));
                 if (got.status == 0) break;
+                if (got.body.rfind("True\n", 0) != 0) continue;
+                {
+                    std::lock_guard lock(mutex);
+                    created.push_back(name);
+                    if (w == 2) ++reportsSent;
+                }
+                if (w != 2) continue;
+                // The new account reports a point on zone 1: its first report, within its allowance.
+                std::string itsJeton = got.body.substr(got.body.find('\n') + 1);
+                Answer report = post(a->port(), requests::withJeton(requests::incScoreZone("Rouge", 1, 1), itsJeton));
                 std::lock_guard lock(mutex);
-                if (w == 0 && got.body == "True") ++notified;
-                if (w != 0 && got.body.rfind("True\n", 0) == 0) created.push_back(name);
+                if (report.body == "True") ++reported;
+                if (report.status == 0) break;
             }
         });
     auto until = std::chrono::steady_clock::now() + 20s;
     while (std::chrono::steady_clock::now() < until) {
         {
             std::lock_guard lock(mutex);
-            if (created.size() >= 8 && notified >= 2) break;
+            if (created.size() >= 8 && notified >= 2 && reported >= 2) break;
         }
         std::this_thread::sleep_for(5ms);
     }
@@ -216,6 +234,11 @@ TEST_F(Nodes, AKilledNodeLosesNoAcknowledgedWrite) {
         EXPECT_EQ(post(b->port(), requests::ispseudoexiste(name)).body, "True") << name;
     Json kept = Json::parse(post(b->port(), requests::attendreNotif(device.id, device.token, true)).body);
     EXPECT_EQ(static_cast<int>(kept.size()), notified);
+    // A report cut off before its answer may have been kept or not; an acknowledged one was.
+    std::this_thread::sleep_for(Protocol::kZoneLease + 200ms);
+    Json zones = Json::parse(post(b->port(), requests::getAllInfoZone()).body);
+    EXPECT_GE(zones[1]["scorerouge"].get<int>(), reported);
+    EXPECT_LE(zones[1]["scorerouge"].get<int>(), reportsSent);
 }
 
 } // namespace
