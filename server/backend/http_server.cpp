@@ -49,6 +49,10 @@ HttpServer::HttpServer(Protocol& protocol, Store& store, const HttpSettings& set
       storeWorkers_(settings.workers, "store"), hashWorkers_(settings.hashWorkers, "hash") {
     metrics.gauge("semailles_backend_open_connections", "HTTP connections open now.",
                   [this] { return service_.openConnections(); });
+    if (store_.sharedByNodes())
+        metrics.gauge("semailles_backend_hears_other_nodes",
+                      "1 while this node hears the notifications other nodes queue, 0 while it cannot.",
+                      [this] { return store_.hearsOtherNodes() ? 1.0 : 0.0; });
 }
 
 void HttpServer::record(std::string_view requestMethod, std::string_view what, int status, Clock::time_point start) {

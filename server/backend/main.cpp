@@ -16,6 +16,7 @@
 #include <csignal>
 #include <ctime>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <filesystem>
 #include <iostream>
 #include <thread>
@@ -64,6 +65,11 @@ std::unique_ptr<Store> openStore(const Options& o) {
         int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
         if (fd >= 0) ::close(fd);
     }
+    // One node serves a SQLite file: its zone board, caches and limits are its own. The lock (apart
+    // from SQLite's own) is held until the process ends, however it ends.
+    int held = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (held < 0 || ::flock(held, LOCK_EX | LOCK_NB) != 0)
+        throw StoreError("another backend serves " + path + " (one node a SQLite store; several nodes share PostgreSQL)");
     return openSqliteStore(path);
 }
 
@@ -165,7 +171,6 @@ int main(int argc, char** argv) {
             *store, *zones, passwords, utcNowText,
             LoginLimits{options->loginsPerMinutePerAddress, options->loginsPerMinutePerName});
         protocol->keyStoredNames();
-        protocol->restoreNotices();
     } catch (const std::exception& e) {
         std::cerr << "semailles-backend: " << e.what() << "\n";
         return 1;

@@ -115,6 +115,9 @@ const char* const kMigrations[] = {
     );
     CREATE TABLE account_teams (pseudo TEXT PRIMARY KEY, team TEXT NOT NULL);
     )sql",
+    R"sql(
+    CREATE INDEX push_notices_by_sender ON push_notices (sender);
+    )sql",
 };
 
 using Value = std::variant<std::monostate, std::int64_t, std::string_view>;
@@ -347,32 +350,36 @@ public:
         });
     }
 
-    std::int64_t queueNotice(std::string_view idonesignal, std::string_view sender,
-                             std::string_view payload) override {
-        std::int64_t seq = 0;
+    bool queueNotice(std::string_view idonesignal, std::string_view sender, std::string_view payload,
+                     const MailboxLimits& limits) override {
+        bool queued = false;
         write([&](Connection& db) {
-            auto stmt = db.query("INSERT INTO push_notices (idonesignal, sender, payload) VALUES (?, ?, ?) "
-                                 "RETURNING seq",
-                                 {idonesignal, sender, payload});
-            if (stmt.step()) seq = stmt.integer(0);
+            // The writes run one at a time: counted and kept in turn.
+            auto counts = db.query(
+                "SELECT (SELECT count(*) FROM push_notices WHERE idonesignal = ?1), "
+                "(SELECT count(*) FROM push_notices WHERE idonesignal = ?1 AND sender = ?2), "
+                "(SELECT count(*) FROM push_notices WHERE sender = ?2), "
+                "(SELECT count(*) FROM (SELECT 1 FROM push_notices LIMIT ?3))",
+                {idonesignal, sender, static_cast<std::int64_t>(limits.inAll)});
+            counts.step();
+            if (limits.admitOne(counts.integer(0), counts.integer(1), counts.integer(2), counts.integer(3))) {
+                db.run("INSERT INTO push_notices (idonesignal, sender, payload) VALUES (?, ?, ?)",
+                       {idonesignal, sender, payload});
+                queued = true;
+            }
         });
-        return seq;
+        return queued;
     }
 
-    void forgetNotices(std::string_view idonesignal, std::int64_t upTo) override {
+    std::vector<std::string> takeNotices(std::string_view idonesignal) override {
+        std::vector<std::pair<std::int64_t, std::string>> taken;
         write([&](Connection& db) {
-            db.run("DELETE FROM push_notices WHERE idonesignal = ? AND seq <= ?", {idonesignal, upTo});
+            taken.clear();
+            auto stmt = db.query("DELETE FROM push_notices WHERE idonesignal = ? RETURNING seq, payload", {idonesignal});
+            while (stmt.step())
+                taken.emplace_back(stmt.integer(0), stmt.text(1));
         });
-    }
-
-    std::vector<StoredNotice> queuedNotices() override {
-        auto lease = acquire();
-        auto stmt =
-            lease->query("SELECT seq, idonesignal, sender, payload FROM push_notices ORDER BY seq", {});
-        std::vector<StoredNotice> notices;
-        while (stmt.step())
-            notices.push_back({stmt.integer(0), stmt.text(1), stmt.text(2), stmt.text(3)});
-        return notices;
+        return oldestFirst(std::move(taken));
     }
 
     std::optional<std::string> pushDeviceTokenHash(std::string_view idonesignal) override {
@@ -460,9 +467,10 @@ public:
         return team;
     }
 
-    std::vector<ZoneState> zoneStates(const ZoneMap& map) override {
+    // Unnumbered: one node serves a SQLite store, and its board holds every write it made.
+    ZoneSnapshot zoneSnapshot(const ZoneMap& map) override {
         auto lease = acquire();
-        return readZones(*lease, map);
+        return {0, readZones(*lease, map)};
     }
 
     ZoneSnapshot applyZoneIncrement(const ZoneMap& map, std::size_t index, Team team, int inc) override {

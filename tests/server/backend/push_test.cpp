@@ -9,7 +9,9 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <condition_variable>
 #include <future>
+#include <mutex>
 
 namespace semailles::backend::testing {
 namespace {
@@ -17,29 +19,57 @@ namespace {
 using namespace std::chrono_literals;
 using Json = nlohmann::json;
 
+// The answers a mailbox gives, from whichever thread gives them (a node that shares its store may
+// answer from the thread that hears of the others' deliveries).
+class Answers {
+  public:
+    PushMailbox::Answer to(std::string label) {
+        return [this, label](std::string body) {
+            std::lock_guard lock(mutex_);
+            list_.push_back(label + body);
+            changed_.notify_all();
+        };
+    }
+    // The answers once there are `count`, or as they are after a few seconds.
+    std::vector<std::string> once(std::size_t count) {
+        std::unique_lock lock(mutex_);
+        changed_.wait_for(lock, 5s, [&] { return list_.size() >= count; });
+        return list_;
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<std::string> list_;
+};
+
 TEST(PushMailbox, QueuesBoundedAnswersWaitsAndHandsOverAWaitToTheNewest) {
-    std::vector<std::string> answers;
+    TestStore where;
+    auto store = where.open();
+    Answers answers;
     {
-        PushMailbox mailbox(1h, {2, 2, 10, 3});
+        PushMailbox mailbox(*store, 1h, {2, 2, 10, 3});
         EXPECT_TRUE(mailbox.deliver("a", "s", R"({"n":1})"));
         EXPECT_TRUE(mailbox.deliver("a", "t", R"({"n":2})"));
         EXPECT_FALSE(mailbox.deliver("a", "u", R"({"n":3})")); // the device's queue is full
         EXPECT_TRUE(mailbox.deliver("b", "s", R"({"n":4})"));
         EXPECT_FALSE(mailbox.deliver("c", "s", R"({"n":5})")); // and now the whole mailbox
-        mailbox.wait("a", [&](std::string body) { answers.push_back(body); });
-        EXPECT_EQ(answers, (std::vector<std::string>{R"([{"n":1},{"n":2}])"}));
-        mailbox.wait("c", [&](std::string body) { answers.push_back("first " + body); });
-        mailbox.wait("c", [&](std::string body) { answers.push_back("second " + body); });
-        EXPECT_EQ(answers.back(), "first []");
+        mailbox.wait("a", answers.to(""));
+        EXPECT_EQ(answers.once(1), (std::vector<std::string>{R"([{"n":1},{"n":2}])"}));
+        mailbox.wait("c", answers.to("first "));
+        mailbox.wait("c", answers.to("second "));
+        EXPECT_EQ(answers.once(2).back(), "first []");
         EXPECT_TRUE(mailbox.deliver("c", "s", R"({"n":6})"));
-        EXPECT_EQ(answers.back(), R"(second [{"n":6}])");
-        mailbox.wait("d", [&](std::string body) { answers.push_back("d " + body); });
+        EXPECT_EQ(answers.once(3).back(), R"(second [{"n":6}])");
+        mailbox.wait("d", answers.to("d "));
     }
-    EXPECT_EQ(answers.back(), "d []"); // a backend that stops answers the waits still open
+    EXPECT_EQ(answers.once(4).back(), "d []"); // a backend that stops answers the waits still open
 }
 
 TEST(PushMailbox, EachSenderHasAShareOfEachDeviceAndOfTheWhole) {
-    PushMailbox mailbox(1h, {32, 4, 6, 20'000});
+    TestStore where;
+    auto store = where.open();
+    PushMailbox mailbox(*store, 1h, {32, 4, 6, 20'000});
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(mailbox.deliver("ami", "flood", "{}")) << i;
     EXPECT_FALSE(mailbox.deliver("ami", "flood", "{}")); // its share of this device

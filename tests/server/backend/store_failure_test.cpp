@@ -23,7 +23,7 @@ public:
     bool updateFriends(std::string_view, std::string_view) override { fail(); }
     std::optional<Counters> bestPlayer() override { fail(); }
     Team assignTeam() override { fail(); }
-    std::vector<ZoneState> zoneStates(const ZoneMap&) override { fail(); }
+    ZoneSnapshot zoneSnapshot(const ZoneMap&) override { fail(); }
     ZoneSnapshot applyZoneIncrement(const ZoneMap&, std::size_t, Team, int) override { fail(); }
     ZoneSnapshot markZoneNotified(const ZoneMap&, int, std::string_view) override { fail(); }
     void subscribe(std::string_view, const std::vector<int>&, Team) override { fail(); }
@@ -39,9 +39,8 @@ public:
     std::optional<std::string> pushIdOwner(std::string_view) override { fail(); }
     void addPushDevice(std::string_view, std::string_view) override { fail(); }
     std::optional<std::string> pushDeviceTokenHash(std::string_view) override { fail(); }
-    std::int64_t queueNotice(std::string_view, std::string_view, std::string_view) override { fail(); }
-    void forgetNotices(std::string_view, std::int64_t) override { fail(); }
-    std::vector<StoredNotice> queuedNotices() override { fail(); }
+    bool queueNotice(std::string_view, std::string_view, std::string_view, const MailboxLimits&) override { fail(); }
+    std::vector<std::string> takeNotices(std::string_view) override { fail(); }
     bool claimGamesName(const GamesClaim&) override { fail(); }
     std::optional<std::string> gamesTokenHash(std::string_view) override { fail(); }
     std::optional<std::string> gamesAccountTokenHash(std::string_view) override { fail(); }
