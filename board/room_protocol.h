@@ -48,5 +48,7 @@ inline constexpr const char* kOwnsChat = "chat";
 inline constexpr int kChatPhrases = 8;
 // A text's bound in characters (code points), after control and invisible characters are taken out.
 inline constexpr int kChatTextChars = 120;
+// The refusal of a line past the rate: the game tells its player to wait.
+inline constexpr const char* kChatTooFast = "too many chat lines, wait a little";
 
 } // namespace semailles::board::room

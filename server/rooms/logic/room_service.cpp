@@ -765,7 +765,7 @@ std::optional<std::string> RoomService::chat(SessionId id, Session& session, con
         // Every line a player sends counts, refused or not, so that a flood of bad lines is cut too.
         static const ChatLimits limits;
         if (!session.chatRate) session.chatRate.emplace(limits.perSecond, limits.burst, clock_());
-        if (!session.chatRate->allow(clock_())) refused = "too many chat lines, wait a little";
+        if (!session.chatRate->allow(clock_())) refused = board::room::kChatTooFast;
     }
     if (!refused) refused = refuseChatLine(line);
     if (refused) {
