@@ -6,6 +6,7 @@
 #include "frontend/widgets/screen_parts.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/picture_turn.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
@@ -138,49 +139,57 @@ void ChatEnMatch::showState(const char* key) {
 
 void ChatEnMatch::build() {
     auto& open = keyedButton(*root_, "BtnChat", "game.chat.ouvrir", {-590, 110, 0}, {96, 56}, [this] {
+        upright();
         root_->child("PanelChat")->setActive(true);
     });
     open.setActive(false);
-    auto& bubble = label(*root_, "BulleChat", "", {-105, 330, 0}, 22, {560, 36});
+    // Between the player's name and its gold, where nothing of the match shows.
+    auto& bubble = label(*root_, "BulleChat", "", {-40, 322, 0}, 18, {470, 48});
     bubble.getComponent<Text>()->color = kCream;
     bubble.setActive(false);
 
     auto& cover = root_->createChild("PanelChat");
     cover.transform.size = {1280, 720};
     cover.addComponent<Image>().color = {0, 0, 0, 0.55f};
-    auto& panel = picture(cover, "PanelChatFond", "ui/panel", {0, 0, 0}, {920, 620});
-    keyedLabel(panel, "TextChatTitre", "game.chat.titre", {0, -265, 0}, 30, {840, 44}, kInk);
-    label(panel, "TextChatEtat", "", {0, -225, 0}, 20, {840, 30}).getComponent<Text>()->color = kInk;
+    auto& panel = picture(cover, "PanelChatFond", "ui/panel", {0, 0, 0}, {940, 650});
+    keyedLabel(panel, "TextChatTitre", "game.chat.titre", {0, -268, 0}, 30, {840, 44}, kInk);
+    label(panel, "TextChatEtat", "", {0, -230, 0}, 20, {840, 30}).getComponent<Text>()->color = kInk;
     for (std::size_t i = 0; i < ChatLog::kShown; ++i) {
-        auto& line = label(panel, lineName(i), "", {0, -185.0f + 34.0f * static_cast<float>(i), 0}, 21, {820, 32});
+        auto& line = label(panel, lineName(i), "", {0, -196.0f + 32.0f * static_cast<float>(i), 0}, 20, {820, 30});
         line.getComponent<Text>()->color = kInk;
         line.getComponent<Text>()->align = TextAlign::Left;
     }
     for (int n = 0; n < room::kChatPhrases; ++n) {
-        const float x = -333.0f + 222.0f * static_cast<float>(n % 4), y = 55.0f + 60.0f * static_cast<float>(n / 4);
-        keyedButton(panel, "BtnChatPhrase" + std::to_string(n), kChatPhraseKeys[n], {x, y, 0}, {212, 50},
+        const float x = -315.0f + 210.0f * static_cast<float>(n % 4), y = 25.0f + 58.0f * static_cast<float>(n / 4);
+        keyedButton(panel, "BtnChatPhrase" + std::to_string(n), kChatPhraseKeys[n], {x, y, 0}, {200, 48},
                     [this, n] {
                         if (auto refused = sendPhrase(n)) showState(refused->key);
                     });
     }
-    auto& field = picture(panel, "InputChat", "ui/field", {-110, 195, 0}, {650, 54});
+    auto& field = picture(panel, "InputChat", "ui/field", {-105, 146, 0}, {600, 52});
     auto& input = field.addComponent<InputField>();
     input.characterLimit = room::kChatTextChars;
     input.placeholder = Lang::Get(engine(), "game.chat.placeholder");
     InputField* typed = &input;
-    keyedButton(panel, "BtnChatEnvoyer", "game.chat.envoyer", {333, 195, 0}, {212, 54}, [this, typed] {
+    keyedButton(panel, "BtnChatEnvoyer", "game.chat.envoyer", {315, 146, 0}, {200, 52}, [this, typed] {
         if (auto refused = sendText(typed->text))
             showState(refused->key);
         else
             typed->text.clear();
     });
-    keyedButton(panel, "BtnChatMuet", "game.chat.muet", {-222, 262, 0}, {300, 50}, [this] { toggleMute(); });
-    keyedButton(panel, "BtnChatFermer", "game.back", {222, 262, 0}, {300, 50},
+    keyedButton(panel, "BtnChatMuet", "game.chat.muet", {-210, 212, 0}, {300, 48}, [this] { toggleMute(); });
+    keyedButton(panel, "BtnChatFermer", "game.back", {210, 212, 0}, {300, 48},
                 [&cover] { cover.setActive(false); });
     cover.setActive(false);
 }
 
+void ChatEnMatch::upright() {
+    // The blue player's picture is turned half round; the chat reads the right way up on it too.
+    root_->transform.rotation.z = pictureTurned(engine()) ? 180 : 0;
+}
+
 void ChatEnMatch::refresh() {
+    upright();
     const ChatAccess now = access();
     root_->child("BtnChat")->setActive(now != ChatAccess::Hidden);
     if (now == ChatAccess::Hidden) root_->child("PanelChat")->setActive(false);

@@ -52,6 +52,7 @@ private:
     std::optional<int> opponent() const;
     void build();
     void refresh();
+    void upright();
     void showState(const char* key);
     platform::Routine hideBubble();
 
