@@ -43,9 +43,18 @@ void ChatEnMatch::awake() {
     root_ = &gameObject();
     build();
     rooms_->addListener(*this);
+    claim();
+    refresh();
+}
+
+void ChatEnMatch::onJoinedRoom() {
+    claim();
+    refresh();
+}
+
+void ChatEnMatch::claim() {
     // The room knows it from this player alone: the device is where a purchase is kept.
     if (owned() && rooms_->room()) rooms_->setPlayerProperties({{room::kOwnsChat, true}});
-    refresh();
 }
 
 void ChatEnMatch::onDestroy() {
@@ -66,15 +75,15 @@ std::optional<int> ChatEnMatch::opponent() const {
 
 ChatAccess ChatEnMatch::access() const {
     const CurrentRoom* room = rooms_->room();
+    if (!room) return chatAccess(false, owned(), std::nullopt);
     std::optional<bool> theirs;
-    if (room)
-        for (const auto& p : room->players) {
-            if (p.actor == rooms_->localActor()) continue;
-            auto flag = p.properties.find(room::kOwnsChat);
-            theirs = flag != p.properties.end() && std::holds_alternative<bool>(flag->second) &&
-                     std::get<bool>(flag->second);
-        }
-    return chatAccess(owned(), theirs);
+    for (const auto& p : room->players) {
+        if (p.actor == rooms_->localActor()) continue;
+        auto flag = p.properties.find(room::kOwnsChat);
+        theirs = flag != p.properties.end() && std::holds_alternative<bool>(flag->second) &&
+                 std::get<bool>(flag->second);
+    }
+    return chatAccess(true, owned(), theirs);
 }
 
 std::optional<ChatRefusal> ChatEnMatch::sendPhrase(int phrase) {
@@ -108,7 +117,7 @@ std::vector<std::string> ChatEnMatch::shownLines() const {
 }
 
 void ChatEnMatch::onChat(const ChatLine& line) {
-    if (access() == ChatAccess::Hidden || !log_.add(line)) return;
+    if (!shows(access()) || !log_.add(line)) return;
     const auto lines = shownLines();
     for (std::size_t i = 0; i < ChatLog::kShown; ++i)
         root_->findDescendant(lineName(i))->getComponent<Text>()->text = i < lines.size() ? lines[i] : "";
@@ -191,8 +200,8 @@ void ChatEnMatch::upright() {
 void ChatEnMatch::refresh() {
     upright();
     const ChatAccess now = access();
-    root_->child("BtnChat")->setActive(now != ChatAccess::Hidden);
-    if (now == ChatAccess::Hidden) root_->child("PanelChat")->setActive(false);
+    root_->child("BtnChat")->setActive(shows(now));
+    if (!shows(now)) root_->child("PanelChat")->setActive(false);
     const bool open = now == ChatAccess::Open;
     for (int n = 0; n < room::kChatPhrases; ++n)
         root_->findDescendant("BtnChatPhrase" + std::to_string(n))->getComponent<Button>()->interactable = open;

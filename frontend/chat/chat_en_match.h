@@ -39,7 +39,7 @@ public:
     std::vector<std::string> shownLines() const;
 
 private:
-    void onJoinedRoom() override { refresh(); }
+    void onJoinedRoom() override;
     void onPlayerEntered(const platform::RoomPlayer&) override { refresh(); }
     void onPlayerLeft(const platform::RoomPlayer&) override { refresh(); }
     void onPlayerPropertiesChanged(const platform::RoomPlayer&, const platform::RoomProperties&) override {
@@ -49,6 +49,8 @@ private:
     void onChatRefused(const std::string& reason) override;
 
     bool owned() const;
+    // Tells the room this player owns the chat, once bought.
+    void claim();
     std::optional<int> opponent() const;
     void build();
     void refresh();

@@ -2,7 +2,8 @@
 
 namespace semailles::frontend {
 
-ChatAccess chatAccess(bool mine, std::optional<bool> opponentOwns) {
+ChatAccess chatAccess(bool inRoom, bool mine, std::optional<bool> opponentOwns) {
+    if (!inRoom) return ChatAccess::NoRoom;
     if (!mine) return ChatAccess::Hidden;
     if (!opponentOwns) return ChatAccess::Waiting;
     return *opponentOwns ? ChatAccess::Open : ChatAccess::OpponentHasNone;
@@ -10,6 +11,8 @@ ChatAccess chatAccess(bool mine, std::optional<bool> opponentOwns) {
 
 std::optional<ChatRefusal> refusalOf(ChatAccess access) {
     switch (access) {
+    case ChatAccess::NoRoom:
+        return ChatRefusal{"game.chat.refuse", "no online match"};
     case ChatAccess::Hidden:
         return ChatRefusal{"game.chat.nonachete", "the chat is not yours"};
     case ChatAccess::Waiting:

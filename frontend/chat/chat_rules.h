@@ -10,6 +10,7 @@ namespace semailles::frontend {
 // What the chat of an online match offers this player. Only a player who bought the chat sees it; both
 // players must own it for anyone to write, so a buyer facing an opponent without it reads why.
 enum class ChatAccess {
+    NoRoom,          // a match on this device: no chat shows
     Hidden,          // this player does not own the chat
     Waiting,         // no opponent in the room yet
     OpponentHasNone, // the opponent does not own it: nobody writes
@@ -17,7 +18,12 @@ enum class ChatAccess {
 };
 
 // `opponentOwns`: none while the room holds no opponent.
-ChatAccess chatAccess(bool mine, std::optional<bool> opponentOwns);
+ChatAccess chatAccess(bool inRoom, bool mine, std::optional<bool> opponentOwns);
+
+// Whether the chat shows at all.
+inline bool shows(ChatAccess access) {
+    return access != ChatAccess::NoRoom && access != ChatAccess::Hidden;
+}
 
 // Why a line may not be sent, as the player reads it (a key) and as a script prints it; none when it may.
 struct ChatRefusal {

@@ -9,18 +9,21 @@ namespace {
 
 TEST(ChatRules, OnlyABuyerSeesTheChatAndOnlyTwoOwnersWrite) {
     struct Case {
+        bool inRoom;
         bool mine;
         std::optional<bool> theirs;
         ChatAccess access;
         const char* refusal; // null: may write
     };
-    for (const Case& c : {Case{false, true, ChatAccess::Hidden, "the chat is not yours"},
-                          Case{false, std::nullopt, ChatAccess::Hidden, "the chat is not yours"},
-                          Case{true, std::nullopt, ChatAccess::Waiting, "no opponent yet"},
-                          Case{true, false, ChatAccess::OpponentHasNone, "the opponent has no chat"},
-                          Case{true, true, ChatAccess::Open, nullptr}}) {
-        SCOPED_TRACE(testing::Message() << c.mine << " " << c.theirs.value_or(-1));
-        EXPECT_EQ(chatAccess(c.mine, c.theirs), c.access);
+    for (const Case& c : {Case{false, true, std::nullopt, ChatAccess::NoRoom, "no online match"},
+                          Case{true, false, true, ChatAccess::Hidden, "the chat is not yours"},
+                          Case{true, false, std::nullopt, ChatAccess::Hidden, "the chat is not yours"},
+                          Case{true, true, std::nullopt, ChatAccess::Waiting, "no opponent yet"},
+                          Case{true, true, false, ChatAccess::OpponentHasNone, "the opponent has no chat"},
+                          Case{true, true, true, ChatAccess::Open, nullptr}}) {
+        SCOPED_TRACE(testing::Message() << c.inRoom << c.mine << " " << c.theirs.value_or(-1));
+        EXPECT_EQ(chatAccess(c.inRoom, c.mine, c.theirs), c.access);
+        EXPECT_EQ(shows(c.access), c.access >= ChatAccess::Waiting);
         const auto refused = refusalOf(c.access);
         if (c.refusal)
             EXPECT_STREQ(refused->reason, c.refusal);
