@@ -18,15 +18,7 @@ play() { # name seed
   pids+=($!)
 }
 
-play Rouge 3
-for _ in $(seq 300); do grep -q '^until screen Jeu: shown' "$work/Rouge.out" && break; sleep 0.1; done
-grep -q '^until screen Jeu: shown' "$work/Rouge.out" || fail "Rouge never reached the match scene"
-play Bleu 4
-status=0
-wait "${pids[0]}" || status=$?
-[ $status -eq 0 ] || fail "Rouge's script failed ($status)"
-wait "${pids[1]}" || status=$?
-[ $status -eq 0 ] || fail "Bleu's script failed ($status)"
+play_rouge_then_bleu
 
 # Each read the other's lines (the scripts wait for them, so both ending well says so). Every line shows
 # under its sender's proven user id, the same on both screens, never the nickname a game wrote.

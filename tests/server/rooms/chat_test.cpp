@@ -3,6 +3,7 @@
 #include "board/chat_text.h"
 #include "board/room_protocol.h"
 #include "server/rooms/logic/room_service.h"
+#include "tests/server/rooms/recording_outbox.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +15,6 @@ namespace {
 
 using nlohmann::json;
 using namespace std::chrono_literals;
-
-struct RecordingOutbox final : Outbox {
-    void send(SessionId to, Frame frame) override { sent[to].push_back(json::parse(*frame)); }
-    std::map<SessionId, std::vector<json>> sent;
-};
-
-json msg(json body) {
-    body["v"] = kProtocolVersion;
-    return body;
-}
 
 json owns(bool yes) {
     return msg({{"op", "setPlayerProperties"}, {"properties", {{board::room::kOwnsChat, yes}}}});
