@@ -20,8 +20,13 @@ namespace room = board::room;
 
 namespace {
 
+// Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + std::string.
+std::string phraseName(int n) {
+    return std::string("BtnChatPhrase").append(std::to_string(n));
+}
+
 std::string lineName(std::size_t i) {
-    return "TextChatLigne" + std::to_string(i);
+    return std::string("TextChatLigne").append(std::to_string(i));
 }
 
 } // namespace
@@ -170,7 +175,7 @@ void ChatEnMatch::build() {
     }
     for (int n = 0; n < room::kChatPhrases; ++n) {
         const float x = -315.0f + 210.0f * static_cast<float>(n % 4), y = 25.0f + 58.0f * static_cast<float>(n / 4);
-        keyedButton(panel, "BtnChatPhrase" + std::to_string(n), kChatPhraseKeys[n], {x, y, 0}, {200, 48},
+        keyedButton(panel, phraseName(n), kChatPhraseKeys[n], {x, y, 0}, {200, 48},
                     [this, n] {
                         if (auto refused = sendPhrase(n)) showState(refused->key);
                     });
@@ -204,7 +209,7 @@ void ChatEnMatch::refresh() {
     if (!shows(now)) root_->child("PanelChat")->setActive(false);
     const bool open = now == ChatAccess::Open;
     for (int n = 0; n < room::kChatPhrases; ++n)
-        root_->findDescendant("BtnChatPhrase" + std::to_string(n))->getComponent<Button>()->interactable = open;
+        root_->findDescendant(phraseName(n))->getComponent<Button>()->interactable = open;
     root_->findDescendant("BtnChatEnvoyer")->getComponent<Button>()->interactable = open;
     root_->findDescendant("InputChat")->getComponent<InputField>()->interactable = open;
     const auto other = opponent();

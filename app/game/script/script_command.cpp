@@ -140,7 +140,7 @@ ParsedLine parseScriptLine(const std::string& raw) {
         int n = 0;
         auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), n);
         if (ec != std::errc() || end != rest.data() + rest.size() || n < 1 || n > board::room::kChatPhrases)
-            return fail("chat-phrase needs a phrase's number, 1 to " + std::to_string(board::room::kChatPhrases));
+            return fail(std::string("chat-phrase needs a phrase's number, 1 to ").append(std::to_string(board::room::kChatPhrases)));
         return {ChatPhrase{n}, {}};
     }
     if (verb == "chat-lines" && rest.empty()) return {ChatLines{}, {}};

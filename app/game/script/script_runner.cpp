@@ -249,7 +249,7 @@ bool ScriptRunner::execute(const std::string& line) {
                     what = "chat";
                     if (chat) refused = chat->sendText(c.text);
                 } else {
-                    what = "chat-phrase " + std::to_string(c.number);
+                    what = std::string("chat-phrase ").append(std::to_string(c.number));
                     if (chat) refused = chat->sendPhrase(c.number - 1);
                 }
                 if (!chat)
@@ -269,7 +269,7 @@ bool ScriptRunner::execute(const std::string& line) {
                 auto seen = [&] {
                     frontend::ChatEnMatch* chat = frontend::matchChat(engine);
                     if (!chat) return false;
-                    const std::string said = ": " + c.text;
+                    const std::string said = std::string(": ").append(c.text);
                     const auto lines = chat->shownLines();
                     return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
                         return line.size() > said.size() && line.ends_with(said);
@@ -279,7 +279,7 @@ bool ScriptRunner::execute(const std::string& line) {
                     out_ << "until chat " << c.text << ": shown after " << secondsText(driver_.now() - started)
                          << "\n";
                 else
-                    timedOut("until chat " + c.text, c.within, "not among the chat's lines");
+                    timedOut(std::string("until chat ").append(c.text), c.within, "not among the chat's lines");
             } else if constexpr (std::is_same_v<C, Quit>) {
                 out_ << "quit\n";
                 goOn = false;

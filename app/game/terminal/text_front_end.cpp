@@ -138,7 +138,8 @@ void TextFrontEnd::handleLine(const std::string& line) {
     if (line == "help" || line.empty()) {
         say(text("game.terminal.aide"));
         say(text("game.terminal.glisser"));
-        if (frontend::matchChat(engine_)) say(text("game.terminal.chat"));
+        if (auto* chat = frontend::matchChat(engine_); chat && frontend::shows(chat->access()))
+            say(text("game.terminal.chat"));
         return;
     }
     if (line.starts_with("chat ") || line.starts_with("chat-phrase ")) {
@@ -186,7 +187,7 @@ void TextFrontEnd::handleLine(const std::string& line) {
 
 void TextFrontEnd::chat(const std::string& line) {
     frontend::ChatEnMatch* chat = frontend::matchChat(engine_);
-    if (!chat) {
+    if (!chat || chat->access() == frontend::ChatAccess::NoRoom) {
         say(text("game.terminal.commandeinconnue") + " " + line);
         return;
     }

@@ -49,7 +49,7 @@ TEST(ChatLog, ALineShowsInTheReadersLanguageAndNeverAsTheRoomMightHaveSentIt) {
              Case{{1, "kofi", -1, "salut"}, "kofi: salut"},
              // A room that did not clean: the text is cleaned and bounded here as well.
              Case{{1, "kofi", -1, "a\u202e\x07" "b"}, "kofi: ab"},
-             Case{{1, "kofi", -1, longText}, "kofi: " + longText.substr(0, board::room::kChatTextChars)},
+             Case{{1, "kofi", -1, longText}, std::string("kofi: ").append(longText.substr(0, board::room::kChatTextChars))},
              // Marks the labels would draw as bold show as written.
              Case{{1, "ko<b>fi", -1, "<b>gras</b> <i>"}, "ko\u2039b>fi: \u2039b>gras\u2039/b> <i>"},
              // A phrase number past the table shows its text, which is empty.

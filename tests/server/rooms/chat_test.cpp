@@ -29,7 +29,7 @@ protected:
             service->open(id);
             ASSERT_FALSE(service->handle(id, msg({{"op", "hello"},
                                                   {"gameVersion", "0.1"},
-                                                  {"userId", "player" + std::to_string(id)},
+                                                  {"userId", std::string("player").append(std::to_string(id))},
                                                   {"nickname", "Nick"}})));
         }
         for (SessionId id : {1, 2}) {
