@@ -1,6 +1,6 @@
 #include "app/game/game_wiring.h"
 
-#include "frontend/chat/chat_en_match.h"
+#include "frontend/chat/match_chat.h"
 
 #include "app/game/accounts_wiring.h"
 #include "app/game/challenge_wiring.h"
@@ -16,7 +16,7 @@
 #include "app/game/story_wiring.h"
 #include "frontend/accounts/bantolu_google_play.h"
 #include "frontend/audio/match_music.h"
-#include "frontend/chat/chat_en_match.h"
+#include "frontend/chat/match_chat.h"
 #include "frontend/lang/lang_resources.h"
 #include "frontend/menus/menu_scenes.h"
 #include "frontend/menus/scene_names.h"

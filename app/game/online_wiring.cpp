@@ -1,6 +1,6 @@
 #include "app/game/online_wiring.h"
 
-#include "frontend/chat/chat_en_match.h"
+#include "frontend/chat/match_chat.h"
 #include "frontend/menus/transition_online.h"
 #include "match/kinds/en_ligne_salle.h"
 #include "match/scene/jeu_scene.h"

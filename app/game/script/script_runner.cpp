@@ -4,7 +4,7 @@
 #include "app/game/match_trace.h"
 #include "app/game/script/script_command.h"
 #include "app/game/script/setting_value.h"
-#include "frontend/chat/chat_en_match.h"
+#include "frontend/chat/match_chat.h"
 #include "frontend/lang/lang.h"
 #include "app/game/terminal/swipe.h"
 #include "app/game/terminal/text_front_end.h"
@@ -242,7 +242,7 @@ bool ScriptRunner::execute(const std::string& line) {
                     failed_ = true;
                 }
             } else if constexpr (std::is_same_v<C, Chat> || std::is_same_v<C, ChatPhrase>) {
-                frontend::ChatEnMatch* chat = frontend::matchChat(engine);
+                frontend::MatchChat* chat = frontend::chatOnScreen(engine);
                 std::optional<frontend::ChatRefusal> refused;
                 std::string what;
                 if constexpr (std::is_same_v<C, Chat>) {
@@ -260,14 +260,14 @@ bool ScriptRunner::execute(const std::string& line) {
                     out_ << what << ": sent\n";
                 if (!chat || refused) failed_ = true;
             } else if constexpr (std::is_same_v<C, ChatLines>) {
-                frontend::ChatEnMatch* chat = frontend::matchChat(engine);
+                frontend::MatchChat* chat = frontend::chatOnScreen(engine);
                 const auto lines = chat ? chat->shownLines() : std::vector<std::string>{};
                 out_ << "chat-lines: " << lines.size() << "\n";
                 for (const auto& shown : lines)
                     out_ << "  " << shown << "\n";
             } else if constexpr (std::is_same_v<C, UntilChat>) {
                 auto seen = [&] {
-                    frontend::ChatEnMatch* chat = frontend::matchChat(engine);
+                    frontend::MatchChat* chat = frontend::chatOnScreen(engine);
                     if (!chat) return false;
                     const std::string said = std::string(": ").append(c.text);
                     const auto lines = chat->shownLines();

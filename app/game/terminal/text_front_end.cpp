@@ -4,7 +4,7 @@
 #include "app/game/terminal/swipe.h"
 #include "app/game/terminal/text_captions.h"
 #include "app/game/terminal/turn_line.h"
-#include "frontend/chat/chat_en_match.h"
+#include "frontend/chat/match_chat.h"
 #include "frontend/lang/lang.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -138,7 +138,7 @@ void TextFrontEnd::handleLine(const std::string& line) {
     if (line == "help" || line.empty()) {
         say(text("game.terminal.aide"));
         say(text("game.terminal.glisser"));
-        if (auto* chat = frontend::matchChat(engine_); chat && frontend::shows(chat->access()))
+        if (auto* chat = frontend::chatOnScreen(engine_); chat && frontend::shows(chat->access()))
             say(text("game.terminal.chat"));
         return;
     }
@@ -186,7 +186,7 @@ void TextFrontEnd::handleLine(const std::string& line) {
 }
 
 void TextFrontEnd::chat(const std::string& line) {
-    frontend::ChatEnMatch* chat = frontend::matchChat(engine_);
+    frontend::MatchChat* chat = frontend::chatOnScreen(engine_);
     if (!chat || chat->access() == frontend::ChatAccess::NoRoom) {
         say(text("game.terminal.commandeinconnue") + " " + line);
         return;

@@ -3,7 +3,7 @@
 // leads where that kind's does, whatever came before.
 #include "app/game/game_wiring.h"
 #include "frontend/accounts/init_notification.h"
-#include "frontend/chat/chat_en_match.h"
+#include "frontend/chat/match_chat.h"
 #include "frontend/histoire/gestion_tableau_de_bord_histoire.h"
 #include "frontend/map/gestionnaire_attaque.h"
 #include "frontend/map/salle_attaque_en_ligne.h"
@@ -220,7 +220,7 @@ TEST_P(MatchKinds, AMatchIsItsOwnKindWhateverWasPlayedBefore) {
     EXPECT_EQ(history::kindOfMatch(g.engine()), entry.recorded);
     // The chat, bought, shows in a room of a match against another device only (a map attack played
     // here has none).
-    const frontend::ChatEnMatch* chat = frontend::matchChat(g.engine());
+    const frontend::MatchChat* chat = frontend::chatOnScreen(g.engine());
     EXPECT_EQ(chat && frontend::shows(chat->access()),
               entry.rules == typeid(match::EnLigne) && g.engine().rooms().room() != nullptr);
     if (entry.efficiency) {

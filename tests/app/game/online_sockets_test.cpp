@@ -3,7 +3,7 @@
 // real.
 #include "board/hole_names.h"
 #include "board/room_protocol.h"
-#include "frontend/chat/chat_en_match.h"
+#include "frontend/chat/match_chat.h"
 #include "frontend/menus/recherche_en_ligne.h"
 #include "match/kinds/en_ligne_salle.h"
 #include "match/model/match_board.h"
@@ -93,8 +93,8 @@ TEST_F(OnlineSockets, OnlyOwnersTalkAndAModifiedClientIsHeardByAnOwnerAloneUntil
     ASSERT_TRUE(ensemble([&] { return rouge.scene() == "Jeu"; }, 20));
     ASSERT_NO_FATAL_FAILURE(chercher(bleu));
     ASSERT_TRUE(ensemble([&] { return bleu.scene() == "Jeu"; }, 20));
-    frontend::ChatEnMatch* red = frontend::matchChat(rouge.engine());
-    frontend::ChatEnMatch* blue = frontend::matchChat(bleu.engine());
+    frontend::MatchChat* red = frontend::chatOnScreen(rouge.engine());
+    frontend::MatchChat* blue = frontend::chatOnScreen(bleu.engine());
     ASSERT_TRUE(red && blue);
     using frontend::ChatAccess;
     ASSERT_TRUE(ensemble([&] { return red->access() == ChatAccess::OpponentHasNone; }, 20));

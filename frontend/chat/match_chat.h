@@ -20,7 +20,7 @@ namespace semailles::frontend {
 // awhile over the bottom of the screen, and the chat layer (the last lines, the quick phrases, a short
 // text, the opponent's mute). It tells the room this player owns the chat, and writes only when both
 // players do; the room relays every line back, so a line shows here as the opponent reads it.
-class ChatEnMatch final : public platform::Component, private platform::RoomsListener {
+class MatchChat final : public platform::Component, private platform::RoomsListener {
 public:
     static constexpr const char* kObject = "ChatEnLigne";
     static constexpr double kBubbleSeconds = 8;
@@ -66,7 +66,7 @@ private:
 };
 
 // The chat of the match on screen, for the commands that write in it; null anywhere else.
-ChatEnMatch* matchChat(platform::Engine& engine);
+MatchChat* chatOnScreen(platform::Engine& engine);
 
 // Adds the chat to the match scene "Jeu" as it is built.
 void addMatchChat(platform::Scene& scene);

@@ -1,4 +1,4 @@
-#include "frontend/chat/chat_en_match.h"
+#include "frontend/chat/match_chat.h"
 
 #include "board/chat_text.h"
 #include "frontend/lang/keyed_text.h"
@@ -32,18 +32,18 @@ std::string lineName(std::size_t i) {
 } // namespace
 
 void addMatchChat(Scene& scene) {
-    auto& root = scene.createObject(ChatEnMatch::kObject);
+    auto& root = scene.createObject(MatchChat::kObject);
     root.transform.position = {640, 360, 0};
     root.sortOrder = 700; // over the board, under pop-ups and the loading screen
-    root.addComponent<ChatEnMatch>();
+    root.addComponent<MatchChat>();
 }
 
-ChatEnMatch* matchChat(Engine& engine) {
-    GameObject* root = engine.find(ChatEnMatch::kObject);
-    return root ? root->getComponent<ChatEnMatch>() : nullptr;
+MatchChat* chatOnScreen(Engine& engine) {
+    GameObject* root = engine.find(MatchChat::kObject);
+    return root ? root->getComponent<MatchChat>() : nullptr;
 }
 
-void ChatEnMatch::awake() {
+void MatchChat::awake() {
     rooms_ = &engine().rooms();
     root_ = &gameObject();
     build();
@@ -52,25 +52,25 @@ void ChatEnMatch::awake() {
     refresh();
 }
 
-void ChatEnMatch::onJoinedRoom() {
+void MatchChat::onJoinedRoom() {
     claim();
     refresh();
 }
 
-void ChatEnMatch::claim() {
+void MatchChat::claim() {
     // The room knows it from this player alone: the device is where a purchase is kept.
     if (owned() && rooms_->room()) rooms_->setPlayerProperties({{room::kOwnsChat, true}});
 }
 
-void ChatEnMatch::onDestroy() {
+void MatchChat::onDestroy() {
     rooms_->removeListener(*this);
 }
 
-bool ChatEnMatch::owned() const {
+bool MatchChat::owned() const {
     return engine().settings().hasKey(progress::keys::chatPaye);
 }
 
-std::optional<int> ChatEnMatch::opponent() const {
+std::optional<int> MatchChat::opponent() const {
     const CurrentRoom* room = rooms_->room();
     if (!room) return std::nullopt;
     for (const auto& p : room->players)
@@ -78,7 +78,7 @@ std::optional<int> ChatEnMatch::opponent() const {
     return std::nullopt;
 }
 
-ChatAccess ChatEnMatch::access() const {
+ChatAccess MatchChat::access() const {
     const CurrentRoom* room = rooms_->room();
     if (!room) return chatAccess(false, owned(), std::nullopt);
     std::optional<bool> theirs;
@@ -91,14 +91,14 @@ ChatAccess ChatEnMatch::access() const {
     return chatAccess(true, owned(), theirs);
 }
 
-std::optional<ChatRefusal> ChatEnMatch::sendPhrase(int phrase) {
+std::optional<ChatRefusal> MatchChat::sendPhrase(int phrase) {
     if (auto refused = refusalOf(access())) return refused;
     if (phrase < 0 || phrase >= room::kChatPhrases) return ChatRefusal{"game.chat.refuse", "no such phrase"};
     rooms_->sendChatPhrase(phrase);
     return std::nullopt;
 }
 
-std::optional<ChatRefusal> ChatEnMatch::sendText(const std::string& text) {
+std::optional<ChatRefusal> MatchChat::sendText(const std::string& text) {
     if (auto refused = refusalOf(access())) return refused;
     const std::string line = room::cutChatText(room::cleanChatText(text), room::kChatTextChars);
     if (line.empty()) return ChatRefusal{"game.chat.placeholder", "the text is empty"};
@@ -106,14 +106,14 @@ std::optional<ChatRefusal> ChatEnMatch::sendText(const std::string& text) {
     return std::nullopt;
 }
 
-void ChatEnMatch::toggleMute() {
+void MatchChat::toggleMute() {
     const auto other = opponent();
     if (!other) return;
     log_.setMuted(*other, !log_.muted(*other));
     refresh();
 }
 
-std::vector<std::string> ChatEnMatch::shownLines() const {
+std::vector<std::string> MatchChat::shownLines() const {
     std::vector<std::string> lines;
     auto lookup = [this](std::string_view key) { return Lang::Get(engine(), key); };
     for (const auto& line : log_.lines())
@@ -121,7 +121,7 @@ std::vector<std::string> ChatEnMatch::shownLines() const {
     return lines;
 }
 
-void ChatEnMatch::onChat(const ChatLine& line) {
+void MatchChat::onChat(const ChatLine& line) {
     if (!shows(access()) || !log_.add(line)) return;
     const auto lines = shownLines();
     for (std::size_t i = 0; i < ChatLog::kShown; ++i)
@@ -137,21 +137,21 @@ void ChatEnMatch::onChat(const ChatLine& line) {
     refresh();
 }
 
-void ChatEnMatch::onChatRefused(const std::string& reason) {
+void MatchChat::onChatRefused(const std::string& reason) {
     showState(roomRefusal(reason).key);
 }
 
-Routine ChatEnMatch::hideBubble() {
+Routine MatchChat::hideBubble() {
     co_await seconds(kBubbleSeconds);
     root_->child("BulleChat")->setActive(false);
 }
 
-void ChatEnMatch::showState(const char* key) {
+void MatchChat::showState(const char* key) {
     state_ = key;
     refresh();
 }
 
-void ChatEnMatch::build() {
+void MatchChat::build() {
     auto& open = keyedButton(*root_, "BtnChat", "game.chat.ouvrir", {-590, 110, 0}, {96, 56}, [this] {
         upright();
         root_->child("PanelChat")->setActive(true);
@@ -197,12 +197,12 @@ void ChatEnMatch::build() {
     cover.setActive(false);
 }
 
-void ChatEnMatch::upright() {
+void MatchChat::upright() {
     // The blue player's picture is turned half round; the chat reads the right way up on it too.
     root_->transform.rotation.z = pictureTurned(engine()) ? 180 : 0;
 }
 
-void ChatEnMatch::refresh() {
+void MatchChat::refresh() {
     upright();
     const ChatAccess now = access();
     root_->child("BtnChat")->setActive(shows(now));
