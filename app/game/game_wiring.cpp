@@ -1,5 +1,7 @@
 #include "app/game/game_wiring.h"
 
+#include "frontend/chat/match_chat.h"
+
 #include "app/game/accounts_wiring.h"
 #include "app/game/challenge_wiring.h"
 #include "app/game/demo_board_scene.h"
@@ -14,6 +16,7 @@
 #include "app/game/story_wiring.h"
 #include "frontend/accounts/bantolu_google_play.h"
 #include "frontend/audio/match_music.h"
+#include "frontend/chat/match_chat.h"
 #include "frontend/lang/lang_resources.h"
 #include "frontend/map/map_seams.h"
 #include "frontend/menus/menu_scenes.h"
@@ -72,6 +75,7 @@ void requireSceneParts(const platform::Engine& engine) {
     const auto& registry = engine.registry();
     registry.requirePart(match::kSceneJeu, frontend::kMatchMusicPart);
     registry.requirePart(match::kSceneJeu, match::kNetworkedMatchPart);
+    registry.requirePart(match::kSceneJeu, frontend::kMatchChatPart);
     for (const std::string& scene : match::scenesAvecStatistiques())
         registry.requirePart(scene, match::kStatisticsPanelPart);
     registry.requirePart(frontend::kSceneMap, frontend::kAttackPointsPart);

@@ -34,6 +34,8 @@ public:
     void callOthers(int viewId, const std::string& method, const std::vector<RoomValue>& args,
                     bool buffered) override;
     void findFriends(const std::vector<std::string>& userIds) override;
+    void sendChatPhrase(int phrase) override;
+    void sendChatText(const std::string& text) override;
 
     void addListener(RoomsListener& listener) override;
     void removeListener(RoomsListener& listener) override;

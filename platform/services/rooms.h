@@ -85,6 +85,14 @@ struct MatchSoFar {
     std::vector<int> humain, bot;
 };
 
+// A chat line as the room relayed it: from a player of the room, under the user id the service proved.
+struct ChatLine {
+    int senderActor = 0;
+    std::string from;
+    int phrase = -1; // a quick phrase's number, or -1 for a text
+    std::string text;
+};
+
 // What arrived in the current room, in order: a scene loaded after the room was joined catches up on it.
 using RoomEvent = std::variant<NetworkObject, RemoteCall>;
 
@@ -119,6 +127,9 @@ public:
     virtual void onRejoinedRoom(const MatchSoFar&) {}
     virtual void onRejoinFailed(const std::string& /*reason*/) {}
     virtual void onFriendStatus(const std::vector<FriendStatus>&) {}
+    // A chat line in this client's room, its own lines included (as the others read them); kept nowhere.
+    virtual void onChat(const ChatLine&) {}
+    virtual void onChatRefused(const std::string& /*reason*/) {}
     // The service could not be reached or dropped the connection; the client tries again by itself
     // when it was connected, and reports onConnected once it is back (in no room).
     virtual void onConnectionLost(const std::string& /*reason*/) {}
@@ -152,6 +163,9 @@ public:
     virtual void callOthers(int viewId, const std::string& method, const std::vector<RoomValue>& args,
                             bool buffered) = 0;
     virtual void findFriends(const std::vector<std::string>& userIds) = 0;
+    // A chat line to the room: a quick phrase's number, or a text.
+    virtual void sendChatPhrase(int phrase) = 0;
+    virtual void sendChatText(const std::string& text) = 0;
     virtual void poll() = 0;
     // Something may come from poll(): a connection is open or being made, or an answer is due. While it
     // is so, the engine runs every frame (a headless run skips none, a window does not rest).

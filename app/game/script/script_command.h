@@ -69,6 +69,17 @@ struct Picture {
 struct PrintText {
     std::string name;
 }; // prints the text the named object shows
+struct Chat {
+    std::string text;
+}; // writes a text in the match's chat
+struct ChatPhrase {
+    int number; // 1 to the number of quick phrases, as the layer shows them
+};
+struct ChatLines {}; // prints the chat's lines as they show
+struct UntilChat {
+    std::string text; // what a line says after its sender's name: "Good luck!"
+    double within;
+};
 } // namespace command
 
 using ScriptCommand = std::variant<command::Press, command::Hole, command::Type, command::Back, command::Wait,
@@ -76,7 +87,8 @@ using ScriptCommand = std::variant<command::Press, command::Hole, command::Type,
                                    command::Setting, command::Set, command::Autoplay, command::Quit,
                                    command::Screenshot, command::Swipe, command::Picture, command::UntilShown,
                                    command::Match, command::Room, command::UntilEnabled, command::PrintText,
-                                   command::Cut, command::Restore>;
+                                   command::Cut, command::Restore, command::Chat, command::ChatPhrase,
+                                   command::ChatLines, command::UntilChat>;
 
 struct ParsedLine {
     std::optional<ScriptCommand> command; // none for a blank line or a comment, or on error

@@ -4,6 +4,8 @@
 #include "app/game/match_trace.h"
 #include "app/game/script/script_command.h"
 #include "app/game/script/setting_value.h"
+#include "frontend/chat/match_chat.h"
+#include "frontend/lang/lang.h"
 #include "app/game/terminal/swipe.h"
 #include "app/game/terminal/text_front_end.h"
 #include "platform/engine/ui/image.h"
@@ -15,6 +17,7 @@
 #include "platform/services/device.h"
 #include "platform/services/network_cut.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <istream>
 #include <ostream>
@@ -253,6 +256,45 @@ bool ScriptRunner::execute(const std::string& line) {
                     out_ << "picture " << c.name << ": refused: no such picture on this screen\n";
                     failed_ = true;
                 }
+            } else if constexpr (std::is_same_v<C, Chat> || std::is_same_v<C, ChatPhrase>) {
+                frontend::MatchChat* chat = frontend::chatOnScreen(engine);
+                std::optional<frontend::ChatRefusal> refused;
+                std::string what;
+                if constexpr (std::is_same_v<C, Chat>) {
+                    what = "chat";
+                    if (chat) refused = chat->sendText(c.text);
+                } else {
+                    what = std::string("chat-phrase ").append(std::to_string(c.number));
+                    if (chat) refused = chat->sendPhrase(c.number - 1);
+                }
+                if (!chat)
+                    out_ << what << ": refused: no chat on this screen\n";
+                else if (refused)
+                    out_ << what << ": refused: " << refused->reason << "\n";
+                else
+                    out_ << what << ": sent\n";
+                if (!chat || refused) failed_ = true;
+            } else if constexpr (std::is_same_v<C, ChatLines>) {
+                frontend::MatchChat* chat = frontend::chatOnScreen(engine);
+                const auto lines = chat ? chat->shownLines() : std::vector<std::string>{};
+                out_ << "chat-lines: " << lines.size() << "\n";
+                for (const auto& shown : lines)
+                    out_ << "  " << shown << "\n";
+            } else if constexpr (std::is_same_v<C, UntilChat>) {
+                auto seen = [&] {
+                    frontend::MatchChat* chat = frontend::chatOnScreen(engine);
+                    if (!chat) return false;
+                    const std::string said = std::string(": ").append(c.text);
+                    const auto lines = chat->shownLines();
+                    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+                        return line.size() > said.size() && line.ends_with(said);
+                    });
+                };
+                if (driver_.advanceUntil(seen, c.within))
+                    out_ << "until chat " << c.text << ": shown after " << secondsText(driver_.now() - started)
+                         << "\n";
+                else
+                    timedOut(std::string("until chat ").append(c.text), c.within, "not among the chat's lines");
             } else if constexpr (std::is_same_v<C, Quit>) {
                 out_ << "quit\n";
                 goOn = false;

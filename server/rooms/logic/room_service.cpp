@@ -1,6 +1,7 @@
 #include "server/rooms/logic/room_service.h"
 
 #include "board/room_protocol.h"
+#include "server/rooms/logic/room_chat.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -77,7 +78,8 @@ RoomService::RoomService(Outbox& outbox, ServiceLimits limits, Directory* direct
                                                 {"instantiate", &RoomService::instantiate},
                                                 {"rpc", &RoomService::rpc},
                                                 {"findFriends", &RoomService::findFriends},
-                                                {"rejoinRoom", &RoomService::rejoinRoom}} {}
+                                                {"rejoinRoom", &RoomService::rejoinRoom},
+                                                {board::room::kChatOp, &RoomService::chat}} {}
 
 void RoomService::open(SessionId session) {
     sessions_[session];
@@ -757,6 +759,26 @@ std::optional<std::string> RoomService::rpc(SessionId id, Session& session, cons
     if (buffered) room->cache(session.actor, f);
     for (const auto& p : room->players())
         if (p.actor != session.actor) sendFrame(p.session, f);
+    return std::nullopt;
+}
+
+std::optional<std::string> RoomService::chat(SessionId id, Session& session, const json& m) {
+    ChatLine line;
+    if (auto bad = readChatLine(m, line)) return bad;
+    Room* room = roomOf(session);
+    std::optional<std::string> refused = room ? refuseChatSender(*room, session.actor) : "not in a room";
+    if (!refused) {
+        // Every line a player sends counts, refused or not, so that a flood of bad lines is cut too.
+        static const ChatLimits limits;
+        if (!session.chatRate) session.chatRate.emplace(limits.perSecond, limits.burst, clock_());
+        if (!session.chatRate->allow(clock_())) refused = board::room::kChatTooFast;
+    }
+    if (!refused) refused = refuseChatLine(line);
+    if (refused) {
+        send(id, refusal("chatRefused", *refused));
+        return std::nullopt;
+    }
+    sendToRoom(*room, chatEvent(kProtocolVersion, session.actor, session.userId, line));
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "server/rooms/logic/directory.h"
 #include "server/rooms/logic/outbox.h"
+#include "server/rooms/logic/rate_limiter.h"
 #include "server/rooms/logic/room.h"
 #include "server/rooms/logic/service_limits.h"
 
@@ -73,6 +74,7 @@ private:
         // The player's wins and defeats as the backend keeps them, when the transport learnt them with
         // the proof of its user id (the hello's "record", which only the transport may set).
         nlohmann::json record;
+        std::optional<RateLimiter> chatRate; // made with the first chat line
     };
     using Handler = std::optional<std::string> (RoomService::*)(SessionId, Session&, const nlohmann::json&);
 
@@ -94,6 +96,9 @@ private:
     static nlohmann::json cardOf(const Session& session);
     std::optional<std::string> findFriends(SessionId, Session&, const nlohmann::json&);
     std::optional<std::string> rejoinRoom(SessionId, Session&, const nlohmann::json&);
+    // A chat line to the room (room_chat.h), relayed to every player with the sender's proven user id and
+    // kept nowhere.
+    std::optional<std::string> chat(SessionId, Session&, const nlohmann::json&);
 
     static std::string key(const std::string& gameVersion, const std::string& name);
     Room* roomOf(const Session& session);

@@ -3,6 +3,7 @@
 // leads where that kind's does, whatever came before.
 #include "app/game/game_wiring.h"
 #include "frontend/accounts/init_notification.h"
+#include "frontend/chat/match_chat.h"
 #include "frontend/histoire/gestion_tableau_de_bord_histoire.h"
 #include "frontend/map/gestionnaire_attaque.h"
 #include "frontend/map/salle_attaque_en_ligne.h"
@@ -58,6 +59,7 @@ struct Game {
         wireGame(engine(), SEMAILLES_SOURCE_ASSETS, Device::Recording);
         settings().setString(keys::pseudoJoueurFromGoogle, "Ama");
         settings().setString(keys::langueChoisie, "English");
+        settings().setString(keys::chatPaye, "true");
         online::Joueur joueur;
         joueur.pseudo = "Ama";
         joueur.mdp = "j-" + std::string(64, 'f');
@@ -221,6 +223,11 @@ TEST_P(MatchKinds, AMatchIsItsOwnKindWhateverWasPlayedBefore) {
     g.driver->frames(2);
     EXPECT_EQ(std::type_index(typeid(g.rules())), entry.rules);
     EXPECT_EQ(history::kindOfMatch(g.engine()), entry.recorded);
+    // The chat, bought, shows in a room of a match against another device only (a map attack played
+    // here has none).
+    const frontend::MatchChat* chat = frontend::chatOnScreen(g.engine());
+    EXPECT_EQ(chat && frontend::shows(chat->access()),
+              entry.rules == typeid(match::EnLigne) && g.engine().rooms().room() != nullptr);
     if (entry.efficiency) {
         auto statistics = g.engine().state<match::MatchHooks>().statistics;
         ASSERT_TRUE(statistics);

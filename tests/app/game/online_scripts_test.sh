@@ -19,15 +19,7 @@ play() {
   pids+=($!)
 }
 
-play Rouge 3
-for _ in $(seq 300); do grep -q '^until screen Jeu: shown' "$work/Rouge.out" && break; sleep 0.1; done
-grep -q '^until screen Jeu: shown' "$work/Rouge.out" || fail "Rouge never reached the match scene"
-play Bleu 4
-status=0
-wait "${pids[0]}" || status=$?
-[ $status -eq 0 ] || fail "Rouge's script failed ($status)"
-wait "${pids[1]}" || status=$?
-[ $status -eq 0 ] || fail "Bleu's script failed ($status)"
+play_rouge_then_bleu
 
 # The Nth line starting with $2 in player $1's output.
 nth() { grep "^$2" "$work/$1.out" | sed -n "${3}p"; }

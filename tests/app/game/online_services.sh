@@ -24,6 +24,19 @@ fail_with_players() { # message name...
   for p in "$@"; do echo "--- $p:"; tail -15 "$work/$p.out" 2>/dev/null; tail -5 "$work/$p.err" 2>/dev/null; done
   exit 1
 }
+# Starts Rouge (seed 3) with the test's `play NAME SEED`, waits for its match scene so that Rouge makes the
+# room and plays red, then starts Bleu (seed 4), and fails unless both scripts end well.
+play_rouge_then_bleu() {
+  play Rouge 3
+  for _ in $(seq 300); do grep -q '^until screen Jeu: shown' "$work/Rouge.out" && break; sleep 0.1; done
+  grep -q '^until screen Jeu: shown' "$work/Rouge.out" || fail "Rouge never reached the match scene"
+  play Bleu 4
+  local status=0
+  wait "${pids[0]}" || status=$?
+  [ $status -eq 0 ] || fail "Rouge's script failed ($status)"
+  wait "${pids[1]}" || status=$?
+  [ $status -eq 0 ] || fail "Bleu's script failed ($status)"
+}
 # The port a server wrote in its log, waiting for it at most ten seconds.
 port_in_log() {
   local log=$1 pattern=$2 pid=$3 port=""

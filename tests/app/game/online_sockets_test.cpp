@@ -2,6 +2,8 @@
 // whole match by touching their holes, then a rematch. Each engine runs on virtual time; the sockets are
 // real.
 #include "board/hole_names.h"
+#include "board/room_protocol.h"
+#include "frontend/chat/match_chat.h"
 #include "frontend/menus/recherche_en_ligne.h"
 #include "match/kinds/en_ligne_salle.h"
 #include "match/model/match_board.h"
@@ -84,6 +86,44 @@ struct OnlineSockets : ::testing::Test {
         return coups;
     }
 };
+
+TEST_F(OnlineSockets, OnlyOwnersTalkAndAModifiedClientIsHeardByAnOwnerAloneUntilMuted) {
+    rouge.settings().setString(keys::chatPaye, "true");
+    ASSERT_NO_FATAL_FAILURE(chercher(rouge));
+    ASSERT_TRUE(ensemble([&] { return rouge.scene() == "Jeu"; }, 20));
+    ASSERT_NO_FATAL_FAILURE(chercher(bleu));
+    ASSERT_TRUE(ensemble([&] { return bleu.scene() == "Jeu"; }, 20));
+    frontend::MatchChat* red = frontend::chatOnScreen(rouge.engine());
+    frontend::MatchChat* blue = frontend::chatOnScreen(bleu.engine());
+    ASSERT_TRUE(red && blue);
+    using frontend::ChatAccess;
+    ASSERT_TRUE(ensemble([&] { return red->access() == ChatAccess::OpponentHasNone; }, 20));
+    EXPECT_EQ(blue->access(), ChatAccess::Hidden);
+    EXPECT_FALSE(bleu.driver->visible("BtnChat")) << "a player without the chat sees none of it";
+    EXPECT_TRUE(rouge.driver->visible("BtnChat"));
+    ASSERT_EQ(rouge.driver->press("BtnChat"), PressResult::Pressed);
+    EXPECT_EQ(rouge.driver->text("TextChatEtat"), "Your opponent does not have the chat: nobody can write here.");
+    EXPECT_NE(rouge.driver->press("BtnChatPhrase1"), PressResult::Pressed);
+    EXPECT_STREQ(red->sendPhrase(1)->reason, "the opponent has no chat");
+    EXPECT_STREQ(blue->sendText("free talk")->reason, "the chat is not yours");
+
+    // A modified game writes anyway: the room refuses a player who did not say it owns the chat.
+    bleu.engine().rooms().sendChatText("I paid nothing");
+    ensemble([] { return false; }, 2);
+    EXPECT_TRUE(red->shownLines().empty());
+    // Saying it owns the chat is all the room can know of a purchase kept on the device: such a game is
+    // heard, by a player who bought the chat, under its proven name, and muted with one touch.
+    bleu.engine().rooms().setPlayerProperties({{board::room::kOwnsChat, true}});
+    ASSERT_TRUE(ensemble([&] { return red->access() == ChatAccess::Open; }, 10));
+    bleu.engine().rooms().sendChatText("still free");
+    ASSERT_TRUE(ensemble([&] { return red->shownLines().size() == 1; }, 10));
+    EXPECT_EQ(red->shownLines()[0], bleu.engine().rooms().room()->players[1].userId + ": still free");
+    ASSERT_EQ(rouge.driver->press("BtnChatMuet"), PressResult::Pressed);
+    EXPECT_EQ(rouge.driver->text("BtnChatMuetText"), "Unmute");
+    bleu.engine().rooms().sendChatPhrase(0);
+    ensemble([] { return false; }, 2);
+    EXPECT_EQ(red->shownLines().size(), 1u);
+}
 
 TEST_F(OnlineSockets, TwoInstancesPlayAWholeMatchThenARematch) {
     ASSERT_NO_FATAL_FAILURE(chercher(rouge));

@@ -2,6 +2,7 @@
 #include "board/hole_names.h"
 #include "board/layouts.h"
 #include "server/rooms/logic/room_service.h"
+#include "tests/server/rooms/recording_outbox.h"
 #include "board/room_protocol.h"
 #include "tests/match/shortest_end.h"
 
@@ -15,16 +16,6 @@ namespace {
 
 using nlohmann::json;
 using namespace std::chrono_literals;
-
-struct RecordingOutbox final : Outbox {
-    void send(SessionId to, Frame frame) override { sent[to].push_back(json::parse(*frame)); }
-    std::map<SessionId, std::vector<json>> sent;
-};
-
-json msg(json body) {
-    body["v"] = kProtocolVersion;
-    return body;
-}
 
 // Red (session 1) and blue (session 2) in a classic match room, one hole placed, nothing drawn yet.
 class Seats : public ::testing::Test {
