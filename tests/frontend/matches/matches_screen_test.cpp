@@ -1,5 +1,6 @@
 // The review screen on virtual time: the engine reviews one move a frame, its progress shown, while the
 // screen answers; the review it ends with is the one made at once.
+#include "frontend/lang/lang_resources.h"
 #include "frontend/matches/matches_names.h"
 #include "frontend/matches/matches_scene.h"
 #include "frontend/matches/review_texts.h"
@@ -25,6 +26,8 @@ protected:
     history::MatchRecord record = history::testing::sampleMatch();
 
     void SetUp() override {
+        // No texts loaded: the screen shows its keys.
+        driver.engine().provide<LangResources>();
         auto kept = std::make_shared<history::MemoryMatchHistory>();
         kept->add(record);
         driver.engine().state<history::HistoryState>().history = kept;
