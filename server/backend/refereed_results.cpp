@@ -1,0 +1,124 @@
+#include "server/backend/refereed_results.h"
+
+#include "server/backend/credentials.h"
+#include "server/backend/form.h"
+#include "server/backend/zone_rules.h"
+
+#include <sodium.h>
+
+#include <charconv>
+
+namespace semailles::backend {
+namespace {
+
+constexpr std::string_view kOperation = "rooms.result";
+
+Reply text(int status, std::string_view line) {
+    return Reply{status, "text/plain; charset=utf-8", std::string(line) + "\n", kOperation};
+}
+
+std::string hashOf(std::string_view secret) {
+    unsigned char out[crypto_generichash_BYTES];
+    crypto_generichash(out, sizeof out, reinterpret_cast<const unsigned char*>(secret.data()), secret.size(),
+                       nullptr, 0);
+    return std::string(reinterpret_cast<const char*>(out), sizeof out);
+}
+
+bool idText(std::string_view s, std::size_t max) {
+    if (s.empty() || s.size() > max) return false;
+    for (char c : s)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '_'))
+            return false;
+    return true;
+}
+
+std::optional<std::int64_t> integer(const std::string* field) {
+    if (!field || field->empty()) return std::nullopt;
+    std::int64_t n = 0;
+    auto [end, ec] = std::from_chars(field->data(), field->data() + field->size(), n);
+    if (ec != std::errc() || end != field->data() + field->size()) return std::nullopt;
+    return n;
+}
+
+} // namespace
+
+int attackBonus(std::string_view attack) {
+    if (attack == "Eclair") return 5;
+    if (attack == "Meteorite") return 10;
+    return 1;
+}
+
+RefereedResults::RefereedResults(Store& store, const ZoneMap& zones, ZoneBoard& zoneBoard,
+                                 std::optional<std::string> credential)
+    : store_(store), zones_(zones), zoneBoard_(zoneBoard),
+      credentialHash_(credential ? hashOf(*credential) : std::string()) {}
+
+bool RefereedResults::credentialMatches(std::string_view sent) const {
+    if (credentialHash_.empty() || sent.empty() || sent.size() > Limits::credential) return false;
+    const std::string hash = hashOf(sent);
+    return sodium_memcmp(hash.data(), credentialHash_.data(), hash.size()) == 0;
+}
+
+std::string RefereedResults::accountOf(const std::string& userId) {
+    if (isPushId(userId)) return {};
+    if (auto account = store_.findAccount(userId)) return account->pseudo;
+    if (auto name = names_.normalise(userId); name && name->text != userId)
+        if (auto account = store_.findAccount(name->text)) return account->pseudo;
+    return {};
+}
+
+Reply RefereedResults::handle(std::string_view body) {
+    std::string error;
+    auto form = Form::decode(body, error);
+    if (!form) return text(400, error);
+    if (credentialHash_.empty()) return text(403, "booking off");
+    const std::string* service = form->find("service");
+    if (!service || !credentialMatches(*service)) return text(403, "service credential refused");
+
+    const std::string *match = form->find("match"), *red = form->find("red"), *blue = form->find("blue"),
+                      *winner = form->find("winner"), *variant = form->find("variant"),
+                      *zone = form->find("zone"), *attack = form->find("attack");
+    if (!match || !idText(*match, Limits::matchId)) return text(400, "match is an id of letters, digits, - and _");
+    for (const std::string* id : {red, blue})
+        if (!id || id->empty() || id->size() > Limits::userId || !isValidUtf8(*id))
+            return text(400, "red and blue are the players' user ids");
+    if (*red == *blue) return text(400, "one player on both sides");
+    if (!winner || (*winner != "red" && *winner != "blue")) return text(400, "winner is red or blue");
+    auto moves = integer(form->find("moves"));
+    if (!moves || *moves < 1 || *moves > Limits::moves) return text(400, "moves is the number of moves played");
+    if (!variant || (*variant != "NdiriNaMo" && *variant != "Avion")) return text(400, "variant is NdiriNaMo or Avion");
+    std::optional<std::size_t> zoneIndex;
+    if (zone || attack) {
+        auto numero = integer(zone);
+        auto index = numero ? zones_.indexOf(*numero) : std::nullopt;
+        if (!index) return text(400, "zone is a zone's number");
+        if (!attack || (*attack != "Fleche" && *attack != "Eclair" && *attack != "Meteorite"))
+            return text(400, "attack is Fleche, Eclair or Meteorite");
+        zoneIndex = static_cast<std::size_t>(*index);
+    }
+
+    try {
+        const bool redWon = *winner == "red";
+        MatchBooking booking{*match, accountOf(redWon ? *red : *blue), accountOf(redWon ? *blue : *red), {}};
+        bool zoneLocked = false;
+        // The attacker (the room's first player) names its zone and attack: the zone must be one a
+        // team could fight over now, and the points go to the winner's kept team.
+        if (zoneIndex && !booking.winner.empty()) {
+            if (!isOpen(zones_, store_.zoneStates(zones_), *zoneIndex)) {
+                zoneLocked = true;
+            } else {
+                const Team team = store_.keepTeam(booking.winner, std::nullopt);
+                const int inc = 1 + (redWon ? attackBonus(*attack) : attackBonus("Eclair"));
+                booking.zone = MatchBooking::ZonePoints{*zoneIndex, team, inc};
+            }
+        }
+        BookingOutcome outcome = store_.bookMatch(zones_, booking);
+        if (!outcome.booked) return text(200, "already booked");
+        if (outcome.zones) zoneBoard_.install(std::move(*outcome.zones));
+        return text(200, zoneLocked ? "booked\nzone locked: no points" : "booked");
+    } catch (const StoreError&) {
+        return text(503, "store unavailable");
+    }
+}
+
+} // namespace semailles::backend

@@ -1,0 +1,183 @@
+// POST /rooms/result: the room service reports the matches it refereed, and the backend books each
+// once. Nobody without the service's credential books anything, and a player's own claims never
+// reach the booked record.
+#include "form_encode.h"
+#include "in_process_backend.h"
+#include "online/form_builder.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <thread>
+
+namespace semailles::backend::testing {
+namespace {
+
+using Json = nlohmann::json;
+
+const std::string kCredential = "room-service-credential-of-the-test-0123456789";
+
+HttpSettings withCredential(std::optional<std::string> credential) {
+    HttpSettings settings;
+    settings.serviceCredential = std::move(credential);
+    return settings;
+}
+
+class RefereedResultsTest : public ::testing::Test {
+  protected:
+    TestStore where;
+    InProcessBackend backend{where, withCredential(kCredential)};
+    httplib::Client raw{"127.0.0.1", backend.port()};
+
+    std::pair<int, std::string> post(const std::string& path, const std::string& form) {
+        auto res = raw.Post(path, form, "application/x-www-form-urlencoded");
+        if (!res) return {0, "no answer"};
+        return {res->status, res->body};
+    }
+    std::string joueur(const std::string& form) { return post("/connectunity/joueur.php", form).second; }
+    // A signed-in account with its kept team; its credential.
+    std::string open(const std::string& pseudo, const std::string& team) {
+        const std::string answer = joueur("methode=creer&pseudo=" + encode(pseudo) +
+                                          "&email=j%40exemple.fr&mdp=mdp_1&nompays=Senegal");
+        const std::string jeton = answer.substr(answer.find('\n') + 1);
+        backend.store().keepTeam(pseudo, team == "Rouge" ? Team::Rouge : Team::Bleu);
+        return jeton;
+    }
+    // An account's record as its owner reads it.
+    Json record(const std::string& pseudo, const std::string& jeton) {
+        return Json::parse(joueur("methode=lirepseudo&mdp=&pseudo=" + encode(pseudo) + "&jeton=" + jeton))[0];
+    }
+    Json zones() { return Json::parse(joueur("methode=getAllInfoZone")); }
+    std::string report(const std::string& match, const std::string& extra = "",
+                       const std::string& credential = kCredential) {
+        online::FormBuilder f;
+        f.add("service", credential).add("match", match).add("red", "Awa").add("blue", "Kofi");
+        return f.body() + "&winner=red&moves=24&variant=NdiriNaMo" + extra;
+    }
+};
+
+// A border zone of the blue homeland: open to the red team's attack.
+int blueBorderZone(const Json& zones) {
+    for (const auto& z : zones)
+        if (z["royaumeactuelle"] == "Bleu" && z["profondeur"] == 1) return z["numero"].get<int>();
+    return -1;
+}
+
+std::int64_t score(const Json& zones, int numero, const char* team) {
+    for (const auto& z : zones)
+        if (z["numero"] == numero) return z[team].get<std::int64_t>();
+    return -1;
+}
+
+TEST_F(RefereedResultsTest, AMapMatchIsBookedOnceOnlineAndOnItsZone) {
+    const std::string awa = open("Awa", "Rouge"), kofi = open("Kofi", "Bleu");
+    const int zone = blueBorderZone(zones());
+    ASSERT_GT(zone, 0);
+    const auto before = score(zones(), zone, "scorerouge");
+    const std::string map = "&zone=" + std::to_string(zone) + "&attack=Meteorite";
+
+    EXPECT_EQ(post("/rooms/result", report("m1", map)), (std::pair<int, std::string>{200, "booked\n"}));
+    // The room retries a report whose answer it lost: the same match is never booked twice.
+    EXPECT_EQ(post("/rooms/result", report("m1", map)), (std::pair<int, std::string>{200, "already booked\n"}));
+
+    EXPECT_EQ(score(zones(), zone, "scorerouge"), before + 11); // one victory and the meteorite's 10
+    const Json awaRecord = record("Awa", awa), kofiRecord = record("Kofi", kofi);
+    EXPECT_EQ(awaRecord["victoireenligne"], 1);
+    EXPECT_EQ(awaRecord["victoire"], 0); // what its devices post stays theirs
+    EXPECT_EQ(kofiRecord["defaiteenligne"], 1);
+    // The card and the best player count both.
+    EXPECT_EQ(post("/identity/check", "userId=Awa&proof=" + awa).second, "proven\n{\"victoire\":1,\"defaite\":0}\n");
+    EXPECT_EQ(joueur("methode=meilleurjoueurstat"), "[{\"victoire\":1,\"defaite\":0}]");
+
+    // An online match (no zone) of the other winner.
+    std::string online = report("m2");
+    online.replace(online.find("winner=red"), 10, "winner=blue");
+    EXPECT_EQ(post("/rooms/result", online), (std::pair<int, std::string>{200, "booked\n"}));
+    EXPECT_EQ(record("Kofi", kofi)["victoireenligne"], 1);
+    EXPECT_EQ(score(zones(), zone, "scorerouge"), before + 11);
+}
+
+TEST_F(RefereedResultsTest, ADefenceWinCountsAsALightningForTheDefendersTeam) {
+    open("Awa", "Rouge");
+    open("Kofi", "Bleu");
+    const int zone = blueBorderZone(zones());
+    const auto before = score(zones(), zone, "scorebleu");
+    std::string form = report("d1", "&zone=" + std::to_string(zone) + "&attack=Meteorite");
+    form.replace(form.find("winner=red"), 10, "winner=blue");
+    EXPECT_EQ(post("/rooms/result", form).first, 200);
+    EXPECT_EQ(score(zones(), zone, "scorebleu"), before + 6);
+}
+
+TEST_F(RefereedResultsTest, ALockedZoneBooksTheMatchButNoPoints) {
+    open("Awa", "Rouge");
+    open("Kofi", "Bleu");
+    int locked = -1;
+    for (const auto& z : zones())
+        if (z["royaumeactuelle"] == "Bleu" && z["profondeur"] == 4) locked = z["numero"].get<int>();
+    ASSERT_GT(locked, 0);
+    EXPECT_EQ(post("/rooms/result", report("l1", "&zone=" + std::to_string(locked) + "&attack=Fleche")),
+              (std::pair<int, std::string>{200, "booked\nzone locked: no points\n"}));
+    EXPECT_EQ(score(zones(), locked, "scorerouge"), 0);
+}
+
+// Whoever does not hold the service's credential books nothing, whatever else it sends.
+TEST_F(RefereedResultsTest, NoReportWithoutTheCredentialOrWithBadFieldsChangesAnything) {
+    const std::string awa = open("Awa", "Rouge");
+    open("Kofi", "Bleu");
+    const int zone = blueBorderZone(zones());
+    const std::string map = "&zone=" + std::to_string(zone) + "&attack=Meteorite";
+    const Json zonesBefore = zones();
+    std::string sameLength = kCredential;
+    sameLength.back() = 'x';
+    const struct {
+        const char* what;
+        std::string form;
+        int status;
+    } cases[] = {
+        {"no credential", report("h1", map, "").replace(0, 8, "nothing="), 403},
+        {"an empty credential", report("h2", map, ""), 403},
+        {"a credential one letter off", report("h3", map, sameLength), 403},
+        {"the player's own credential", report("h4", map, awa), 403},
+        {"the same player on both sides", "service=" + encode(kCredential) + "&match=h5&red=Awa&blue=Awa&winner=red&moves=3&variant=Avion", 400},
+        {"no winner", "service=" + encode(kCredential) + "&match=h6&red=Awa&blue=Kofi&moves=3&variant=Avion", 400},
+        {"no move played", "service=" + encode(kCredential) + "&match=h7&red=Awa&blue=Kofi&winner=red&moves=0&variant=Avion", 400},
+        {"an unknown attack", report("h8", "&zone=" + std::to_string(zone) + "&attack=Bombe"), 400},
+        {"a zone off the map", report("h9", "&zone=999&attack=Fleche"), 400},
+        {"a match id that is no id", report("h 10", map), 400},
+    };
+    for (const auto& c : cases) EXPECT_EQ(post("/rooms/result", c.form).first, c.status) << c.what;
+    EXPECT_EQ(zones(), zonesBefore);
+    EXPECT_EQ(record("Awa", awa)["victoireenligne"], 0);
+    EXPECT_EQ(joueur("methode=meilleurjoueurstat"), "[{\"victoire\":0,\"defaite\":0}]");
+}
+
+TEST_F(RefereedResultsTest, WithoutACredentialConfiguredBookingIsOff) {
+    InProcessBackend off{where, withCredential(std::nullopt)};
+    httplib::Client client("127.0.0.1", off.port());
+    auto res = client.Post("/rooms/result", report("o1"), "application/x-www-form-urlencoded");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 403);
+    EXPECT_EQ(res->body, "booking off\n");
+}
+
+TEST_F(RefereedResultsTest, RacingCopiesOfOneReportBookItOnce) {
+    const std::string awa = open("Awa", "Rouge");
+    open("Kofi", "Bleu");
+    const std::string form = report("race", "&zone=" + std::to_string(blueBorderZone(zones())) + "&attack=Eclair");
+    std::atomic<int> booked{0};
+    std::vector<std::thread> senders;
+    for (int i = 0; i < 8; ++i)
+        senders.emplace_back([&] {
+            httplib::Client client("127.0.0.1", backend.port());
+            auto res = client.Post("/rooms/result", form, "application/x-www-form-urlencoded");
+            if (res && res->body == "booked\n") ++booked;
+        });
+    for (auto& t : senders) t.join();
+    EXPECT_EQ(booked, 1);
+    EXPECT_EQ(record("Awa", awa)["victoireenligne"], 1);
+}
+
+} // namespace
+} // namespace semailles::backend::testing
