@@ -77,7 +77,7 @@ Reply RefereedResults::handle(std::string_view body) {
 
     const std::string *match = form->find("match"), *red = form->find("red"), *blue = form->find("blue"),
                       *winner = form->find("winner"), *variant = form->find("variant"),
-                      *zone = form->find("zone"), *attack = form->find("attack");
+                      *zone = form->find("zone"), *attack = form->find("attack"), *forfeit = form->find("forfeit");
     if (!match || !idText(*match, Limits::matchId)) return text(400, "match is an id of letters, digits, - and _");
     for (const std::string* id : {red, blue})
         if (!id || id->empty() || id->size() > Limits::userId || !isValidUtf8(*id))
@@ -87,6 +87,7 @@ Reply RefereedResults::handle(std::string_view body) {
     auto moves = integer(form->find("moves"));
     if (!moves || *moves < 1 || *moves > Limits::moves) return text(400, "moves is the number of moves played");
     if (!variant || (*variant != "NdiriNaMo" && *variant != "Avion")) return text(400, "variant is NdiriNaMo or Avion");
+    if (forfeit && *forfeit != "1") return text(400, "forfeit is 1 when the loser left");
     std::optional<std::size_t> zoneIndex;
     if (zone || attack) {
         auto numero = integer(zone);
@@ -108,7 +109,8 @@ Reply RefereedResults::handle(std::string_view body) {
                 zoneLocked = true;
             } else {
                 const Team team = store_.keepTeam(booking.winner, std::nullopt);
-                const int inc = 1 + (redWon ? attackBonus(*attack) : attackBonus("Eclair"));
+                // The defender's win, and a match the other player left, count as a lightning.
+                const int inc = 1 + attackBonus(redWon && !forfeit ? *attack : "Eclair");
                 booking.zone = MatchBooking::ZonePoints{*zoneIndex, team, inc};
             }
         }

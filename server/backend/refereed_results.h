@@ -13,11 +13,11 @@
 namespace semailles::backend {
 
 // What a won map match adds to the zone on top of its one victory, by the attack the room names. The
-// defender's win counts as a lightning, as the game books it.
+// defender's win, and a match the loser left, count as a lightning, as the game counted them.
 int attackBonus(std::string_view attack);
 
 // The room service's reports of the matches it refereed:
-//   POST /rooms/result  service, match, red, blue, winner, moves, variant[, zone, attack]
+//   POST /rooms/result  service, match, red, blue, winner, moves, variant[, forfeit][, zone, attack]
 // `service` is the credential both servers are configured with; without it (or with another) the
 // answer is 403 and nothing changes. Each match id is booked once: the winner's and the loser's
 // online record and, for a map match, the zone's points for the winner's team, in one transaction;

@@ -23,6 +23,7 @@ std::string formOf(const MatchResult& r) {
     form += r.winner == board::Side::Humain ? "&winner=red" : "&winner=blue";
     form += "&moves=" + std::to_string(r.moves);
     form += r.variant == board::Mode::Avion ? "&variant=Avion" : "&variant=NdiriNaMo";
+    if (r.forfeit) form += "&forfeit=1";
     if (r.stake) {
         form += "&zone=" + std::to_string(r.stake->zone);
         form += "&attack=" + formEncoded(r.stake->attack);

@@ -178,6 +178,7 @@ bool MatchReferee::forfeit(Side side) {
     if (!running() || moves_.empty()) return false;
     over_ = true;
     loser_ = side;
+    forfeited_ = true;
     return true;
 }
 

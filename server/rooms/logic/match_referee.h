@@ -54,6 +54,8 @@ public:
     // The side left a match under way in which a move was played: it lost. false, and nothing
     // changes, for any other match.
     bool forfeit(board::Side side);
+    // The loser left the match rather than ran out of moves.
+    bool forfeited() const { return forfeited_; }
     // The first call once the match is over: its result is to be reported, once.
     bool takeResult();
     board::Mode mode() const { return mode_; }
@@ -94,6 +96,7 @@ private:
     bool over_ = false;
     std::optional<board::Side> loser_;
     bool resultTaken_ = false;
+    bool forfeited_ = false;
     std::optional<MapStake> stake_;
     std::vector<PlayedMove> moves_;
     bool namesShown_ = false;

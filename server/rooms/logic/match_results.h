@@ -20,6 +20,7 @@ struct MatchResult {
     std::size_t moves = 0;
     board::Mode variant = board::Mode::NdiriNaMo;
     std::optional<MapStake> stake;
+    bool forfeit = false; // the loser left the match under way
 };
 
 // Where the room service sends the results of its matches (the transport reports them to the backend).

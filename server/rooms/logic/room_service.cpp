@@ -424,7 +424,7 @@ void RoomService::reportResult(Room& room) {
     // One account on both seats plays itself: nothing to book.
     if (!red || !blue || red->userId == blue->userId) return;
     results_->finished({seatSecret(), red->userId, blue->userId, board::other(*referee->loser()),
-                        referee->moves().size(), referee->mode(), referee->stake()});
+                        referee->moves().size(), referee->mode(), referee->stake(), referee->forfeited()});
 }
 
 std::string RoomService::seatSecret() {

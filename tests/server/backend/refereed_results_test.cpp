@@ -99,7 +99,7 @@ TEST_F(RefereedResultsTest, AMapMatchIsBookedOnceOnlineAndOnItsZone) {
     EXPECT_EQ(score(zones(), zone, "scorerouge"), before + 11);
 }
 
-TEST_F(RefereedResultsTest, ADefenceWinCountsAsALightningForTheDefendersTeam) {
+TEST_F(RefereedResultsTest, ADefenceWinAndAWinOverALeaverCountAsALightning) {
     open("Awa", "Rouge");
     open("Kofi", "Bleu");
     const int zone = blueBorderZone(zones());
@@ -108,6 +108,10 @@ TEST_F(RefereedResultsTest, ADefenceWinCountsAsALightningForTheDefendersTeam) {
     form.replace(form.find("winner=red"), 10, "winner=blue");
     EXPECT_EQ(post("/rooms/result", form).first, 200);
     EXPECT_EQ(score(zones(), zone, "scorebleu"), before + 6);
+    // So does the attacker's win over a defender who left, whatever the attack.
+    const auto red = score(zones(), zone, "scorerouge");
+    EXPECT_EQ(post("/rooms/result", report("d2", "&forfeit=1&zone=" + std::to_string(zone) + "&attack=Meteorite")).first, 200);
+    EXPECT_EQ(score(zones(), zone, "scorerouge"), red + 6);
 }
 
 TEST_F(RefereedResultsTest, ALockedZoneBooksTheMatchButNoPoints) {
