@@ -42,7 +42,7 @@ const char* nomAttaque(typeAttque attaque) {
 } // namespace
 
 RoomCreation salleAttaque(int numZone, const std::string& pseudoAttaquant, match::Mode mode, int planHumain,
-                          int planBot, typeAttque attaque) {
+                          int planBot, typeAttque attaque, const std::string& equipe) {
     RoomCreation salle;
     salle.name = nomSalleAttaque(numZone, pseudoAttaquant);
     salle.maxPlayers = 2;
@@ -53,7 +53,8 @@ RoomCreation salleAttaque(int numZone, const std::string& pseudoAttaquant, match
                         {"r", true},
                         // The zone and the attack, which the room reports with the match's result.
                         {"z", std::int64_t{numZone}},
-                        {"a", std::string(nomAttaque(attaque))}};
+                        {"a", std::string(nomAttaque(attaque))},
+                        {"e", equipe}};
     salle.lobbyProperties = {"m", "ph", "pb", "r"};
     return salle;
 }
@@ -104,7 +105,7 @@ void GestionnaireAttaque::preparationPartieOnlineMap() {
     settings.setInt(keys::planBotMap, planBot);
     config.modeChoisi = e.random().range(0, 2) == 1 ? match::Mode::Avion : match::Mode::NdiriNaMo;
     const auto salle = salleAttaque(zone, settings.getString(keys::pseudoJoueurFromGoogle), config.modeChoisi,
-                                    planHumain, planBot, config.match.attack);
+                                    planHumain, planBot, config.match.attack, settings.getString(keys::blason));
     if (auto service = e.state<MapServices>().salle) return service->ouvrir(salle);
     // No multiplayer service: the match waits for a defender who cannot come, then plays the computer.
     loadScene(e, kSceneJeu);

@@ -60,7 +60,8 @@ bool RefereedResults::credentialMatches(std::string_view sent) const {
 }
 
 std::string RefereedResults::accountOf(const std::string& userId) {
-    if (isPushId(userId)) return {};
+    // A device that plays under its push id plays for the account that holds that push id.
+    if (isPushId(userId)) return store_.pushIdOwner(userId).value_or(std::string());
     if (auto account = store_.findAccount(userId)) return account->pseudo;
     if (auto name = names_.normalise(userId); name && name->text != userId)
         if (auto account = store_.findAccount(name->text)) return account->pseudo;
@@ -77,7 +78,8 @@ Reply RefereedResults::handle(std::string_view body) {
 
     const std::string *match = form->find("match"), *red = form->find("red"), *blue = form->find("blue"),
                       *winner = form->find("winner"), *variant = form->find("variant"),
-                      *zone = form->find("zone"), *attack = form->find("attack"), *forfeit = form->find("forfeit");
+                      *zone = form->find("zone"), *attack = form->find("attack"), *forfeit = form->find("forfeit"),
+                      *team = form->find("team");
     if (!match || !idText(*match, Limits::matchId)) return text(400, "match is an id of letters, digits, - and _");
     for (const std::string* id : {red, blue})
         if (!id || id->empty() || id->size() > Limits::userId || !isValidUtf8(*id))
@@ -89,35 +91,44 @@ Reply RefereedResults::handle(std::string_view body) {
     if (!variant || (*variant != "NdiriNaMo" && *variant != "Avion")) return text(400, "variant is NdiriNaMo or Avion");
     if (forfeit && *forfeit != "1") return text(400, "forfeit is 1 when the loser left");
     std::optional<std::size_t> zoneIndex;
-    if (zone || attack) {
+    std::optional<Team> attackerTeam;
+    if (zone || attack || team) {
         auto numero = integer(zone);
         auto index = numero ? zones_.indexOf(*numero) : std::nullopt;
         if (!index) return text(400, "zone is a zone's number");
         if (!attack || (*attack != "Fleche" && *attack != "Eclair" && *attack != "Meteorite"))
             return text(400, "attack is Fleche, Eclair or Meteorite");
+        attackerTeam = team ? parseTeam(*team) : std::nullopt;
+        if (!attackerTeam) return text(400, "team is the attacker's, Rouge or Bleu");
         zoneIndex = static_cast<std::size_t>(*index);
     }
 
     try {
         const bool redWon = *winner == "red";
-        MatchBooking booking{*match, accountOf(redWon ? *red : *blue), accountOf(redWon ? *blue : *red), {}};
-        bool zoneLocked = false;
-        // The attacker (the room's first player) names its zone and attack: the zone must be one a
-        // team could fight over now, and the points go to the winner's kept team.
-        if (zoneIndex && !booking.winner.empty()) {
-            if (!isOpen(zones_, store_.zoneStates(zones_), *zoneIndex)) {
-                zoneLocked = true;
+        const std::string redAccount = accountOf(*red), blueAccount = accountOf(*blue);
+        MatchBooking booking{*match, redWon ? redAccount : blueAccount, redWon ? blueAccount : redAccount, {}};
+        std::string refusedPoints;
+        // The attacker (the room's first player) names its zone, attack and team: the team must be the
+        // one the backend keeps for it (its first, when it has none yet), the zone one a team can fight
+        // over now; the defender is of the other team unless the backend keeps another for it.
+        if (zoneIndex) {
+            const Team attacker = redAccount.empty() ? *attackerTeam : store_.keepTeam(redAccount, attackerTeam);
+            if (attacker != *attackerTeam) {
+                refusedPoints = "team refused: not the attacker's";
+            } else if (!isOpen(zones_, store_.zoneStates(zones_), *zoneIndex)) {
+                refusedPoints = "zone locked: no points";
             } else {
-                const Team team = store_.keepTeam(booking.winner, std::nullopt);
+                const Team other = attacker == Team::Rouge ? Team::Bleu : Team::Rouge;
+                const Team defender = blueAccount.empty() ? other : store_.keepTeam(blueAccount, other);
                 // The defender's win, and a match the other player left, count as a lightning.
                 const int inc = 1 + attackBonus(redWon && !forfeit ? *attack : "Eclair");
-                booking.zone = MatchBooking::ZonePoints{*zoneIndex, team, inc};
+                booking.zone = MatchBooking::ZonePoints{*zoneIndex, redWon ? attacker : defender, inc};
             }
         }
         BookingOutcome outcome = store_.bookMatch(zones_, booking);
         if (!outcome.booked) return text(200, "already booked");
         if (outcome.zones) zoneBoard_.install(std::move(*outcome.zones));
-        return text(200, zoneLocked ? "booked\nzone locked: no points" : "booked");
+        return text(200, refusedPoints.empty() ? "booked" : "booked\n" + refusedPoints);
     } catch (const StoreError&) {
         return text(503, "store unavailable");
     }

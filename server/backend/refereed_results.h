@@ -38,8 +38,8 @@ class RefereedResults {
     Reply handle(std::string_view body);
 
   private:
-    // The account a proven room id stands for: the name as stored, else the account of its normal form
-    // (a games-service name); empty for none (a push id, a games name without an account).
+    // The account a proven room id stands for: the account holding it when it is a push id, else the name
+    // as stored, else the account of its normal form (a games-service name); empty for none.
     std::string accountOf(const std::string& userId);
     bool credentialMatches(std::string_view sent) const;
 

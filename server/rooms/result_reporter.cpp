@@ -27,6 +27,7 @@ std::string formOf(const MatchResult& r) {
     if (r.stake) {
         form += "&zone=" + std::to_string(r.stake->zone);
         form += "&attack=" + formEncoded(r.stake->attack);
+        form += "&team=" + formEncoded(r.stake->team);
     }
     return form;
 }

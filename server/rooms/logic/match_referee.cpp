@@ -52,9 +52,10 @@ std::optional<MatchReferee> MatchReferee::forRoom(const json& properties) {
             variant->get<std::string>() == "Avion" ? board::Mode::Avion : board::Mode::NdiriNaMo;
         MatchReferee referee(mode, board::initPlateauAleaOnlineMap(*ph), board::initPlateauAleaOnlineMap(*pb));
         auto zone = integer(properties, "z");
-        auto attack = properties.find("a");
-        if (zone && attack != properties.end() && attack->is_string())
-            referee.stake_ = MapStake{*zone, attack->get<std::string>()};
+        auto attack = properties.find("a"), team = properties.find("e");
+        if (zone && attack != properties.end() && attack->is_string() && team != properties.end() &&
+            team->is_string())
+            referee.stake_ = MapStake{*zone, attack->get<std::string>(), team->get<std::string>()};
         return referee;
     }
     auto plan = integer(properties, "p"), mode = integer(properties, "m");

@@ -19,10 +19,12 @@ struct PlayedMove {
     board::HoleCoord hole;
 };
 
-// A zone attack's stake, as the attacker's room names it: the zone's number and the attack paid.
+// A zone attack's stake, as the attacker's room names it: the zone's number, the attack paid and the
+// attacker's team.
 struct MapStake {
     int zone = 0;
     std::string attack;
+    std::string team;
 };
 
 // The rules' eye on a match room. The two phones only tell each other which hole was touched, so the

@@ -13,6 +13,7 @@
 #include "platform/engine/game_object.h"
 #include "progress/settings_keys.h"
 #include "tests/server/backend/in_process_backend.h"
+#include "tests/server/rooms/booking_servers.h"
 #include "tests/server/rooms/server_fixture.h"
 #include "wired_instance.h"
 
@@ -50,24 +51,11 @@ struct Joueur : testing::Instance {
     }
 };
 
-const std::string kServiceSecret = "the-secret-the-rooms-report-matches-with-0123456789";
-
-backend::HttpSettings bookingBackend() {
-    backend::HttpSettings settings;
-    settings.serviceCredential = kServiceSecret;
-    return settings;
-}
-rooms::ServerOptions reportingRooms() {
-    rooms::ServerOptions options;
-    options.serviceCredential = kServiceSecret;
-    return options;
-}
-
 struct MapAttackSockets : ::testing::Test {
     backend::testing::TestStore store;
-    backend::testing::InProcessBackend backend{store, bookingBackend()};
+    backend::testing::InProcessBackend backend{store, rooms_test::backendThatBooks()};
     // Every hello is proven by the backend above, and every match reported to it, as in a deployment.
-    rooms_test::ServerFixture server{reportingRooms(), "http://127.0.0.1:" + std::to_string(backend.port())};
+    rooms_test::ServerFixture server{rooms_test::roomsThatReport(), "http://127.0.0.1:" + std::to_string(backend.port())};
     std::string urlJoueur = backend.url();
     Joueur attaquant{server.url(), urlJoueur, "Awa"}, defenseur{server.url(), urlJoueur, "Kofi"};
     // Each side touches its first playable hole, but this one its last: with this play it wins.

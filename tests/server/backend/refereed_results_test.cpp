@@ -76,7 +76,7 @@ TEST_F(RefereedResultsTest, AMapMatchIsBookedOnceOnlineAndOnItsZone) {
     const int zone = blueBorderZone(zones());
     ASSERT_GT(zone, 0);
     const auto before = score(zones(), zone, "scorerouge");
-    const std::string map = "&zone=" + std::to_string(zone) + "&attack=Meteorite";
+    const std::string map = "&zone=" + std::to_string(zone) + "&attack=Meteorite&team=Rouge";
 
     EXPECT_EQ(post("/rooms/result", report("m1", map)), (std::pair<int, std::string>{200, "booked\n"}));
     // The room retries a report whose answer it lost: the same match is never booked twice.
@@ -104,26 +104,32 @@ TEST_F(RefereedResultsTest, ADefenceWinAndAWinOverALeaverCountAsALightning) {
     open("Kofi", "Bleu");
     const int zone = blueBorderZone(zones());
     const auto before = score(zones(), zone, "scorebleu");
-    std::string form = report("d1", "&zone=" + std::to_string(zone) + "&attack=Meteorite");
+    std::string form = report("d1", "&zone=" + std::to_string(zone) + "&attack=Meteorite&team=Rouge");
     form.replace(form.find("winner=red"), 10, "winner=blue");
     EXPECT_EQ(post("/rooms/result", form).first, 200);
     EXPECT_EQ(score(zones(), zone, "scorebleu"), before + 6);
     // So does the attacker's win over a defender who left, whatever the attack.
     const auto red = score(zones(), zone, "scorerouge");
-    EXPECT_EQ(post("/rooms/result", report("d2", "&forfeit=1&zone=" + std::to_string(zone) + "&attack=Meteorite")).first, 200);
+    EXPECT_EQ(post("/rooms/result", report("d2", "&forfeit=1&zone=" + std::to_string(zone) + "&attack=Meteorite&team=Rouge")).first, 200);
     EXPECT_EQ(score(zones(), zone, "scorerouge"), red + 6);
 }
 
-TEST_F(RefereedResultsTest, ALockedZoneBooksTheMatchButNoPoints) {
+TEST_F(RefereedResultsTest, ALockedZoneOrAnotherTeamThanTheAttackersBooksTheMatchButNoPoints) {
     open("Awa", "Rouge");
     open("Kofi", "Bleu");
     int locked = -1;
     for (const auto& z : zones())
         if (z["royaumeactuelle"] == "Bleu" && z["profondeur"] == 4) locked = z["numero"].get<int>();
     ASSERT_GT(locked, 0);
-    EXPECT_EQ(post("/rooms/result", report("l1", "&zone=" + std::to_string(locked) + "&attack=Fleche")),
+    EXPECT_EQ(post("/rooms/result", report("l1", "&zone=" + std::to_string(locked) + "&attack=Fleche&team=Rouge")),
               (std::pair<int, std::string>{200, "booked\nzone locked: no points\n"}));
     EXPECT_EQ(score(zones(), locked, "scorerouge"), 0);
+    // Awa's team is kept red: an attack room that names her blue moves no zone.
+    const int border = blueBorderZone(zones());
+    const auto before = score(zones(), border, "scorebleu");
+    EXPECT_EQ(post("/rooms/result", report("l2", "&zone=" + std::to_string(border) + "&attack=Fleche&team=Bleu")),
+              (std::pair<int, std::string>{200, "booked\nteam refused: not the attacker's\n"}));
+    EXPECT_EQ(score(zones(), border, "scorebleu"), before);
 }
 
 // Whoever does not hold the service's credential books nothing, whatever else it sends.
@@ -131,7 +137,7 @@ TEST_F(RefereedResultsTest, NoReportWithoutTheCredentialOrWithBadFieldsChangesAn
     const std::string awa = open("Awa", "Rouge");
     open("Kofi", "Bleu");
     const int zone = blueBorderZone(zones());
-    const std::string map = "&zone=" + std::to_string(zone) + "&attack=Meteorite";
+    const std::string map = "&zone=" + std::to_string(zone) + "&attack=Meteorite&team=Rouge";
     const Json zonesBefore = zones();
     std::string sameLength = kCredential;
     sameLength.back() = 'x';
@@ -147,14 +153,35 @@ TEST_F(RefereedResultsTest, NoReportWithoutTheCredentialOrWithBadFieldsChangesAn
         {"the same player on both sides", "service=" + encode(kCredential) + "&match=h5&red=Awa&blue=Awa&winner=red&moves=3&variant=Avion", 400},
         {"no winner", "service=" + encode(kCredential) + "&match=h6&red=Awa&blue=Kofi&moves=3&variant=Avion", 400},
         {"no move played", "service=" + encode(kCredential) + "&match=h7&red=Awa&blue=Kofi&winner=red&moves=0&variant=Avion", 400},
-        {"an unknown attack", report("h8", "&zone=" + std::to_string(zone) + "&attack=Bombe"), 400},
-        {"a zone off the map", report("h9", "&zone=999&attack=Fleche"), 400},
+        {"an unknown attack", report("h8", "&zone=" + std::to_string(zone) + "&attack=Bombe&team=Rouge"), 400},
+        {"a zone off the map", report("h9", "&zone=999&attack=Fleche&team=Rouge"), 400},
+        {"a zone without its attacker's team", report("h11", "&zone=" + std::to_string(zone) + "&attack=Fleche"), 400},
         {"a match id that is no id", report("h 10", map), 400},
     };
     for (const auto& c : cases) EXPECT_EQ(post("/rooms/result", c.form).first, c.status) << c.what;
     EXPECT_EQ(zones(), zonesBefore);
     EXPECT_EQ(record("Awa", awa)["victoireenligne"], 0);
     EXPECT_EQ(joueur("methode=meilleurjoueurstat"), "[{\"victoire\":0,\"defaite\":0}]");
+}
+
+// The game plays random matches under its device's push id: the account that holds it is booked.
+TEST_F(RefereedResultsTest, APushIdPlaysForTheAccountThatHoldsIt) {
+    const Json device = Json::parse(joueur("methode=inscrirePush"))[0];
+    const std::string pushId = device["idonesignal"], pushToken = device["pushtoken"];
+    const std::string answer = joueur("methode=creer&pseudo=Ama&email=j%40exemple.fr&mdp=mdp_1&nompays=Senegal"
+                                      "&idonesignal=" + pushId + "&pushtoken=" + pushToken);
+    const std::string ama = answer.substr(answer.find('\n') + 1);
+    open("Kofi", "Bleu");
+    online::FormBuilder f;
+    f.add("service", kCredential).add("match", "p1").add("red", pushId).add("blue", "Kofi");
+    EXPECT_EQ(post("/rooms/result", f.body() + "&winner=red&moves=5&variant=Avion").second, "booked\n");
+    EXPECT_EQ(record("Ama", ama)["victoireenligne"], 1);
+    // A push id no account holds books nothing on its side.
+    online::FormBuilder g;
+    g.add("service", kCredential).add("match", "p2").add("red", "p-" + std::string(32, '0')).add("blue", "Kofi");
+    EXPECT_EQ(post("/rooms/result", g.body() + "&winner=red&moves=5&variant=Avion").second, "booked\n");
+    EXPECT_EQ(backend.store().findAccount("Kofi")->booked.defaite, 2);
+    EXPECT_EQ(record("Ama", ama)["victoireenligne"], 1);
 }
 
 TEST_F(RefereedResultsTest, WithoutACredentialConfiguredBookingIsOff) {
@@ -169,7 +196,7 @@ TEST_F(RefereedResultsTest, WithoutACredentialConfiguredBookingIsOff) {
 TEST_F(RefereedResultsTest, RacingCopiesOfOneReportBookItOnce) {
     const std::string awa = open("Awa", "Rouge");
     open("Kofi", "Bleu");
-    const std::string form = report("race", "&zone=" + std::to_string(blueBorderZone(zones())) + "&attack=Eclair");
+    const std::string form = report("race", "&zone=" + std::to_string(blueBorderZone(zones())) + "&attack=Eclair&team=Rouge");
     std::atomic<int> booked{0};
     std::vector<std::thread> senders;
     for (int i = 0; i < 8; ++i)

@@ -5,6 +5,7 @@
 #include "tests/match/shortest_end.h"
 #include "server/rooms/backend_post.h"
 #include "tests/server/backend/in_process_backend.h"
+#include "tests/server/rooms/booking_servers.h"
 #include "tests/server/rooms/match_table.h"
 #include "tests/server/rooms/server_fixture.h"
 
@@ -20,21 +21,8 @@ using board::HoleCoord;
 using board::Side;
 using Json = nlohmann::json;
 
-const std::string kCredential = "credential-of-the-rooms-and-the-backend-0123456789";
 constexpr std::int64_t kAvion = 1;
 constexpr std::int64_t kBase = 0;
-
-backend::HttpSettings backendWithCredential() {
-    backend::HttpSettings settings;
-    settings.serviceCredential = kCredential;
-    return settings;
-}
-
-rooms::ServerOptions reportingRooms() {
-    rooms::ServerOptions options;
-    options.serviceCredential = kCredential;
-    return options;
-}
 
 // The quickest end of a match laid from these half-boards, the red side first: its moves and loser.
 struct Line {
@@ -56,8 +44,8 @@ std::optional<Line> quickestEnd(board::HalfBoard humain, board::HalfBoard bot, b
 class Booking : public ::testing::Test {
   protected:
     backend::testing::TestStore store;
-    backend::testing::InProcessBackend backend{store, backendWithCredential()};
-    ServerFixture server{reportingRooms(), "http://127.0.0.1:" + std::to_string(backend.port())};
+    backend::testing::InProcessBackend backend{store, backendThatBooks()};
+    ServerFixture server{roomsThatReport(), "http://127.0.0.1:" + std::to_string(backend.port())};
     httplib::Client http{"127.0.0.1", backend.port()};
     std::map<std::string, std::string> jetons;
 
@@ -143,7 +131,7 @@ RoomCreation attackRoom(const std::string& name, int zone, const std::string& at
     room.maxPlayers = 2;
     room.cleanupCacheOnLeave = true;
     room.properties = {{"m", std::string("Avion")}, {"ph", ph}, {"pb", pb}, {"r", true},
-                       {"z", std::int64_t{zone}}, {"a", attack}};
+                       {"z", std::int64_t{zone}}, {"a", attack}, {"e", std::string("Rouge")}};
     room.lobbyProperties = {"m", "ph", "pb", "r"};
     return room;
 }
@@ -194,9 +182,9 @@ TEST_F(Booking, AnHonestPairIsBookedOnceOnlineAndOnItsZone) {
     // The room reports each match once, and a report sent again is answered and changes nothing.
     for (const std::string& match : store.column("SELECT match_id FROM booked_matches")) {
         auto res = http.Post("/rooms/result",
-                             "service=" + rooms::formEncoded(kCredential) + "&match=" + match +
+                             "service=" + rooms::formEncoded(kServiceSecret) + "&match=" + match +
                                  "&red=awa&blue=kofi&winner=red&moves=9&variant=Avion&zone=" + std::to_string(zone) +
-                                 "&attack=Meteorite",
+                                 "&attack=Meteorite&team=Rouge",
                              "application/x-www-form-urlencoded");
         ASSERT_TRUE(res);
         EXPECT_EQ(res->body, "already booked\n");
@@ -222,7 +210,7 @@ TEST_F(Booking, WhatHostileClientsTryMovesNoZoneAndNoRecord) {
                                std::to_string(zone) + "&attack=Meteorite";
     // Claims and forged reports, straight to the backend.
     EXPECT_EQ(post("/rooms/result", "service=" + jetons["mallory"] + report), 403) << "the player's own credential";
-    EXPECT_EQ(post("/rooms/result", "service=" + std::string(kCredential.size(), 'x') + report), 403)
+    EXPECT_EQ(post("/rooms/result", "service=" + std::string(kServiceSecret.size(), 'x') + report), 403)
         << "a guessed credential";
     EXPECT_EQ(post("/rooms/result", report.substr(1)), 403) << "no credential";
 
