@@ -26,7 +26,7 @@ service::Response postOnly() {
 HttpServer::HttpServer(Protocol& protocol, Store& store, const HttpSettings& settings, metrics::Registry& metrics,
                        LogLine log)
     : protocol_(protocol), store_(store), games_(store, protocol.claims()), identity_(store),
-      results_(store, protocol.zones(), protocol.zoneBoard(), settings.serviceCredential), log_(std::move(log)),
+      results_(store, protocol.zones(), protocol.zoneBoard(), protocol.claims(), settings.serviceCredential), log_(std::move(log)),
       logFormat_(settings.logFormat),
       requests_(metrics.counters("semailles_backend_requests_total", "Requests answered, by operation and status.",
                                  {"operation", "status"})),

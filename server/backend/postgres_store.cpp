@@ -554,6 +554,11 @@ public:
         return snapshot;
     }
 
+    bool matchBooked(std::string_view matchId) override {
+        auto lease = acquire();
+        return lease->query("SELECT 1 FROM booked_matches WHERE match_id = $1", {text(matchId)}).rows() > 0;
+    }
+
     BookingOutcome bookMatch(const ZoneMap& map, const MatchBooking& b) override {
         BookingOutcome outcome;
         write([&](Connection& db) {

@@ -48,9 +48,9 @@ int attackBonus(std::string_view attack) {
     return 1;
 }
 
-RefereedResults::RefereedResults(Store& store, const ZoneMap& zones, ZoneBoard& zoneBoard,
+RefereedResults::RefereedResults(Store& store, const ZoneMap& zones, ZoneBoard& zoneBoard, ClaimBounds& claims,
                                  std::optional<std::string> credential)
-    : store_(store), zones_(zones), zoneBoard_(zoneBoard),
+    : store_(store), zones_(zones), zoneBoard_(zoneBoard), claims_(claims),
       credentialHash_(credential ? hashOf(*credential) : std::string()) {}
 
 bool RefereedResults::credentialMatches(std::string_view sent) const {
@@ -104,6 +104,8 @@ Reply RefereedResults::handle(std::string_view body) {
     }
 
     try {
+        // A report sent again (its answer lost) spends nothing more.
+        if (store_.matchBooked(*match)) return text(200, "already booked");
         const bool redWon = *winner == "red";
         const std::string redAccount = accountOf(*red), blueAccount = accountOf(*blue);
         MatchBooking booking{*match, redWon ? redAccount : blueAccount, redWon ? blueAccount : redAccount, {}};
@@ -125,10 +127,13 @@ Reply RefereedResults::handle(std::string_view body) {
                 booking.zone = MatchBooking::ZonePoints{*zoneIndex, redWon ? attacker : defender, inc};
             }
         }
+        if (!booking.winner.empty()) claims_.refereedWin(booking.winner);
         BookingOutcome outcome = store_.bookMatch(zones_, booking);
         if (!outcome.booked) return text(200, "already booked");
         if (outcome.zones) zoneBoard_.install(std::move(*outcome.zones));
         return text(200, refusedPoints.empty() ? "booked" : "booked\n" + refusedPoints);
+    } catch (const ClaimRefused& refused) {
+        return text(refused.status, refused.message);
     } catch (const StoreError&) {
         return text(503, "store unavailable");
     }

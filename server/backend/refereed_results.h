@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/backend/claim_bounds.h"
 #include "server/backend/player_names.h"
 #include "server/backend/protocol.h"
 #include "server/backend/store.h"
@@ -21,7 +22,8 @@ int attackBonus(std::string_view attack);
 // `service` is the credential both servers are configured with; without it (or with another) the
 // answer is 403 and nothing changes. Each match id is booked once: the winner's and the loser's
 // online record and, for a map match, the zone's points for the winner's team, in one transaction;
-// the same report again is answered "already booked". Bad input is a 400, a failing store a 503.
+// the same report again is answered "already booked". A winner is booked no faster than one match
+// every 5 s (ClaimBounds), as any claim: past that 429. Bad input is a 400, a failing store a 503.
 class RefereedResults {
   public:
     static constexpr std::string_view kPath = "/rooms/result";
@@ -33,7 +35,8 @@ class RefereedResults {
     };
 
     // No credential: booking is off and every report is refused.
-    RefereedResults(Store& store, const ZoneMap& zones, ZoneBoard& zoneBoard, std::optional<std::string> credential);
+    RefereedResults(Store& store, const ZoneMap& zones, ZoneBoard& zoneBoard, ClaimBounds& claims,
+                    std::optional<std::string> credential);
 
     Reply handle(std::string_view body);
 
@@ -46,6 +49,7 @@ class RefereedResults {
     Store& store_;
     const ZoneMap& zones_;
     ZoneBoard& zoneBoard_;
+    ClaimBounds& claims_;
     std::string credentialHash_; // empty: booking off
     PlayerNames names_;
 };

@@ -497,6 +497,11 @@ public:
         return outcome;
     }
 
+    bool matchBooked(std::string_view matchId) override {
+        auto lease = acquire();
+        return lease->query("SELECT 1 FROM booked_matches WHERE match_id = ?", {matchId}).step();
+    }
+
     void subscribe(std::string_view idonesignal, const std::vector<int>& numeros, Team team) override {
         write([&](Connection& db) {
             db.run("DELETE FROM subscriptions WHERE idonesignal = ?", {idonesignal});

@@ -201,6 +201,8 @@ public:
     // Books a refereed match in one transaction: the winner's and the loser's booked record, and the
     // zone's points; once per match id.
     virtual BookingOutcome bookMatch(const ZoneMap& map, const MatchBooking& booking) = 0;
+    // Whether that match id was booked.
+    virtual bool matchBooked(std::string_view matchId) = 0;
 
     // Replaces every subscription of `idonesignal` by the given zones.
     virtual void subscribe(std::string_view idonesignal, const std::vector<int>& numeros, Team team) = 0;

@@ -184,6 +184,36 @@ TEST_F(RefereedResultsTest, APushIdPlaysForTheAccountThatHoldsIt) {
     EXPECT_EQ(record("Ama", ama)["victoireenligne"], 1);
 }
 
+// Two accounts of one player could play each other as fast as their clients send moves, in many rooms
+// at once: the wins the rooms report are paced as claims are, and the flood moves the zone by what
+// the first matches earned only.
+TEST_F(RefereedResultsTest, AFloodOfReportsForOneWinnerIsPacedAsAnyClaim) {
+    InProcessBackend paced{where, withCredential(kCredential), 0, {0, 0}, std::chrono::seconds(25), ClaimRates{}};
+    for (const char* name : {"Awa", "Kofi"}) ASSERT_TRUE(paced.store().createAccount({name, {}, "", {}, "", "", {}}));
+    paced.store().keepTeam("Awa", Team::Rouge);
+    paced.store().keepTeam("Kofi", Team::Bleu);
+    httplib::Client client("127.0.0.1", paced.port());
+    const int zone = blueBorderZone(zones());
+    auto scoreRouge = [&] {
+        auto res = client.Post("/connectunity/joueur.php", "methode=getAllInfoZone", "application/x-www-form-urlencoded");
+        return score(Json::parse(res->body), zone, "scorerouge");
+    };
+    const auto before = scoreRouge();
+    int booked = 0, paced429 = 0;
+    for (int i = 0; i < 32; ++i) {
+        auto res = client.Post("/rooms/result",
+                               report("flood" + std::to_string(i), "&zone=" + std::to_string(zone) + "&attack=Meteorite&team=Rouge"),
+                               "application/x-www-form-urlencoded");
+        ASSERT_TRUE(res);
+        booked += res->status == 200;
+        paced429 += res->status == 429;
+    }
+    EXPECT_EQ(booked, 3); // a new account's first matches
+    EXPECT_EQ(paced429, 29);
+    EXPECT_EQ(paced.store().findAccount("Awa")->booked.victoire, 3);
+    EXPECT_EQ(scoreRouge(), before + 3 * 11);
+}
+
 TEST_F(RefereedResultsTest, WithoutACredentialConfiguredBookingIsOff) {
     InProcessBackend off{where, withCredential(std::nullopt)};
     httplib::Client client("127.0.0.1", off.port());

@@ -53,6 +53,7 @@ public:
     std::optional<Team> keptTeam(std::string_view) override { fail(); }
     Team keepTeam(std::string_view, std::optional<Team>) override { fail(); }
     BookingOutcome bookMatch(const ZoneMap&, const MatchBooking&) override { fail(); }
+    bool matchBooked(std::string_view) override { fail(); }
 
 protected:
     [[noreturn]] static void fail() { throw StoreError("connection lost"); }
