@@ -25,7 +25,8 @@ service::Response postOnly() {
 
 HttpServer::HttpServer(Protocol& protocol, Store& store, const HttpSettings& settings, metrics::Registry& metrics,
                        LogLine log)
-    : protocol_(protocol), store_(store), games_(store, protocol.claims()), identity_(store), log_(std::move(log)),
+    : protocol_(protocol), store_(store), games_(store, protocol.claims()), identity_(store),
+      results_(store, protocol.zones(), protocol.zoneBoard(), protocol.claims(), settings.serviceCredential), log_(std::move(log)),
       logFormat_(settings.logFormat),
       requests_(metrics.counters("semailles_backend_requests_total", "Requests answered, by operation and status.",
                                  {"operation", "status"})),
@@ -106,6 +107,13 @@ void HttpServer::route(service::Request request, service::Respond respond) {
         if (request.method != "POST") return refuse(postOnly());
         storeWorkers_.post([this, start, request = std::move(request), respond = std::move(respond)] {
             runOperation(request, respond, start, [&] { return identity_.handle(request.body); });
+        });
+        return;
+    }
+    if (request.path == RefereedResults::kPath) {
+        if (request.method != "POST") return refuse(postOnly());
+        storeWorkers_.post([this, start, request = std::move(request), respond = std::move(respond)] {
+            runOperation(request, respond, start, [&] { return results_.handle(request.body); });
         });
         return;
     }

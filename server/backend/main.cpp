@@ -9,6 +9,7 @@
 #include "server/backend/sqlite_store.h"
 #include "server/backend/zones.h"
 #include "server/http/open_files.h"
+#include "server/http/secret_file.h"
 
 #include <algorithm>
 #include <atomic>
@@ -97,6 +98,8 @@ bool serve(const Options& options, const HttpSettings& settings, Protocol& proto
     }
     say("semailles-backend listening on " + options.host + ":" + std::to_string(server.port()) + " (" +
               (options.postgresConninfo ? "postgres" : "sqlite") + " store)");
+    if (!settings.serviceCredential)
+        say("booking of refereed matches is off: no --service-credential-file, every room report is refused");
     // A connection a file: take every file the system allows this process, before it accepts any.
     log.write(semailles::service::raiseOpenFileLimit());
 
@@ -176,6 +179,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     HttpSettings settings;
+    if (options->serviceCredentialFile) {
+        settings.serviceCredential = semailles::service::readSecretFile(*options->serviceCredentialFile, error);
+        if (!settings.serviceCredential) {
+            std::cerr << "semailles-backend: " << error << "\n";
+            return 1;
+        }
+    }
     settings.workers = options->threads;
     settings.logFormat = options->logFormat;
     // Twice as many threads as hashes at once: a login also writes its credential, and while one

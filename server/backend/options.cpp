@@ -38,7 +38,10 @@ std::string usage() {
            "  --metrics-listen HOST:PORT\n"
            "                         serve GET /metrics (Prometheus text) there, apart from the players'\n"
            "                         port; bind it to loopback or a private network (default: not served)\n"
-           "  --log-format text|json lines for people, or one JSON object a line (default text)\n"
+"  --log-format text|json lines for people, or one JSON object a line (default text)\n"
+           "  --service-credential-file FILE\n"
+           "                         the secret the room service proves its match reports with\n"
+           "                         (owner-only, 32 bytes or more); without it booking is off\n"
            "  --help                 show this text\n"
            "  --version              show the version\n"
            "The user data folder is $SEMAILLES_DATA_DIR, else $XDG_DATA_HOME/semailles,\n"
@@ -60,7 +63,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         if (a != "--listen" && a != "--sqlite" && a != "--postgres" && a != "--zones" && a != "--threads" &&
             a != "--store-connections" && a != "--io-threads" && a != "--header-timeout" &&
             a != "--body-timeout" && a != "--max-connections-per-address" && a != "--logins-per-address" &&
-            a != "--logins-per-name" && a != "--metrics-listen" && a != "--log-format") {
+            a != "--logins-per-name" && a != "--metrics-listen" && a != "--log-format" &&
+            a != "--service-credential-file") {
             error = "unknown option " + a;
             return std::nullopt;
         }
@@ -93,6 +97,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.sqlitePath = v;
         } else if (a == "--postgres") {
             o.postgresConninfo = v;
+        } else if (a == "--service-credential-file") {
+            o.serviceCredentialFile = v;
         } else if (a == "--zones") {
             o.zonesPath = v;
         } else if (a == "--header-timeout" || a == "--body-timeout") {

@@ -25,6 +25,8 @@ struct Options {
     int loginsPerMinutePerName = 10;     // 0: no limit
     // Where GET /metrics is served, apart from the players' port; none: not served.
     std::optional<std::pair<std::string, int>> metricsListen;
+    // The room service's credential for its match reports (POST /rooms/result); none: booking off.
+    std::optional<std::string> serviceCredentialFile;
     service::LogFormat logFormat = service::LogFormat::Text;
     bool help = false;
     bool version = false;

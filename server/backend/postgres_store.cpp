@@ -131,6 +131,19 @@ const char* const kMigrations[] = {
     CREATE TABLE login_limits (key TEXT COLLATE "C" PRIMARY KEY, record TEXT NOT NULL, forget_at BIGINT NOT NULL);
     CREATE INDEX login_limits_by_time ON login_limits (forget_at);
     )sql",
+    R"sql(
+    ALTER TABLE accounts ADD COLUMN booked_victoire BIGINT NOT NULL DEFAULT 0;
+    ALTER TABLE accounts ADD COLUMN booked_defaite BIGINT NOT NULL DEFAULT 0;
+    DROP INDEX accounts_best;
+    CREATE INDEX accounts_best ON accounts ((victoire + booked_victoire) DESC, (defaite + booked_defaite) ASC, id ASC);
+    CREATE TABLE booked_matches (
+        match_id TEXT COLLATE "C" PRIMARY KEY,
+        winner TEXT COLLATE "C" NOT NULL,
+        loser TEXT COLLATE "C" NOT NULL,
+        zone INTEGER,
+        points INTEGER
+    );
+    )sql",
 };
 
 // Any key for the advisory lock that keeps two starting backends from migrating at once.
@@ -376,7 +389,7 @@ public:
     std::optional<Account> findAccount(std::string_view pseudo) override {
         auto lease = acquire();
         auto r = lease->query("SELECT pseudo, adressemail, password_hash, idonesignal, amis, victoire, defaite, "
-                              "score, meilleurscore FROM accounts WHERE pseudo = $1",
+                              "score, meilleurscore, booked_victoire, booked_defaite FROM accounts WHERE pseudo = $1",
                               {text(pseudo)});
         if (r.rows() == 0) return std::nullopt;
         Account a;
@@ -387,6 +400,7 @@ public:
         a.amis = r.text(0, 4);
         a.counters = {static_cast<std::int32_t>(r.integer(0, 5)), static_cast<std::int32_t>(r.integer(0, 6)),
                       static_cast<std::int32_t>(r.integer(0, 7)), static_cast<std::int32_t>(r.integer(0, 8))};
+        a.booked = {r.integer(0, 9), r.integer(0, 10)};
         return a;
     }
 
@@ -534,20 +548,8 @@ public:
         return job.found;
     }
 
-    bool queuesWrites() const override { return true; }
     bool sharedByNodes() const override { return true; }
     LimitRecords* sharedLimitRecords() override { return &limitRecords_; }
-
-    void updateCountersThen(std::string_view pseudo, std::string_view os, const Counters& c,
-                            CountersDone done) override {
-        counterUpdates_.post(std::make_unique<CounterUpdate>(CounterUpdate{std::string(pseudo), std::string(os), c, false, nullptr}),
-                             [done = std::move(done)](CounterUpdate& job) { done(job.found, job.error); });
-    }
-
-    void applyZoneIncrementThen(const ZoneMap& map, std::size_t index, Team team, int inc, ZonesDone done) override {
-        zoneIncrements_.post(std::make_unique<ZoneIncrement>(ZoneIncrement{&map, index, team, inc, {}, nullptr}),
-                             [done = std::move(done)](ZoneIncrement& job) { done(std::move(job.result), job.error); });
-    }
 
     bool updateFriends(std::string_view pseudo, std::string_view amis) override {
         auto lease = acquire();
@@ -557,12 +559,13 @@ public:
 
     std::optional<Counters> bestPlayer() override {
         auto lease = acquire();
-        auto r = lease->query("SELECT victoire, defaite, score, meilleurscore FROM accounts "
-                              "ORDER BY victoire DESC, defaite ASC, id ASC LIMIT 1",
+        auto r = lease->query("SELECT victoire + booked_victoire, defaite + booked_defaite, score, meilleurscore "
+                              "FROM accounts ORDER BY victoire + booked_victoire DESC, defaite + booked_defaite ASC, "
+                              "id ASC LIMIT 1",
                               {});
         if (r.rows() == 0) return std::nullopt;
-        return Counters{static_cast<std::int32_t>(r.integer(0, 0)), static_cast<std::int32_t>(r.integer(0, 1)),
-                        static_cast<std::int32_t>(r.integer(0, 2)), static_cast<std::int32_t>(r.integer(0, 3))};
+        return Counters{counterValue(r.integer(0, 0)), counterValue(r.integer(0, 1)), counterValue(r.integer(0, 2)),
+                        counterValue(r.integer(0, 3))};
     }
 
     Team assignTeam() override {
@@ -606,6 +609,37 @@ public:
             snapshot = {numberZoneWrites(db, 1), std::move(states)};
         });
         return snapshot;
+    }
+
+    bool matchBooked(std::string_view matchId) override {
+        auto lease = acquire();
+        return lease->query("SELECT 1 FROM booked_matches WHERE match_id = $1", {text(matchId)}).rows() > 0;
+    }
+
+    BookingOutcome bookMatch(const ZoneMap& map, const MatchBooking& b) override {
+        BookingOutcome outcome;
+        write([&](Connection& db) {
+            Param zone = b.zone ? number(map.zones[b.zone->index].numero) : Param();
+            Param points = b.zone ? number(b.zone->inc) : Param();
+            auto inserted = db.query("INSERT INTO booked_matches VALUES ($1, $2, $3, $4, $5) ON CONFLICT DO NOTHING "
+                                     "RETURNING match_id",
+                                     {text(b.matchId), text(b.winner), text(b.loser), zone, points});
+            if (inserted.rows() != 1) return;
+            outcome.booked = true;
+            db.query("UPDATE accounts SET booked_victoire = booked_victoire + 1 WHERE pseudo = $1", {text(b.winner)});
+            db.query("UPDATE accounts SET booked_defaite = booked_defaite + 1 WHERE pseudo = $1", {text(b.loser)});
+            if (!b.zone) return;
+            auto states = readZones(db, map, true);
+            applyIncrement(map, states, b.zone->index, b.zone->team, b.zone->inc);
+            const ZoneState& s = states[b.zone->index];
+            db.query("UPDATE zones SET royaumeactuelle = $1, scorerouge = $2, scorebleu = $3, hold = $4, "
+                     "isnotifsent = $5 WHERE numero = $6",
+                     {text(teamName(s.royaumeactuelle)), number(s.scorerouge), number(s.scorebleu), number(s.hold),
+                      text(s.isnotifsent ? "true" : "false"), number(map.zones[b.zone->index].numero)});
+            // Numbered while every zone row is locked, as the other zone writes are.
+            outcome.zones = ZoneSnapshot{++zoneVersion_, std::move(states)};
+        });
+        return outcome;
     }
 
     void subscribe(std::string_view idonesignal, const std::vector<int>& numeros, Team team) override {

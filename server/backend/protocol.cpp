@@ -283,7 +283,10 @@ Reply Protocol::playerRecord(const Account& account, View view, const std::strin
                 {"amis", own ? account.amis : ""},
                 {"score", account.counters.score},
                 {"meilleurscore", account.counters.meilleurscore},
-                {"idonesignal", account.idonesignal}};
+                {"idonesignal", account.idonesignal},
+                // Refereed matches, booked by the rooms apart from the counters the devices post.
+                {"victoireenligne", counterValue(account.booked.victoire)},
+                {"defaiteenligne", counterValue(account.booked.defaite)}};
     if (!newCredential.empty()) record["jeton"] = newCredential;
     return json(Json::array({record}));
 }

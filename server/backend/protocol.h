@@ -61,6 +61,9 @@ public:
     PushMailbox& mailbox() { return mailbox_; }
     // The bounds on what players claim alone, shared with the games service's score posts.
     ClaimBounds& claims() { return claims_; }
+    // The map and its in-memory answer, for the other writers of the zones.
+    const ZoneMap& zones() const { return zones_; }
+    ZoneBoard& zoneBoard() { return zoneBoard_; }
 
     // Gives the account and games names stored before look-alike keys their key, so that no new
     // name can mimic them, and each stored games name the one account it stands for; hashes the

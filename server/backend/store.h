@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -47,6 +48,18 @@ struct NewAccount {
     std::string credentialHash = {}; // the first credential, stored with the account; empty: none
 };
 
+// Wins and defeats of refereed matches, booked from the room service's reports: apart from the
+// counters the account's devices post, which overwrite each other.
+struct BookedRecord {
+    std::int64_t victoire = 0;
+    std::int64_t defaite = 0;
+};
+
+// A sum of counters as the form protocol shows it, within its 32-bit range.
+inline std::int32_t counterValue(std::int64_t n) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(n, 0, std::numeric_limits<std::int32_t>::max()));
+}
+
 struct Account {
     std::string pseudo;
     std::string adressemail;
@@ -54,6 +67,24 @@ struct Account {
     std::string idonesignal;
     std::string amis;
     Counters counters;
+    BookedRecord booked;
+};
+
+// A refereed match to book once, the players' ids resolved to accounts (empty: the player has none).
+struct MatchBooking {
+    std::string matchId;
+    std::string winner;
+    std::string loser;
+    struct ZonePoints {
+        std::size_t index;
+        Team team;
+        int inc;
+    };
+    std::optional<ZonePoints> zone; // a map match's points for the winner's team
+};
+struct BookingOutcome {
+    bool booked = false;               // false: that match id was booked before, nothing changed
+    std::optional<ZoneSnapshot> zones; // the zones as the booking left them, when it moved one
 };
 
 // One score a games-service player posts to a leaderboard; `id` is the client's, so that a post
@@ -181,7 +212,8 @@ public:
     virtual bool updatePush(std::string_view pseudo, std::string_view os, const std::optional<PushIds>& push) = 0;
     virtual bool updateCounters(std::string_view pseudo, std::string_view os, const Counters& counters) = 0;
     virtual bool updateFriends(std::string_view pseudo, std::string_view amis) = 0;
-    // The account with the most victories (fewer defeats, then the oldest, break ties).
+    // The account with the most victories, booked ones included (fewer defeats, then the oldest, break
+    // ties); its counters with the booked wins and defeats added.
     virtual std::optional<Counters> bestPlayer() = 0;
 
     // Hands out the team with fewer players so far (Rouge on a tie) and counts the new player.
@@ -196,38 +228,17 @@ public:
     virtual ZoneSnapshot applyZoneIncrement(const ZoneMap& map, std::size_t index, Team team, int inc) = 0;
     virtual ZoneSnapshot markZoneNotified(const ZoneMap& map, int numero, std::string_view date) = 0;
 
-    // The two writes that come in floods, for a caller that must not wait: `done` gets the result,
-    // or the error, once the write is on disk. A store that queuesWrites() returns at once and
-    // calls `done` from a thread of its own; otherwise the write runs here, done is called, and
-    // then this returns.
-    using CountersDone = std::function<void(bool found, std::exception_ptr error)>;
-    using ZonesDone = std::function<void(ZoneSnapshot zones, std::exception_ptr error)>;
-    virtual bool queuesWrites() const { return false; }
     // Whether several backend nodes may serve this store at once: they then keep nothing to
     // themselves that the others must see (the boards and caches are leased, the limits counted
     // here).
     virtual bool sharedByNodes() const { return false; }
     // Where the login limits count, for a store several nodes share; none: each node counts alone.
     virtual LimitRecords* sharedLimitRecords() { return nullptr; }
-    virtual void updateCountersThen(std::string_view pseudo, std::string_view os, const Counters& counters,
-                                    CountersDone done) {
-        bool found = false;
-        try {
-            found = updateCounters(pseudo, os, counters);
-        } catch (...) {
-            return done(false, std::current_exception());
-        }
-        done(found, nullptr);
-    }
-    virtual void applyZoneIncrementThen(const ZoneMap& map, std::size_t index, Team team, int inc, ZonesDone done) {
-        ZoneSnapshot zones;
-        try {
-            zones = applyZoneIncrement(map, index, team, inc);
-        } catch (...) {
-            return done({}, std::current_exception());
-        }
-        done(std::move(zones), nullptr);
-    }
+    // Books a refereed match in one transaction: the winner's and the loser's booked record, and the
+    // zone's points; once per match id.
+    virtual BookingOutcome bookMatch(const ZoneMap& map, const MatchBooking& booking) = 0;
+    // Whether that match id was booked.
+    virtual bool matchBooked(std::string_view matchId) = 0;
 
     // Replaces every subscription of `idonesignal` by the given zones.
     virtual void subscribe(std::string_view idonesignal, const std::vector<int>& numeros, Team team) = 0;

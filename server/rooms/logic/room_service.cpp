@@ -62,8 +62,9 @@ json refusal(const char* op, const std::string& reason) {
 
 } // namespace
 
-RoomService::RoomService(Outbox& outbox, ServiceLimits limits, Directory* directory, Clock clock)
-    : outbox_(outbox), limits_(limits), directory_(directory), clock_(std::move(clock)),
+RoomService::RoomService(Outbox& outbox, ServiceLimits limits, Directory* directory, Clock clock,
+                         MatchResults* results)
+    : outbox_(outbox), limits_(limits), directory_(directory), results_(results), clock_(std::move(clock)),
       names_(std::random_device{}()), handlers_{{"hello", &RoomService::hello},
                                                 {"joinLobby", &RoomService::joinLobby},
                                                 {"getRoomList", &RoomService::getRoomList},
@@ -417,6 +418,17 @@ void RoomService::makeRematch(Room& room) {
     sendToRoom(room, e);
 }
 
+void RoomService::reportResult(Room& room) {
+    MatchReferee* referee = room.referee();
+    if (!results_ || !referee || !referee->takeResult() || !referee->loser()) return;
+    const RoomPlayer* red = room.player(1);
+    const RoomPlayer* blue = room.player(2);
+    // One account on both seats plays itself: nothing to book.
+    if (!red || !blue || red->userId == blue->userId) return;
+    results_->finished({seatSecret(), red->userId, blue->userId, board::other(*referee->loser()),
+                        referee->moves().size(), referee->mode(), referee->stake(), referee->forfeited()});
+}
+
 std::string RoomService::seatSecret() {
     // Unguessable, unlike room names: it stands for the player.
     std::random_device entropy;
@@ -486,6 +498,10 @@ void RoomService::leave(Session& session) {
 }
 
 void RoomService::removePlayer(Room& room, int actor) {
+    // Leaving a match under way loses it (the seat kept for a dropped player has run out, or the
+    // player left).
+    if (MatchReferee* referee = room.referee())
+        if (auto side = MatchReferee::sideOf(actor); side && referee->forfeit(*side)) reportResult(room);
     room.remove(actor);
     if (room.empty()) {
         std::string k = key(room.gameVersion(), room.name());
@@ -748,6 +764,7 @@ std::optional<std::string> RoomService::rpc(SessionId id, Session& session, cons
             return std::nullopt;
         }
         movesRefereed_ += referee->moves().size() - before;
+        if (referee->over()) reportResult(*room);
     }
     if (room->referee() && method == board::room::kCardInfo) args = cardOf(session);
     json e = event("rpc");

@@ -172,7 +172,7 @@ const Way kMapAttack = [](Game& g) {
     ASSERT_TRUE(g.driver->loadScene("Jeu"));
 };
 const Way kAlertDefence = [](Game& g) {
-    g.roomOf("joueur7", frontend::salleAttaque(12, "joueur7", board::Mode::Avion, 5, 2));
+    g.roomOf("joueur7", frontend::salleAttaque(12, "joueur7", board::Mode::Avion, 5, 2, match::typeAttque::Fleche, "Rouge"));
     // The hub's own connection to the room service is made first: an alert opened in the very frame the hub
     // connects is not what this test is about.
     g.driver->advance(1);

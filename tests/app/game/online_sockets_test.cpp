@@ -15,6 +15,7 @@
 #include "progress/settings_keys.h"
 #include "tests/app/game/two_engines.h"
 #include "tests/server/backend/in_process_backend.h"
+#include "tests/server/rooms/booking_servers.h"
 #include "tests/server/rooms/server_fixture.h"
 #include "wired_instance.h"
 
@@ -34,9 +35,9 @@ using testing::Instance;
 
 struct OnlineSockets : ::testing::Test {
     backend::testing::TestStore store;
-    backend::testing::InProcessBackend backend{store};
-    // Every hello is proven by the backend above, as in a deployment.
-    rooms_test::ServerFixture server{{}, "http://127.0.0.1:" + std::to_string(backend.port())};
+    backend::testing::InProcessBackend backend{store, rooms_test::backendThatBooks()};
+    // Every hello is proven by the backend above, and every match reported to it, as in a deployment.
+    rooms_test::ServerFixture server{rooms_test::roomsThatReport(), "http://127.0.0.1:" + std::to_string(backend.port())};
     std::string urlJoueur = backend.url();
     Instance rouge{server.url(), urlJoueur, "Rouge"}, bleu{server.url(), urlJoueur, "Bleu"};
 
@@ -141,9 +142,18 @@ TEST_F(OnlineSockets, TwoInstancesPlayAWholeMatchThenARematch) {
     const int coups = jouerJusquaLaFin();
     ASSERT_TRUE(rouge.fini() && bleu.fini());
     EXPECT_GT(coups, 1);
+    // The room that refereed the match booked it on the backend, once; neither instance counts it.
+    auto booked = [&] {
+        auto r = backend.store().findAccount("Rouge"), b = backend.store().findAccount("Bleu");
+        return r->booked.victoire + b->booked.victoire == 1 && r->booked.defaite + b->booked.defaite == 1;
+    };
+    for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+         !booked() && std::chrono::steady_clock::now() < until;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_TRUE(booked());
     EXPECT_EQ(rouge.engine().settings().getInt(keys::nombreVictoire) +
                   bleu.engine().settings().getInt(keys::nombreVictoire),
-              1);
+              0);
 
     ASSERT_TRUE(ensemble(
         [&] { return rouge.driver->visible("BoutonOuiRejouer") && bleu.driver->visible("BoutonOuiRejouer"); },

@@ -151,11 +151,7 @@ for p in Rouge Bleu; do
   [ "$status" -eq 0 ] || fail "$p's game ended with status $status"
 done
 pid=()
-results=""
-for p in Rouge Bleu; do
-  results+=$(printf '%s\n' 'setting nombreVictoire' 'setting nombreDefaite' quit |
-    "$game" --script - --data-dir "$work/$p" | tr '\n' ' ')
-done
-wins=$(grep -o 'nombreVictoire = 1' <<<"$results" | wc -l) losses=$(grep -o 'nombreDefaite = 1' <<<"$results" | wc -l)
-[ "$wins" -eq 1 ] && [ "$losses" -eq 1 ] || fail "not one win and one defeat: $results"
+# The room that refereed the match booked it on the backend: one win and one defeat.
+results=$(booked_records 1 | tr '\n' ' ')
+[[ "$results" =~ ^(Bleu:1:0\ Rouge:0:1|Bleu:0:1\ Rouge:1:0)\ $ ]] || fail "not one win and one defeat: $results"
 echo "an online match played in two windows with the mouse: $moves moves, $r"

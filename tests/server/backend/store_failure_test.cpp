@@ -51,28 +51,17 @@ public:
     bool spendAllowance(std::string_view, std::string_view, const AllowanceDecision&) override { fail(); }
     std::optional<Team> keptTeam(std::string_view) override { fail(); }
     Team keepTeam(std::string_view, std::optional<Team>) override { fail(); }
+    BookingOutcome bookMatch(const ZoneMap&, const MatchBooking&) override { fail(); }
+    bool matchBooked(std::string_view) override { fail(); }
 
 protected:
     [[noreturn]] static void fail() { throw StoreError("connection lost"); }
 };
 
-// A store that still knows the credentials but whose queued writes fail on their commit thread.
-class FailingQueuedWrites final : public UnreachableStore {
+// A store that still knows the credentials but whose writes fail.
+class FailingWrites final : public UnreachableStore {
 public:
-    ~FailingQueuedWrites() override {
-        for (auto& t : committing_) t.join();
-    }
     std::optional<std::string> credentialOwner(std::string_view) override { return "Awa"; }
-    bool queuesWrites() const override { return true; }
-    void updateCountersThen(std::string_view, std::string_view, const Counters&, CountersDone done) override {
-        committing_.emplace_back([done] { done(false, std::make_exception_ptr(StoreError("disk full"))); });
-    }
-    void applyZoneIncrementThen(const ZoneMap&, std::size_t, Team, int, ZonesDone done) override {
-        committing_.emplace_back([done] { done({}, std::make_exception_ptr(StoreError("disk full"))); });
-    }
-
-private:
-    std::vector<std::thread> committing_; // only the test's one client adds to it, one request at a time
 };
 
 TEST(UnreachableStore, AnswersServiceUnavailableNeverInternalError) {
@@ -109,13 +98,12 @@ TEST(UnreachableStore, AnswersServiceUnavailableNeverInternalError) {
     serving.join();
 }
 
-// The first update of a sender runs on a worker and remembers its credential; the next ones are
-// queued to the store, whose failure must read the same.
-TEST(UnreachableStore, AQueuedWriteThatFailsIsServiceUnavailableToo) {
+// The sender's credential is confirmed (and then remembered) before its write fails.
+TEST(UnreachableStore, AWriteThatFailsAfterTheCredentialIsServiceUnavailableToo) {
     std::string error;
     auto zones = loadZoneMap(testing::sourceZonesPath(), error);
     ASSERT_TRUE(zones) << error;
-    FailingQueuedWrites store;
+    FailingWrites store;
     Passwords passwords(1);
     Protocol protocol(store, *zones, passwords, [] { return std::string(); });
     metrics::Registry registry;
