@@ -629,7 +629,7 @@ public:
             db.query("UPDATE accounts SET booked_victoire = booked_victoire + 1 WHERE pseudo = $1", {text(b.winner)});
             db.query("UPDATE accounts SET booked_defaite = booked_defaite + 1 WHERE pseudo = $1", {text(b.loser)});
             if (!b.zone) return;
-            auto states = readZones(db, map, true);
+            auto states = readZones(db, map, true).states;
             applyIncrement(map, states, b.zone->index, b.zone->team, b.zone->inc);
             const ZoneState& s = states[b.zone->index];
             db.query("UPDATE zones SET royaumeactuelle = $1, scorerouge = $2, scorebleu = $3, hold = $4, "
@@ -637,7 +637,7 @@ public:
                      {text(teamName(s.royaumeactuelle)), number(s.scorerouge), number(s.scorebleu), number(s.hold),
                       text(s.isnotifsent ? "true" : "false"), number(map.zones[b.zone->index].numero)});
             // Numbered while every zone row is locked, as the other zone writes are.
-            outcome.zones = ZoneSnapshot{++zoneVersion_, std::move(states)};
+            outcome.zones = ZoneSnapshot{numberZoneWrites(db, 1), std::move(states)};
         });
         return outcome;
     }
