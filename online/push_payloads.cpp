@@ -55,9 +55,15 @@ std::string envoyerNotificationAjoutEtPartie(std::string_view type, std::string_
         contents["en"] = n + " just add you to his list of players. Add him to be able to play with him.";
         contents["fr"] =
             n + " vient de vous rajouter dans sa liste de joueurs. Rajouter le pour pouvoir jouer avec lui.";
+        contents["es"] = n + " te ha añadido a su lista de jugadores. Añádelo para poder jugar con él.";
+        contents["ja"] = n + "があなたをプレイヤーリストに追加しました。追加し返すと一緒に遊べます。";
+        contents["ru"] = n + " добавил вас в свой список игроков. Добавьте его, чтобы играть вместе.";
     } else {
         contents["en"] = n + " challenges you in a game. He's waiting for you.";
         contents["fr"] = n + " vous défie dans une partie. Il vous attend.";
+        contents["es"] = n + " te desafía a una partida. Te está esperando.";
+        contents["ja"] = n + "があなたに対戦を申し込みました。あなたを待っています。";
+        contents["ru"] = n + " вызывает вас на партию. Он ждёт вас.";
     }
     return finish(payload(std::move(contents), {std::string(userId)}), now, std::chrono::seconds(10));
 }
