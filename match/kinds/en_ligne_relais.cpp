@@ -61,9 +61,14 @@ void PunBantolu::jouer(Side side, board::HoleCoord hole, bool venuDeLaSalle) {
     // The room relays only moves it played, so each one counts.
     ++coupsJoues_;
     coupsDeLaSalle_.push_back({side, hole, MoveSource::Room});
+    // Handed over in the frame it came in, before the turn engine's update: a window at rest would
+    // otherwise show it only at its next resting frame.
+    donnerCoupDeLaSalle();
 }
 
-void PunBantolu::update() {
+void PunBantolu::update() { donnerCoupDeLaSalle(); }
+
+void PunBantolu::donnerCoupDeLaSalle() {
     if (coupsDeLaSalle_.empty()) return;
     auto& requests = state<MoveRequests>();
     if (tp().moveUnderWay() || !requests.empty() ||
