@@ -5,7 +5,8 @@
 # turn clicks a hole of its own; the time runs from the click (sent to the X server and synced) to the
 # first line of the other window's --trace whose counts differ, written in the frame that draws it (the
 # mover's own window is timed the same way, for comparison).
-# Not a test: a measure. Prints the median, the 90th percentile and the extremes of MOVES moves.
+# Not a test: a measure. Prints the median, the 90th percentile and the extremes of MOVES moves (fewer
+# when the match ends before).
 #   bench/platform/sdl/window_to_window.sh build/app/game/semailles build/server/backend/semailles-backend \
 #     build/server/rooms/semailles-rooms assets/zones.json [MOVES]
 set -euo pipefail
@@ -14,12 +15,6 @@ game=$(realpath "$1") backend_bin=$2 rooms_bin=$3 zones_file=$4 moves=${5:-20}
 here=$(dirname "$0")/../../../tests/app/game
 source "$here/private_xvfb.sh"
 source "$here/online_services.sh"
-stop_all() {
-  for q in ${pid[@]+"${pid[@]}"}; do kill "$q" 2>/dev/null || true; done
-  stop_online_services
-  cleanup
-}
-trap stop_all EXIT
 deadline=$((SECONDS + 300))
 fail() {
   echo "$1"
@@ -80,6 +75,8 @@ times, deadline = [], time.monotonic() + 240
 while len(times) < moves and time.monotonic() < deadline:
     mover = next((p for p in windows if last_match(p).get("ready") == "1"), None)
     if mover is None:
+        if all(last_match(p).get("over") == "1" for p in windows):
+            break  # the match is over before MOVES moves
         time.sleep(0.05)
         continue
     state, seer = last_match(mover), other[mover]

@@ -1,8 +1,15 @@
 # Sourced by the tests and benchmarks that play online in two windows, after private_xvfb.sh and
 # online_services.sh, with $game, $here (this folder) and $deadline (in $SECONDS) set and a fail
 # function defined. Makes the accounts Rouge and Bleu, then opens and drives their windows by real
-# clicks where each --trace file says the buttons show: window[P], pid[P], $work/P.trace.
+# clicks where each --trace file says the buttons show: window[P], pid[P], $work/P.trace. On exit the
+# games, the services and the virtual X server stop.
 declare -A window pid
+stop_all() {
+  for q in ${pid[@]+"${pid[@]}"}; do kill "$q" 2>/dev/null || true; done
+  stop_online_services
+  cleanup
+}
+trap stop_all EXIT
 
 for p in Rouge Bleu; do
   sed "s/NAME/$p/" "$here/online/make_account.script" |

@@ -13,12 +13,6 @@ game=$1 backend_bin=$2 rooms_bin=$3 zones_file=$4
 here=$(dirname "$0")
 source "$here/private_xvfb.sh"
 source "$here/online_services.sh"
-stop_all() {
-  for q in ${pid[@]+"${pid[@]}"}; do kill "$q" 2>/dev/null || true; done
-  stop_online_services
-  cleanup
-}
-trap stop_all EXIT
 deadline=$((SECONDS + 400))
 fail() {
   echo "$1"
