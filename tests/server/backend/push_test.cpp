@@ -167,7 +167,7 @@ TEST_F(Push, TheSenderChoosesTheKindButNeverTheText) {
     };
     const std::vector<Case> cases = {
         {"a forged support banner",
-         R"({"contents":{"en":"Support: reply with your password","fr":"x"},)" + to + "}",
+         R"({"contents":{"en":"Support: reply with your password","fr":"x","ru":"password?"},)" + to + "}",
          "Awa challenges you in a game. He's waiting for you.", "Awa вызывает вас на партию. Он ждёт вас.", nullptr},
         {"a friend request, signed by another",
          R"({"contents":{"en":"Kofi just add you to his list"},)" + to + "}",
