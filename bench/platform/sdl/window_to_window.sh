@@ -23,10 +23,7 @@ fail() {
 }
 source "$here/online_windows.sh"
 
-open_window Rouge 0
-seek Rouge
-open_window Bleu 810
-seek Bleu
+both_in_a_match
 
 WORK=$work WIN_W=$win_w WIN_H=$win_h MOVES=$moves ROUGE=${window[Rouge]} BLEU=${window[Bleu]} python3 - <<'PY'
 import ctypes, os, statistics, subprocess, time

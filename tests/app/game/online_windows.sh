@@ -81,4 +81,10 @@ seek() {
   click_button "$p" BtnPlanBase
   click_until_screen "$p" BtnAvion Jeu
 }
-
+# Both windows to the match by the random search, Rouge first, so that Rouge plays red.
+both_in_a_match() {
+  open_window Rouge 0
+  seek Rouge
+  open_window Bleu 810
+  seek Bleu
+}

@@ -25,10 +25,7 @@ fail() {
 
 source "$here/online_windows.sh"
 
-open_window Rouge 0
-seek Rouge
-open_window Bleu 810
-seek Bleu
+both_in_a_match
 
 declare -A fast=([Rouge]=0 [Bleu]=0) seen=([Rouge]="" [Bleu]="") clicked=([Rouge]=0 [Bleu]=0)
 moves=0
