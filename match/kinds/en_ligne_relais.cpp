@@ -53,12 +53,20 @@ void PunBantolu::envoyerTrou(std::string_view nomTrou) {
 }
 
 void PunBantolu::jouer(Side side, board::HoleCoord hole, bool venuDeLaSalle) {
-    if (venuDeLaSalle) return coups_.recu(side, hole);
-    if (board::isPlayable(state<MatchBoard>().half(side), hole)) coups_.joueIci();
-    state<MoveRequests>().push({side, hole, MoveSource::Touch});
+    if (!venuDeLaSalle) {
+        if (board::isPlayable(state<MatchBoard>().half(side), hole)) coups_.joueIci();
+        state<MoveRequests>().push({side, hole, MoveSource::Touch});
+        return;
+    }
+    coups_.recu(side, hole);
+    // Handed over in the frame it came in, before the turn engine's update: a window at rest would
+    // otherwise show it only at its next resting frame.
+    donnerCoupDeLaSalle();
 }
 
-void PunBantolu::update() {
+void PunBantolu::update() { donnerCoupDeLaSalle(); }
+
+void PunBantolu::donnerCoupDeLaSalle() {
     if (!coups_.enAttente()) return;
     auto& requests = state<MoveRequests>();
     const auto& board = state<MatchBoard>();

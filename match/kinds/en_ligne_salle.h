@@ -80,6 +80,8 @@ private:
     void majPositionTrou(int viewId, const std::vector<platform::RoomValue>& args);
     void initialiserPionsDansTrou();
     void jouer(board::Side side, board::HoleCoord hole, bool venuDeLaSalle);
+    // The first of the room's moves to the turn engine, when it may play it now.
+    void donnerCoupDeLaSalle();
     void quiCommenceAjouer(int qui);
     void majInfoProfil(const std::vector<platform::RoomValue>& args);
     void ecrireCarte(board::Side side, const std::string& pseudo, const std::string& stats);

@@ -391,6 +391,19 @@ TEST_F(NetworkedMatch, EachTouchIsPlayedOnBothPhonesAndOnlyTheMoversPhoneMayTouc
     EXPECT_EQ(bleu.reseau().coupsJoues(), 2);
 }
 
+// The other phone's move starts in the frame the room brings it: a window resting between frames shows it
+// at once, not at its next resting frame.
+TEST_F(NetworkedMatch, TheOpponentsMoveStartsInTheFrameThatBringsIt) {
+    ASSERT_NO_FATAL_FAILURE(commencer(0));
+    ASSERT_NO_FATAL_FAILURE(toucher(rouge, Side::Humain, {0, 0}));
+    for (int frame = 0; frame < 60 && recus(bleu.engine(), board::room::kTouchHole) == 0; ++frame) {
+        rouge.driver->frames(1);
+        bleu.driver->frames(1);
+    }
+    ASSERT_EQ(recus(bleu.engine(), board::room::kTouchHole), 1);
+    EXPECT_TRUE(bleu.tp().moveUnderWay());
+}
+
 // A whole match, each phone touching its first playable hole in turn, ends the same on both phones.
 TEST_F(NetworkedMatch, AWholeMatchEndsTheSameOnBothPhones) {
     ASSERT_NO_FATAL_FAILURE(commencer(1));

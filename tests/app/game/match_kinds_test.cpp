@@ -2,6 +2,7 @@
 // match plays by its own kind's rules, is recorded as that kind, shows that kind's statistics and its Exit
 // leads where that kind's does, whatever came before.
 #include "app/game/game_wiring.h"
+#include "app/game/match_trace.h"
 #include "frontend/accounts/init_notification.h"
 #include "frontend/chat/match_chat.h"
 #include "frontend/histoire/gestion_tableau_de_bord_histoire.h"
@@ -28,9 +29,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <typeindex>
 
 namespace semailles::app {
@@ -279,6 +283,55 @@ INSTANTIATE_TEST_SUITE_P(EveryWayAfterEveryKind, MatchKinds,
                              return nameOf(std::get<1>(info.param).name) + "After" +
                                     nameOf(std::get<0>(info.param).name);
                          });
+
+// --trace lists a button again where it ends up when the game moves it: the introduction box's button as
+// the box visits the hub, the pause menu's Exit online, where the restart button would be offline.
+TEST(TraceOfTheGame, FollowsTheButtonsTheGameMoves) {
+    struct Case {
+        const char* what;
+        Way reach;
+        const char* button;
+    };
+    const Case cases[] = {
+        {"the introduction box's button",
+         [](Game& g) {
+             ASSERT_TRUE(g.driver->loadScene(frontend::kSceneMap));
+             g.press("BtnCompris");
+             g.press("BtnSuivant");
+             g.driver->advance(1.5);
+         },
+         "BtnSuivant"},
+        {"the online pause menu's Exit",
+         [](Game& g) {
+             kOnline(g);
+             ASSERT_TRUE(g.inMatch());
+             g.press("BoutonPause");
+         },
+         "BoutonExit"},
+    };
+    for (const Case& c : cases) {
+        const auto file = std::filesystem::path(::testing::TempDir()) / "trace_of_the_game.trace";
+        std::filesystem::remove(file);
+        Game g;
+        ASSERT_TRUE(startMatchTrace(g.engine(), file.string()));
+        ASSERT_NO_FATAL_FAILURE(c.reach(g)) << c.what;
+        g.driver->frames(2);
+        std::ifstream in(file);
+        std::string line, last;
+        int listed = 0;
+        const std::string prefix = std::string("button ") + c.button + " ";
+        while (std::getline(in, line))
+            if (line.starts_with("screen ")) listed = 0, last.clear();
+            else if (line.starts_with(prefix)) ++listed, last = line;
+        const GameObject* object = g.engine().find(c.button);
+        ASSERT_NE(object, nullptr) << c.what;
+        std::string shown;
+        for (const TracedButton& b : shownButtons(g.engine()))
+            if (b.object == object) shown = prefix + std::to_string(b.x) + " " + std::to_string(b.y);
+        EXPECT_GE(listed, 2) << c.what << ": it moved, so it is listed again";
+        EXPECT_EQ(last, shown) << c.what;
+    }
+}
 
 } // namespace
 } // namespace semailles::app

@@ -192,18 +192,21 @@ TEST_F(Push, TheSenderChoosesTheKindButNeverTheText) {
         const char* what;
         std::string payload;
         std::string en;
+        std::string ru; // every language the game speaks is written, not only English and French
         Json data;
     };
     const std::vector<Case> cases = {
         {"a forged support banner",
-         R"({"contents":{"en":"Support: reply with your password","fr":"x"},)" + to + "}",
-         "Awa challenges you in a game. He's waiting for you.", nullptr},
+         R"({"contents":{"en":"Support: reply with your password","fr":"x","ru":"password?"},)" + to + "}",
+         "Awa challenges you in a game. He's waiting for you.", "Awa вызывает вас на партию. Он ждёт вас.", nullptr},
         {"a friend request, signed by another",
          R"({"contents":{"en":"Kofi just add you to his list"},)" + to + "}",
-         "Awa just add you to his list of players. Add him to be able to play with him.", nullptr},
+         "Awa just add you to his list of players. Add him to be able to play with him.",
+         "Awa добавил вас в свой список игроков. Добавьте его, чтобы играть вместе.", nullptr},
         {"a zone alert",
          R"({"contents":{"en":"Zorro attacks"},"data":{"numZone":"12","nomRoom":"12Awa"},)" + to + "}",
          "Awa is attacking an area you're defending. Be the first to confront him",
+         "Awa атакует зону, которую вы защищаете. Будьте первым, кто примет бой",
          Json{{"numZone", "12"}, {"nomRoom", "12Awa"}}},
     };
     for (const Case& c : cases) {
@@ -211,6 +214,7 @@ TEST_F(Push, TheSenderChoosesTheKindButNeverTheText) {
         Json got = waiting(kofi);
         ASSERT_EQ(got.size(), 1u) << c.what;
         EXPECT_EQ(got[0]["contents"]["en"], c.en) << c.what;
+        EXPECT_EQ(got[0]["contents"]["ru"], c.ru) << c.what;
         EXPECT_EQ(got[0].value("data", Json()), c.data) << c.what;
         EXPECT_EQ(got[0].dump().find("password"), std::string::npos) << c.what;
     }
