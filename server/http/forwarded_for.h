@@ -13,7 +13,8 @@ namespace semailles::service {
 std::string clientAddress(const std::string& peer, const std::vector<std::string_view>& forwardedFor,
                           const std::vector<std::string>& fronts);
 
-// An address as the socket layer writes it (fronts are compared so), or empty when `text` is none.
+// An address as the socket layer writes it, an IPv4 one mapped into IPv6 as plain IPv4 (fronts are
+// compared so), or empty when `text` is none.
 std::string normalAddress(std::string_view text);
 
 } // namespace semailles::service

@@ -53,7 +53,7 @@ TEST(Options, TrustedFrontsAreAddresses) {
     std::string error;
     auto o = parseOptions({"--trusted-front", "198.51.100.7", "--trusted-front", " ::FFFF:198.51.100.8"}, error);
     ASSERT_TRUE(o) << error;
-    EXPECT_EQ(o->trustedFronts, (std::vector<std::string>{"198.51.100.7", "::ffff:198.51.100.8"}));
+    EXPECT_EQ(o->trustedFronts, (std::vector<std::string>{"198.51.100.7", "198.51.100.8"}));
     EXPECT_FALSE(parseOptions({"--trusted-front", "front.example.org"}, error));
 }
 
@@ -71,6 +71,7 @@ TEST(ForwardedFor, TheClientIsWhomTheTrustedFrontNamesLast) {
         {"a header the client sent, then the front's", "10.9.0.1", {"198.51.100.9", " 203.0.113.5 "}, "203.0.113.5"},
         {"IPv6, written as the sockets write it", "10.9.0.1", {"2001:DB8::1"}, "2001:db8::1"},
         {"a front without the header", "10.9.0.1", {}, "10.9.0.1"},
+        {"a front seen on a dual-stack socket", "::ffff:10.9.0.1", {"203.0.113.5"}, "203.0.113.5"},
         {"a front whose last entry is no address", "10.9.0.1", {"203.0.113.5, unknown"}, "10.9.0.1"},
         {"an empty last entry", "10.9.0.1", {"203.0.113.5,"}, "10.9.0.1"},
         {"anyone else's header", "192.0.2.44", {"203.0.113.5"}, "192.0.2.44"},
