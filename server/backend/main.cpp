@@ -198,6 +198,7 @@ int main(int argc, char** argv) {
     settings.limits.headerTimeout = std::chrono::milliseconds(options->headerTimeoutMs);
     settings.limits.bodyTimeout = std::chrono::milliseconds(options->bodyTimeoutMs);
     settings.limits.maxConnectionsPerAddress = options->maxConnectionsPerAddress;
+    settings.limits.trustedFronts = options->trustedFronts;
     // Every line goes through the log's thread, so that lines never interleave.
     LineLog log(STDERR_FILENO);
     if (!serve(*options, settings, *protocol, *store, log, stopSignals)) return 1;
