@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <thread>
 
@@ -31,8 +32,13 @@ namespace keys = progress::keys;
 namespace carte = frontend::carte;
 
 constexpr int kZone = 4; // Gué de Kisoko: blue's border zone, open to a red attack from the start
-// Virtual seconds given to what waits only on the sockets: enough real time for a loaded machine too.
-constexpr double kReseau = 60;
+// What waits on the sockets alone: 60 virtual seconds, paced against real time (a virtual second takes
+// at least 0.2 s) so that a loaded machine's servers still answer within them, up to 12 s.
+struct Reseau {
+    double secondes = 60;
+    std::chrono::microseconds pas{10'000};
+};
+constexpr Reseau kReseau;
 
 struct Joueur : testing::Instance {
     using Instance::Instance;
@@ -87,25 +93,31 @@ struct MapAttackSockets : ::testing::Test {
         ASSERT_EQ(defenseur.settings().getString(keys::blason), "Bleu");
     }
 
-    // One device's time moves on, with a moment of real time for its sockets.
-    bool seul(Joueur& j, const std::function<bool()>& condition, double timeout) {
+    // One device's time moves on, with a moment of real time for its sockets after each step.
+    bool seul(Joueur& j, const std::function<bool()>& condition, double timeout,
+              std::chrono::microseconds pas = std::chrono::microseconds(200)) {
         for (double t = 0; t < timeout; t += 0.05) {
             if (condition()) return true;
             j.driver->advance(0.05);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            std::this_thread::sleep_for(pas);
         }
         return condition();
     }
+    bool seul(Joueur& j, const std::function<bool()>& condition, Reseau r) {
+        return seul(j, condition, r.secondes, r.pas);
+    }
     // Both devices' time moves on together.
-    bool ensemble(const std::function<bool()>& condition, double timeout) {
+    bool ensemble(const std::function<bool()>& condition, double timeout,
+                  std::chrono::microseconds pas = std::chrono::microseconds(200)) {
         for (double t = 0; t < timeout; t += 0.05) {
             if (condition()) return true;
             attaquant.driver->advance(0.05);
             defenseur.driver->advance(0.05);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            std::this_thread::sleep_for(pas);
         }
         return condition();
     }
+    bool ensemble(const std::function<bool()>& condition, Reseau r) { return ensemble(condition, r.secondes, r.pas); }
     // Opens the map and waits until the zones are in and can be launched.
     void ouvrirCarte(Joueur& j) {
         ASSERT_TRUE(j.driver->loadScene(frontend::kSceneMap));
