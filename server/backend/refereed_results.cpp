@@ -113,7 +113,10 @@ Reply RefereedResults::handle(std::string_view body) {
         // The attacker (the room's first player) names its zone, attack and team: the team must be the
         // one the backend keeps for it (its first, when it has none yet), the zone one a team can fight
         // over now; the defender is of the other team unless the backend keeps another for it.
-        if (zoneIndex) {
+        if (zoneIndex && booking.winner.empty()) {
+            // Zone points are paced per account: a winner that no account stands for wins none.
+            refusedPoints = "no account: no points";
+        } else if (zoneIndex) {
             const Team attacker = redAccount.empty() ? *attackerTeam : store_.keepTeam(redAccount, attackerTeam);
             if (attacker != *attackerTeam) {
                 refusedPoints = "team refused: not the attacker's";

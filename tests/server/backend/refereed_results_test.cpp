@@ -114,7 +114,7 @@ TEST_F(RefereedResultsTest, ADefenceWinAndAWinOverALeaverCountAsALightning) {
     EXPECT_EQ(score(zones(), zone, "scorerouge"), red + 6);
 }
 
-TEST_F(RefereedResultsTest, ALockedZoneOrAnotherTeamThanTheAttackersBooksTheMatchButNoPoints) {
+TEST_F(RefereedResultsTest, ALockedZoneAnotherTeamThanTheAttackersOrNoAccountBooksTheMatchButNoPoints) {
     open("Awa", "Rouge");
     open("Kofi", "Bleu");
     int locked = -1;
@@ -130,6 +130,14 @@ TEST_F(RefereedResultsTest, ALockedZoneOrAnotherTeamThanTheAttackersBooksTheMatc
     EXPECT_EQ(post("/rooms/result", report("l2", "&zone=" + std::to_string(border) + "&attack=Fleche&team=Bleu")),
               (std::pair<int, std::string>{200, "booked\nteam refused: not the attacker's\n"}));
     EXPECT_EQ(score(zones(), border, "scorebleu"), before);
+    // A winner that no account stands for is paced by none: its win moves no zone.
+    online::FormBuilder f;
+    f.add("service", kCredential).add("match", "l3").add("red", "p-nobody").add("blue", "Kofi");
+    const auto redBefore = score(zones(), border, "scorerouge");
+    EXPECT_EQ(post("/rooms/result", f.body() + "&winner=red&moves=24&variant=NdiriNaMo&zone=" +
+                                        std::to_string(border) + "&attack=Meteorite&team=Rouge"),
+              (std::pair<int, std::string>{200, "booked\nno account: no points\n"}));
+    EXPECT_EQ(score(zones(), border, "scorerouge"), redBefore);
 }
 
 // Whoever does not hold the service's credential books nothing, whatever else it sends.
