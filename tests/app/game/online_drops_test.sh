@@ -49,8 +49,7 @@ END
     >>"$work/Bleu$n.script"
   if [ "$outcome" = on ]; then
     for p in Rouge$n Bleu$n; do
-      printf '%s\n' "until shown BoutonOuiRejouer within 1200" match "setting nombreVictoire" \
-        "setting nombreDefaite" quit >>"$work/$p.script"
+      printf '%s\n' "until shown BoutonOuiRejouer within 1200" match quit >>"$work/$p.script"
     done
   else
     printf '%s\n' "until text TextPopUpInfo Connection lost. Back to the map. within 30" quit >>"$work/Rouge$n.script"
@@ -100,9 +99,11 @@ for c in "${cases[@]}"; do
     board() { nth "$1" 'match ' "$2" | sed 's/ ready=[01]//'; }
     [ "$(board Rouge$n 2)" = "$(board Bleu$n 1)" ] || fail "$what: the boards differ at the end"
     grep -q ' over=1 ' <<<"$(board Rouge$n 2)" || fail "$what: the match is not over"
-    wins=$(( $(nth Rouge$n nombreVictoire 1 | cut -d' ' -f3) + $(nth Bleu$n nombreVictoire 1 | cut -d' ' -f3) ))
-    losses=$(( $(nth Rouge$n nombreDefaite 1 | cut -d' ' -f3) + $(nth Bleu$n nombreDefaite 1 | cut -d' ' -f3) ))
-    [ $wins -eq 1 ] && [ $losses -eq 1 ] || fail "$what: $wins wins and $losses defeats in all"
   fi
 done
+# The room service booked each match once: the one played to its end, and the two whose red player
+# came back too late, lost by it.
+booked_records 3 >/dev/null
+matches=$(sqlite3 "$work/backend.sqlite" 'SELECT COUNT(*) FROM booked_matches')
+[ "$matches" -eq 3 ] || fail "$matches matches booked, 3 expected"
 echo "three drops: back within the grace the match went on, past it both were told"
