@@ -49,6 +49,11 @@ public:
         return side == board::Side::Humain ? humain_ : bot_;
     }
     board::Side toMove() const { return toMove_; }
+    // How the match was laid, and its variant: what a watcher replays the moves from.
+    const board::HalfBoard& startOf(board::Side side) const {
+        return side == board::Side::Humain ? humainStart_ : botStart_;
+    }
+    board::Mode mode() const { return mode_; }
     // The match so far, for a player who comes back: its moves, whose turn it is, both half-boards.
     nlohmann::json describe() const;
 
