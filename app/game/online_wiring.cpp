@@ -2,11 +2,13 @@
 
 #include "frontend/menus/transition_online.h"
 #include "match/kinds/en_ligne_salle.h"
+#include "match/kinds/spectateur_salle.h"
 
 namespace semailles::app {
 
 void wireOnline(platform::Engine& engine) {
     match::ajouterMatchEnLigne(engine);
+    match::ajouterSpectateurs(engine);
     frontend::registerTransitionOnlineScene(engine);
 }
 

@@ -551,5 +551,13 @@
 ["game.terminal.trouadverse.ia", "Ese hoyo es de su rival: juegue uno de los suyos (ia fila columna)."],
 ["game.terminal.pastontour", "Ahora no: espere su turno."],
 ["game.terminal.rangee", "fila"],
-["game.terminal.colonne", "col"]
+["game.terminal.colonne", "col"],
+["game.watch", "Mirar"],
+["game.watchended", "El partido que mirabas ha terminado."],
+["game.watchers", " mirando"],
+["game.watchplayeraway", " ha perdido la conexión"],
+["game.watchplayerback", " ha vuelto"],
+["game.watchplayerleft", " ha abandonado el partido"],
+["game.watchrefused", "Este partido no se puede mirar ahora."],
+["game.watchconnectionlost", "Conexión perdida."]
 ]

@@ -551,5 +551,13 @@
 ["game.terminal.trouadverse.ia", "Это лунка соперника: играйте своей (ia ряд столбец)."],
 ["game.terminal.pastontour", "Не сейчас: дождитесь своего хода."],
 ["game.terminal.rangee", "ряд"],
-["game.terminal.colonne", "стб"]
+["game.terminal.colonne", "стб"],
+["game.watch", "Смотреть"],
+["game.watchended", "Матч, который вы смотрели, окончен."],
+["game.watchers", " смотрят"],
+["game.watchplayeraway", " потерял соединение"],
+["game.watchplayerback", " вернулся"],
+["game.watchplayerleft", " покинул матч"],
+["game.watchrefused", "Этот матч сейчас нельзя смотреть."],
+["game.watchconnectionlost", "Соединение потеряно."]
 ]
