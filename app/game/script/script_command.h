@@ -67,13 +67,18 @@ struct Picture {
 struct PrintText {
     std::string name;
 }; // prints the text the named object shows
+struct Watch {
+    std::string name;
+    double within;
+}; // on the friend screen, watches the match of that friend once they are in a room
 } // namespace command
 
 using ScriptCommand = std::variant<command::Press, command::Hole, command::Type, command::Back, command::Wait,
                                    command::UntilScreen, command::UntilText, command::Show, command::Screen,
                                    command::Setting, command::Set, command::Autoplay, command::Quit,
                                    command::Screenshot, command::Swipe, command::Picture, command::UntilShown,
-                                   command::Match, command::Room, command::UntilEnabled, command::PrintText>;
+                                   command::Match, command::Room, command::UntilEnabled, command::PrintText,
+                                   command::Watch>;
 
 struct ParsedLine {
     std::optional<ScriptCommand> command; // none for a blank line or a comment, or on error
