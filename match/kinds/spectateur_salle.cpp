@@ -86,7 +86,10 @@ void RegardSalle::montrerSpectateurs(int nombre) {
     ecrire(e, jeu::TextSpectateurs, std::to_string(nombre) + tp().cle("game.watchers"));
 }
 
-void RegardSalle::onWatchEnded(const std::string&) { tp().affichageInfoPopUp(tp().cle("game.watchended"), false); }
+void RegardSalle::onWatchEnded(const std::string&) {
+    montrerSpectateurs(0);
+    tp().affichageInfoPopUp(tp().cle("game.watchended"), false);
+}
 
 void RegardSalle::onPlayerAway(const platform::RoomPlayer& player, int) {
     if (regarde()) tp().affichageInfoPopUp(player.nickname + tp().cle("game.watchplayeraway"), false);
