@@ -13,6 +13,9 @@
 
 namespace semailles::rooms {
 
+// A half-board's counts as the protocol sends them: one array a row.
+nlohmann::json countRows(const board::HalfBoard& half);
+
 // A move the room accepted, in the order it was played.
 struct PlayedMove {
     board::Side side;

@@ -13,17 +13,6 @@ namespace protocol = board::room;
 
 namespace {
 
-json rows(const board::HalfBoard& half) {
-    json grid = json::array();
-    for (int row = 0; row < board::kRows; ++row) {
-        json line = json::array();
-        for (int c = 0; c < board::kColumns; ++c)
-            line.push_back(half.at(row, c));
-        grid.push_back(std::move(line));
-    }
-    return grid;
-}
-
 const RoomPlayer* seated(const Room& room, int actor) {
     const auto& players = room.players();
     auto it = std::find_if(players.begin(), players.end(), [&](const RoomPlayer& p) { return p.actor == actor; });
@@ -61,14 +50,14 @@ json watchedMatch(const Room& room, const MatchReferee& referee) {
         names.push_back(p ? p->userId : std::string());
     }
     return {{"variant", referee.mode() == board::Mode::Avion ? "Avion" : "NdiriNaMo"},
-            {"startHumain", rows(referee.startOf(Side::Humain))},
-            {"startBot", rows(referee.startOf(Side::Bot))},
+            {"startHumain", countRows(referee.startOf(Side::Humain))},
+            {"startBot", countRows(referee.startOf(Side::Bot))},
             {"names", std::move(names)},
             {"moves", std::move(moves)},
             {"toMove", board::sideName(referee.toMove())},
             {"over", referee.over()},
-            {"humain", rows(referee.half(Side::Humain))},
-            {"bot", rows(referee.half(Side::Bot))}};
+            {"humain", countRows(referee.half(Side::Humain))},
+            {"bot", countRows(referee.half(Side::Bot))}};
 }
 
 json watchedMove(const PlayedMove& move, bool over) {
