@@ -46,5 +46,17 @@ inline constexpr const char* kWatchFailed = "watchFailed";     // {reason}
 inline constexpr const char* kWatchedMove = "watchedMove";     // {side, row, column, over}
 inline constexpr const char* kWatchers = "watchers";           // {count}, to the players and the watchers
 inline constexpr const char* kWatchEnded = "watchEnded";       // {reason}: the room is gone
+// --- The chat ---
+// Not a call on an object but a message of its own ("op": "chat"), which the room service checks and
+// relays to the room with the sender's proven name; it keeps none of it. A line is a quick phrase (its
+// number; each device shows it in its own player's language) or a short text.
+inline constexpr const char* kChatOp = "chat";
+// The player property by which a player says it owns the chat; a line goes only between owners.
+inline constexpr const char* kOwnsChat = "chat";
+inline constexpr int kChatPhrases = 8;
+// A text's bound in characters (code points), after control and invisible characters are taken out.
+inline constexpr int kChatTextChars = 120;
+// The refusal of a line past the rate: the game tells its player to wait.
+inline constexpr const char* kChatTooFast = "too many chat lines, wait a little";
 
 } // namespace semailles::board::room

@@ -14,10 +14,10 @@
 namespace semailles::history {
 
 // What kind of match was played; the texts are those of the match file and the history table.
-enum class MatchKind { Classic, TwoPlayers, StoryBoss, Challenge, Online, Map };
+enum class MatchKind { Classic, TwoPlayers, StoryBoss, Challenge, Online, Map, Master };
 
-inline constexpr std::array kAllKinds{MatchKind::Classic,   MatchKind::TwoPlayers, MatchKind::StoryBoss,
-                                      MatchKind::Challenge, MatchKind::Online,     MatchKind::Map};
+inline constexpr std::array kAllKinds{MatchKind::Classic, MatchKind::TwoPlayers, MatchKind::StoryBoss,
+                                      MatchKind::Challenge, MatchKind::Online, MatchKind::Map, MatchKind::Master};
 
 // One finished match, as kept in the history and written to a match file. Arrays are indexed by side
 // (0 "humain", 1 "bot").

@@ -7,13 +7,14 @@ namespace semailles::history {
 
 namespace {
 
-constexpr std::array<std::pair<MatchKind, std::string_view>, 6> kKinds{{
+constexpr std::array<std::pair<MatchKind, std::string_view>, 7> kKinds{{
     {MatchKind::Classic, "classic"},
     {MatchKind::TwoPlayers, "two-players"},
     {MatchKind::StoryBoss, "story-boss"},
     {MatchKind::Challenge, "challenge"},
     {MatchKind::Online, "online"},
     {MatchKind::Map, "map"},
+    {MatchKind::Master, "master"},
 }};
 
 constexpr std::array<std::pair<board::Plan, std::string_view>, 14> kPlans{{

@@ -38,20 +38,28 @@ MoveReview reviewMove(const Position& before, board::NamedHole played, board::Mo
 }
 
 MatchReview reviewMatch(const MatchRecord& record, const ai::EngineBudget& budget) {
-    MatchReview review;
-    review.budget = budget;
-    review.replay = replayMoves(record.start, record.moves, record.variant, record.swappedAfter);
-    const std::size_t played = review.replay.positions.size() - 1;
-    review.moves.reserve(played);
-    for (std::size_t i = 0; i < played; ++i) {
-        const MoveReview move = reviewMove(review.replay.positions[i], record.moves[i], record.variant, budget,
-                                           endRuleOf(record.plan));
-        SideAccuracy& side = review.accuracy[static_cast<std::size_t>(sideIndex(move.played.side))];
-        ++side.moves;
-        if (move.accurate()) ++side.accurate;
-        review.moves.push_back(move);
+    MatchReviewer reviewer(record, budget);
+    while (reviewer.step()) {
     }
-    return review;
+    return std::move(reviewer).take();
+}
+
+MatchReviewer::MatchReviewer(MatchRecord record, const ai::EngineBudget& budget) : record_(std::move(record)) {
+    review_.budget = budget;
+    review_.replay = replayMoves(record_.start, record_.moves, record_.variant, record_.swappedAfter);
+    review_.moves.reserve(total());
+}
+
+bool MatchReviewer::step() {
+    if (done()) return false;
+    const std::size_t i = review_.moves.size();
+    const MoveReview move = reviewMove(review_.replay.positions[i], record_.moves[i], record_.variant,
+                                       review_.budget, endRuleOf(record_.plan));
+    SideAccuracy& side = review_.accuracy[static_cast<std::size_t>(sideIndex(move.played.side))];
+    ++side.moves;
+    if (move.accurate()) ++side.accurate;
+    review_.moves.push_back(move);
+    return true;
 }
 
 } // namespace semailles::history

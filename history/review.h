@@ -70,4 +70,26 @@ MoveReview reviewMove(const Position& before, board::NamedHole played, board::Mo
 
 MatchReview reviewMatch(const MatchRecord& record, const ai::EngineBudget& budget = kReviewBudget);
 
+// The same review made one move at a time, so that a screen can spread it over its frames: the replay at
+// once, then each step() the engine's look at the next move.
+class MatchReviewer {
+public:
+    explicit MatchReviewer(MatchRecord record, const ai::EngineBudget& budget = kReviewBudget);
+
+    // Reviews the next move; false (and nothing done) once every move is reviewed.
+    bool step();
+    bool done() const { return review_.moves.size() == total(); }
+    std::size_t reviewed() const { return review_.moves.size(); }
+    // The moves the rules can play, the whole match unless a move of the file is refused.
+    std::size_t total() const { return review_.replay.positions.size() - 1; }
+    const MatchRecord& record() const { return record_; }
+    // What is reviewed so far; the whole review once done().
+    const MatchReview& review() const { return review_; }
+    MatchReview take() && { return std::move(review_); }
+
+private:
+    MatchRecord record_;
+    MatchReview review_;
+};
+
 } // namespace semailles::history

@@ -110,6 +110,8 @@ Answer<PlayerRecord> readPlayerRecord(std::string_view body) {
     r.adressemail = text(o, "adressemail");
     r.victoire = *victoire;
     r.defaite = *defaite;
+    r.victoireEnLigne = int32(o, "victoireenligne").value_or(0);
+    r.defaiteEnLigne = int32(o, "defaiteenligne").value_or(0);
     r.amis = textView(o, "amis");
     r.score = *score;
     r.meilleurscore = *meilleurscore;

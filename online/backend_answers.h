@@ -40,6 +40,9 @@ struct PlayerRecord {
     std::string adressemail;
     std::int32_t victoire = 0;
     std::int32_t defaite = 0;
+    // The online and zone matches the rooms booked, apart from the counters the devices post.
+    std::int32_t victoireEnLigne = 0;
+    std::int32_t defaiteEnLigne = 0;
     std::optional<std::string> amis; // absent: the caller keeps the friend list it has
     std::int32_t score = 0;
     std::int32_t meilleurscore = 0;

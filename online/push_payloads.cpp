@@ -1,5 +1,7 @@
 #include "online/push_payloads.h"
 
+#include "online/notice_texts.h"
+
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -49,29 +51,13 @@ std::string universalFullDateTime(std::chrono::system_clock::time_point utc) {
 std::string envoyerNotificationAjoutEtPartie(std::string_view type, std::string_view userId,
                                              std::string_view pseudoJoueur,
                                              std::chrono::system_clock::time_point now) {
-    std::string n(pseudoJoueur);
-    Json contents;
-    if (type == "ajout") {
-        contents["en"] = n + " just add you to his list of players. Add him to be able to play with him.";
-        contents["fr"] =
-            n + " vient de vous rajouter dans sa liste de joueurs. Rajouter le pour pouvoir jouer avec lui.";
-    } else {
-        contents["en"] = n + " challenges you in a game. He's waiting for you.";
-        contents["fr"] = n + " vous défie dans une partie. Il vous attend.";
-    }
-    return finish(payload(std::move(contents), {std::string(userId)}), now, std::chrono::seconds(10));
+    const NoticeKind kind = type == "ajout" ? NoticeKind::FriendRequest : NoticeKind::Invitation;
+    return finish(payload(noticeContents(kind, pseudoJoueur), {std::string(userId)}), now, std::chrono::seconds(10));
 }
 
 std::string alerteAttaque(const std::vector<std::string>& ids, int numZone, std::string_view attaquant,
                           std::string_view nomJoueurParDefaut, std::chrono::system_clock::time_point now) {
-    std::string a(attaquant.empty() ? nomJoueurParDefaut : attaquant);
-    Json contents;
-    contents["en"] = a + " is attacking an area you're defending. Be the first to confront him";
-    contents["fr"] = a + " attaque une zone que tu défends. Soit le premier à l'affronter";
-    contents["es"] = a + " ataca una zona que defiendes. Sé el primero en enfrentarte a él";
-    contents["ja"] = a + "があなたの守るゾーンを攻撃しています。最初に迎え撃とう";
-    contents["ru"] = a + " атакует зону, которую вы защищаете. Будьте первым, кто примет бой";
-    Json p = payload(std::move(contents), ids);
+    Json p = payload(noticeContents(NoticeKind::ZoneAlert, attaquant.empty() ? nomJoueurParDefaut : attaquant), ids);
     p["data"] = Json{{"numZone", std::to_string(numZone)},
                      {"nomRoom", std::to_string(numZone) + std::string(attaquant)}};
     return finish(std::move(p), now, std::chrono::seconds(1));

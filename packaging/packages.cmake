@@ -35,6 +35,11 @@ foreach(service IN ITEMS backend rooms)
 endforeach()
 file(WRITE ${PROJECT_BINARY_DIR}/packaging/conffiles "${server_conffiles}")
 
+# The front for several nodes: the script that writes HAProxy's configuration and its output for three.
+install(PROGRAMS ${packaging}/haproxy/semailles-haproxy-config DESTINATION ${CMAKE_INSTALL_DATADIR}/semailles/haproxy
+        COMPONENT server)
+install(FILES ${packaging}/haproxy/haproxy.cfg DESTINATION ${CMAKE_INSTALL_DATADIR}/semailles/haproxy COMPONENT server)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME semailles)
 set(CPACK_PACKAGE_VENDOR "Semailles")

@@ -129,6 +129,11 @@ inline constexpr std::string_view defi5Termine = "defi5Termine";
 inline constexpr std::string_view defi6Termine = "defi6Termine";
 inline constexpr std::string_view HistoireDejaVu = "HistoireDejaVu";
 
+// Master: opened by a classic win at the highest level, its wins and losses apart.
+inline constexpr std::string_view maitreDebloque = "maitreDebloque";
+inline constexpr std::string_view victoiresMaitre = "victoiresMaitre";
+inline constexpr std::string_view defaitesMaitre = "defaitesMaitre";
+
 // Match engine.
 inline constexpr std::string_view nbEssaiUndo = "nbEssaiUndo";
 inline constexpr std::string_view jaugeHumain = "jaugeHumain";

@@ -34,7 +34,7 @@ void wireAccounts(platform::Engine& engine) {
     auto push = std::make_shared<BackendPush>(engine);
     engine.state<platform::PushAccess>().service =
         std::shared_ptr<platform::PushService>(push, &push->service);
-    engine.state<frontend::IdsClassements>().idClassement =
+    engine.provide<frontend::IdsClassements>().idClassement =
         [ids = frontend::configuredGamesIds()](match::Classement c) { return ids.classement(c); };
     // The desktop's games service asks for a name on its first sign-in: the launch signs in only once
     // one is kept, and the player signs in where the game offers it.

@@ -1,5 +1,7 @@
 #include "app/game/game_wiring.h"
 
+#include "frontend/chat/match_chat.h"
+
 #include "app/game/accounts_wiring.h"
 #include "app/game/challenge_wiring.h"
 #include "app/game/demo_board_scene.h"
@@ -14,12 +16,15 @@
 #include "app/game/story_wiring.h"
 #include "frontend/accounts/bantolu_google_play.h"
 #include "frontend/audio/match_music.h"
+#include "frontend/chat/match_chat.h"
 #include "frontend/lang/lang_resources.h"
+#include "frontend/map/map_seams.h"
 #include "frontend/menus/menu_scenes.h"
 #include "frontend/menus/scene_names.h"
 #include "frontend/shop/hub_attack_points.h"
 #include "match/kinds/en_ligne_salle.h"
 #include "match/scene/jeu_scene.h"
+#include "match/seams/match_hooks.h"
 #include "match/stats/stat_fin_partie.h"
 #include "platform/engine/engine.h"
 #include "platform/headless/recording_device.h"
@@ -28,12 +33,15 @@
 #include "platform/system/quiet_vibration.h"
 #include "platform/system/xdg_web_pages.h"
 
+#include <string>
+#include <utility>
+
 namespace semailles::app {
 
 static_assert(std::string_view(firstScene) == frontend::kSceneLaunch);
 
 void wireGame(platform::Engine& engine, const std::filesystem::path& assets, Device device) {
-    engine.state<frontend::LangResources>().readFile = frontend::langFolderReader(assets / "lang");
+    engine.provide<frontend::LangResources>().readFile = frontend::langFolderReader(assets / "lang");
     auto& facilities = engine.state<platform::DeviceServices>();
     facilities.popup = std::make_shared<platform::DrawnPopup>(engine);
     if (device == Device::Desktop) {
@@ -60,16 +68,43 @@ void wireGame(platform::Engine& engine, const std::filesystem::path& assets, Dev
     registerDemoBoardScene(engine);
     registerDemoControlsScene(engine);
     requireSceneParts(engine);
+    requireWiredParts(engine);
 }
 
 void requireSceneParts(const platform::Engine& engine) {
     const auto& registry = engine.registry();
     registry.requirePart(match::kSceneJeu, frontend::kMatchMusicPart);
     registry.requirePart(match::kSceneJeu, match::kNetworkedMatchPart);
+    registry.requirePart(match::kSceneJeu, frontend::kMatchChatPart);
     for (const std::string& scene : match::scenesAvecStatistiques())
         registry.requirePart(scene, match::kStatisticsPanelPart);
     registry.requirePart(frontend::kSceneMap, frontend::kAttackPointsPart);
     registry.requirePart(frontend::kSceneLaunch, frontend::kGamesSignInPart);
+}
+
+void requireWiredParts(platform::Engine& engine) {
+    const auto& hooks = engine.state<match::MatchHooks>();
+    const auto& device = engine.state<platform::DeviceServices>();
+    const auto& map = engine.state<frontend::MapServices>();
+    const std::pair<const char*, bool> parts[] = {
+        {"MatchHooks::quests", hooks.quests != nullptr},
+        {"MatchHooks::achievements", hooks.achievements != nullptr},
+        {"MatchHooks::leaderboards", hooks.leaderboards != nullptr},
+        {"MatchHooks::profile", hooks.profile != nullptr},
+        {"MatchHooks::statistics", hooks.statistics != nullptr},
+        {"MatchHooks::sounds", hooks.sounds != nullptr},
+        {"MatchHooks::scenes", hooks.scenes != nullptr},
+        {"MatchHooks::screen", hooks.screen != nullptr},
+        {"MatchHooks::archive", hooks.archive != nullptr},
+        {"DeviceServices::webPages", device.webPages != nullptr},
+        {"DeviceServices::popup", device.popup != nullptr},
+        {"DeviceServices::vibration", device.vibration != nullptr},
+        {"MapServices::backend", map.backend != nullptr},
+        {"MapServices::alertes", map.alertes != nullptr},
+        {"MapServices::salle", map.salle != nullptr},
+    };
+    for (const auto& [name, wired] : parts)
+        if (!wired) throw platform::MissingState(std::string(name) + " was never wired");
 }
 
 } // namespace semailles::app

@@ -19,6 +19,11 @@ void wireGame(platform::Engine& engine, const std::filesystem::path& assets, Dev
 // attack points, the launch scene's games-service sign-in). wireGame ends with it.
 void requireSceneParts(const platform::Engine& engine);
 
+// Throws platform::MissingState, naming it, unless every hook the match calls at its moments (quests,
+// achievements, leaderboards, profile, statistics, sounds, scenes, screen, archive), every device
+// facility and every service the map reaches is wired. wireGame ends with it.
+void requireWiredParts(platform::Engine& engine);
+
 inline constexpr const char* firstScene = "Lancement";
 
 } // namespace semailles::app

@@ -38,7 +38,7 @@ class AlerteParPush final : public frontend::EnvoiAlerte {
 } // namespace
 
 void wireMap(platform::Engine& engine, const std::filesystem::path& assets) {
-    engine.state<frontend::ZonesResource>().lire = [file = assets /
+    engine.provide<frontend::ZonesResource>().lire = [file = assets /
                                                            "zones.json"]() -> std::optional<std::string> {
         std::ifstream in(file, std::ios::binary);
         if (!in) return std::nullopt;
@@ -50,7 +50,7 @@ void wireMap(platform::Engine& engine, const std::filesystem::path& assets) {
         std::make_shared<online::BackendClient>(engine.http(), engine.state<online::UrlJoueur>().valeur);
     // The zone and subscription operations prove their sender with the profile's credential.
     progress::signerAvecLeProfil(*backend, engine.files(), engine.log(), engine.clock());
-    auto& services = engine.state<frontend::MapServices>();
+    auto& services = engine.provide<frontend::MapServices>();
     services.backend = std::move(backend);
     services.alertes = std::make_shared<AlerteParPush>(engine);
     services.salle = std::make_shared<frontend::SalleAttaqueEnLigne>(engine);

@@ -59,7 +59,7 @@ class ProfileAfterMatch final : public match::ProfileSync {
 } // namespace
 
 void wireProgress(Engine& engine, const std::filesystem::path& assets) {
-    engine.state<progress::QuetesResource>().lire = [file = assets /
+    engine.provide<progress::QuetesResource>().lire = [file = assets /
                                                             "quetes.json"]() -> std::optional<std::string> {
         std::ifstream in(file, std::ios::binary);
         if (!in) return std::nullopt;

@@ -67,6 +67,16 @@ void defense(benchmark::State& state, const Named& p, int depth) {
     state.counters["simulated/s"] = benchmark::Counter(static_cast<double>(stats.simulations), benchmark::Counter::kIsRate);
 }
 
+// Master's move, chosen on the main thread as the levels' are.
+struct FirstDraw final : board::Draw {
+    int range(int minInclusive, int) override { return minInclusive; }
+};
+
+void master(benchmark::State& state, const Named& p) {
+    FirstDraw draw;
+    for (auto _ : state) benchmark::DoNotOptimize(ai::playIaMaitre(p.bot, p.humain, Mode::NdiriNaMo, draw));
+}
+
 // moromax at depth 6 against moromax at depth 4 from Base until a side loses (at most 300 moves).
 void BM_ComputerAgainstComputer(benchmark::State& state) {
     ai::SearchStats stats;
@@ -100,6 +110,8 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(("defenseDeFer/" + p.name + "/depth4").c_str(),
                                      [p](benchmark::State& s) { defense(s, p, 4); })
             ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("master/" + p.name).c_str(), [p](benchmark::State& s) { master(s, p); })
+            ->Unit(benchmark::kMillisecond);
     }
     return true;
 }();

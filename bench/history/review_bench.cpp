@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <optional>
 #include <utility>
 
@@ -50,6 +52,22 @@ void BM_ReviewMatch(benchmark::State& state, board::Mode mode) {
     state.counters["moves"] = static_cast<double>(record.moves.size());
 }
 
+// What the Matches screen spends in its slowest frame: it reviews one move a frame, so each iteration's time
+// is the longest single move of the 60-move match.
+void BM_ReviewSlowestFrame(benchmark::State& state, board::Mode mode) {
+    const history::MatchRecord record = sixtyMoves(mode);
+    for (auto _ : state) {
+        history::MatchReviewer reviewer(record);
+        std::chrono::duration<double> slowest{0};
+        for (;;) {
+            const auto start = std::chrono::steady_clock::now();
+            if (!reviewer.step()) break;
+            slowest = std::max<std::chrono::duration<double>>(slowest, std::chrono::steady_clock::now() - start);
+        }
+        state.SetIterationTime(slowest.count());
+    }
+}
+
 // The end of a match whose board changed outside the rules: no start leads to it, so the search for
 // undone moves runs to its budget before the recorder keeps what the rules can play.
 void BM_FindStartOfAChangedBoard(benchmark::State& state) {
@@ -71,6 +89,8 @@ void BM_ReadMatchText(benchmark::State& state) {
 
 BENCHMARK_CAPTURE(BM_ReviewMatch, NdiriNaMo, board::Mode::NdiriNaMo)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReviewMatch, Avion, board::Mode::Avion)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReviewSlowestFrame, NdiriNaMo, board::Mode::NdiriNaMo)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReviewSlowestFrame, Avion, board::Mode::Avion)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindStartOfAChangedBoard)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadMatchText);
 BENCHMARK_MAIN();

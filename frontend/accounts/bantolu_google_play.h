@@ -16,6 +16,7 @@ namespace semailles::frontend {
 // The games service's board ids by role, the build's configuration: filled by the wiring; none: the
 // counters are not restored.
 struct IdsClassements {
+    static constexpr bool madeByTheWiring = true;
     std::function<std::string(match::Classement)> idClassement;
 };
 

@@ -25,6 +25,8 @@ const std::string& GamesIds::classement(match::Classement which) const {
         return idClassementMakoko;
     case Classement::Veyzo:
         return idClassementVeyzo;
+    case Classement::Maitre:
+        return idClassementMaitre;
     }
     return idClassementScorePartie;
 }
@@ -43,7 +45,7 @@ GamesIds configuredGamesIds() {
         SEMAILLES_idClassementDefaites,   SEMAILLES_idClassementParties,
         SEMAILLES_idClassementPions,      SEMAILLES_idClassementKibozo,
         SEMAILLES_idClassementLoukouza,   SEMAILLES_idClassementMakoko,
-        SEMAILLES_idClassementVeyzo,
+        SEMAILLES_idClassementVeyzo,      SEMAILLES_idClassementMaitre,
     };
 }
 

@@ -35,6 +35,7 @@ struct GamesIds {
     std::string idClassementLoukouza;
     std::string idClassementMakoko;
     std::string idClassementVeyzo;
+    std::string idClassementMaitre;
 
     const std::string& classement(match::Classement which) const;
 };

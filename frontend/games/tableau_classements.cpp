@@ -9,7 +9,7 @@ namespace semailles::frontend {
 using namespace platform;
 using match::Classement;
 
-const std::array<TableauClassements::Entry, 10> TableauClassements::kClassements{{
+const std::array<TableauClassements::Entry, 11> TableauClassements::kClassements{{
     {Classement::ScorePartie, "game.jeux.classement.scorepartie"},
     {Classement::ScoreTotal, "game.jeux.classement.scoretotal"},
     {Classement::Victoires, "game.victoires"},
@@ -20,6 +20,7 @@ const std::array<TableauClassements::Entry, 10> TableauClassements::kClassements
     {Classement::Loukouza, "game.jeux.classement.loukouza"},
     {Classement::Makoko, "game.jeux.classement.makoko"},
     {Classement::Veyzo, "game.jeux.classement.veyzo"},
+    {Classement::Maitre, "game.jeux.classement.maitre"},
 }};
 
 void TableauClassements::start() {

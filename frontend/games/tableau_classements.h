@@ -22,7 +22,7 @@ class TableauClassements : public platform::Component {
         match::Classement classement;
         const char* nameKey;
     };
-    static const std::array<Entry, 10> kClassements;
+    static const std::array<Entry, 11> kClassements;
 
     explicit TableauClassements(GamesIds ids) : ids_(std::move(ids)) {}
 

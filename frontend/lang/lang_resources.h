@@ -18,6 +18,7 @@ using LangFileReader = std::function<std::optional<std::string>(const std::strin
 // Where the language files and the device language come from. The application sets the
 // reader at start-up (the game's assets folder); tests give files of their own.
 struct LangResources {
+    static constexpr bool madeByTheWiring = true;
     LangFileReader readFile;
     std::function<std::string()> deviceLanguage = [] { return deviceLanguageFromEnvironment(processEnvironment); };
 };

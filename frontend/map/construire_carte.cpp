@@ -171,7 +171,8 @@ void optionsAttaque(GameObject& root, GestionnaireMap& carte, GestionnaireAttaqu
 }
 
 void panneauMessage(GameObject& root, GestionnaireMap& carte) {
-    auto& panel = picture(root, carte::PanelMessageCarte, "ui/panel", {170, -250, 0}, {700, 96});
+    auto& panel = picture(root, carte::PanelMessageCarte, "ui/panel", {170, GestionnaireMap::kMessageEnHaut, 0},
+                          {700, 96});
     panel.getComponent<Image>()->raycastTarget = false;
     auto& message = label(panel, carte::TextMessageCarte, "", {0, 0, 0}, 22, {640, 76});
     message.getComponent<Text>()->color = kInk;

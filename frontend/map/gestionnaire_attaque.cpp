@@ -25,8 +25,24 @@ std::string nomSalleAttaque(int numZone, const std::string& pseudoAttaquant) {
     return std::to_string(numZone) + pseudoAttaquant;
 }
 
+namespace {
+
+const char* nomAttaque(typeAttque attaque) {
+    switch (attaque) {
+    case typeAttque::Eclair:
+        return "Eclair";
+    case typeAttque::Meteorite:
+        return "Meteorite";
+    case typeAttque::Fleche:
+        break;
+    }
+    return "Fleche";
+}
+
+} // namespace
+
 RoomCreation salleAttaque(int numZone, const std::string& pseudoAttaquant, match::Mode mode, int planHumain,
-                          int planBot) {
+                          int planBot, typeAttque attaque, const std::string& equipe) {
     RoomCreation salle;
     salle.name = nomSalleAttaque(numZone, pseudoAttaquant);
     salle.maxPlayers = 2;
@@ -34,7 +50,11 @@ RoomCreation salleAttaque(int numZone, const std::string& pseudoAttaquant, match
     salle.properties = {{"m", std::string(mode == match::Mode::Avion ? "Avion" : "Ndiri")},
                         {"ph", std::int64_t{planHumain}},
                         {"pb", std::int64_t{planBot}},
-                        {"r", true}};
+                        {"r", true},
+                        // The zone and the attack, which the room reports with the match's result.
+                        {"z", std::int64_t{numZone}},
+                        {"a", std::string(nomAttaque(attaque))},
+                        {"e", equipe}};
     salle.lobbyProperties = {"m", "ph", "pb", "r"};
     return salle;
 }
@@ -85,7 +105,7 @@ void GestionnaireAttaque::preparationPartieOnlineMap() {
     settings.setInt(keys::planBotMap, planBot);
     config.modeChoisi = e.random().range(0, 2) == 1 ? match::Mode::Avion : match::Mode::NdiriNaMo;
     const auto salle = salleAttaque(zone, settings.getString(keys::pseudoJoueurFromGoogle), config.modeChoisi,
-                                    planHumain, planBot);
+                                    planHumain, planBot, config.match.attack, settings.getString(keys::blason));
     if (auto service = e.state<MapServices>().salle) return service->ouvrir(salle);
     // No multiplayer service: the match waits for a defender who cannot come, then plays the computer.
     loadScene(e, kSceneJeu);

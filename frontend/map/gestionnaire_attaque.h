@@ -34,9 +34,11 @@ class GestionnaireAttaque : public platform::Component {
 };
 
 // The room of an attack on a zone: named after the zone and the attacker, with the variant and both
-// layouts for the defender who joins it.
+// layouts for the defender who joins it, and the zone, the attack paid and the attacker's team for the
+// room's report.
 std::string nomSalleAttaque(int numZone, const std::string& pseudoAttaquant);
 platform::RoomCreation salleAttaque(int numZone, const std::string& pseudoAttaquant, match::Mode mode,
-                                    int planHumain, int planBot);
+                                    int planHumain, int planBot, match::typeAttque attaque,
+                                    const std::string& equipe);
 
 } // namespace semailles::frontend

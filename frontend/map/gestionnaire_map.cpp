@@ -256,6 +256,9 @@ void GestionnaireMap::afficherMessageSurCarte(std::string_view key) {
 
 Routine GestionnaireMap::messageCarte(std::string message) {
     textMessage->text = std::move(message);
+    // At the top it would hide the name of a zone whose panel is open: below the panel then.
+    const bool zoneOuverte = panelInfoZone && panelInfoZone->activeSelf();
+    panelMessage->transform.position.y = zoneOuverte ? kMessageSousLaZone : kMessageEnHaut;
     panelMessage->setActive(true);
     co_await seconds(kDureeMessage);
     panelMessage->setActive(false);

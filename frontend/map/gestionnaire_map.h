@@ -49,6 +49,8 @@ class GestionnaireMap : public platform::Component {
     } textes;
 
     static constexpr double kDureeMessage = 3;
+    // Where the message's centre shows: over the top of the map, or under an open zone panel.
+    static constexpr float kMessageEnHaut = -250, kMessageSousLaZone = 305;
     static constexpr float kVitesseChargement = 150; // degrees a second
 
     InfoZone* infoZoneAfficher = nullptr;

@@ -42,6 +42,7 @@ class SalleAttaque {
 
 // Process-wide: what the map reaches outside the game; the application wires them.
 struct MapServices {
+    static constexpr bool madeByTheWiring = true;
     std::shared_ptr<online::BackendClient> backend; // none: every request fails as if unreachable
     std::shared_ptr<EnvoiAlerte> alertes;
     std::shared_ptr<SalleAttaque> salle;

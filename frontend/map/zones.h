@@ -26,6 +26,7 @@ inline constexpr int kColonnesCarte = 8;
 
 // The text of the zones resource shipped with the game; filled by the application.
 struct ZonesResource {
+    static constexpr bool madeByTheWiring = true;
     std::function<std::optional<std::string>()> lire;
 };
 

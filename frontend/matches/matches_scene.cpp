@@ -104,12 +104,14 @@ void buildReview(GameObject& root, MatchesScreen& screen) {
         {matches::BtnVitesse, nullptr, 285, &MatchesScreen::cycleSpeed},
         {matches::BtnFermerRevue, "game.parties.fermer", 500, &MatchesScreen::closeReview},
     }};
-    for (const Control& c : controls) {
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Control& c = controls[i];
         auto action = c.action;
         auto onClick = [s, action] { (s->*action)(); };
-        if (c.key)
-            keyedButton(panel, c.name, c.key, {c.x, 190, 0}, {180, 58}, onClick);
-        else
+        if (c.key) {
+            auto& control = keyedButton(panel, c.name, c.key, {c.x, 190, 0}, {180, 58}, onClick);
+            if (i < screen.steps.size()) screen.steps[i] = &control; // the first four step through the match
+        } else
             screen.speedText = captionOf(button(panel, c.name, "", {c.x, 190, 0}, {230, 58}, onClick));
     }
     screen.exportPath = pathField(panel, matches::ChampCheminExport, {-130, 265, 0});

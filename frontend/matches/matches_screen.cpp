@@ -61,7 +61,7 @@ void MatchesScreen::awake() {
 
 void MatchesScreen::update() {
     if (!engine().input().backPressed()) return;
-    if (cursor_)
+    if (opened())
         closeReview();
     else
         loadScene(engine(), kSceneMap);
@@ -124,18 +124,56 @@ void MatchesScreen::open(int row) {
     const auto matches = listed();
     const std::size_t at = page_ * rows.size() + static_cast<std::size_t>(row);
     if (row < 0 || at >= matches.size()) return;
-    cursor_.emplace(matches[at]->record);
+    stopReviewing();
+    cursor_.reset();
+    reviewer_.emplace(matches[at]->record);
     const TextOf lookup = texts();
     for (board::Side side : {board::Side::Humain, board::Side::Bot})
-        names[static_cast<std::size_t>(history::sideIndex(side))]->text =
-            sideName(lookup, cursor_->record(), side);
-    accuracyText->text = accuracyLine(lookup, cursor_->record(), cursor_->review());
+        names[static_cast<std::size_t>(history::sideIndex(side))]->text = sideName(lookup, *opened(), side);
+    accuracyText->text.clear();
     speedText->text = text("game.parties.vitesse") + ": " + text(kSpeedKeys[speed_]);
     reviewMessage->text.clear();
     list->setActive(false);
     reviewPanel->setActive(true);
+    for (GameObject* dot : chartDots) dot->setActive(false);
+    chart->points = 0;
+    for (auto& side : holes)
+        for (HoleView& hole : side) hole.picture->color = Color::white();
+    for (GameObject* step : steps) setInteractable(step, false);
+    showPosition(reviewer_->review().replay.positions.front());
+    showProgress();
+    reviewing_ = startRoutine(review());
+}
+
+platform::Routine MatchesScreen::review() {
+    while (!reviewer_->done()) {
+        co_await nextFrame();
+        reviewer_->step();
+        showProgress();
+    }
+    history::MatchRecord record = reviewer_->record();
+    cursor_.emplace(std::move(record), std::move(*reviewer_).take());
+    reviewer_.reset();
+    for (GameObject* step : steps) setInteractable(step, true);
+    accuracyText->text = accuracyLine(texts(), cursor_->record(), cursor_->review());
     layOutChart();
     showMove();
+}
+
+void MatchesScreen::showProgress() {
+    moveText->text = text("game.parties.analyse") + " " + std::to_string(reviewer_->reviewed()) + "/" +
+                     std::to_string(reviewer_->total());
+}
+
+void MatchesScreen::stopReviewing() {
+    if (!reviewer_) return;
+    stopRoutine(reviewing_);
+    reviewer_.reset();
+}
+
+const history::MatchRecord* MatchesScreen::opened() const {
+    if (reviewer_) return &reviewer_->record();
+    return cursor_ ? &cursor_->record() : nullptr;
 }
 
 void MatchesScreen::importFile() {
@@ -256,7 +294,8 @@ void MatchesScreen::cycleSpeed() {
 }
 
 void MatchesScreen::exportFile() {
-    if (!cursor_) return;
+    const history::MatchRecord* record = opened();
+    if (!record) return;
     const std::string& path = exportPath->text;
     auto files = engine().state<MatchFilesState>().files;
     if (path.empty() || !files) {
@@ -270,13 +309,14 @@ void MatchesScreen::exportFile() {
         return;
     }
     replaceAsked_.clear();
-    const std::string failed = files->write(path, cursor_->record());
+    const std::string failed = files->write(path, *record);
     reviewMessage->text = failed.empty() ? text("game.parties.exportee") + " " + path
                                          : text("game.parties.ecriturerate") + ": " + failed;
 }
 
 void MatchesScreen::closeReview() {
     stopAnimation();
+    stopReviewing();
     cursor_.reset();
     reviewPanel->setActive(false);
     list->setActive(true);

@@ -23,7 +23,9 @@ namespace semailles::frontend {
 
 // The "Matches" screen: the history's list with its filters and pages, import and export of match files,
 // and the review of one match over the list (the board at any move, replayed seed by seed at the
-// chosen speed, the engine's preferred moves and each side's accuracy).
+// chosen speed, the engine's preferred moves and each side's accuracy). The engine reviews one move a
+// frame, its progress shown, so that a long match never holds a frame; the moves can be stepped once it
+// is done.
 class MatchesScreen : public platform::Component {
   public:
     // The speeds of the replay, and the wait after each seed at each.
@@ -50,6 +52,8 @@ class MatchesScreen : public platform::Component {
     std::array<platform::Text*, 2> names{};
     std::array<platform::Text*, 2> totals{};
     platform::Text* moveText = nullptr;
+    // First, back, forward and last: off while the engine reviews the match.
+    std::array<platform::GameObject*, 4> steps{};
     platform::Text* accuracyText = nullptr;
     // The value line: the strip that takes touches, and its dots.
     static constexpr float kChartWidth = 1040, kChartHeight = 40;
@@ -82,6 +86,7 @@ class MatchesScreen : public platform::Component {
     void closeReview();
 
     bool animating() const { return animating_; }
+    bool reviewing() const { return reviewer_.has_value(); }
 
   private:
     std::string text(std::string_view key) const;
@@ -93,13 +98,20 @@ class MatchesScreen : public platform::Component {
     // Shows the position the cursor is at, the move that led there and, tinted, its hole and the engine's.
     void showMove();
     platform::Routine animate(std::vector<history::Position> steps, double pause);
+    // One move reviewed a frame, then the review shown.
+    platform::Routine review();
+    void showProgress();
+    void stopReviewing();
+    const history::MatchRecord* opened() const;
     // Lays the dots of the value line out for the match opened; showMove() marks the position.
     void layOutChart();
     void markChart();
 
     MatchFilter filter_;
     std::size_t page_ = 0;
-    std::optional<ReviewCursor> cursor_;
+    std::optional<history::MatchReviewer> reviewer_; // while the engine reviews the match opened
+    platform::RoutineId reviewing_{};
+    std::optional<ReviewCursor> cursor_; // once it is reviewed
     std::vector<ChartDot> line_; // the value line of the match opened, as dots
     std::vector<bool> turning_;  // by point
     std::size_t speed_ = 1;

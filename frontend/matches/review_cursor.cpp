@@ -7,6 +7,9 @@ namespace semailles::frontend {
 ReviewCursor::ReviewCursor(history::MatchRecord record)
     : record_(std::move(record)), review_(history::reviewMatch(record_)) {}
 
+ReviewCursor::ReviewCursor(history::MatchRecord record, history::MatchReview review)
+    : record_(std::move(record)), review_(std::move(review)) {}
+
 std::vector<history::Position> ReviewCursor::forward() {
     if (at_ >= moves()) return {};
     const history::Position& before = position();

@@ -12,6 +12,8 @@ namespace semailles::frontend {
 class ReviewCursor {
   public:
     explicit ReviewCursor(history::MatchRecord record);
+    // With the match's review already made (history::MatchReviewer).
+    ReviewCursor(history::MatchRecord record, history::MatchReview review);
 
     const history::MatchRecord& record() const { return record_; }
     const history::MatchReview& review() const { return review_; }

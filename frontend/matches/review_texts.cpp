@@ -22,6 +22,8 @@ std::string kindText(const TextOf& text, history::MatchKind kind) {
         return text("game.parties.enligne");
     case history::MatchKind::Map:
         return text("game.parties.carte");
+    case history::MatchKind::Master:
+        return text("game.parties.maitre");
     }
     return {};
 }

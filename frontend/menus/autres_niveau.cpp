@@ -1,5 +1,6 @@
 #include "frontend/menus/autres_niveau.h"
 
+#include "frontend/lang/keyed_text.h"
 #include "frontend/menus/matchmaking.h"
 #include "frontend/menus/recherche_en_ligne.h"
 #include "frontend/menus/scene_names.h"
@@ -12,6 +13,7 @@
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
+#include "progress/master_record.h"
 
 namespace semailles::frontend {
 
@@ -29,7 +31,23 @@ void tintRow(const std::vector<GameObject*>& row, int chosen) {
 }
 
 void AutresNiveau::start() {
+    entreeMaitre();
     gestionBtnBackPanel();
+}
+
+void AutresNiveau::entreeMaitre() {
+    if (offlineButtons.size() < 3 || progress::MasterRecord(engine().settings()).unlocked()) return;
+    GameObject& entree = *offlineButtons[2];
+    markUnavailable(entree);
+    // The caption makes room for the padlock and says how Master opens.
+    if (GameObject* caption = entree.child(entree.name() + "Text")) {
+        caption->transform.position.x = -18;
+        caption->transform.size = {176, 64};
+        caption->getComponent<Text>()->fontSize = 15;
+        auto* keyed = caption->getComponent<KeyedText>();
+        keyed->key = "game.mode.offline.maitre.verrouille";
+        keyed->apply();
+    }
 }
 
 void AutresNiveau::update() {
@@ -60,8 +78,9 @@ void AutresNiveau::activerPanelOffOnLine(int i) {
 }
 
 void AutresNiveau::gestionBouttonOffline(int i) {
-    deuxJoueurs_ = i != 0;
-    tintRow(offlineButtons, i == 0 ? 0 : 1);
+    if (i == 2 && !progress::MasterRecord(engine().settings()).unlocked()) return;
+    offline_ = i == 0 ? Offline::OnePlayer : i == 1 ? Offline::TwoPlayers : Offline::Master;
+    tintRow(offlineButtons, i);
     if (panelPlan) panelPlan->setActive(true);
 }
 
@@ -94,7 +113,12 @@ void AutresNiveau::ChoisirMode(int mode) {
 
 match::MatchSpec AutresNiveau::specChoisie() const {
     if (enLigneChoisi_) return match::MatchSpec::onlineRandom();
-    return deuxJoueurs_ ? match::MatchSpec::twoPlayers() : match::MatchSpec::classic();
+    switch (offline_) {
+    case Offline::OnePlayer: return match::MatchSpec::classic();
+    case Offline::TwoPlayers: return match::MatchSpec::twoPlayers();
+    case Offline::Master: return match::MatchSpec::master();
+    }
+    return match::MatchSpec::classic();
 }
 
 } // namespace semailles::frontend

@@ -23,7 +23,7 @@ class AutresNiveau : public platform::Component {
     platform::GameObject* panelPlan = nullptr;
     platform::GameObject* panelMode = nullptr;
     std::vector<platform::GameObject*> typeButtons;    // offline, online
-    std::vector<platform::GameObject*> offlineButtons; // one player, two players
+    std::vector<platform::GameObject*> offlineButtons; // one player, two players, Master
     std::vector<platform::GameObject*> planButtons;    // Base, 118, 28
     platform::GameObject* btnBackMenu = nullptr;       // to the hub, while only the first row shows
     platform::GameObject* btnBackPanel = nullptr;      // back to the first row
@@ -41,10 +41,13 @@ class AutresNiveau : public platform::Component {
     void gestionBtnBackPanel();
 
   private:
+    enum class Offline { OnePlayer, TwoPlayers, Master };
     // The match the buttons chosen so far make.
     match::MatchSpec specChoisie() const;
+    // Master's entry: offered once opened, else locked with how to open it.
+    void entreeMaitre();
     bool enLigneChoisi_ = false;
-    bool deuxJoueurs_ = false;
+    Offline offline_ = Offline::OnePlayer;
 };
 
 // Marks the chosen button of a row (none when `chosen` is out of the row).

@@ -96,6 +96,8 @@ void GestionnaireBouton::lancerScore() {
             }
             if (settings.hasKey(keys::nbPionPionPris) && settings.getInt(keys::nbPionPionPris) > 60)
                 boards->posterScore(Classement::Pions, settings.getInt(keys::nbPionPionPris));
+            if (settings.hasKey(keys::victoiresMaitre))
+                boards->posterScore(Classement::Maitre, settings.getInt(keys::victoiresMaitre));
         }
         loadScene(e, kSceneClassements);
     });

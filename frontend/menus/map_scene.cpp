@@ -96,12 +96,13 @@ void registerMapScene(Engine& engine) {
         // The history of finished matches, under the column; made before the quest panel, which covers it.
         sceneButton(root, "BtnParties", "game.parties.titre", {-490, y + 78, 0}, {270, 62}, kSceneMatches,
                     [&engine = root.engine()] { loadScene(engine, kSceneMatches); });
-        // The quests: their panel over the map (under the introduction), its button last in the column.
+        auto& attaque = construirePanneauxCarte(root, zones);
+        // The quests: their panel over the map and its panels and message (under the introduction), its
+        // button last in the column.
         auto& quetes = construirePanneauQuetes(root);
         GameObject& btnQuetes = *quetes.gameObject().child(quests::BoutonQuetes);
         btnQuetes.transform.position = {-490, y, 0};
         btnQuetes.transform.size = {270, 62};
-        auto& attaque = construirePanneauxCarte(root, zones);
         hub.cibles = {buttons[0], buttons[1], buttons[2], buttons[3], buttons[4], buttons[5], &carte};
         addSoundButtons(root, kSceneMap, 540, -322);
 

@@ -43,10 +43,13 @@ void registerNiveauScene(Engine& engine) {
 
         auto& offline = row(root, "PanelOffline", "TextTypeOffline", "game.type.offline.titre", -120);
         menu.offlineButtons = {
-            &keyedButton(offline, "BtnUnJoueur", "game.mode.offline.oneplayer", {70, 0, 0}, {268, 64},
+            &keyedButton(offline, "BtnUnJoueur", "game.mode.offline.oneplayer", {-75, 0, 0}, {220, 64},
                          [m] { m->gestionBouttonOffline(0); }),
-            &keyedButton(offline, "BtnDeuxJoueurs", "game.mode.offline.twoplayers", {354, 0, 0}, {268, 64},
+            &keyedButton(offline, "BtnDeuxJoueurs", "game.mode.offline.twoplayers", {155, 0, 0}, {220, 64},
                          [m] { m->gestionBouttonOffline(1); }),
+            // Locked until the player has won at the highest level (AutresNiveau::start).
+            &keyedButton(offline, "BtnMaitre", "game.maitre", {385, 0, 0}, {220, 64},
+                         [m] { m->gestionBouttonOffline(2); }),
         };
         menu.panelOffline = &offline;
 

@@ -143,14 +143,12 @@ void GestionMagasin::marquerCartes() {
         const auto& item = kShopItems[static_cast<std::size_t>(i)];
         if (!carte || item.opens != CardOpens::Purchase) continue;
         const Verdict etat = progress::verdict(item, settings);
-        const bool sansPrix = etat == Verdict::Owned || etat == Verdict::ComingSoon;
+        const bool sansPrix = etat == Verdict::Owned;
         showObject(carte->child(magasin::articlePrix(i)), !sansPrix);
         showObject(carte->child(magasin::articleOr(i)), !sansPrix);
         GameObject* etiquette = carte->child(magasin::articlePossede(i));
         showObject(etiquette, sansPrix);
-        if (etiquette && sansPrix)
-            showKey(etiquette->getComponent<KeyedText>(),
-                    etat == Verdict::Owned ? "game.shop.possede" : "game.shop.bientot");
+        if (etiquette && sansPrix) showKey(etiquette->getComponent<KeyedText>(), "game.shop.possede");
     }
 }
 
@@ -195,7 +193,6 @@ void GestionMagasin::actionDebloquer() {
         break;
     case Verdict::Owned:
     case Verdict::Locked:
-    case Verdict::ComingSoon:
         montrerArticle();
         break;
     }

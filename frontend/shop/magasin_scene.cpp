@@ -121,7 +121,8 @@ void buildMoreCoins(GameObject& root, GestionCoins& coins, Pub& pub) {
     fond.transform.size = {1280, 720};
     fond.addComponent<Image>().color = {0, 0, 0, 0.55f};
     fond.setActive(false);
-    auto& panel = picture(root, m::PanelMoreCoins, "ui/panel", {0, 760, 0}, {660, 420});
+    // Tall enough that the close button sits inside the panel's inner frame.
+    auto& panel = picture(root, m::PanelMoreCoins, "ui/panel", {0, 760, 0}, {660, 460});
     panel.setActive(false);
     coins.moreCoins = {&fond, &panel, {0, 0, 0}, {0, 760, 0}};
     coins.textFreeGoldTitre =

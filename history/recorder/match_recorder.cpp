@@ -45,6 +45,7 @@ std::optional<MatchKind> kindOfMatch(platform::Engine& engine) {
     case Kind::MapAttack:
     case Kind::MapDefence:
     case Kind::MapComputer: return MatchKind::Map;
+    case Kind::Master: return MatchKind::Master;
     }
     return MatchKind::Classic;
 }

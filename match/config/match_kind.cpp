@@ -49,6 +49,7 @@ bool MatchSpec::online() const {
     case Kind::Challenge:
     case Kind::MapComputer:
     case Kind::Watching:
+    case Kind::Master:
         return false;
     }
     return false;
@@ -61,7 +62,8 @@ bool MatchSpec::map() const {
 }
 
 bool MatchSpec::againstComputer() const {
-    return kind == Kind::Classic || kind == Kind::Boss || kind == Kind::Challenge || kind == Kind::MapComputer;
+    return kind == Kind::Classic || kind == Kind::Boss || kind == Kind::Challenge || kind == Kind::MapComputer ||
+           kind == Kind::Master;
 }
 
 MatchSpec MatchSpec::withComputer() const {
@@ -96,6 +98,7 @@ std::string_view kindName(Kind kind) {
     case Kind::MapDefence: return "map defence";
     case Kind::MapComputer: return "map against the computer";
     case Kind::Watching: return "watching";
+    case Kind::Master: return "master";
     }
     return "?";
 }

@@ -27,6 +27,7 @@ struct MatchSpec {
         MapDefence,    // a zone's defence, joined from an alert
         MapComputer,   // a zone's match against the computer: no defender came
         Watching,      // another device's match, followed from the room without playing in it
+        Master,        // against Master, the strongest computer, once a classic match is won at level 5
     };
 
     Kind kind = Kind::Classic;
@@ -40,6 +41,7 @@ struct MatchSpec {
 
     static MatchSpec classic() { return {}; }
     static MatchSpec twoPlayers() { return of(Kind::TwoPlayers); }
+    static MatchSpec master() { return of(Kind::Master); }
     static MatchSpec tutorial() { return of(Kind::Tutorial); }
     static MatchSpec bossOf(board::Plan plan);
     static MatchSpec challengeNumber(int numero);

@@ -12,7 +12,6 @@
 #include "match/turn/traitements_partages.h"
 #include "match/turn/traitements_state.h"
 #include "platform/engine/engine.h"
-#include "progress/record.h"
 
 namespace semailles::match {
 
@@ -72,15 +71,13 @@ std::string EnLigne::passerLaMain(Side aJouer) const {
     return registry(e, aJouer).nomJoueurOnline + tp_.cle("game.yourturn");
 }
 
-// Each device books its own side: the master the "humain" side, the other device the "bot" side.
+// Each device shows its own side: the master the "humain" side, the other device the "bot" side. The
+// wins and defeats, and a zone's points, are booked by the room that refereed the match.
 std::string EnLigne::reserver(bool perdu) const {
     auto& e = tp_.engine();
-    auto& settings = e.settings();
     auto& config = e.state<MatchConfig>();
     const bool rouge = e.state<OnlineState>().isRouge;
-    progress::Record record(settings);
     if (perdu && rouge) {
-        record.defaite();
         tp_.majScoreHumainPartie(0);
     } else if (perdu) {
         verificationEnLigne(e);
@@ -88,19 +85,16 @@ std::string EnLigne::reserver(bool perdu) const {
         if (config.isModeMap()) {
             tp_.gestionFinMap(typeAttque::Eclair);
         } else {
-            record.victoire();
             tp_.majScoreJoueur2(kBonusVictoire);
         }
     } else if (rouge) {
         if (config.isModeMap()) {
             tp_.gestionFinMap(config.match.attack);
         } else {
-            record.victoire();
             tp_.majScoreHumainPartie(kBonusVictoire);
             verificationEnLigne(e);
         }
     } else {
-        record.defaite();
         tp_.majScoreJoueur2(0);
     }
     tp_.animationNbGold_2(kOrVictoire);

@@ -113,7 +113,7 @@ void PunBantolu::onRejoinedRoom(const platform::MatchSoFar& match) {
             passerA(avantCoupure_);
     }
     // The moves played while this device was away, in order, as the room played them.
-    for (std::size_t i = static_cast<std::size_t>(coupsJoues_); i < match.moves.size(); ++i) {
+    for (std::size_t i = static_cast<std::size_t>(coups_.joues()); i < match.moves.size(); ++i) {
         const auto& coup = match.moves[i];
         const auto side = board::parseSide(coup.side);
         if (side) jouer(*side, {coup.row, coup.column}, true);

@@ -44,49 +44,51 @@ void PunBantolu::envoyerTrou(std::string_view nomTrou) {
     const auto trou = board::parseHoleName(nomTrou);
     // Only this device's side, on its turn.
     if (!trou || trou->side != local() || !state<MatchBoard>().isToMove(trou->side)) return;
-    auto vue = vuesTrous_.find(std::string(nomTrou));
+    const auto vue = objets_.vueDe(nomTrou);
     // A hole this device cannot play is refused here, with its notice, and never reaches the room.
     const bool jouable = board::isPlayable(state<MatchBoard>().half(trou->side), trou->hole) &&
                          !tp().moveUnderWay() && !state<PartieState>().partieTerminee;
-    if (vue != vuesTrous_.end() && jouable) appeler(vue->second, room::kTouchHole);
+    if (vue && jouable) appeler(*vue, room::kTouchHole);
     jouer(trou->side, trou->hole, false);
 }
 
 void PunBantolu::jouer(Side side, board::HoleCoord hole, bool venuDeLaSalle) {
     if (!venuDeLaSalle) {
-        if (board::isPlayable(state<MatchBoard>().half(side), hole)) ++coupsJoues_;
+        if (board::isPlayable(state<MatchBoard>().half(side), hole)) coups_.joueIci();
         state<MoveRequests>().push({side, hole, MoveSource::Touch});
         return;
     }
-    // The room relays only moves it played, so each one counts.
-    ++coupsJoues_;
-    coupsDeLaSalle_.push_back({side, hole, MoveSource::Room});
+    coups_.recu(side, hole);
+    // Handed over in the frame it came in, before the turn engine's update: a window at rest would
+    // otherwise show it only at its next resting frame.
+    donnerCoupDeLaSalle();
 }
 
-void PunBantolu::update() {
-    if (coupsDeLaSalle_.empty()) return;
+void PunBantolu::update() { donnerCoupDeLaSalle(); }
+
+void PunBantolu::donnerCoupDeLaSalle() {
+    if (!coups_.enAttente()) return;
     auto& requests = state<MoveRequests>();
-    if (tp().moveUnderWay() || !requests.empty() ||
-        !state<MatchBoard>().isToMove(coupsDeLaSalle_.front().side))
-        return;
-    requests.push(coupsDeLaSalle_.front());
-    coupsDeLaSalle_.pop_front();
+    const auto& board = state<MatchBoard>();
+    if (auto coup = coups_.prendre(!tp().moveUnderWay() && requests.empty(),
+                                   [&](Side side) { return board.isToMove(side); }))
+        requests.push(*coup);
 }
 
 platform::Micros PunBantolu::updateDue() const {
-    return coupsDeLaSalle_.empty() ? platform::kNever : engine().realNow();
+    return coups_.enAttente() ? engine().realNow() : platform::kNever;
 }
 
 void PunBantolu::onRemoteCall(const platform::RemoteCall& call) {
     const std::string& m = call.method;
     if (m == room::kPlaceHole) {
-        nomsTrous_[call.viewId] = texteDe(call.args, room::kPlaceHoleName);
+        objets_.placerTrou(call.viewId, texteDe(call.args, room::kPlaceHoleName));
     } else if (m == room::kLayBoard) {
         initialiserPionsDansTrou();
     } else if (m == room::kTouchHole) {
-        auto nom = nomsTrous_.find(call.viewId);
-        if (nom == nomsTrous_.end()) return;
-        if (const auto trou = board::parseHoleName(nom->second); trou && trou->side != local())
+        const auto nom = objets_.nomDe(call.viewId);
+        if (!nom) return;
+        if (const auto trou = board::parseHoleName(*nom); trou && trou->side != local())
             jouer(trou->side, trou->hole, true);
     } else if (m == room::kWhoStarts) {
         if (auto qui = entierDe(call.args, room::kWhoStartsWho); qui && (*qui == 0 || *qui == 1))

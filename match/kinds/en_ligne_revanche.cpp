@@ -81,7 +81,7 @@ platform::Routine PunBantolu::decision() {
     for (const auto& p : room->players)
         oui += proprieteTexte(p, "wantReplay") == "True";
     if (oui == 2 && room->players.size() == 2) {
-        appeler(gameManagerReseau_, room::kRematch);
+        appeler(objets_.gameManager(), room::kRematch);
         chargerScene(engine(), "TransitionOnline");
     } else if (nombreDeJoueurs() == 1) {
         tp().affichageInfoPopUp(cle("game.opponentleft"), true);

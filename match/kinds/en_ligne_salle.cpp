@@ -143,19 +143,18 @@ void PunBantolu::onObjectCreated(const platform::NetworkObject& object) {
 void PunBantolu::creerMesObjets(const platform::NetworkObject& object) {
     auto& e = engine();
     const Side side = local();
-    if (object.prefab == room::kHole && trousCrees_ < board::kHoles) {
-        const board::HoleCoord h = board::holeAtScan(trousCrees_++);
-        const std::string nom = board::holeName(side, h);
-        nomsTrous_[object.viewId] = nom;
-        vuesTrous_[nom] = object.viewId;
+    if (object.prefab == room::kHole) {
+        auto cree = objets_.creerTrou(object.viewId, side);
+        if (!cree) return;
+        const board::HoleCoord h = cree->hole;
         platform::Vec3 at{};
         if (UnTrou* trou = registry(e, side).plateau[h.row][h.column])
             at = trou->gameObject().transform.position;
         appeler(object.viewId, room::kPlaceHole,
-                {std::string(side == Side::Humain ? room::kRedParent : room::kBlueParent), nom, std::int64_t{h.row},
-                 std::int64_t{h.column}, double{at.x}, double{at.y}, double{at.z}});
+                {std::string(side == Side::Humain ? room::kRedParent : room::kBlueParent), cree->nom,
+                 std::int64_t{h.row}, std::int64_t{h.column}, double{at.x}, double{at.y}, double{at.z}});
     } else if (object.prefab == room::kGameManager) {
-        gameManagerReseau_ = object.viewId;
+        objets_.setGameManager(object.viewId);
         // Alone in the room, the board stays empty while the search shows: it is laid as the opponent
         // comes (its card, or its own call to lay it).
         if (nombreDeJoueurs() >= 2) initialiserPionsDansTrou();
@@ -211,7 +210,7 @@ platform::Routine PunBantolu::desactiverInfoProfil(double secondes) {
     co_await platform::seconds(1);
     const int qui = engine().random().range(0, 2);
     quiCommenceAjouer(qui);
-    appeler(gameManagerReseau_, room::kWhoStarts, {std::int64_t{qui}});
+    appeler(objets_.gameManager(), room::kWhoStarts, {std::int64_t{qui}});
 }
 
 void PunBantolu::quiCommenceAjouer(int qui) {
@@ -251,7 +250,7 @@ void PunBantolu::cacherPanelAttenteMatching() {
     if (!panel || !panel->activeSelf()) return;
     panel->setActive(false);
     // Passed on only by a phone that still showed it, so the two phones stop there.
-    if (gameManagerReseau_) appeler(gameManagerReseau_, room::kHideCards);
+    if (objets_.gameManager()) appeler(objets_.gameManager(), room::kHideCards);
 }
 
 void PunBantolu::afficherPseudoSurLabel() {

@@ -2,13 +2,14 @@
 
 #include "board/hole.h"
 #include "board/side.h"
+#include "match/kinds/coups_de_la_salle.h"
+#include "match/kinds/objets_en_reseau.h"
 #include "match/model/move_requests.h"
 #include "match/seams/online_match.h"
 #include "platform/engine/component.h"
 #include "platform/engine/routine.h"
 #include "platform/services/rooms.h"
 
-#include <deque>
 #include <map>
 #include <set>
 #include <string>
@@ -47,7 +48,7 @@ public:
     int nombreDeJoueurs() const override;
 
     // The moves this device has started, the local ones and the room's, in order.
-    int coupsJoues() const { return coupsJoues_; }
+    int coupsJoues() const { return coups_.joues(); }
 
     // Where the networked match stands. Each phase owns its timers, stopped as it is left, so that no count
     // outlives its phase: the move timer is the play's, the grace count the dropped opponent's, the replay
@@ -79,6 +80,8 @@ private:
     void majPositionTrou(int viewId, const std::vector<platform::RoomValue>& args);
     void initialiserPionsDansTrou();
     void jouer(board::Side side, board::HoleCoord hole, bool venuDeLaSalle);
+    // The first of the room's moves to the turn engine, when it may play it now.
+    void donnerCoupDeLaSalle();
     void quiCommenceAjouer(int qui);
     void majInfoProfil(const std::vector<platform::RoomValue>& args);
     void ecrireCarte(board::Side side, const std::string& pseudo, const std::string& stats);
@@ -97,11 +100,7 @@ private:
     platform::Routine decision();
 
     platform::Rooms* rooms_ = nullptr;
-    int trousCrees_ = 0;                   // of this device's own sixteen
-    std::map<int, std::string> nomsTrous_; // view id -> hole name, both sides
-    std::map<std::string, int> vuesTrous_; // this device's hole name -> view id
-    int gameManagerReseau_ = 0;
-    int coupsJoues_ = 0;
+    ObjetsEnReseau objets_;
     bool planPose_ = false;
     bool finie_ = false;
     bool inactiviteMontree_ = false;
@@ -114,9 +113,7 @@ private:
     platform::RoutineId barre_{};
     platform::RoutineId decision_{};
     std::set<int> absents_; // players whose connection dropped; their seat is kept
-    // The room's moves wait here for the turn engine: a move that arrives while another is still being
-    // sown here (the other device plays faster, or this one catches up after a drop) is played after it.
-    std::deque<MoveRequest> coupsDeLaSalle_;
+    CoupsDeLaSalle coups_;
 };
 
 // Adds the networked match to the match scene "Jeu" as it is built.

@@ -6,7 +6,7 @@
 #include "match/kinds/aventure_state.h"
 #include "match/kinds/traitements_partages_mode_aventure.h"
 #include "match/model/match_board.h"
-#include "match/model/move_requests.h"
+#include "match/turn/bot_player.h"
 #include "match/model/side_registry.h"
 #include "match/model/un_trou.h"
 #include "match/rewards/quest_checks.h"
@@ -167,9 +167,7 @@ void PartieBoss::jouerOrdinateur(platform::Engine& e) const {
         move = ai::playIaMakoko(bot, humain, mode, draw, nbIterationBug);
         break;
     }
-    if (auto* label = e.state<Bot>().textScoreFixeS)
-        label->text = tp_.cle("game.cpulevel") + ": " + std::to_string(move.levelShown);
-    e.state<MoveRequests>().push({Side::Bot, move.hole, MoveSource::Computer});
+    posterCoupOrdinateur(e, move);
 }
 
 bool PartieBoss::accelerationPermise() const {

@@ -17,6 +17,7 @@
 #include "platform/engine/tween.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
+#include "progress/master_record.h"
 #include "progress/record.h"
 #include "progress/settings_keys.h"
 
@@ -114,7 +115,11 @@ std::string ContreOrdinateur::reserver(bool perdu) const {
         return tp_.engine().state<PartieState>().nompCpuGenere + " " + tp_.cle("game.cpuGagne");
     }
     tp_.animationNbGold_2(kOrVictoire);
-    tp_.gestionFinMap(tp_.engine().state<MatchConfig>().match.attack);
+    // A classic win at the highest level opens Master, in the same booking.
+    const MatchSpec& match = tp_.engine().state<MatchConfig>().match;
+    if (match.kind == MatchSpec::Kind::Classic && settings.getInt(keys::niveauIa) == progress::kMasterUnlockLevel)
+        progress::MasterRecord(settings).unlock();
+    tp_.gestionFinMap(match.attack);
     const std::string pseudo = settings.getString(keys::pseudoJoueurFromGoogle);
     return pseudo.empty() ? tp_.cle("game.player1Gagne") : pseudo + tp_.cle("game.yourvictoiry");
 }

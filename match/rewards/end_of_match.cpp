@@ -79,7 +79,8 @@ void TraitementsPartages::gestionFinMap(typeAttque attaque) {
     auto& e = engine();
     auto& settings = e.settings();
     const MatchSpec& match = state<MatchConfig>().match;
-    progress::Record(settings).victoire();
+    // A match against another device is booked by the room that refereed it, on the backend.
+    if (!match.online()) progress::Record(settings).victoire();
     majScoreHumainPartie(kBonusVictoire);
     verificationHorsLigne(e);
     if (!match.map()) return;
@@ -87,6 +88,7 @@ void TraitementsPartages::gestionFinMap(typeAttque attaque) {
         if (auto achievements = state<MatchHooks>().achievements) achievements->premiereDefenseZone();
     verificationCarte(e);
     state<MapMatch>().attaqueDuScore = attaque;
+    if (match.online()) return;
     if (!settings.hasKey(keys::scoreMapZone)) {
         settings.setInt(keys::scoreMapZone, 1);
         settings.setInt(keys::numZoneEnCours, match.zone);

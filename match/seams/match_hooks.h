@@ -39,7 +39,7 @@ public:
 };
 
 // The games service's leaderboards, by role; the build's configuration maps each role to the service's id.
-enum class Classement { ScorePartie, ScoreTotal, Victoires, Defaites, Parties, Pions, Kibozo, Loukouza, Makoko, Veyzo };
+enum class Classement { ScorePartie, ScoreTotal, Victoires, Defaites, Parties, Pions, Kibozo, Loukouza, Makoko, Veyzo, Maitre };
 
 class Leaderboards {
 public:

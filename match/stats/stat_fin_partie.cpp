@@ -11,7 +11,9 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/text.h"
+#include "progress/files/jeton_du_profil.h"
 #include "progress/files/utils_sauvegarde.h"
+#include "progress/master_record.h"
 #include "progress/settings_keys.h"
 
 #include <array>
@@ -117,6 +119,10 @@ void StatFinPartie::niveauOrdinateur() {
                                 t(config.match.boss == Plan::General ? "game.normale" : "game.hard") + ")");
         return;
     }
+    if (config.match.kind == MatchSpec::Kind::Master) {
+        write(textNiveauIa, t("game.cpulevel") + " : " + t("game.maitre"));
+        return;
+    }
     int niveau = settings.hasKey(keys::niveauIa) ? settings.getInt(keys::niveauIa) : 0;
     if (config.isModeMap()) niveau = config.match.level;
     // A challenge's computer is the challenge's own, not the classic level the record follows.
@@ -129,6 +135,12 @@ void StatFinPartie::victoiresEtDefaites() {
     auto& e = engine();
     auto& settings = e.settings();
     const std::string titre = t("game.victoires") + "/" + t("game.defeats") + " : ";
+    // Master's record is its own; the classic one is not what this match changed.
+    if (state<MatchConfig>().match.kind == MatchSpec::Kind::Master) {
+        const progress::MasterRecord master(settings);
+        write(textVictoires, titre + std::to_string(master.wins()) + "/" + std::to_string(master.losses()));
+        return;
+    }
     progress::UtilsSauvegarde sauvegarde(e.files(), e.log(), e.clock());
     std::optional<online::Joueur> profil;
     if (sauvegarde.profilExiste())
@@ -138,6 +150,8 @@ void StatFinPartie::victoiresEtDefaites() {
               titre + std::to_string(profil->victoire) + "/" + std::to_string(profil->defaite));
         poster(Classement::Victoires, settings.getInt(keys::nombreVictoire));
         poster(Classement::Defaites, profil->defaite);
+        // A match against another device is booked by its room, on the backend: read it back from there.
+        if (state<MatchConfig>().isOnline()) bilanDuServeur(profil->pseudo, progress::jetonDuProfil(sauvegarde));
     } else if (settings.hasKey(keys::nombreVictoire)) {
         const int victoires = settings.getInt(keys::nombreVictoire);
         const int defaites = settings.getInt(keys::nombreDefaite);
@@ -145,6 +159,19 @@ void StatFinPartie::victoiresEtDefaites() {
         poster(Classement::Victoires, victoires);
         poster(Classement::Defaites, defaites);
     }
+}
+
+void StatFinPartie::bilanDuServeur(const std::string& pseudo, const std::string& jeton) {
+    if (jeton.empty()) return;
+    std::weak_ptr<bool> vivant = vivant_;
+    online::BackendClient(engine().http(), engine().state<online::UrlJoueur>().valeur)
+        .lirepseudoParJeton(pseudo, jeton, [this, vivant](online::Answer<online::PlayerRecord> answer) {
+            if (vivant.expired() || !answer.ok()) return;
+            const std::int64_t victoires = std::int64_t{answer->victoire} + answer->victoireEnLigne;
+            const std::int64_t defaites = std::int64_t{answer->defaite} + answer->defaiteEnLigne;
+            write(textVictoires, t("game.victoires") + "/" + t("game.defeats") + " : " + std::to_string(victoires) +
+                                     "/" + std::to_string(defaites));
+        });
 }
 
 void StatFinPartie::meilleurJoueur() {

@@ -41,6 +41,8 @@ class StatFinPartie : public platform::Component {
     std::string t(std::string_view key) const;
     void niveauOrdinateur();
     void victoiresEtDefaites();
+    // The record as the backend keeps it, the online matches its rooms booked included.
+    void bilanDuServeur(const std::string& pseudo, const std::string& jeton);
     void meilleurJoueur();
     void afficherMeilleurJoueur(int victoires, int defaites);
     void efficacite(float valeur);

@@ -42,9 +42,13 @@ void playIa(platform::Engine& engine) {
 }
 
 void posterCoupOrdinateur(platform::Engine& engine, const ai::BotMove& move) {
+    posterCoupOrdinateur(engine, move.hole, std::to_string(move.levelShown));
+}
+
+void posterCoupOrdinateur(platform::Engine& engine, board::HoleCoord hole, const std::string& niveau) {
     if (auto* label = engine.state<Bot>().textScoreFixeS)
-        label->text = engine.state<MatchTexts>().get("game.cpulevel") + ": " + std::to_string(move.levelShown);
-    engine.state<MoveRequests>().push({board::Side::Bot, move.hole, MoveSource::Computer});
+        label->text = engine.state<MatchTexts>().get("game.cpulevel") + ": " + niveau;
+    engine.state<MoveRequests>().push({board::Side::Bot, hole, MoveSource::Computer});
 }
 
 board::HoleCoord meilleurCoupHumain(platform::Engine& engine, int profondeur) {

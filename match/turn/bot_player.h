@@ -3,6 +3,8 @@
 #include "ai/pickers.h"
 #include "board/hole.h"
 
+#include <string>
+
 namespace semailles::platform {
 class Engine;
 }
@@ -15,6 +17,8 @@ void playIa(platform::Engine& engine);
 
 // Shows the level the move was chosen at in the score label and posts its "bot" hole as the move request.
 void posterCoupOrdinateur(platform::Engine& engine, const ai::BotMove& move);
+// The same for a computer whose level is shown by name.
+void posterCoupOrdinateur(platform::Engine& engine, board::HoleCoord hole, const std::string& niveau);
 
 // The "humain" hole the search prefers on the live boards, at that depth.
 board::HoleCoord meilleurCoupHumain(platform::Engine& engine, int profondeur);

@@ -96,6 +96,7 @@ const MatchRules& TraitementsPartages::regles() const {
     case Kind::Tutorial: return tutoriel_;
     case Kind::Challenge: return challenge_;
     case Kind::MapComputer: return carte_;
+    case Kind::Master: return master_;
     case Kind::OnlineRandom:
     case Kind::OnlineFriend:
     case Kind::MapAttack:

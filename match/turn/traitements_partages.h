@@ -2,6 +2,7 @@
 
 #include "board/side.h"
 #include "match/config/match_kind.h"
+#include "match/kinds/against_master.h"
 #include "match/kinds/en_ligne.h"
 #include "match/kinds/mode_challenge.h"
 #include "match/kinds/tutoriel.h"
@@ -121,6 +122,7 @@ private:
     HoleLabels labels_;
     ContreOrdinateur contreOrdinateur_{*this};
     CarteContreOrdinateur carte_{*this};
+    AgainstMaster master_{*this};
     DeuxJoueurs deuxJoueurs_{*this};
     EnLigne enLigne_{*this};
     Spectateur spectateur_{*this};

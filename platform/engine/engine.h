@@ -50,6 +50,8 @@ public:
     Rooms& rooms() const { return *services_.rooms; }
     GamesService& games() const { return *services_.games; }
     template <class T> T& state() { return state_.get<T>(); }
+    // A part the wiring makes (see MadeByTheWiring); state<T>() of it before this throws.
+    template <class T> T& provide() { return state_.provide<T>(); }
 
     SceneRegistry& registry() { return registry_; }
     const SceneRegistry& registry() const { return registry_; }

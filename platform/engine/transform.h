@@ -15,6 +15,9 @@ struct Transform {
     Affine2 localMatrix() const {
         constexpr float degrees = 3.14159265358979f / 180.0f;
         float cs = std::cos(rotation.z * degrees), sn = std::sin(rotation.z * degrees);
+        // Quarter turns exactly: a half-turned rectangle stays axis-aligned (SDL's software renderer
+        // crashes drawing a full-screen one skewed by a float's error).
+        if (std::fmod(rotation.z, 90.0f) == 0) cs = std::round(cs), sn = std::round(sn);
         return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y};
     }
 };

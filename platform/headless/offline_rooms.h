@@ -29,6 +29,8 @@ public:
     void callOthers(int, const std::string&, const std::vector<RoomValue>&, bool) override {}
     void findFriends(const std::vector<std::string>&) override {}
     void watchRoom(const std::string&) override {}
+    void sendChatPhrase(int) override {}
+    void sendChatText(const std::string&) override {}
     void poll() override {
         if (!failPending_) return;
         failPending_ = false;

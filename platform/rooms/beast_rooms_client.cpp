@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <utility>
 #include <variant>
 
 namespace semailles::platform {
@@ -80,6 +81,8 @@ public:
     virtual void send(std::string text) = 0;
     // Asked by the game: close politely and report nothing.
     virtual void close() = 0;
+    // The network is gone: the socket closes at once, with no goodbye, and nothing is reported.
+    virtual void abort() = 0;
     // The TCP socket under the link, -1 before it is connected or once it is closed.
     virtual int descriptor() = 0;
 };
@@ -117,6 +120,12 @@ public:
     int descriptor() override {
         auto& socket = beast::get_lowest_layer(ws_).socket();
         return open_ && !closing_ && socket.is_open() ? static_cast<int>(socket.native_handle()) : -1;
+    }
+
+    void abort() override {
+        silenced_ = true;
+        beast::error_code ignored;
+        beast::get_lowest_layer(ws_).socket().close(ignored);
     }
 
     void close() override {
@@ -254,10 +263,17 @@ struct BeastRoomsClient::Impl {
     Sink events;
     int attempts = 0;        // reconnection attempts since the last drop
     bool everOpened = false; // since connect(): a drop is retried only after a first success
+    bool cut = false;             // the network is cut: no connection opens
+    bool reopenOnRestore = false; // a reconnection waits for the network
 
     void openLink(const std::string& url) {
         if (link) link->close();
         ++generation;
+        if (cut) {
+            link.reset();
+            events.emplace_back(generation, Lost{"the network is cut"});
+            return;
+        }
         auto endpoint = parseUrl(url);
         if (!endpoint) {
             link.reset();
@@ -342,7 +358,9 @@ void BeastRoomsClient::poll() {
             bool retry =
                 !lost.refused && impl_->everOpened && impl_->attempts < impl_->options.reconnectAttempts;
             transportLost(reason, retry);
-            if (retry) {
+            if (retry && impl_->cut) {
+                impl_->reopenOnRestore = true;
+            } else if (retry) {
                 auto delay = impl_->options.firstRetryDelay * (1 << std::min(impl_->attempts, 4));
                 ++impl_->attempts;
                 impl_->retry.expires_after(
@@ -353,6 +371,36 @@ void BeastRoomsClient::poll() {
             }
         }
     }
+}
+
+void BeastRoomsClient::cutNetwork() {
+    if (impl_->cut) return;
+    impl_->cut = true;
+    if (!impl_->link) {
+        // Between two attempts: the next one waits for the network.
+        if (state() == RoomsState::Reconnecting) {
+            impl_->retry.cancel();
+            impl_->reopenOnRestore = true;
+        }
+        return;
+    }
+    impl_->link->abort();
+    impl_->link.reset();
+    // The loss is reported by the next poll, as a real one would be.
+    impl_->events.emplace_back(++impl_->generation, Lost{"the network is cut"});
+}
+
+void BeastRoomsClient::restoreNetwork() {
+    if (!impl_->cut) return;
+    impl_->cut = false;
+    // A game that disconnected meanwhile connects again when it wants to.
+    if (!std::exchange(impl_->reopenOnRestore, false) || state() == RoomsState::Disconnected) return;
+    impl_->attempts = 0;
+    impl_->openLink(impl_->options.url);
+}
+
+bool BeastRoomsClient::networkCut() const {
+    return impl_->cut;
 }
 
 } // namespace semailles::platform

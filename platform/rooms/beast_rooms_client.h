@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/rooms/message_rooms.h"
+#include "platform/services/network_cut.h"
 
 #include <chrono>
 #include <functional>
@@ -12,7 +13,7 @@ namespace semailles::platform {
 // The room service over WebSocket (Boost.Beast). Nothing blocks: poll(), called once a frame on
 // the main thread, moves the socket along and delivers what arrived there. A dropped connection
 // is reported and retried; a redirect to another node is followed without telling the game.
-class BeastRoomsClient final : public MessageRooms {
+class BeastRoomsClient final : public MessageRooms, public NetworkCut {
 public:
     struct Options {
         std::string url = "ws://127.0.0.1:9090/"; // ws://HOST:PORT[/PATH], or wss:// through a TLS proxy
@@ -32,6 +33,10 @@ public:
 
     void poll() override;
     int socketToWatch() const override;
+
+    void cutNetwork() override;
+    void restoreNetwork() override;
+    bool networkCut() const override;
 
 private:
     void openTransport() override;

@@ -199,6 +199,18 @@ void MessageRooms::findFriends(const std::vector<std::string>& userIds) {
     send(m.dump());
 }
 
+void MessageRooms::sendChatPhrase(int phrase) {
+    json m = request("chat");
+    m["phrase"] = phrase;
+    send(m.dump());
+}
+
+void MessageRooms::sendChatText(const std::string& text) {
+    json m = request("chat");
+    m["text"] = text;
+    send(m.dump());
+}
+
 void MessageRooms::addListener(RoomsListener& listener) {
     if (std::find(listeners_.begin(), listeners_.end(), &listener) == listeners_.end())
         listeners_.push_back(&listener);
@@ -377,6 +389,19 @@ void MessageRooms::dispatch(const std::string& text) {
     } else if (op == "callRefused") {
         RemoteCall c{actor_, m.value("viewId", 0), m.value("method", ""), {}};
         notify([&](RoomsListener& l) { l.onCallRefused(c, reason); });
+    } else if (op == "chat") {
+        const auto phrase = m.find("phrase");
+        const auto text = m.find("text");
+        ChatLine line{m.value("sender", 0), m.value("from", ""), -1, {}};
+        if (phrase != m.end() && phrase->is_number_integer())
+            line.phrase = phrase->get<int>();
+        else if (text != m.end() && text->is_string())
+            line.text = text->get<std::string>();
+        else
+            return;
+        notify([&](RoomsListener& l) { l.onChat(line); });
+    } else if (op == "chatRefused") {
+        notify([&](RoomsListener& l) { l.onChatRefused(reason); });
     } else if (op == "playerAway" || op == "playerBack") {
         RoomPlayer* p = player(m.value("actor", 0));
         if (!p) return;

@@ -36,6 +36,8 @@ public:
                     bool buffered) override;
     void findFriends(const std::vector<std::string>& userIds) override;
     void watchRoom(const std::string& name) override;
+    void sendChatPhrase(int phrase) override;
+    void sendChatText(const std::string& text) override;
 
     void addListener(RoomsListener& listener) override;
     void removeListener(RoomsListener& listener) override;

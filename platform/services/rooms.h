@@ -99,6 +99,14 @@ struct WatchedMatch {
     int watchers = 0;
 };
 
+// A chat line as the room relayed it: from a player of the room, under the user id the service proved.
+struct ChatLine {
+    int senderActor = 0;
+    std::string from;
+    int phrase = -1; // a quick phrase's number, or -1 for a text
+    std::string text;
+};
+
 // What arrived in the current room, in order: a scene loaded after the room was joined catches up on it.
 using RoomEvent = std::variant<NetworkObject, RemoteCall>;
 
@@ -141,6 +149,9 @@ public:
     virtual void onWatchedMove(const MatchSoFar::Move&) {}
     virtual void onWatchersChanged(int /*count*/) {}
     virtual void onWatchEnded(const std::string& /*reason*/) {}
+    // A chat line in this client's room, its own lines included (as the others read them); kept nowhere.
+    virtual void onChat(const ChatLine&) {}
+    virtual void onChatRefused(const std::string& /*reason*/) {}
     // The service could not be reached or dropped the connection; the client tries again by itself
     // when it was connected, and reports onConnected once it is back (in no room).
     virtual void onConnectionLost(const std::string& /*reason*/) {}
@@ -176,6 +187,9 @@ public:
     virtual void findFriends(const std::vector<std::string>& userIds) = 0;
     // Follows the match of that room without playing it; leaveRoom() stops.
     virtual void watchRoom(const std::string& name) = 0;
+    // A chat line to the room: a quick phrase's number, or a text.
+    virtual void sendChatPhrase(int phrase) = 0;
+    virtual void sendChatText(const std::string& text) = 0;
     virtual void poll() = 0;
     // Something may come from poll(): a connection is open or being made, or an answer is due. While it
     // is so, the engine runs every frame (a headless run skips none, a window does not rest).

@@ -14,7 +14,6 @@ enum class CardOpens { Purchase, MoreGold, BoardList };
 enum class Requirement {
     None,
     StageReached, // a story boss: the stage before it is open (`stage`)
-    ComingSoon,   // nothing to sell yet; the item's flag is the seam its feature will read
 };
 
 // One card of the shop's carousel, in carousel order.
@@ -40,9 +39,8 @@ inline constexpr std::array kShopItems{
     ShopItem{"game.shop.titre2", "game.shop.bossmarchand", "shop/marchand", keys::boss3ePaye, 800,
              CardOpens::Purchase, Requirement::StageReached, keys::isTroisiemeDefiActive,
              "game.shop.marchandbosslock"},
-    // The chat is not built yet: its card says so, and the flag waits for it.
-    ShopItem{"game.shop.titre3", "game.shop.chat", "shop/chat", keys::chatPaye, 200, CardOpens::Purchase,
-             Requirement::ComingSoon, {}, "game.shop.chatbientot"},
+    // The chat of online matches (frontend/chat): the match reads the flag.
+    ShopItem{"game.shop.titre3", "game.shop.chat", "shop/chat", keys::chatPaye, 200},
     ShopItem{"game.shop.titre4", "game.shop.bigboss", "shop/tyran", keys::boss4ePaye, 1200,
              CardOpens::Purchase, Requirement::StageReached, keys::isQuatriemeDefiActive,
              "game.shop.bigbosslock"},

@@ -49,8 +49,6 @@ bool covers(const ShopBoard& board, int gold) {
 Verdict verdict(const ShopItem& item, const platform::SettingsStore& settings) {
     if (owns(item, settings)) return Verdict::Owned;
     switch (item.requirement) {
-    case Requirement::ComingSoon:
-        return Verdict::ComingSoon;
     case Requirement::StageReached:
         if (!settings.hasKey(item.stage)) return Verdict::Locked;
         break;
@@ -66,7 +64,7 @@ Verdict verdict(const ShopBoard& board, const platform::SettingsStore& settings)
 }
 
 std::string_view messageKey(const ShopItem& item, Verdict verdict) {
-    if (verdict == Verdict::Locked || verdict == Verdict::ComingSoon) return item.lockKey;
+    if (verdict == Verdict::Locked) return item.lockKey;
     return messageKey(verdict);
 }
 
@@ -74,8 +72,6 @@ std::string_view messageKey(Verdict verdict) {
     switch (verdict) {
     case Verdict::Owned:
         return "game.shop.dejapaye";
-    case Verdict::ComingSoon:
-        return "game.shop.bientot";
     case Verdict::Locked:
     case Verdict::ShortOfGold:
         return "game.shop.montantnok";

@@ -13,7 +13,6 @@ namespace semailles::progress {
 // Where the player stands with an item or a board, the first that holds in this order.
 enum class Verdict {
     Owned,
-    ComingSoon,  // nothing to sell yet
     Locked,      // its requirement does not hold
     ShortOfGold, // the gold does not cover the price
     Buyable,

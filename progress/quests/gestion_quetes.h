@@ -16,6 +16,7 @@ namespace semailles::progress {
 
 // The text of the "quetes" resource shipped with the game; filled by the application.
 struct QuetesResource {
+    static constexpr bool madeByTheWiring = true;
     std::function<std::optional<std::string>()> lire;
 };
 

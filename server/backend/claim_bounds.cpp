@@ -75,6 +75,11 @@ void ClaimBounds::counters(std::string_view pseudo, const Counters& claimed) {
     if (!spent) throw ClaimRefused{429, "more matches than the time allows"};
 }
 
+void ClaimBounds::refereedWin(std::string_view pseudo) {
+    spend(std::string(pseudo), "refereed", 1, rates_.matchMillis, rates_.firstMatches, rates_.savedMatches,
+          "more refereed wins than the time allows");
+}
+
 void ClaimBounds::zoneReport(std::string_view pseudo, Team team, int inc) {
     auto kept = store_.keptTeam(pseudo);
     if (kept && *kept != team) throw ClaimRefused{403, "not this account's team"};

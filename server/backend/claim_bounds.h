@@ -69,6 +69,9 @@ class ClaimBounds {
     void counters(std::string_view pseudo, const Counters& claimed);
     void zoneReport(std::string_view pseudo, Team team, int inc);
     void scorePosts(std::string_view gamesName, const std::vector<ScorePost>& posts);
+    // A refereed match the account won: two accounts of one player could play each other as fast as
+    // their clients send moves, and in many rooms at once, so the rooms' reports are paced too.
+    void refereedWin(std::string_view pseudo);
 
   private:
     std::int64_t now() const;

@@ -8,7 +8,8 @@ std::optional<std::string> CredentialCache::owner(std::string_view credentialHas
     std::shared_lock lock(mutex_);
     auto found = owners_.find(std::string(credentialHash));
     if (found == owners_.end()) return std::nullopt;
-    return found->second;
+    if (lease_ > Clock::duration::zero() && now_() - found->second.confirmed >= lease_) return std::nullopt;
+    return found->second.pseudo;
 }
 
 std::uint64_t CredentialCache::generation() const {
@@ -24,7 +25,8 @@ void CredentialCache::remember(const std::string& credentialHash, const std::str
         owners_.clear();
         held_.clear();
     }
-    if (owners_.emplace(credentialHash, pseudo).second) held_[pseudo].push_back(credentialHash);
+    auto [entry, added] = owners_.insert_or_assign(credentialHash, Entry{pseudo, now_()});
+    if (added) held_[pseudo].push_back(credentialHash);
 }
 
 void CredentialCache::forget(const std::string& pseudo) {

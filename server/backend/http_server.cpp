@@ -25,7 +25,8 @@ service::Response postOnly() {
 
 HttpServer::HttpServer(Protocol& protocol, Store& store, const HttpSettings& settings, metrics::Registry& metrics,
                        LogLine log)
-    : protocol_(protocol), store_(store), games_(store, protocol.claims()), identity_(store), log_(std::move(log)),
+    : protocol_(protocol), store_(store), games_(store, protocol.claims()), identity_(store),
+      results_(store, protocol.zones(), protocol.zoneBoard(), protocol.claims(), settings.serviceCredential), log_(std::move(log)),
       logFormat_(settings.logFormat),
       requests_(metrics.counters("semailles_backend_requests_total", "Requests answered, by operation and status.",
                                  {"operation", "status"})),
@@ -49,6 +50,10 @@ HttpServer::HttpServer(Protocol& protocol, Store& store, const HttpSettings& set
       storeWorkers_(settings.workers, "store"), hashWorkers_(settings.hashWorkers, "hash") {
     metrics.gauge("semailles_backend_open_connections", "HTTP connections open now.",
                   [this] { return service_.openConnections(); });
+    if (store_.sharedByNodes())
+        metrics.gauge("semailles_backend_hears_other_nodes",
+                      "1 while this node hears the notifications other nodes queue, 0 while it cannot.",
+                      [this] { return store_.hearsOtherNodes() ? 1.0 : 0.0; });
 }
 
 void HttpServer::record(std::string_view requestMethod, std::string_view what, int status, Clock::time_point start) {
@@ -102,6 +107,13 @@ void HttpServer::route(service::Request request, service::Respond respond) {
         if (request.method != "POST") return refuse(postOnly());
         storeWorkers_.post([this, start, request = std::move(request), respond = std::move(respond)] {
             runOperation(request, respond, start, [&] { return identity_.handle(request.body); });
+        });
+        return;
+    }
+    if (request.path == RefereedResults::kPath) {
+        if (request.method != "POST") return refuse(postOnly());
+        storeWorkers_.post([this, start, request = std::move(request), respond = std::move(respond)] {
+            runOperation(request, respond, start, [&] { return results_.handle(request.body); });
         });
         return;
     }

@@ -3,6 +3,7 @@
 #include "server/backend/games_protocol.h"
 #include "server/backend/identity_check.h"
 #include "server/backend/protocol.h"
+#include "server/backend/refereed_results.h"
 #include "server/backend/store.h"
 #include "server/http/http_service.h"
 #include "server/http/log_line.h"
@@ -13,6 +14,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,10 +25,12 @@ struct HttpSettings {
     int hashWorkers = 4; // threads that run the operations that hash a password
     service::Limits limits;
     service::LogFormat logFormat = service::LogFormat::Text;
+    // The room service's credential for POST /rooms/result; none: booking off.
+    std::optional<std::string> serviceCredential = std::nullopt;
 };
 
 // The HTTP face of the backend: POST /connectunity/joueur.php, the games service's POST /games/...,
-// the room service's POST /identity/check and GET /health, one log line a request. The I/O threads only frame requests; the operations run on the worker pools.
+// the room service's POST /identity/check and POST /rooms/result, and GET /health, one log line a request. The I/O threads only frame requests; the operations run on the worker pools.
 class HttpServer {
   public:
     using LogLine = std::function<void(std::string_view)>;
@@ -58,6 +62,7 @@ class HttpServer {
     Store& store_;
     GamesProtocol games_;
     IdentityCheck identity_;
+    RefereedResults results_;
     LogLine log_;
     service::LogFormat logFormat_;
     metrics::Registry::Family<metrics::Counter>& requests_;

@@ -35,8 +35,11 @@ Reply IdentityCheck::handle(std::string_view body) {
         // defeats on the player's card, not what its game says.
         auto account = isPushId(*userId) ? std::nullopt : store_.findAccount(*userId);
         if (!account) return text(200, "proven");
-        return text(200, "proven\n{\"victoire\":" + std::to_string(account->counters.victoire) +
-                             ",\"defaite\":" + std::to_string(account->counters.defaite) + "}");
+        // What its devices claim and what the rooms booked, as one record.
+        const auto victoire = counterValue(account->counters.victoire + account->booked.victoire);
+        const auto defaite = counterValue(account->counters.defaite + account->booked.defaite);
+        return text(200, "proven\n{\"victoire\":" + std::to_string(victoire) + ",\"defaite\":" +
+                             std::to_string(defaite) + "}");
     } catch (const StoreError&) {
         return text(503, "store unavailable");
     }

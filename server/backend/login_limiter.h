@@ -1,8 +1,11 @@
 #pragma once
 
+#include "server/backend/limit_records.h"
+
 #include <chrono>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -34,9 +37,14 @@ struct LoginDecision {
 // slows the guessers down, and the owner, from an address it logged in from, is held back by its
 // own mistakes only. An attempt counts as wrong until succeeded() says otherwise, so attempts made
 // at once are all counted; a refused attempt costs nothing.
+//
+// The counts live in LimitRecords: in memory for one node, in the store for nodes that share it.
+// A refusal is also remembered here until its wait is over, so that a flood of refused attempts
+// does not reach the store.
 class LoginLimiter {
   public:
-    using Clock = std::chrono::steady_clock;
+    // The wall clock: nodes that share their counts compare their times.
+    using Clock = std::chrono::system_clock;
     using Now = std::function<Clock::time_point()>;
 
     static constexpr int kFreeFailuresPerAddress = 5; // for one name from one address
@@ -45,8 +53,10 @@ class LoginLimiter {
     static constexpr std::chrono::hours kRememberOwnerAddressFor{24 * 30};
     static constexpr std::size_t kOwnerAddressesPerName = 8;
 
-    explicit LoginLimiter(LoginLimits limits, Now now = Clock::now);
+    // `records`: where the counts are kept (outlives the limiter); none: in this limiter's memory.
+    explicit LoginLimiter(LoginLimits limits, Now now = Clock::now, LimitRecords* records = nullptr);
 
+    // Throws StoreError when the counts cannot be read.
     LoginDecision attempt(std::string_view address, std::string_view name);
     // The attempt was right: its count is taken back, and the address is one the name's owner uses.
     void succeeded(std::string_view address, std::string_view name);
@@ -54,33 +64,16 @@ class LoginLimiter {
     LoginDecision attemptAddress(std::string_view address);
 
   private:
-    struct Bucket {
-        double tokens = 0;
-        Clock::time_point at;
-    };
-    struct Failures {
-        int count = 0;
-        Clock::time_point last;
-    };
-    struct Name {
-        Failures fromStrangers;
-        // Where the owner logged in from, and when last.
-        std::vector<std::pair<std::string, Clock::time_point>> owners;
-    };
-
-    // The bucket of `key` brought up to `now`; created full.
-    Bucket& refreshed(std::string_view key, Clock::time_point now);
-    LoginDecision takeFromAddress(std::string_view address, Clock::time_point now, bool& took);
-    bool isOwnerAddress(Name& name, std::string_view address, Clock::time_point now) const;
-    // Drops what has become the same as nothing remembered, once the maps grow large.
-    void cleanUp(Clock::time_point now);
+    // Refusals remembered here, by the key of what refused them, until their wait is over.
+    std::optional<LoginDecision> refusedHere(const std::string& key, Clock::time_point now);
+    void refuseHere(const std::string& key, Clock::time_point until);
 
     LoginLimits limits_;
     Now now_;
+    MemoryLimitRecords ownRecords_;
+    LimitRecords& records_;
     std::mutex mutex_;
-    std::unordered_map<std::string, Bucket> addresses_;
-    std::unordered_map<std::string, Failures> pairs_; // keyed by name, a NUL, address
-    std::unordered_map<std::string, Name> names_;
+    std::unordered_map<std::string, Clock::time_point> refusedUntil_;
 };
 
 } // namespace semailles::backend

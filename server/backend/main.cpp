@@ -9,6 +9,7 @@
 #include "server/backend/sqlite_store.h"
 #include "server/backend/zones.h"
 #include "server/http/open_files.h"
+#include "server/http/secret_file.h"
 
 #include <algorithm>
 #include <atomic>
@@ -16,6 +17,7 @@
 #include <csignal>
 #include <ctime>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <filesystem>
 #include <iostream>
 #include <thread>
@@ -64,6 +66,11 @@ std::unique_ptr<Store> openStore(const Options& o) {
         int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
         if (fd >= 0) ::close(fd);
     }
+    // One node serves a SQLite file: its zone board, caches and limits are its own. The lock (apart
+    // from SQLite's own) is held until the process ends, however it ends.
+    int held = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (held < 0 || ::flock(held, LOCK_EX | LOCK_NB) != 0)
+        throw StoreError("another backend serves " + path + " (one node a SQLite store; several nodes share PostgreSQL)");
     return openSqliteStore(path);
 }
 
@@ -91,6 +98,8 @@ bool serve(const Options& options, const HttpSettings& settings, Protocol& proto
     }
     say("semailles-backend listening on " + options.host + ":" + std::to_string(server.port()) + " (" +
               (options.postgresConninfo ? "postgres" : "sqlite") + " store)");
+    if (!settings.serviceCredential)
+        say("booking of refereed matches is off: no --service-credential-file, every room report is refused");
     // A connection a file: take every file the system allows this process, before it accepts any.
     log.write(semailles::service::raiseOpenFileLimit());
 
@@ -165,12 +174,18 @@ int main(int argc, char** argv) {
             *store, *zones, passwords, utcNowText,
             LoginLimits{options->loginsPerMinutePerAddress, options->loginsPerMinutePerName});
         protocol->keyStoredNames();
-        protocol->restoreNotices();
     } catch (const std::exception& e) {
         std::cerr << "semailles-backend: " << e.what() << "\n";
         return 1;
     }
     HttpSettings settings;
+    if (options->serviceCredentialFile) {
+        settings.serviceCredential = semailles::service::readSecretFile(*options->serviceCredentialFile, error);
+        if (!settings.serviceCredential) {
+            std::cerr << "semailles-backend: " << error << "\n";
+            return 1;
+        }
+    }
     settings.workers = options->threads;
     settings.logFormat = options->logFormat;
     // Twice as many threads as hashes at once: a login also writes its credential, and while one
@@ -183,6 +198,7 @@ int main(int argc, char** argv) {
     settings.limits.headerTimeout = std::chrono::milliseconds(options->headerTimeoutMs);
     settings.limits.bodyTimeout = std::chrono::milliseconds(options->bodyTimeoutMs);
     settings.limits.maxConnectionsPerAddress = options->maxConnectionsPerAddress;
+    settings.limits.trustedFronts = options->trustedFronts;
     // Every line goes through the log's thread, so that lines never interleave.
     LineLog log(STDERR_FILENO);
     if (!serve(*options, settings, *protocol, *store, log, stopSignals)) return 1;

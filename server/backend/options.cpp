@@ -1,5 +1,7 @@
 #include "server/backend/options.h"
 
+#include "server/http/forwarded_for.h"
+
 #include <charconv>
 #include <cstdlib>
 
@@ -30,6 +32,8 @@ std::string usage() {
            "                         (default 10000)\n"
            "  --max-connections-per-address N\n"
            "                         open connections one client address may hold (default 256)\n"
+           "  --trusted-front ADDR   a front (HAProxy) whose X-Forwarded-For names the client; the\n"
+           "                         per-address login limits then count that client (repeatable)\n"
            "  --logins-per-address N password attempts (logins, creations) one client address may\n"
            "                         make a minute, 0 for no limit (default 120)\n"
            "  --logins-per-name N    wrong passwords for one player name from addresses it never\n"
@@ -38,7 +42,10 @@ std::string usage() {
            "  --metrics-listen HOST:PORT\n"
            "                         serve GET /metrics (Prometheus text) there, apart from the players'\n"
            "                         port; bind it to loopback or a private network (default: not served)\n"
-           "  --log-format text|json lines for people, or one JSON object a line (default text)\n"
+"  --log-format text|json lines for people, or one JSON object a line (default text)\n"
+           "  --service-credential-file FILE\n"
+           "                         the secret the room service proves its match reports with\n"
+           "                         (owner-only, 32 bytes or more); without it booking is off\n"
            "  --help                 show this text\n"
            "  --version              show the version\n"
            "The user data folder is $SEMAILLES_DATA_DIR, else $XDG_DATA_HOME/semailles,\n"
@@ -60,7 +67,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         if (a != "--listen" && a != "--sqlite" && a != "--postgres" && a != "--zones" && a != "--threads" &&
             a != "--store-connections" && a != "--io-threads" && a != "--header-timeout" &&
             a != "--body-timeout" && a != "--max-connections-per-address" && a != "--logins-per-address" &&
-            a != "--logins-per-name" && a != "--metrics-listen" && a != "--log-format") {
+            a != "--logins-per-name" && a != "--metrics-listen" && a != "--log-format" &&
+            a != "--service-credential-file" && a != "--trusted-front") {
             error = "unknown option " + a;
             return std::nullopt;
         }
@@ -89,10 +97,19 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 error = "--log-format wants text or json, got " + v;
                 return std::nullopt;
             }
+        } else if (a == "--trusted-front") {
+            std::string front = service::normalAddress(v);
+            if (front.empty()) {
+                error = "--trusted-front wants an IP address, got " + v;
+                return std::nullopt;
+            }
+            o.trustedFronts.push_back(std::move(front));
         } else if (a == "--sqlite") {
             o.sqlitePath = v;
         } else if (a == "--postgres") {
             o.postgresConninfo = v;
+        } else if (a == "--service-credential-file") {
+            o.serviceCredentialFile = v;
         } else if (a == "--zones") {
             o.zonesPath = v;
         } else if (a == "--header-timeout" || a == "--body-timeout") {

@@ -21,10 +21,14 @@ struct Options {
     int headerTimeoutMs = 10'000;
     int bodyTimeoutMs = 10'000;
     int maxConnectionsPerAddress = 256;
+    // Fronts (HAProxy) whose X-Forwarded-For header names the client, for the per-address limits.
+    std::vector<std::string> trustedFronts;
     int loginsPerMinutePerAddress = 120; // 0: no limit
     int loginsPerMinutePerName = 10;     // 0: no limit
     // Where GET /metrics is served, apart from the players' port; none: not served.
     std::optional<std::pair<std::string, int>> metricsListen;
+    // The room service's credential for its match reports (POST /rooms/result); none: booking off.
+    std::optional<std::string> serviceCredentialFile;
     service::LogFormat logFormat = service::LogFormat::Text;
     bool help = false;
     bool version = false;

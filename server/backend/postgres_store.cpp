@@ -4,6 +4,7 @@
 #include "server/backend/credentials.h"
 #include "server/backend/group_commit.h"
 #include "server/backend/zone_rules.h"
+#include "server/http/thread_name.h"
 
 #include <libpq-fe.h>
 #include <poll.h>
@@ -19,7 +20,9 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <set>
+#include <thread>
 
 namespace semailles::backend {
 namespace {
@@ -117,6 +120,30 @@ const char* const kMigrations[] = {
     );
     CREATE TABLE account_teams (pseudo TEXT COLLATE "C" PRIMARY KEY, team TEXT NOT NULL);
     )sql",
+    R"sql(
+    CREATE INDEX push_notices_by_sender ON push_notices (sender);
+    )sql",
+    R"sql(
+    CREATE TABLE zone_version (id INTEGER PRIMARY KEY, version BIGINT NOT NULL);
+    INSERT INTO zone_version VALUES (1, 0);
+    )sql",
+    R"sql(
+    CREATE TABLE login_limits (key TEXT COLLATE "C" PRIMARY KEY, record TEXT NOT NULL, forget_at BIGINT NOT NULL);
+    CREATE INDEX login_limits_by_time ON login_limits (forget_at);
+    )sql",
+    R"sql(
+    ALTER TABLE accounts ADD COLUMN booked_victoire BIGINT NOT NULL DEFAULT 0;
+    ALTER TABLE accounts ADD COLUMN booked_defaite BIGINT NOT NULL DEFAULT 0;
+    DROP INDEX accounts_best;
+    CREATE INDEX accounts_best ON accounts ((victoire + booked_victoire) DESC, (defaite + booked_defaite) ASC, id ASC);
+    CREATE TABLE booked_matches (
+        match_id TEXT COLLATE "C" PRIMARY KEY,
+        winner TEXT COLLATE "C" NOT NULL,
+        loser TEXT COLLATE "C" NOT NULL,
+        zone INTEGER,
+        points INTEGER
+    );
+    )sql",
 };
 
 // Any key for the advisory lock that keeps two starting backends from migrating at once.
@@ -204,6 +231,21 @@ public:
         }
         return finish(PQsendQueryPrepared(conn_, it->second.c_str(), static_cast<int>(values.size()),
                                           values.data(), lengths.data(), nullptr, 0));
+    }
+
+    // For a connection that listens: the payloads of the notifications that came, waiting at most
+    // `wait` for the first; throws StoreError once the connection broke.
+    std::vector<std::string> notifications(std::chrono::milliseconds wait) {
+        pollfd ready{PQsocket(conn_), POLLIN, 0};
+        if (::poll(&ready, 1, static_cast<int>(wait.count())) < 0 && errno != EINTR)
+            throw StoreError(std::string("postgres: ") + std::strerror(errno));
+        if (!PQconsumeInput(conn_)) throw StoreError(std::string("postgres: ") + PQerrorMessage(conn_));
+        std::vector<std::string> payloads;
+        while (PGnotify* n = PQnotifies(conn_)) {
+            payloads.emplace_back(n->extra);
+            PQfreemem(n);
+        }
+        return payloads;
     }
 
 private:
@@ -299,6 +341,11 @@ public:
         });
     }
 
+    ~PostgresStore() override {
+        stopListening_ = true;
+        if (listener_.joinable()) listener_.join();
+    }
+
     bool ping() override {
         try {
             // A store that reads but cannot write (a full disk) is not well: the check writes.
@@ -342,7 +389,7 @@ public:
     std::optional<Account> findAccount(std::string_view pseudo) override {
         auto lease = acquire();
         auto r = lease->query("SELECT pseudo, adressemail, password_hash, idonesignal, amis, victoire, defaite, "
-                              "score, meilleurscore FROM accounts WHERE pseudo = $1",
+                              "score, meilleurscore, booked_victoire, booked_defaite FROM accounts WHERE pseudo = $1",
                               {text(pseudo)});
         if (r.rows() == 0) return std::nullopt;
         Account a;
@@ -353,6 +400,7 @@ public:
         a.amis = r.text(0, 4);
         a.counters = {static_cast<std::int32_t>(r.integer(0, 5)), static_cast<std::int32_t>(r.integer(0, 6)),
                       static_cast<std::int32_t>(r.integer(0, 7)), static_cast<std::int32_t>(r.integer(0, 8))};
+        a.booked = {r.integer(0, 9), r.integer(0, 10)};
         return a;
     }
 
@@ -422,28 +470,48 @@ public:
                      {text(idonesignal), text(tokenHash)});
     }
 
-    std::int64_t queueNotice(std::string_view idonesignal, std::string_view sender,
-                             std::string_view payload) override {
-        auto lease = acquire();
-        auto r = lease->query("INSERT INTO push_notices (idonesignal, sender, payload) VALUES ($1, $2, $3) "
-                              "RETURNING seq",
-                              {text(idonesignal), text(sender), text(payload)});
-        return r.rows() == 1 ? r.integer(0, 0) : 0;
+    bool queueNotice(std::string_view idonesignal, std::string_view sender, std::string_view payload,
+                     const MailboxLimits& limits) override {
+        bool queued = false;
+        write([&](Connection& db) {
+            // Deliveries to one device, and from one sender, are counted and kept in turn, whichever
+            // nodes make them; always the device first, so that two never wait for each other.
+            db.query("SELECT pg_advisory_xact_lock(1, hashtext($1))", {text(idonesignal)});
+            db.query("SELECT pg_advisory_xact_lock(2, hashtext($1))", {text(sender)});
+            auto counts = db.query(
+                "SELECT (SELECT count(*) FROM push_notices WHERE idonesignal = $1), "
+                "(SELECT count(*) FROM push_notices WHERE idonesignal = $1 AND sender = $2), "
+                "(SELECT count(*) FROM push_notices WHERE sender = $2), "
+                "(SELECT count(*) FROM (SELECT 1 FROM push_notices LIMIT $3) AS upto)",
+                {text(idonesignal), text(sender), number(static_cast<std::int64_t>(limits.inAll))});
+            if (!limits.admitOne(counts.integer(0, 0), counts.integer(0, 1), counts.integer(0, 2),
+                                 counts.integer(0, 3)))
+                return;
+            db.query("INSERT INTO push_notices (idonesignal, sender, payload) VALUES ($1, $2, $3)",
+                     {text(idonesignal), text(sender), text(payload)});
+            // Heard by every node's listener once this commits.
+            db.query("SELECT pg_notify('semailles_notices', $1)", {text(nodeTag_ + " " + std::string(idonesignal))});
+            queued = true;
+        });
+        return queued;
     }
 
-    void forgetNotices(std::string_view idonesignal, std::int64_t upTo) override {
+    std::vector<std::string> takeNotices(std::string_view idonesignal) override {
         auto lease = acquire();
-        lease->query("DELETE FROM push_notices WHERE idonesignal = $1 AND seq <= $2",
-                     {text(idonesignal), number(upTo)});
-    }
-
-    std::vector<StoredNotice> queuedNotices() override {
-        auto lease = acquire();
-        auto r = lease->query("SELECT seq, idonesignal, sender, payload FROM push_notices ORDER BY seq", {});
-        std::vector<StoredNotice> notices;
+        auto r = lease->query("DELETE FROM push_notices WHERE idonesignal = $1 RETURNING seq, payload",
+                              {text(idonesignal)});
+        std::vector<std::pair<std::int64_t, std::string>> taken;
         for (int row = 0; row < r.rows(); ++row)
-            notices.push_back({r.integer(row, 0), r.text(row, 1), r.text(row, 2), r.text(row, 3)});
-        return notices;
+            taken.emplace_back(r.integer(row, 0), r.text(row, 1));
+        return oldestFirst(std::move(taken));
+    }
+
+    bool hearsOtherNodes() const override { return listening_; }
+
+    void watchNotices(NoticeQueued queued) override {
+        std::lock_guard lock(watchMutex_);
+        watcher_ = std::move(queued);
+        if (watcher_ && !listener_.joinable()) listener_ = std::thread([this] { listen(); });
     }
 
     std::optional<std::string> pushDeviceTokenHash(std::string_view idonesignal) override {
@@ -480,18 +548,8 @@ public:
         return job.found;
     }
 
-    bool queuesWrites() const override { return true; }
-
-    void updateCountersThen(std::string_view pseudo, std::string_view os, const Counters& c,
-                            CountersDone done) override {
-        counterUpdates_.post(std::make_unique<CounterUpdate>(CounterUpdate{std::string(pseudo), std::string(os), c, false, nullptr}),
-                             [done = std::move(done)](CounterUpdate& job) { done(job.found, job.error); });
-    }
-
-    void applyZoneIncrementThen(const ZoneMap& map, std::size_t index, Team team, int inc, ZonesDone done) override {
-        zoneIncrements_.post(std::make_unique<ZoneIncrement>(ZoneIncrement{&map, index, team, inc, {}, nullptr}),
-                             [done = std::move(done)](ZoneIncrement& job) { done(std::move(job.result), job.error); });
-    }
+    bool sharedByNodes() const override { return true; }
+    LimitRecords* sharedLimitRecords() override { return &limitRecords_; }
 
     bool updateFriends(std::string_view pseudo, std::string_view amis) override {
         auto lease = acquire();
@@ -501,12 +559,13 @@ public:
 
     std::optional<Counters> bestPlayer() override {
         auto lease = acquire();
-        auto r = lease->query("SELECT victoire, defaite, score, meilleurscore FROM accounts "
-                              "ORDER BY victoire DESC, defaite ASC, id ASC LIMIT 1",
+        auto r = lease->query("SELECT victoire + booked_victoire, defaite + booked_defaite, score, meilleurscore "
+                              "FROM accounts ORDER BY victoire + booked_victoire DESC, defaite + booked_defaite ASC, "
+                              "id ASC LIMIT 1",
                               {});
         if (r.rows() == 0) return std::nullopt;
-        return Counters{static_cast<std::int32_t>(r.integer(0, 0)), static_cast<std::int32_t>(r.integer(0, 1)),
-                        static_cast<std::int32_t>(r.integer(0, 2)), static_cast<std::int32_t>(r.integer(0, 3))};
+        return Counters{counterValue(r.integer(0, 0)), counterValue(r.integer(0, 1)), counterValue(r.integer(0, 2)),
+                        counterValue(r.integer(0, 3))};
     }
 
     Team assignTeam() override {
@@ -522,7 +581,7 @@ public:
         return team;
     }
 
-    std::vector<ZoneState> zoneStates(const ZoneMap& map) override {
+    ZoneSnapshot zoneSnapshot(const ZoneMap& map) override {
         auto lease = acquire();
         return readZones(*lease, map, false);
     }
@@ -540,16 +599,47 @@ public:
     ZoneSnapshot markZoneNotified(const ZoneMap& map, int numero, std::string_view date) override {
         ZoneSnapshot snapshot;
         write([&](Connection& db) {
-            auto states = readZones(db, map, true);
+            auto states = readZones(db, map, true).states;
             db.query("UPDATE zones SET datedernierenotif = $1, isnotifsent = true WHERE numero = $2",
                      {text(date), number(numero)});
             if (auto index = map.indexOf(numero)) {
                 states[static_cast<std::size_t>(*index)].datedernierenotif = std::string(date);
                 states[static_cast<std::size_t>(*index)].isnotifsent = true;
             }
-            snapshot = {++zoneVersion_, std::move(states)};
+            snapshot = {numberZoneWrites(db, 1), std::move(states)};
         });
         return snapshot;
+    }
+
+    bool matchBooked(std::string_view matchId) override {
+        auto lease = acquire();
+        return lease->query("SELECT 1 FROM booked_matches WHERE match_id = $1", {text(matchId)}).rows() > 0;
+    }
+
+    BookingOutcome bookMatch(const ZoneMap& map, const MatchBooking& b) override {
+        BookingOutcome outcome;
+        write([&](Connection& db) {
+            Param zone = b.zone ? number(map.zones[b.zone->index].numero) : Param();
+            Param points = b.zone ? number(b.zone->inc) : Param();
+            auto inserted = db.query("INSERT INTO booked_matches VALUES ($1, $2, $3, $4, $5) ON CONFLICT DO NOTHING "
+                                     "RETURNING match_id",
+                                     {text(b.matchId), text(b.winner), text(b.loser), zone, points});
+            if (inserted.rows() != 1) return;
+            outcome.booked = true;
+            db.query("UPDATE accounts SET booked_victoire = booked_victoire + 1 WHERE pseudo = $1", {text(b.winner)});
+            db.query("UPDATE accounts SET booked_defaite = booked_defaite + 1 WHERE pseudo = $1", {text(b.loser)});
+            if (!b.zone) return;
+            auto states = readZones(db, map, true).states;
+            applyIncrement(map, states, b.zone->index, b.zone->team, b.zone->inc);
+            const ZoneState& s = states[b.zone->index];
+            db.query("UPDATE zones SET royaumeactuelle = $1, scorerouge = $2, scorebleu = $3, hold = $4, "
+                     "isnotifsent = $5 WHERE numero = $6",
+                     {text(teamName(s.royaumeactuelle)), number(s.scorerouge), number(s.scorebleu), number(s.hold),
+                      text(s.isnotifsent ? "true" : "false"), number(map.zones[b.zone->index].numero)});
+            // Numbered while every zone row is locked, as the other zone writes are.
+            outcome.zones = ZoneSnapshot{numberZoneWrites(db, 1), std::move(states)};
+        });
+        return outcome;
     }
 
     void subscribe(std::string_view idonesignal, const std::vector<int>& numeros, Team team) override {
@@ -740,6 +830,85 @@ public:
     }
 
 private:
+    // The login limits' counts, one row a key, each read and written under its row's lock.
+    class StoredLimitRecords final : public LimitRecords {
+      public:
+        explicit StoredLimitRecords(PostgresStore& store) : store_(store) {}
+        void update(const std::vector<std::string>& keys, std::int64_t nowMs, const Change& change) override {
+            std::vector<std::string> sorted = keys; // locked in one order everywhere
+            std::sort(sorted.begin(), sorted.end());
+            ArrayParam keyArray;
+            for (const std::string& key : sorted) keyArray.addText(key);
+            store_.write([&](Connection& db) {
+                db.query("INSERT INTO login_limits SELECT k, '', 0 FROM unnest($1::text[]) AS k ORDER BY k "
+                         "ON CONFLICT DO NOTHING",
+                         {keyArray.text()});
+                auto r = db.query("SELECT key, record, forget_at FROM login_limits WHERE key = ANY($1::text[]) "
+                                  "ORDER BY key FOR UPDATE",
+                                  {keyArray.text()});
+                std::map<std::string, Record> held;
+                for (int row = 0; row < r.rows(); ++row)
+                    if (r.integer(row, 2) > nowMs) held[r.text(row, 0)] = {r.text(row, 1), r.integer(row, 2)};
+                std::vector<Record> records;
+                for (const std::string& key : keys) records.push_back(held.count(key) ? held[key] : Record{});
+                std::vector<Record> before = records;
+                change(records);
+                for (std::size_t i = 0; i < keys.size(); ++i)
+                    if (records[i].text != before[i].text || records[i].forgetAtMs != before[i].forgetAtMs)
+                        db.query("UPDATE login_limits SET record = $2, forget_at = $3 WHERE key = $1",
+                                 {text(keys[i]), text(records[i].text), number(records[i].forgetAtMs)});
+                // Now and then, the counts past their time go.
+                if (++updates_ % 1024 == 0)
+                    db.query("DELETE FROM login_limits WHERE forget_at <= $1", {number(nowMs)});
+            });
+        }
+
+      private:
+        PostgresStore& store_;
+        std::atomic<std::uint64_t> updates_{0};
+    };
+
+    // Hears the notifications every node's queueNotice sends, on a connection of its own, and
+    // tells the watcher of the others'. The connection is asked a question every few seconds, so
+    // that one cut off is noticed, dropped and opened again; the watcher then hears that some
+    // notifications may have been missed.
+    void listen() {
+        service::nameThisThread("pg-listen");
+        constexpr auto kPoll = std::chrono::milliseconds(200);
+        constexpr auto kCheckEvery = std::chrono::seconds(2);
+        const std::string own = nodeTag_ + " ";
+        while (!stopListening_) {
+            try {
+                Connection db(conninfo_);
+                // Named, so that an operator tells it from the pool's in pg_stat_activity.
+                db.exec("SET application_name = 'semailles-backend listener'");
+                db.exec("LISTEN semailles_notices");
+                listening_ = true;
+                tellWatcher("");
+                auto checked = std::chrono::steady_clock::now();
+                while (!stopListening_) {
+                    for (const std::string& payload : db.notifications(kPoll))
+                        if (payload.rfind(own, 0) != 0 && payload.find(' ') != std::string::npos)
+                            tellWatcher(payload.substr(payload.find(' ') + 1));
+                    if (std::chrono::steady_clock::now() - checked >= kCheckEvery) {
+                        db.exec("SELECT 1");
+                        checked = std::chrono::steady_clock::now();
+                    }
+                }
+            } catch (const StoreError&) {
+                // dropped: opened again below
+            }
+            listening_ = false;
+            for (int i = 0; i < 5 && !stopListening_; ++i)
+                std::this_thread::sleep_for(kPoll);
+        }
+    }
+
+    void tellWatcher(const std::string& idonesignal) {
+        std::lock_guard lock(watchMutex_);
+        if (watcher_) watcher_(idonesignal);
+    }
+
     // Marks a row made only to be locked: no claim spent from it yet.
     static constexpr std::int64_t kNoAllowanceYet = std::numeric_limits<std::int64_t>::min();
 
@@ -803,13 +972,13 @@ private:
         const ZoneMap& map = *batch.front()->map;
         try {
             write([&](Connection& db) {
-                auto states = readZones(db, map, true);
+                auto states = readZones(db, map, true).states;
                 std::vector<bool> changed(states.size(), false);
+                std::uint64_t version = numberZoneWrites(db, batch.size());
                 for (ZoneIncrement* job : batch) {
                     applyIncrement(map, states, job->index, job->team, job->inc);
                     changed[job->index] = true;
-                    // Numbered while every zone row is locked: in the order the writes are applied.
-                    job->result = {++zoneVersion_, states};
+                    job->result = {version++, states};
                 }
                 ArrayParam numeros, holders, rouges, bleus, holds, notified;
                 for (std::size_t i = 0; i < states.size(); ++i) {
@@ -886,19 +1055,31 @@ private:
         }
     }
 
-    static std::vector<ZoneState> readZones(Connection& db, const ZoneMap& map, bool forUpdate) {
-        auto states = initialStates(map);
+    // The zones and the version of the last write they include, read in one statement.
+    static ZoneSnapshot readZones(Connection& db, const ZoneMap& map, bool forUpdate) {
+        ZoneSnapshot snapshot{0, initialStates(map)};
         auto r = forUpdate ? db.query("SELECT numero, royaumeactuelle, scorerouge, scorebleu, hold, datedernierenotif, "
-                                      "isnotifsent FROM zones ORDER BY numero FOR UPDATE",
+                                      "isnotifsent, (SELECT version FROM zone_version) FROM zones ORDER BY numero "
+                                      "FOR UPDATE",
                                       {})
                            : db.query("SELECT numero, royaumeactuelle, scorerouge, scorebleu, hold, datedernierenotif, "
-                                      "isnotifsent FROM zones",
+                                      "isnotifsent, (SELECT version FROM zone_version) FROM zones",
                                       {});
-        for (int i = 0; i < r.rows(); ++i)
-            placeStoredZone(map, states,
+        for (int i = 0; i < r.rows(); ++i) {
+            placeStoredZone(map, snapshot.states,
                             {r.integer(i, 0), r.text(i, 1), r.integer(i, 2), r.integer(i, 3), r.integer(i, 4),
                              r.text(i, 5), r.text(i, 6) == "t"});
-        return states;
+            snapshot.version = static_cast<std::uint64_t>(r.integer(i, 7));
+        }
+        return snapshot;
+    }
+
+    // Numbers `count` zone writes, while every zone row is locked: in the order every node applies
+    // them. Returns the first number.
+    static std::uint64_t numberZoneWrites(Connection& db, std::size_t count) {
+        auto r = db.query("UPDATE zone_version SET version = version + $1 RETURNING version",
+                          {number(static_cast<std::int64_t>(count))});
+        return static_cast<std::uint64_t>(r.integer(0, 0)) - count + 1;
     }
 
     std::string conninfo_;
@@ -907,7 +1088,14 @@ private:
     std::condition_variable poolChanged_;
     std::vector<std::unique_ptr<Connection>> idle_;
     int open_ = 0;
-    std::atomic<std::uint64_t> zoneVersion_{0};
+    // Tells this node's notifications from the others' on the channel they share.
+    const std::string nodeTag_ = std::to_string(std::random_device{}()) + std::to_string(std::random_device{}());
+    std::mutex watchMutex_;
+    NoticeQueued watcher_;
+    StoredLimitRecords limitRecords_{*this};
+    std::atomic<bool> stopListening_{false};
+    std::atomic<bool> listening_{false};
+    std::thread listener_;
     GroupCommit<ZoneIncrement> zoneIncrements_{
         [this](const std::vector<ZoneIncrement*>& batch) { applyZoneIncrements(batch); }};
     GroupCommit<CounterUpdate> counterUpdates_{

@@ -136,25 +136,12 @@ Protocol::Protocol(Store& store, const ZoneMap& zones, Passwords& passwords,
                    std::function<std::string()> utcNowText, LoginLimits loginLimits,
                    std::chrono::milliseconds pushWait, ClaimRates claimRates)
     : store_(store), zones_(zones), passwords_(passwords), utcNowText_(std::move(utcNowText)),
-      loginLimiter_(loginLimits),
-      mailbox_(
-          pushWait, {},
-          [this](const std::string& id, const std::string& sender, const std::string& payload) {
-              return store_.queueNotice(id, sender, payload);
-          },
-          [this](const std::string& id, std::int64_t upTo) {
-              try {
-                  store_.forgetNotices(id, upTo);
-              } catch (const StoreError&) {
-                  // delivered already: at worst it comes once more after a restart
-              }
-          }),
-      zoneBoard_(zones), claims_(store, std::move(claimRates)) {}
-
-void Protocol::restoreNotices() {
-    for (StoredNotice& n : store_.queuedNotices())
-        mailbox_.restore(n.idonesignal, n.sender, std::move(n.payload), n.seq);
-}
+      loginLimiter_(loginLimits, LoginLimiter::Clock::now, store.sharedLimitRecords()),
+      mailbox_(store, pushWait),
+      zoneBoard_(zones, store.sharedByNodes() ? ZoneBoard::Clock::duration(kZoneLease) : ZoneBoard::Clock::duration()),
+      credentials_(store.sharedByNodes() ? CredentialCache::Clock::duration(kCredentialLease)
+                                         : CredentialCache::Clock::duration()),
+      claims_(store, std::move(claimRates)) {}
 
 void Protocol::keyStoredNames() {
     store_.fillLookalikeKeys([this](std::string_view pseudo) {
@@ -211,7 +198,7 @@ Protocol::Placement Protocol::placement(std::string_view body) {
     for (const Operation& op : kOperations)
         if (op.name == *methode) {
             if (op.hashesPassword) return Placement::PasswordHash;
-            if (op.handler == &Protocol::getAllInfoZone && zoneBoard_.holdsZones()) return Placement::AtOnce;
+            if (op.handler == &Protocol::getAllInfoZone && zoneBoard_.answersNow()) return Placement::AtOnce;
             return Placement::Store;
         }
     return Placement::AtOnce;
@@ -296,7 +283,10 @@ Reply Protocol::playerRecord(const Account& account, View view, const std::strin
                 {"amis", own ? account.amis : ""},
                 {"score", account.counters.score},
                 {"meilleurscore", account.counters.meilleurscore},
-                {"idonesignal", account.idonesignal}};
+                {"idonesignal", account.idonesignal},
+                // Refereed matches, booked by the rooms apart from the counters the devices post.
+                {"victoireenligne", counterValue(account.booked.victoire)},
+                {"defaiteenligne", counterValue(account.booked.defaite)}};
     if (!newCredential.empty()) record["jeton"] = newCredential;
     return json(Json::array({record}));
 }
@@ -438,8 +428,11 @@ Reply Protocol::getDernierProfil(const Request& r) {
 Reply Protocol::getAllInfoZone(const Request&) {
     auto answer = zoneBoard_.answer();
     if (!answer) {
-        zoneBoard_.install({0, store_.zoneStates(zones_)});
+        ZoneSnapshot read = store_.zoneSnapshot(zones_);
+        zoneBoard_.install(read);
         answer = zoneBoard_.answer();
+        // The board took a later write meanwhile, or this read was already past its lease.
+        if (!answer) answer = zoneListJson(zones_, read.states);
     }
     return Reply{200, "application/json; charset=utf-8", std::move(*answer), {}};
 }

@@ -52,16 +52,23 @@ public:
              LoginLimits loginLimits = {}, std::chrono::milliseconds pushWait = std::chrono::seconds(25),
              ClaimRates claimRates = {});
 
+    // How stale a node that shares its store may be (Store::sharedByNodes): a zone read misses no
+    // write older than kZoneLease, a credential that lapsed through another node is refused here
+    // after kCredentialLease at most.
+    static constexpr std::chrono::seconds kZoneLease{1};
+    static constexpr std::chrono::seconds kCredentialLease{10};
+
     PushMailbox& mailbox() { return mailbox_; }
     // The bounds on what players claim alone, shared with the games service's score posts.
     ClaimBounds& claims() { return claims_; }
+    // The map and its in-memory answer, for the other writers of the zones.
+    const ZoneMap& zones() const { return zones_; }
+    ZoneBoard& zoneBoard() { return zoneBoard_; }
 
     // Gives the account and games names stored before look-alike keys their key, so that no new
     // name can mimic them, and each stored games name the one account it stands for; hashes the
     // push tokens stored in clear before. Once at start, before serving.
     void keyStoredNames();
-    // Queues again the notifications kept for their devices before a restart. Once at start.
-    void restoreNotices();
 
     // `peer`: the client's address, for the login limits.
     Reply handle(std::string_view body, std::string_view peer = {});

@@ -2,18 +2,29 @@
 
 #include "server/http/thread_name.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace semailles::backend {
 
-PushMailbox::PushMailbox(std::chrono::milliseconds wait, MailboxLimits limits, Keep keep, Taken taken)
-    : wait_(wait), limits_(limits), keep_(std::move(keep)), taken_(std::move(taken)), timer_([this] {
+std::string noticeList(const std::vector<std::string>& payloads) {
+    std::string text = "[";
+    for (const std::string& payload : payloads) {
+        if (text.size() > 1) text += ',';
+        text += payload;
+    }
+    return text + "]";
+}
+
+PushMailbox::PushMailbox(Store& store, std::chrono::milliseconds wait, MailboxLimits limits)
+    : store_(store), wait_(wait), limits_(limits), timer_([this] {
           service::nameThisThread("push-waits");
           expireWaits();
-      }) {}
+      }) {
+    store_.watchNotices([this](const std::string& id) { queued(id); });
+}
 
 PushMailbox::~PushMailbox() {
+    store_.watchNotices({});
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -26,113 +37,111 @@ PushMailbox::~PushMailbox() {
 void PushMailbox::answerAllWaits() {
     std::map<std::string, Waiter> open;
     {
-        std::lock_guard lock(mutex_);
+        // No wait is taken from now on, and those out asking the store come back first.
+        std::unique_lock lock(mutex_);
+        closed_ = true;
+        changed_.wait(lock, [&] { return checking_.empty(); });
         open.swap(waiters_);
     }
     for (auto& [id, waiter] : open)
         waiter.answer("[]");
 }
 
-void PushMailbox::tellTaken(const std::string& id, std::int64_t upTo) const {
-    if (taken_ && upTo > 0) taken_(id, upTo);
-}
-
-std::string PushMailbox::takeQueue(std::deque<Queued>& queue, std::int64_t& upTo) {
-    std::string text = "[";
-    for (const Queued& q : queue) {
-        upTo = std::max(upTo, q.seq);
-        text += (text.size() > 1 ? "," : "") + q.payload;
-        auto sender = queuedBySender_.find(q.sender);
-        if (sender != queuedBySender_.end() && --sender->second == 0) queuedBySender_.erase(sender);
-    }
-    queuedInAll_ -= queue.size();
-    queue.clear();
-    return text + "]";
-}
-
-bool PushMailbox::deliver(const std::string& id, const std::string& sender, std::string payload) {
-    Answer answer;
-    std::string text;
-    {
-        std::lock_guard lock(mutex_);
-        auto waiting = waiters_.find(id);
-        if (waiting != waiters_.end()) {
-            answer = std::move(waiting->second.answer);
-            waiters_.erase(waiting);
-            text = "[" + payload + "]";
-        } else {
-            auto& queue = queued_[id];
-            auto fromSender = static_cast<std::size_t>(std::count_if(
-                queue.begin(), queue.end(), [&](const Queued& q) { return q.sender == sender; }));
-            std::size_t& bySender = queuedBySender_[sender];
-            if (queue.size() >= limits_.perDevice || fromSender >= limits_.perSenderPerDevice ||
-                bySender >= limits_.perSender || queuedInAll_ >= limits_.inAll) {
-                if (bySender == 0) queuedBySender_.erase(sender);
-                if (queue.empty()) queued_.erase(id);
-                return false;
-            }
-            std::int64_t seq = 0;
-            try {
-                if (keep_) seq = keep_(id, sender, payload);
-            } catch (...) {
-                if (bySender == 0) queuedBySender_.erase(sender);
-                if (queue.empty()) queued_.erase(id);
-                throw;
-            }
-            queue.push_back({sender, std::move(payload), seq});
-            ++bySender;
-            ++queuedInAll_;
-            return true;
-        }
-    }
-    answer(std::move(text));
+bool PushMailbox::deliver(const std::string& id, const std::string& sender, const std::string& payload) {
+    if (!store_.queueNotice(id, sender, payload, limits_)) return false;
+    queued(id);
     return true;
-}
-
-void PushMailbox::restore(const std::string& id, const std::string& sender, std::string payload,
-                          std::int64_t seq) {
-    std::lock_guard lock(mutex_);
-    queued_[id].push_back({sender, std::move(payload), seq});
-    ++queuedBySender_[sender];
-    ++queuedInAll_;
 }
 
 void PushMailbox::wait(const std::string& id, Answer answer) {
     Answer previous;
-    std::string text;
-    std::int64_t upTo = 0;
     {
-        std::lock_guard lock(mutex_);
-        auto queued = queued_.find(id);
-        if (queued != queued_.end() && !queued->second.empty()) {
-            text = takeQueue(queued->second, upTo);
-            queued_.erase(queued);
-        } else {
-            auto& waiter = waiters_[id];
-            previous = std::move(waiter.answer);
-            waiter = {std::move(answer), std::chrono::steady_clock::now() + wait_};
-            changed_.notify_all();
+        std::unique_lock lock(mutex_);
+        if (closed_) {
+            lock.unlock();
+            return answer("[]");
         }
+        auto& waiter = waiters_[id];
+        previous = std::move(waiter.answer);
+        waiter = {std::move(answer), std::chrono::steady_clock::now() + wait_};
     }
+    changed_.notify_all();
     if (previous) previous("[]");
-    if (!text.empty()) {
-        tellTaken(id, upTo);
-        answer(std::move(text));
-    }
+    check(id);
 }
 
-std::string PushMailbox::take(const std::string& id) {
-    std::string text;
-    std::int64_t upTo = 0;
+std::string PushMailbox::take(const std::string& id) { return noticeList(store_.takeNotices(id)); }
+
+void PushMailbox::queued(const std::string& id) {
+    if (!id.empty()) return check(id);
+    std::vector<std::string> ids;
     {
         std::lock_guard lock(mutex_);
-        auto queued = queued_.find(id);
-        if (queued == queued_.end()) return "[]";
-        text = takeQueue(queued->second, upTo);
-        queued_.erase(queued);
+        for (const auto& [waiting, waiter] : waiters_)
+            ids.push_back(waiting);
     }
-    tellTaken(id, upTo);
-    return text;
+    for (const std::string& waiting : ids)
+        check(waiting);
+}
+
+void PushMailbox::check(const std::string& id) {
+    Waiter waiter;
+    {
+        std::lock_guard lock(mutex_);
+        if (checking_.count(id)) {
+            again_.insert(id);
+            return;
+        }
+        auto found = waiters_.find(id);
+        if (found == waiters_.end()) return;
+        waiter = std::move(found->second);
+        waiters_.erase(found);
+        checking_.insert(id);
+    }
+    for (;;) {
+        std::vector<std::string> notices;
+        bool failed = false;
+        try {
+            notices = store_.takeNotices(id);
+        } catch (const StoreError&) {
+            failed = true; // the wait goes on: the next news or its end answers it
+        }
+        Answer first, second;
+        std::string body = noticeList(notices);
+        {
+            std::lock_guard lock(mutex_);
+            if (notices.empty() && !failed && again_.erase(id)) continue;
+            auto newer = waiters_.find(id);
+            if (!notices.empty()) {
+                // A wait that came meanwhile is the device's newest: it gets them.
+                if (newer != waiters_.end()) {
+                    first = std::move(newer->second.answer);
+                    waiters_.erase(newer);
+                    second = std::move(waiter.answer);
+                } else {
+                    first = std::move(waiter.answer);
+                }
+            } else if (newer != waiters_.end() || closed_ ||
+                       waiter.deadline <= std::chrono::steady_clock::now()) {
+                body = "[]";
+                first = std::move(waiter.answer);
+            } else {
+                waiters_.emplace(id, std::move(waiter));
+            }
+        }
+        if (first) first(std::move(body));
+        if (second) second("[]");
+        // Still marked while answering, so that a server going waits for the answers to be out.
+        bool again = false;
+        {
+            std::lock_guard lock(mutex_);
+            checking_.erase(id);
+            again = again_.erase(id) > 0;
+        }
+        changed_.notify_all();
+        if (again) check(id);
+        return;
+    }
 }
 
 void PushMailbox::expireWaits() {

@@ -59,25 +59,8 @@ std::optional<NoticeRequest> readNotice(std::string_view payload, std::string& e
 }
 
 std::string buildNotice(const NoticeRequest& request, std::string_view recipient, std::string_view sender) {
-    const std::string n(sender);
-    Json contents;
-    switch (request.kind) {
-    case NoticeKind::FriendRequest:
-        contents["en"] = n + " just add you to his list of players. Add him to be able to play with him.";
-        contents["fr"] =
-            n + " vient de vous rajouter dans sa liste de joueurs. Rajouter le pour pouvoir jouer avec lui.";
-        break;
-    case NoticeKind::Invitation:
-        contents["en"] = n + " challenges you in a game. He's waiting for you.";
-        contents["fr"] = n + " vous défie dans une partie. Il vous attend.";
-        break;
-    case NoticeKind::ZoneAlert:
-        contents["en"] = n + " is attacking an area you're defending. Be the first to confront him";
-        contents["fr"] = n + " attaque une zone que tu défends. Soit le premier à l'affronter";
-        break;
-    }
     Json notice;
-    notice["contents"] = std::move(contents);
+    notice["contents"] = online::noticeContents(request.kind, sender);
     notice["include_player_ids"] = Json::array({std::string(recipient)});
     if (request.kind == NoticeKind::ZoneAlert)
         notice["data"] = Json{{"numZone", request.numZone}, {"nomRoom", request.nomRoom}};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "online/notice_texts.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,7 +10,7 @@
 namespace semailles::backend {
 
 // What a player may ask the backend to notify: only these kinds, with the text the backend writes.
-enum class NoticeKind { FriendRequest, Invitation, ZoneAlert };
+using online::NoticeKind;
 
 struct NoticeRequest {
     NoticeKind kind = NoticeKind::Invitation;
@@ -24,7 +26,7 @@ struct NoticeRequest {
 // for a payload that is not so.
 std::optional<NoticeRequest> readNotice(std::string_view payload, std::string& error);
 
-// The notification delivered to one recipient: the text of its kind in English and French around
+// The notification delivered to one recipient: the text of its kind in the five languages around
 // the sender's proven name, and what the game opens (a zone alert's zone and room).
 std::string buildNotice(const NoticeRequest& request, std::string_view recipient, std::string_view sender);
 

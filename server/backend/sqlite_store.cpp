@@ -115,6 +115,22 @@ const char* const kMigrations[] = {
     );
     CREATE TABLE account_teams (pseudo TEXT PRIMARY KEY, team TEXT NOT NULL);
     )sql",
+    R"sql(
+    CREATE INDEX push_notices_by_sender ON push_notices (sender);
+    )sql",
+    R"sql(
+    ALTER TABLE accounts ADD COLUMN booked_victoire INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE accounts ADD COLUMN booked_defaite INTEGER NOT NULL DEFAULT 0;
+    DROP INDEX accounts_best;
+    CREATE INDEX accounts_best ON accounts ((victoire + booked_victoire) DESC, (defaite + booked_defaite) ASC, id ASC);
+    CREATE TABLE booked_matches (
+        match_id TEXT PRIMARY KEY,
+        winner TEXT NOT NULL,
+        loser TEXT NOT NULL,
+        zone INTEGER,
+        points INTEGER
+    );
+    )sql",
 };
 
 using Value = std::variant<std::monostate, std::int64_t, std::string_view>;
@@ -261,7 +277,7 @@ public:
     std::optional<Account> findAccount(std::string_view pseudo) override {
         auto lease = acquire();
         auto stmt = lease->query("SELECT pseudo, adressemail, password_hash, idonesignal, amis, victoire, defaite, "
-                                 "score, meilleurscore FROM accounts WHERE pseudo = ?",
+                                 "score, meilleurscore, booked_victoire, booked_defaite FROM accounts WHERE pseudo = ?",
                                  {pseudo});
         if (!stmt.step()) return std::nullopt;
         Account a;
@@ -272,6 +288,7 @@ public:
         a.amis = stmt.text(4);
         a.counters = {static_cast<std::int32_t>(stmt.integer(5)), static_cast<std::int32_t>(stmt.integer(6)),
                       static_cast<std::int32_t>(stmt.integer(7)), static_cast<std::int32_t>(stmt.integer(8))};
+        a.booked = {stmt.integer(9), stmt.integer(10)};
         return a;
     }
 
@@ -347,32 +364,36 @@ public:
         });
     }
 
-    std::int64_t queueNotice(std::string_view idonesignal, std::string_view sender,
-                             std::string_view payload) override {
-        std::int64_t seq = 0;
+    bool queueNotice(std::string_view idonesignal, std::string_view sender, std::string_view payload,
+                     const MailboxLimits& limits) override {
+        bool queued = false;
         write([&](Connection& db) {
-            auto stmt = db.query("INSERT INTO push_notices (idonesignal, sender, payload) VALUES (?, ?, ?) "
-                                 "RETURNING seq",
-                                 {idonesignal, sender, payload});
-            if (stmt.step()) seq = stmt.integer(0);
+            // The writes run one at a time: counted and kept in turn.
+            auto counts = db.query(
+                "SELECT (SELECT count(*) FROM push_notices WHERE idonesignal = ?1), "
+                "(SELECT count(*) FROM push_notices WHERE idonesignal = ?1 AND sender = ?2), "
+                "(SELECT count(*) FROM push_notices WHERE sender = ?2), "
+                "(SELECT count(*) FROM (SELECT 1 FROM push_notices LIMIT ?3))",
+                {idonesignal, sender, static_cast<std::int64_t>(limits.inAll)});
+            counts.step();
+            if (limits.admitOne(counts.integer(0), counts.integer(1), counts.integer(2), counts.integer(3))) {
+                db.run("INSERT INTO push_notices (idonesignal, sender, payload) VALUES (?, ?, ?)",
+                       {idonesignal, sender, payload});
+                queued = true;
+            }
         });
-        return seq;
+        return queued;
     }
 
-    void forgetNotices(std::string_view idonesignal, std::int64_t upTo) override {
+    std::vector<std::string> takeNotices(std::string_view idonesignal) override {
+        std::vector<std::pair<std::int64_t, std::string>> taken;
         write([&](Connection& db) {
-            db.run("DELETE FROM push_notices WHERE idonesignal = ? AND seq <= ?", {idonesignal, upTo});
+            taken.clear();
+            auto stmt = db.query("DELETE FROM push_notices WHERE idonesignal = ? RETURNING seq, payload", {idonesignal});
+            while (stmt.step())
+                taken.emplace_back(stmt.integer(0), stmt.text(1));
         });
-    }
-
-    std::vector<StoredNotice> queuedNotices() override {
-        auto lease = acquire();
-        auto stmt =
-            lease->query("SELECT seq, idonesignal, sender, payload FROM push_notices ORDER BY seq", {});
-        std::vector<StoredNotice> notices;
-        while (stmt.step())
-            notices.push_back({stmt.integer(0), stmt.text(1), stmt.text(2), stmt.text(3)});
-        return notices;
+        return oldestFirst(std::move(taken));
     }
 
     std::optional<std::string> pushDeviceTokenHash(std::string_view idonesignal) override {
@@ -408,25 +429,6 @@ public:
         return found;
     }
 
-    bool queuesWrites() const override { return true; }
-
-    void updateCountersThen(std::string_view pseudo, std::string_view os, const Counters& c,
-                            CountersDone done) override {
-        auto found = std::make_shared<bool>(false);
-        auto job = std::make_unique<Write>(Write{[found, pseudo = std::string(pseudo), os = std::string(os), c](
-                                                     Connection& db) { *found = writeCounters(db, pseudo, os, c); },
-                                                 nullptr});
-        writes_.post(std::move(job), [found, done = std::move(done)](Write& w) { done(*found, w.error); });
-    }
-
-    void applyZoneIncrementThen(const ZoneMap& map, std::size_t index, Team team, int inc, ZonesDone done) override {
-        auto zones = std::make_shared<ZoneSnapshot>();
-        auto job = std::make_unique<Write>(
-            Write{[this, zones, &map, index, team, inc](Connection& db) { *zones = writeIncrement(db, map, index, team, inc); },
-                  nullptr});
-        writes_.post(std::move(job), [zones, done = std::move(done)](Write& w) { done(std::move(*zones), w.error); });
-    }
-
     bool updateFriends(std::string_view pseudo, std::string_view amis) override {
         bool found = false;
         write([&](Connection& db) {
@@ -438,12 +440,13 @@ public:
 
     std::optional<Counters> bestPlayer() override {
         auto lease = acquire();
-        auto stmt = lease->query("SELECT victoire, defaite, score, meilleurscore FROM accounts "
-                                 "ORDER BY victoire DESC, defaite ASC, id ASC LIMIT 1",
+        auto stmt = lease->query("SELECT victoire + booked_victoire, defaite + booked_defaite, score, meilleurscore "
+                                 "FROM accounts ORDER BY victoire + booked_victoire DESC, defaite + booked_defaite ASC, "
+                                 "id ASC LIMIT 1",
                                  {});
         if (!stmt.step()) return std::nullopt;
-        return Counters{static_cast<std::int32_t>(stmt.integer(0)), static_cast<std::int32_t>(stmt.integer(1)),
-                        static_cast<std::int32_t>(stmt.integer(2)), static_cast<std::int32_t>(stmt.integer(3))};
+        return Counters{counterValue(stmt.integer(0)), counterValue(stmt.integer(1)), counterValue(stmt.integer(2)),
+                        counterValue(stmt.integer(3))};
     }
 
     Team assignTeam() override {
@@ -460,9 +463,10 @@ public:
         return team;
     }
 
-    std::vector<ZoneState> zoneStates(const ZoneMap& map) override {
+    // Unnumbered: one node serves a SQLite store, and its board holds every write it made.
+    ZoneSnapshot zoneSnapshot(const ZoneMap& map) override {
         auto lease = acquire();
-        return readZones(*lease, map);
+        return {0, readZones(*lease, map)};
     }
 
     ZoneSnapshot applyZoneIncrement(const ZoneMap& map, std::size_t index, Team team, int inc) override {
@@ -480,6 +484,30 @@ public:
             snapshot = {++zoneVersion_, readZones(db, map)};
         });
         return snapshot;
+    }
+
+    BookingOutcome bookMatch(const ZoneMap& map, const MatchBooking& b) override {
+        BookingOutcome outcome;
+        write([&](Connection& db) {
+            outcome = {};
+            Value zone = b.zone ? Value(std::int64_t{map.zones[b.zone->index].numero}) : Value();
+            Value points = b.zone ? Value(std::int64_t{b.zone->inc}) : Value();
+            db.run("INSERT INTO booked_matches VALUES (?, ?, ?, ?, ?) ON CONFLICT (match_id) DO NOTHING",
+                   {std::string_view(b.matchId), std::string_view(b.winner), std::string_view(b.loser), zone, points});
+            if (db.changes() != 1) return;
+            outcome.booked = true;
+            db.run("UPDATE accounts SET booked_victoire = booked_victoire + 1 WHERE pseudo = ?",
+                   {std::string_view(b.winner)});
+            db.run("UPDATE accounts SET booked_defaite = booked_defaite + 1 WHERE pseudo = ?",
+                   {std::string_view(b.loser)});
+            if (b.zone) outcome.zones = writeIncrement(db, map, b.zone->index, b.zone->team, b.zone->inc);
+        });
+        return outcome;
+    }
+
+    bool matchBooked(std::string_view matchId) override {
+        auto lease = acquire();
+        return lease->query("SELECT 1 FROM booked_matches WHERE match_id = ?", {matchId}).step();
     }
 
     void subscribe(std::string_view idonesignal, const std::vector<int>& numeros, Team team) override {

@@ -1,16 +1,20 @@
 #pragma once
 
+#include "server/backend/limit_records.h"
 #include "server/backend/team.h"
 #include "server/backend/zones.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace semailles::backend {
@@ -44,6 +48,18 @@ struct NewAccount {
     std::string credentialHash = {}; // the first credential, stored with the account; empty: none
 };
 
+// Wins and defeats of refereed matches, booked from the room service's reports: apart from the
+// counters the account's devices post, which overwrite each other.
+struct BookedRecord {
+    std::int64_t victoire = 0;
+    std::int64_t defaite = 0;
+};
+
+// A sum of counters as the form protocol shows it, within its 32-bit range.
+inline std::int32_t counterValue(std::int64_t n) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(n, 0, std::numeric_limits<std::int32_t>::max()));
+}
+
 struct Account {
     std::string pseudo;
     std::string adressemail;
@@ -51,6 +67,24 @@ struct Account {
     std::string idonesignal;
     std::string amis;
     Counters counters;
+    BookedRecord booked;
+};
+
+// A refereed match to book once, the players' ids resolved to accounts (empty: the player has none).
+struct MatchBooking {
+    std::string matchId;
+    std::string winner;
+    std::string loser;
+    struct ZonePoints {
+        std::size_t index;
+        Team team;
+        int inc;
+    };
+    std::optional<ZonePoints> zone; // a map match's points for the winner's team
+};
+struct BookingOutcome {
+    bool booked = false;               // false: that match id was booked before, nothing changed
+    std::optional<ZoneSnapshot> zones; // the zones as the booking left them, when it moved one
 };
 
 // One score a games-service player posts to a leaderboard; `id` is the client's, so that a post
@@ -75,13 +109,30 @@ struct GamesNameKeys {
     std::string accountName; // empty: none
 };
 
-// A notification queued for a device, kept until the device takes it.
-struct StoredNotice {
-    std::int64_t seq = 0; // the order they were queued in
-    std::string idonesignal;
-    std::string sender;
-    std::string payload;
+// Notifications queued at once: past one of these, a new one is dropped.
+struct MailboxLimits {
+    std::size_t perDevice = 32;
+    std::size_t perSenderPerDevice = 4; // so that one sender's flood leaves room for the others
+    std::size_t perSender = 200;        // over every device
+    std::size_t inAll = 20'000;
+
+    // Whether one more may be queued, given those queued now: for its device, from its sender to
+    // that device, from its sender, in all.
+    bool admitOne(std::int64_t device, std::int64_t senderOnDevice, std::int64_t sender, std::int64_t all) const {
+        auto under = [](std::int64_t held, std::size_t limit) { return held < static_cast<std::int64_t>(limit); };
+        return under(device, perDevice) && under(senderOnDevice, perSenderPerDevice) && under(sender, perSender) &&
+               under(all, inAll);
+    }
 };
+
+// Taken notifications (seq, payload) as their payloads in the order they were queued.
+inline std::vector<std::string> oldestFirst(std::vector<std::pair<std::int64_t, std::string>> taken) {
+    std::sort(taken.begin(), taken.end());
+    std::vector<std::string> payloads;
+    for (auto& [seq, payload] : taken)
+        payloads.push_back(std::move(payload));
+    return payloads;
+}
 
 struct BoardEntry {
     std::string player;
@@ -140,58 +191,54 @@ public:
     // The devices registered for the backend's own delivery: a push id and its token's hash.
     virtual void addPushDevice(std::string_view idonesignal, std::string_view tokenHash) = 0;
     virtual std::optional<std::string> pushDeviceTokenHash(std::string_view idonesignal) = 0;
-    // The push mailbox: a queued notification is kept until its device takes it, and a restart
-    // queues again what was kept. queueNotice returns the notice's seq.
-    virtual std::int64_t queueNotice(std::string_view idonesignal, std::string_view sender,
-                                     std::string_view payload) = 0;
-    // Forgets the device's notices up to seq `upTo`, once it has them.
-    virtual void forgetNotices(std::string_view idonesignal, std::int64_t upTo) = 0;
-    virtual std::vector<StoredNotice> queuedNotices() = 0; // oldest first
+    // The push mailbox, the truth for every node. queueNotice keeps the notification until its
+    // device takes it, unless the device's queue, the sender's share of it, the sender's share of
+    // the mailbox or the whole mailbox is full (false then, and nothing is kept).
+    virtual bool queueNotice(std::string_view idonesignal, std::string_view sender, std::string_view payload,
+                             const MailboxLimits& limits) = 0;
+    // Removes the device's notifications and returns their payloads, oldest first: each goes to
+    // one taker only, whichever node asks.
+    virtual std::vector<std::string> takeNotices(std::string_view idonesignal) = 0;
+    // `queued` hears of the notifications other nodes queue (their push id), and gets an empty id
+    // when some may have been missed (the link to the others was lost, and is back). Empty: no
+    // more calls; returns once none runs. A store one node alone uses never calls it.
+    using NoticeQueued = std::function<void(const std::string& idonesignal)>;
+    virtual void watchNotices(NoticeQueued queued) { (void)queued; }
+    // Whether the notifications of other nodes reach watchNotices now.
+    virtual bool hearsOtherNodes() const { return false; }
     // The name of the account that holds the push id, if any does.
     virtual std::optional<std::string> pushIdOwner(std::string_view idonesignal) = 0;
     // The update operations return false when there is no such account.
     virtual bool updatePush(std::string_view pseudo, std::string_view os, const std::optional<PushIds>& push) = 0;
     virtual bool updateCounters(std::string_view pseudo, std::string_view os, const Counters& counters) = 0;
     virtual bool updateFriends(std::string_view pseudo, std::string_view amis) = 0;
-    // The account with the most victories (fewer defeats, then the oldest, break ties).
+    // The account with the most victories, booked ones included (fewer defeats, then the oldest, break
+    // ties); its counters with the booked wins and defeats added.
     virtual std::optional<Counters> bestPlayer() = 0;
 
     // Hands out the team with fewer players so far (Rouge on a tie) and counts the new player.
     virtual Team assignTeam() = 0;
 
-    // Zone states in map order.
-    virtual std::vector<ZoneState> zoneStates(const ZoneMap& map) = 0;
+    // Zone states in map order, with the version of the last write they include (0 when the store
+    // does not number its reads).
+    virtual ZoneSnapshot zoneSnapshot(const ZoneMap& map) = 0;
+    std::vector<ZoneState> zoneStates(const ZoneMap& map) { return zoneSnapshot(map).states; }
     // Reads every zone, applies the conquest rules to zone `index` and writes it back, atomically;
     // returns the zones as the write left them.
     virtual ZoneSnapshot applyZoneIncrement(const ZoneMap& map, std::size_t index, Team team, int inc) = 0;
     virtual ZoneSnapshot markZoneNotified(const ZoneMap& map, int numero, std::string_view date) = 0;
 
-    // The two writes that come in floods, for a caller that must not wait: `done` gets the result,
-    // or the error, once the write is on disk. A store that queuesWrites() returns at once and
-    // calls `done` from a thread of its own; otherwise the write runs here, done is called, and
-    // then this returns.
-    using CountersDone = std::function<void(bool found, std::exception_ptr error)>;
-    using ZonesDone = std::function<void(ZoneSnapshot zones, std::exception_ptr error)>;
-    virtual bool queuesWrites() const { return false; }
-    virtual void updateCountersThen(std::string_view pseudo, std::string_view os, const Counters& counters,
-                                    CountersDone done) {
-        bool found = false;
-        try {
-            found = updateCounters(pseudo, os, counters);
-        } catch (...) {
-            return done(false, std::current_exception());
-        }
-        done(found, nullptr);
-    }
-    virtual void applyZoneIncrementThen(const ZoneMap& map, std::size_t index, Team team, int inc, ZonesDone done) {
-        ZoneSnapshot zones;
-        try {
-            zones = applyZoneIncrement(map, index, team, inc);
-        } catch (...) {
-            return done({}, std::current_exception());
-        }
-        done(std::move(zones), nullptr);
-    }
+    // Whether several backend nodes may serve this store at once: they then keep nothing to
+    // themselves that the others must see (the boards and caches are leased, the limits counted
+    // here).
+    virtual bool sharedByNodes() const { return false; }
+    // Where the login limits count, for a store several nodes share; none: each node counts alone.
+    virtual LimitRecords* sharedLimitRecords() { return nullptr; }
+    // Books a refereed match in one transaction: the winner's and the loser's booked record, and the
+    // zone's points; once per match id.
+    virtual BookingOutcome bookMatch(const ZoneMap& map, const MatchBooking& booking) = 0;
+    // Whether that match id was booked.
+    virtual bool matchBooked(std::string_view matchId) = 0;
 
     // Replaces every subscription of `idonesignal` by the given zones.
     virtual void subscribe(std::string_view idonesignal, const std::vector<int>& numeros, Team team) = 0;

@@ -10,25 +10,32 @@ namespace semailles::backend {
 
 void ZoneBoard::install(ZoneSnapshot snapshot) {
     std::lock_guard lock(mutex_);
-    if (held_ && held_->version >= snapshot.version) return;
+    bool leased = lease_ > Clock::duration::zero();
+    if (held_ && (held_->version > snapshot.version || (held_->version == snapshot.version && !leased))) return;
+    heldSince_ = now_();
+    if (held_ && held_->version == snapshot.version) return; // renewed: the same zones
     held_ = std::move(snapshot);
     json_.reset();
+}
+
+bool ZoneBoard::fresh(Clock::time_point now) const {
+    return held_ && (lease_ == Clock::duration::zero() || now - heldSince_ < lease_);
 }
 
 std::optional<std::string> ZoneBoard::answer() {
     std::shared_ptr<const std::string> json;
     {
         std::lock_guard lock(mutex_);
-        if (!held_) return std::nullopt;
+        if (!fresh(now_())) return std::nullopt;
         if (!json_) json_ = std::make_shared<const std::string>(zoneListJson(map_, held_->states));
         json = json_;
     }
     return *json;
 }
 
-bool ZoneBoard::holdsZones() {
+bool ZoneBoard::answersNow() {
     std::lock_guard lock(mutex_);
-    return held_.has_value();
+    return fresh(now_());
 }
 
 std::string zoneListJson(const ZoneMap& map, const std::vector<ZoneState>& states) {

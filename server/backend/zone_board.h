@@ -2,6 +2,8 @@
 
 #include "server/backend/zones.h"
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -11,22 +13,35 @@ namespace semailles::backend {
 
 // The zone read's answer, kept in memory in step with the store: every zone write hands the
 // zones it left here before it is answered, and the JSON is built once per change instead of
-// once per read. It knows only this process's writes: one backend serves a store.
+// once per read. A node that shares its store with others also holds the board on a lease: past
+// it, the next read asks the store again, so that no read misses another node's write older
+// than the lease. Without a lease the board knows only this process's writes: one node serves
+// the store.
 class ZoneBoard {
   public:
-    explicit ZoneBoard(const ZoneMap& map) : map_(map) {}
+    using Clock = std::chrono::steady_clock;
+    using Now = std::function<Clock::time_point()>;
 
-    // Kept unless the board already holds a later write (a larger version); the first read of
-    // the zones comes with version 0 and is kept only while the board is empty.
+    explicit ZoneBoard(const ZoneMap& map, Clock::duration lease = Clock::duration::zero(), Now now = Clock::now)
+        : map_(map), lease_(lease), now_(std::move(now)) {}
+
+    // Kept unless the board already holds a later write (a larger version); with a lease, the
+    // same version renews it. A read of version 0 without a lease is kept only while the board
+    // is empty.
     void install(ZoneSnapshot snapshot);
-    // The getAllInfoZone JSON; nullopt until the zones have been installed once.
+    // The getAllInfoZone JSON; nullopt until the zones have been installed, or once the lease
+    // has run out.
     std::optional<std::string> answer();
-    bool holdsZones();
+    bool answersNow();
 
   private:
+    bool fresh(Clock::time_point now) const; // locked
     const ZoneMap& map_;
+    const Clock::duration lease_;
+    Now now_;
     std::mutex mutex_;
     std::optional<ZoneSnapshot> held_;
+    Clock::time_point heldSince_;
     std::shared_ptr<const std::string> json_; // of held_, built on the first read after a change
 };
 

@@ -1,5 +1,7 @@
 #include "server/http/connection.h"
 
+#include "server/http/forwarded_for.h"
+
 #include <boost/asio/buffer.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
@@ -8,6 +10,8 @@
 #include <boost/beast/http/status.hpp>
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 namespace semailles::service {
 
@@ -121,7 +125,12 @@ void Connection::onBody(const error_code& ec) {
                     std::string(target.substr(0, target.find('?'))), std::move(message.body()), {}};
     error_code peerError;
     auto peer = socket_.remote_endpoint(peerError);
-    if (!peerError) request.peer = peer.address().to_string();
+    if (!peerError) {
+        std::vector<std::string_view> forwardedFor;
+        for (auto [it, end] = message.equal_range("X-Forwarded-For"); it != end; ++it)
+            forwardedFor.push_back(std_view(it->value()));
+        request.peer = clientAddress(peer.address().to_string(), forwardedFor, context_.limits.trustedFronts);
+    }
     bool close = !message.keep_alive();
     version_ = message.version();
     headOnly_ = message.method() == http::verb::head;

@@ -20,13 +20,16 @@ struct Limits {
     std::size_t maxBodyBytes = 16 * 1024;
     int maxConnectionsPerAddress = 256;
     int ioThreads = 2;
+    // Fronts whose X-Forwarded-For names the client (see forwarded_for.h), as normalAddress writes
+    // them. The connections themselves are still counted per socket peer.
+    std::vector<std::string> trustedFronts;
 };
 
 struct Request {
     std::string method; // as sent: "GET", "POST", "PUT"...
     std::string path;   // the target without its query
     std::string body;
-    std::string peer; // the client's address, without its port
+    std::string peer; // the client's address, without its port (behind a trusted front, the one it forwarded)
 };
 
 struct Response {

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "server/rooms/backend_address.h"
+#include "server/rooms/backend_post.h"
 
 #include <boost/asio/any_io_executor.hpp>
 #include <nlohmann/json.hpp>
 
 #include <chrono>
-#include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 
 namespace semailles::rooms {
@@ -18,21 +16,6 @@ enum class IdentityVerdict {
     Proven,
     NotProven, // the backend said so
     Unchecked, // the backend did not say: unreachable, too slow, or an answer of another kind
-};
-
-// How many exchanges may be under way at once; the others wait for a free one.
-class CheckSlots {
-  public:
-    explicit CheckSlots(int count) : free_(count) {}
-    // Runs `start` now, or once a slot is released to it; `start` returns false when it no longer
-    // wants the slot, which then goes to the next.
-    void acquire(std::function<bool()> start);
-    void release();
-
-  private:
-    std::mutex mutex_;
-    int free_;
-    std::deque<std::function<bool()>> waiting_;
 };
 
 // Asks the backend whether a hello's proof proves its user id (POST /identity/check), one short

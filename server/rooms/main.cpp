@@ -1,5 +1,6 @@
 #include "semailles/version.h"
 #include "server/http/open_files.h"
+#include "server/http/secret_file.h"
 #include "server/metrics/endpoint.h"
 #include "server/rooms/options.h"
 #include "server/rooms/room_server.h"
@@ -25,6 +26,18 @@ int main(int argc, char** argv) {
     if (options->version) {
         std::cout << "semailles-rooms " << semailles::version << "\n";
         return 0;
+    }
+
+    if (options->serviceCredentialFile) {
+        if (options->trustUserIds) {
+            std::cerr << "semailles-rooms: --trust-user-ids proves nobody: no match can be reported with it\n";
+            return 2;
+        }
+        options->serviceCredential = semailles::service::readSecretFile(*options->serviceCredentialFile, error);
+        if (!options->serviceCredential) {
+            std::cerr << "semailles-rooms: " << error << "\n";
+            return 1;
+        }
     }
 
     // The signals are taken by one thread with sigwait, so draining is ordinary code, not a handler.
@@ -65,6 +78,11 @@ int main(int argc, char** argv) {
         log.line("warning: --trust-user-ids: user ids are taken on trust, anyone may connect as anyone");
     else
         log.line("user ids are proven by the backend at " + options->backendUrl);
+    if (options->serviceCredential)
+        log.line("the results of refereed matches are reported to the backend");
+    else
+        log.line("warning: no --service-credential-file: the results of refereed matches are not reported, "
+                 "no online or zone match is booked");
 
     std::thread signalWaiter([&] {
         int received = 0;

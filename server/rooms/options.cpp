@@ -64,6 +64,7 @@ std::optional<ServerOptions> parseServerOptions(const std::vector<std::string>& 
                                                       "--rejoin-seconds",
                                                       "--backend",
                                                       "--metrics-listen",
+                                                      "--service-credential-file",
                                                       "--log-format"};
         if (std::find(std::begin(valued), std::end(valued), a) == std::end(valued)) {
             error = (a.rfind("--", 0) == 0 ? "unknown option " : "unknown argument ") + a;
@@ -108,7 +109,8 @@ std::optional<ServerOptions> parseServerOptions(const std::vector<std::string>& 
         else if (a == "--backend") {
             ok = parseBackendUrl(v).has_value();
             o.backendUrl = v;
-        }
+        } else if (a == "--service-credential-file")
+            o.serviceCredentialFile = v;
         if (!ok) {
             error = "bad value for " + a + ": " + v;
             return std::nullopt;
@@ -134,6 +136,9 @@ std::string serverUsage() {
            "  --backend http://HOST:PORT   the backend that proves each player's user id (default "
            "http://127.0.0.1:8080)\n"
            "  --trust-user-ids             take user ids on trust, unproven (tests and load runs only)\n"
+           "  --service-credential-file FILE\n"
+           "                               the secret (owner-only) this service reports the results of\n"
+           "                               its matches to the backend with; without it none are reported\n"
            "  --metrics-listen HOST:PORT   serve GET /metrics (Prometheus text) there, apart from the\n"
            "                               players' port; bind it to loopback or a private network\n"
            "                               (default: not served)\n"

@@ -32,6 +32,10 @@ struct ServerOptions {
     int identityChecksAtOnce = 32; // well under the backend's open connections per address (256)
     // Takes user ids on trust, as before they were proven: for room-logic tests and load runs only.
     bool trustUserIds = false;
+    // The secret that proves this service's match reports to the backend (POST /rooms/result), read
+    // from --service-credential-file at start; none: the results of matches are not reported.
+    std::optional<std::string> serviceCredentialFile;
+    std::optional<std::string> serviceCredential;
     // Where GET /metrics is served, apart from the players' port; none: not served.
     std::optional<std::pair<std::string, int>> metricsListen;
     service::LogFormat logFormat = service::LogFormat::Text;

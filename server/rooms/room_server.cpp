@@ -66,12 +66,17 @@ void RoomServer::start() {
     if (!options_.trustUserIds) {
         auto backend = parseBackendUrl(options_.backendUrl);
         if (!backend) throw std::invalid_argument("not an http:// address: " + options_.backendUrl);
+        if (options_.serviceCredential)
+            reporter_.emplace(ioc_.get_executor(), *backend, *options_.serviceCredential, log_, metrics_,
+                              ResultReporter::Timing{});
         identityChecker_.emplace(std::move(*backend), options_.identityTimeout, options_.identityChecksAtOnce);
     }
     if (options_.redisUrl)
         directory_ = std::make_unique<CachedDirectory>(connectRedisDirectory(*options_.redisUrl, options_.publicUrl),
                                                        CachedDirectory::Timing{});
-    service_ = std::make_unique<RoomService>(*this, options_.limits, directory_.get());
+    service_ = std::make_unique<RoomService>(
+        *this, options_.limits, directory_.get(), [] { return std::chrono::steady_clock::now(); },
+        reporter_ ? &*reporter_ : nullptr);
     declareGauges();
     {
         std::lock_guard lock(mutex_);

@@ -6,6 +6,7 @@
 #include "server/rooms/logic/directory.h"
 #include "server/rooms/logic/room_service.h"
 #include "server/rooms/options.h"
+#include "server/rooms/result_reporter.h"
 #include "server/metrics/registry.h"
 
 #include <boost/asio/io_context.hpp>
@@ -77,6 +78,7 @@ private:
     unsigned short port_ = 0;
     std::unique_ptr<CachedDirectory> directory_;
     std::optional<IdentityChecker> identityChecker_;
+    std::optional<ResultReporter> reporter_;
     std::mutex mutex_;
     std::unique_ptr<RoomService> service_;
     std::map<SessionId, std::weak_ptr<Connection>> connections_;

@@ -33,6 +33,7 @@ TEST(MatchSpecKinds, AnswerEveryQuestionFromTheValueAlone) {
         {MatchSpec::mapDefence(12), true, true, true, false, false, "Map", true, 4},
         {attack.withComputer(), false, false, true, true, true, "Map", true, 4},
         {MatchSpec::watching(), false, false, false, false, true, "ListeAmis", false, 4},
+        {MatchSpec::master(), false, false, false, true, true, "Map", true, 4},
     };
     for (const KindRow& row : rows) {
         const MatchSpec& s = row.match;

@@ -391,6 +391,19 @@ TEST_F(NetworkedMatch, EachTouchIsPlayedOnBothPhonesAndOnlyTheMoversPhoneMayTouc
     EXPECT_EQ(bleu.reseau().coupsJoues(), 2);
 }
 
+// The other phone's move starts in the frame the room brings it: a window resting between frames shows it
+// at once, not at its next resting frame.
+TEST_F(NetworkedMatch, TheOpponentsMoveStartsInTheFrameThatBringsIt) {
+    ASSERT_NO_FATAL_FAILURE(commencer(0));
+    ASSERT_NO_FATAL_FAILURE(toucher(rouge, Side::Humain, {0, 0}));
+    for (int frame = 0; frame < 60 && recus(bleu.engine(), board::room::kTouchHole) == 0; ++frame) {
+        rouge.driver->frames(1);
+        bleu.driver->frames(1);
+    }
+    ASSERT_EQ(recus(bleu.engine(), board::room::kTouchHole), 1);
+    EXPECT_TRUE(bleu.tp().moveUnderWay());
+}
+
 // A whole match, each phone touching its first playable hole in turn, ends the same on both phones.
 TEST_F(NetworkedMatch, AWholeMatchEndsTheSameOnBothPhones) {
     ASSERT_NO_FATAL_FAILURE(commencer(1));
@@ -416,16 +429,16 @@ TEST_F(NetworkedMatch, AWholeMatchEndsTheSameOnBothPhones) {
     ASSERT_TRUE(fini());
     EXPECT_EQ(rouge.reseau().coupsJoues(), coups);
     EXPECT_EQ(bleu.reseau().coupsJoues(), coups);
-    // One phone booked a victory, the other a defeat.
-    const int victoires = rouge.engine().settings().getInt(keys::nombreVictoire) +
-                          bleu.engine().settings().getInt(keys::nombreVictoire);
-    const int defaites = rouge.engine().settings().getInt(keys::nombreDefaite) +
-                         bleu.engine().settings().getInt(keys::nombreDefaite);
-    EXPECT_EQ(victoires, 1);
-    EXPECT_EQ(defaites, 1);
+    // Neither phone books the victory or the defeat: the room that refereed the match does.
+    for (auto* phone : {&rouge, &bleu}) {
+        EXPECT_EQ(phone->engine().settings().getInt(keys::nombreVictoire), 0);
+        EXPECT_EQ(phone->engine().settings().getInt(keys::nombreDefaite), 0);
+    }
     ensemblePendant(4);
     EXPECT_TRUE(rouge.driver->visible(jeu::PanelRejouer));
     EXPECT_TRUE(bleu.driver->visible(jeu::PanelRejouer));
+    // One phone says it won, the other that it lost.
+    EXPECT_NE(rouge.driver->text("TextResultat"), bleu.driver->text("TextResultat"));
 }
 
 // The red phone's connection drops while it is still sowing its own relay chain; the blue phone, done

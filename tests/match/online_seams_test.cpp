@@ -85,7 +85,7 @@ struct OnlineEnd {
     const char* what;
     bool rouge;
     HalfBoard humain, bot;
-    int victoires, defaites, scoreRouge, scoreBleu;
+    int scoreRouge, scoreBleu;
     const char* message;
     const char* resultat;
     friend void PrintTo(const OnlineEnd& c, std::ostream* os) { *os << c.what; }
@@ -93,15 +93,17 @@ struct OnlineEnd {
 
 class OnlineEndOfMatch : public Online, public ::testing::WithParamInterface<OnlineEnd> {};
 
-TEST_P(OnlineEndOfMatch, EachDeviceBooksItsOwnSideAndBothGetTenGold) {
+// Each device shows its own side's end and gets its gold; the win and the defeat are the room's to
+// book, on the backend, so neither device counts them.
+TEST_P(OnlineEndOfMatch, EachDeviceShowsItsOwnSideBooksNoResultAndBothGetTenGold) {
     const OnlineEnd& t = GetParam();
     settings().setInt(keys::nbGold, 20);
     demarrerEnLigne(t.rouge);
     poserEtDonnerLaMain(t.humain, t.bot, Side::Humain);
     tp().JouerUnTour(*cote(Side::Humain).trou({0, 7}), Side::Humain);
     ASSERT_TRUE(driver.advanceUntil([&] { return partieTerminee(); }, 30));
-    EXPECT_EQ(settings().getInt(keys::nombreVictoire), t.victoires) << t.what;
-    EXPECT_EQ(settings().getInt(keys::nombreDefaite), t.defaites) << t.what;
+    EXPECT_EQ(settings().getInt(keys::nombreVictoire), 0) << t.what;
+    EXPECT_EQ(settings().getInt(keys::nombreDefaite), 0) << t.what;
     EXPECT_EQ(settings().getInt(keys::scoreRougePartie), t.scoreRouge) << t.what;
     EXPECT_EQ(settings().getInt(keys::scoreBleuPartieJoueur2), t.scoreBleu) << t.what;
     EXPECT_EQ(settings().getInt(keys::nbGold), 30) << t.what;
@@ -115,13 +117,13 @@ TEST_P(OnlineEndOfMatch, EachDeviceBooksItsOwnSideAndBothGetTenGold) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, OnlineEndOfMatch,
     ::testing::Values(
-        OnlineEnd{"red wins, on the red device", true, kGagnant, kBotBloque, 1, 0, 100, 0, "Rougegame.yourvictoiry",
+        OnlineEnd{"red wins, on the red device", true, kGagnant, kBotBloque, 100, 0, "Rougegame.yourvictoiry",
                   "game.youwin"},
-        OnlineEnd{"red wins, on the blue device", false, kGagnant, kBotBloque, 0, 1, 0, 0, "Rougegame.yourvictoiry",
+        OnlineEnd{"red wins, on the blue device", false, kGagnant, kBotBloque, 0, 0, "Rougegame.yourvictoiry",
                   "game.youloose"},
-        OnlineEnd{"blue wins, on the red device", true, kPerdant, kBotJouable, 0, 1, 0, 0, "Bleugame.yourvictoiry",
+        OnlineEnd{"blue wins, on the red device", true, kPerdant, kBotJouable, 0, 0, "Bleugame.yourvictoiry",
                   "game.youloose"},
-        OnlineEnd{"blue wins, on the blue device", false, kPerdant, kBotJouable, 1, 0, 0, 100,
+        OnlineEnd{"blue wins, on the blue device", false, kPerdant, kBotJouable, 0, 100,
                   "Bleugame.yourvictoiry", "game.youwin"}));
 
 // Online the information pop-up is slower (in over 2 s, back from 4 s, gone at 8 s) and faces each

@@ -41,12 +41,20 @@ for f in /usr/bin/semailles /usr/bin/semailles-analyse /usr/share/semailles/asse
   dpkg -S "$f" 2>/dev/null | grep -q "^semailles:" || fail "$f is not in the semailles package"
 done
 for f in /usr/bin/semailles-backend /usr/share/semailles/zones.json /lib/systemd/system/semailles-backend.service \
-    /etc/semailles/backend.conf /usr/share/man/man8/semailles-backend.8; do
+    /etc/semailles/backend.conf /usr/share/man/man8/semailles-backend.8 \
+    /usr/share/semailles/haproxy/semailles-haproxy-config /usr/share/semailles/haproxy/haproxy.cfg; do
   dpkg -S "$f" 2>/dev/null | grep -q "^semailles-server:" || fail "$f is not in the semailles-server package"
 done
 dpkg-query --control-show semailles-server conffiles | grep -qx /etc/semailles/backend.conf || fail "backend.conf is not a conffile"
 getent passwd semailles >/dev/null || fail "no semailles user after installing semailles-server"
 [ "$(stat -c %G:%a /etc/semailles/backend.conf)" = semailles:640 ] || fail "backend.conf is not root:semailles 0640"
+
+# The installed front's script writes a configuration HAProxy reads, where HAProxy is installed.
+/usr/share/semailles/haproxy/semailles-haproxy-config --backend 127.0.0.1:8080 --rooms 127.0.0.1:9090 \
+  >"$work/haproxy.cfg" || fail "semailles-haproxy-config"
+if command -v haproxy >/dev/null; then
+  haproxy -c -f "$work/haproxy.cfg" >/dev/null || fail "HAProxy refuses the installed script's configuration"
+fi
 
 for program in semailles semailles-analyse semailles-backend; do
   out=$("/usr/bin/$program" --version)

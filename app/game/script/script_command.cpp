@@ -1,6 +1,7 @@
 #include "app/game/script/script_command.h"
 
 #include "app/game/terminal/board_view.h"
+#include "board/room_protocol.h"
 
 #include <charconv>
 #include <cmath>
@@ -71,6 +72,8 @@ ParsedLine parseScriptLine(const std::string& raw) {
     if (verb == "quit" && rest.empty()) return {Quit{}, {}};
     if (verb == "match" && rest.empty()) return {Match{}, {}};
     if (verb == "room" && rest.empty()) return {Room{}, {}};
+    if (verb == "cut" && rest.empty()) return {Cut{}, {}};
+    if (verb == "restore" && rest.empty()) return {Restore{}, {}};
     if (verb == "wait") {
         auto s = seconds(rest);
         if (!s) return fail("wait needs a number of seconds");
@@ -84,11 +87,12 @@ ParsedLine parseScriptLine(const std::string& raw) {
         if (what == "shown" && !named->first.empty()) return {UntilShown{named->first, named->second}, {}};
         if (what == "enabled" && !named->first.empty())
             return {UntilEnabled{named->first, named->second}, {}};
+        if (what == "chat" && !named->first.empty()) return {UntilChat{named->first, named->second}, {}};
         if (what == "text") {
             auto [name, text] = split(named->first);
             if (!name.empty()) return {UntilText{name, text, named->second}, {}};
         }
-        return fail("until needs 'screen NAME', 'shown NAME', 'enabled NAME' or 'text NAME TEXT'");
+        return fail("until needs 'screen NAME', 'shown NAME', 'enabled NAME', 'text NAME TEXT' or 'chat LINE'");
     }
     if (verb == "watch") {
         auto named = withTimeout(rest);
@@ -136,6 +140,18 @@ ParsedLine parseScriptLine(const std::string& raw) {
         if (rest.empty()) return fail("text needs an object's name");
         return {PrintText{rest}, {}};
     }
+    if (verb == "chat") {
+        if (rest.empty()) return fail("chat needs a text");
+        return {Chat{rest}, {}};
+    }
+    if (verb == "chat-phrase") {
+        int n = 0;
+        auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), n);
+        if (ec != std::errc() || end != rest.data() + rest.size() || n < 1 || n > board::room::kChatPhrases)
+            return fail(std::string("chat-phrase needs a phrase's number, 1 to ").append(std::to_string(board::room::kChatPhrases)));
+        return {ChatPhrase{n}, {}};
+    }
+    if (verb == "chat-lines" && rest.empty()) return {ChatLines{}, {}};
     if (verb == "autoplay" && (rest == "on" || rest == "off")) return {Autoplay{rest == "on"}, {}};
     if (verb == "autoplay") {
         auto [how, plies] = split(rest);

@@ -55,6 +55,8 @@ struct Autoplay {
     int depth = 0; // plies the lookahead searches for the player; 0 for the hint
 };
 struct Quit {};
+struct Cut {};     // cuts the room service's connection as a failing network would
+struct Restore {}; // gives the network back
 struct Screenshot {
     std::string file;
 };
@@ -71,6 +73,17 @@ struct Watch {
     std::string name;
     double within;
 }; // on the friend screen, watches the match of that friend once they are in a room
+struct Chat {
+    std::string text;
+}; // writes a text in the match's chat
+struct ChatPhrase {
+    int number; // 1 to the number of quick phrases, as the layer shows them
+};
+struct ChatLines {}; // prints the chat's lines as they show
+struct UntilChat {
+    std::string text; // what a line says after its sender's name: "Good luck!"
+    double within;
+};
 } // namespace command
 
 using ScriptCommand = std::variant<command::Press, command::Hole, command::Type, command::Back, command::Wait,
@@ -78,7 +91,8 @@ using ScriptCommand = std::variant<command::Press, command::Hole, command::Type,
                                    command::Setting, command::Set, command::Autoplay, command::Quit,
                                    command::Screenshot, command::Swipe, command::Picture, command::UntilShown,
                                    command::Match, command::Room, command::UntilEnabled, command::PrintText,
-                                   command::Watch>;
+                                   command::Cut, command::Restore, command::Chat, command::ChatPhrase,
+                                   command::ChatLines, command::UntilChat, command::Watch>;
 
 struct ParsedLine {
     std::optional<ScriptCommand> command; // none for a blank line or a comment, or on error

@@ -4,6 +4,8 @@
 #include "app/game/match_trace.h"
 #include "app/game/script/script_command.h"
 #include "app/game/script/setting_value.h"
+#include "frontend/chat/match_chat.h"
+#include "frontend/lang/lang.h"
 #include "app/game/terminal/swipe.h"
 #include "app/game/terminal/text_front_end.h"
 #include "frontend/accounts/liste_amis.h"
@@ -14,7 +16,9 @@
 #include "platform/headless/recording_device.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/services/device.h"
+#include "platform/services/network_cut.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <istream>
 #include <ostream>
@@ -222,6 +226,20 @@ bool ScriptRunner::execute(const std::string& line) {
                 } else {
                     out_ << "room: none\n";
                 }
+            } else if constexpr (std::is_same_v<C, Cut> || std::is_same_v<C, Restore>) {
+                constexpr bool cutting = std::is_same_v<C, Cut>;
+                const char* verb = cutting ? "cut" : "restore";
+                auto* network = dynamic_cast<NetworkCut*>(&engine.rooms());
+                if (!network) {
+                    out_ << verb << ": refused: no connection to a room service (it needs --rooms)\n";
+                    failed_ = true;
+                } else if (network->networkCut() == cutting) {
+                    out_ << verb << ": refused: the network is already " << (cutting ? "cut" : "there") << "\n";
+                    failed_ = true;
+                } else {
+                    cutting ? network->cutNetwork() : network->restoreNetwork();
+                    out_ << verb << ": at " << secondsText(driver_.now()) << "\n";
+                }
             } else if constexpr (std::is_same_v<C, Show>) {
                 TextFrontEnd text(engine, out_);
                 out_ << "show " << engine.activeScene().name() << "\n" << text.screen() << "end of screen\n";
@@ -262,6 +280,45 @@ bool ScriptRunner::execute(const std::string& line) {
                     out_ << "picture " << c.name << ": refused: no such picture on this screen\n";
                     failed_ = true;
                 }
+            } else if constexpr (std::is_same_v<C, Chat> || std::is_same_v<C, ChatPhrase>) {
+                frontend::MatchChat* chat = frontend::chatOnScreen(engine);
+                std::optional<frontend::ChatRefusal> refused;
+                std::string what;
+                if constexpr (std::is_same_v<C, Chat>) {
+                    what = "chat";
+                    if (chat) refused = chat->sendText(c.text);
+                } else {
+                    what = std::string("chat-phrase ").append(std::to_string(c.number));
+                    if (chat) refused = chat->sendPhrase(c.number - 1);
+                }
+                if (!chat)
+                    out_ << what << ": refused: no chat on this screen\n";
+                else if (refused)
+                    out_ << what << ": refused: " << refused->reason << "\n";
+                else
+                    out_ << what << ": sent\n";
+                if (!chat || refused) failed_ = true;
+            } else if constexpr (std::is_same_v<C, ChatLines>) {
+                frontend::MatchChat* chat = frontend::chatOnScreen(engine);
+                const auto lines = chat ? chat->shownLines() : std::vector<std::string>{};
+                out_ << "chat-lines: " << lines.size() << "\n";
+                for (const auto& shown : lines)
+                    out_ << "  " << shown << "\n";
+            } else if constexpr (std::is_same_v<C, UntilChat>) {
+                auto seen = [&] {
+                    frontend::MatchChat* chat = frontend::chatOnScreen(engine);
+                    if (!chat) return false;
+                    const std::string said = std::string(": ").append(c.text);
+                    const auto lines = chat->shownLines();
+                    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+                        return line.size() > said.size() && line.ends_with(said);
+                    });
+                };
+                if (driver_.advanceUntil(seen, c.within))
+                    out_ << "until chat " << c.text << ": shown after " << secondsText(driver_.now() - started)
+                         << "\n";
+                else
+                    timedOut(std::string("until chat ").append(c.text), c.within, "not among the chat's lines");
             } else if constexpr (std::is_same_v<C, Quit>) {
                 out_ << "quit\n";
                 goOn = false;

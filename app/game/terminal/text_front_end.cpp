@@ -4,6 +4,7 @@
 #include "app/game/terminal/swipe.h"
 #include "app/game/terminal/text_captions.h"
 #include "app/game/terminal/turn_line.h"
+#include "frontend/chat/match_chat.h"
 #include "frontend/lang/lang.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -137,6 +138,12 @@ void TextFrontEnd::handleLine(const std::string& line) {
     if (line == "help" || line.empty()) {
         say(text("game.terminal.aide"));
         say(text("game.terminal.glisser"));
+        if (auto* chat = frontend::chatOnScreen(engine_); chat && frontend::shows(chat->access()))
+            say(text("game.terminal.chat"));
+        return;
+    }
+    if (line.starts_with("chat ") || line.starts_with("chat-phrase ")) {
+        chat(line);
         return;
     }
     if (line == "swipe left" || line == "swipe right") {
@@ -176,6 +183,28 @@ void TextFrontEnd::handleLine(const std::string& line) {
         for (std::size_t i = characters(field->text); i > 0; --i) engine_.input().queueKey(Key::Backspace);
         textToType_ = std::string(end + 1, line.data() + line.size());
     }
+}
+
+void TextFrontEnd::chat(const std::string& line) {
+    frontend::MatchChat* chat = frontend::chatOnScreen(engine_);
+    if (!chat || chat->access() == frontend::ChatAccess::NoRoom) {
+        say(text("game.terminal.commandeinconnue") + " " + line);
+        return;
+    }
+    std::optional<frontend::ChatRefusal> refused;
+    if (line.starts_with("chat ")) {
+        refused = chat->sendText(line.substr(5));
+    } else {
+        const std::string n = line.substr(12);
+        int phrase = 0;
+        auto [end, error] = std::from_chars(n.data(), n.data() + n.size(), phrase);
+        if (error != std::errc{} || end != n.data() + n.size()) {
+            say(text("game.terminal.commandeinconnue") + " " + line);
+            return;
+        }
+        refused = chat->sendPhrase(phrase - 1);
+    }
+    if (refused) say(text(refused->key));
 }
 
 void TextFrontEnd::touchHole(const std::string& hole) {

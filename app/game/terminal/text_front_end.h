@@ -40,6 +40,8 @@ class TextFrontEnd {
     void tap(platform::Vec2 at);
     // Touches the hole when a finger could; otherwise says why not.
     void touchHole(const std::string& hole);
+    // "chat TEXT" or "chat-phrase N": a line in the match's chat, or why it cannot be written.
+    void chat(const std::string& line);
     // A control's number on this screen: the same for as long as the screen lasts, however the
     // controls around it come and go.
     std::size_t numberOf(const platform::GameObject& control);

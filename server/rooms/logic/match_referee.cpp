@@ -39,7 +39,13 @@ std::optional<MatchReferee> MatchReferee::forRoom(const json& properties) {
         // A zone attack: "Avion" or any other text for the other variant, as the phones read it.
         board::Mode mode =
             variant->get<std::string>() == "Avion" ? board::Mode::Avion : board::Mode::NdiriNaMo;
-        return MatchReferee(mode, board::initPlateauAleaOnlineMap(*ph), board::initPlateauAleaOnlineMap(*pb));
+        MatchReferee referee(mode, board::initPlateauAleaOnlineMap(*ph), board::initPlateauAleaOnlineMap(*pb));
+        auto zone = integer(properties, "z");
+        auto attack = properties.find("a"), team = properties.find("e");
+        if (zone && attack != properties.end() && attack->is_string() && team != properties.end() &&
+            team->is_string())
+            referee.stake_ = MapStake{*zone, attack->get<std::string>(), team->get<std::string>()};
+        return referee;
     }
     auto plan = integer(properties, "p"), mode = integer(properties, "m");
     if (!plan || !mode) return std::nullopt;
@@ -153,7 +159,8 @@ std::optional<std::string> MatchReferee::play(int sender, int viewId) {
     board::playMove(mover, opponent, hole->second.coord, mode_);
     moves_.push_back({*side, hole->second.coord});
     toMove_ = board::other(*side);
-    over_ = board::classicLoser(humain_, bot_).has_value();
+    loser_ = board::classicLoser(humain_, bot_);
+    over_ = loser_.has_value();
     return std::nullopt;
 }
 
@@ -166,6 +173,20 @@ json countRows(const HalfBoard& half) {
         grid.push_back(std::move(line));
     }
     return grid;
+}
+
+bool MatchReferee::forfeit(Side side) {
+    if (!running() || moves_.empty()) return false;
+    over_ = true;
+    loser_ = side;
+    forfeited_ = true;
+    return true;
+}
+
+bool MatchReferee::takeResult() {
+    if (!over_ || resultTaken_) return false;
+    resultTaken_ = true;
+    return true;
 }
 
 json MatchReferee::describe() const {

@@ -22,6 +22,14 @@ struct PlayedMove {
     board::HoleCoord hole;
 };
 
+// A zone attack's stake, as the attacker's room names it: the zone's number, the attack paid and the
+// attacker's team.
+struct MapStake {
+    int zone = 0;
+    std::string attack;
+    std::string team;
+};
+
 // The rules' eye on a match room. The two phones only tell each other which hole was touched, so the
 // room plays every move itself on its own copy of the board and relays only those the rules allow: a
 // client that touches a hole of the other side, an empty hole or out of turn is refused, and both phones'
@@ -45,6 +53,19 @@ public:
 
     bool started() const { return started_; }
     bool over() const { return over_; }
+    // The side that lost, once the match is over: the one left without a playable hole, or the one
+    // that left the running match.
+    std::optional<board::Side> loser() const { return loser_; }
+    // The side left a match under way in which a move was played: it lost. false, and nothing
+    // changes, for any other match.
+    bool forfeit(board::Side side);
+    // The loser left the match rather than ran out of moves.
+    bool forfeited() const { return forfeited_; }
+    // The first call once the match is over: its result is to be reported, once.
+    bool takeResult();
+    board::Mode mode() const { return mode_; }
+    // A zone attack's stake; none for a classic match, or an attack room that names none.
+    const std::optional<MapStake>& stake() const { return stake_; }
     // A match under way: a player who drops keeps its seat for a while.
     bool running() const { return started_ && !over_; }
     const std::vector<PlayedMove>& moves() const { return moves_; }
@@ -52,11 +73,10 @@ public:
         return side == board::Side::Humain ? humain_ : bot_;
     }
     board::Side toMove() const { return toMove_; }
-    // How the match was laid, and its variant: what a watcher replays the moves from.
+    // How the match was laid (with mode(), its variant): what a watcher replays the moves from.
     const board::HalfBoard& startOf(board::Side side) const {
         return side == board::Side::Humain ? humainStart_ : botStart_;
     }
-    board::Mode mode() const { return mode_; }
     // The match so far, for a player who comes back: its moves, whose turn it is, both half-boards.
     nlohmann::json describe() const;
 
@@ -83,6 +103,10 @@ private:
     board::Side toMove_ = board::Side::Humain;
     bool started_ = false;
     bool over_ = false;
+    std::optional<board::Side> loser_;
+    bool resultTaken_ = false;
+    bool forfeited_ = false;
+    std::optional<MapStake> stake_;
     std::vector<PlayedMove> moves_;
     bool namesShown_ = false;
     enum class Replay { Unanswered, Yes, No };

@@ -2,6 +2,7 @@
 
 #include "board/room_protocol.h"
 #include "server/rooms/logic/match_watchers.h"
+#include "server/rooms/logic/room_chat.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -62,8 +63,9 @@ json refusal(const char* op, const std::string& reason) {
 
 } // namespace
 
-RoomService::RoomService(Outbox& outbox, ServiceLimits limits, Directory* directory, Clock clock)
-    : outbox_(outbox), limits_(limits), directory_(directory), clock_(std::move(clock)),
+RoomService::RoomService(Outbox& outbox, ServiceLimits limits, Directory* directory, Clock clock,
+                         MatchResults* results)
+    : outbox_(outbox), limits_(limits), directory_(directory), results_(results), clock_(std::move(clock)),
       names_(std::random_device{}()), handlers_{{"hello", &RoomService::hello},
                                                 {"joinLobby", &RoomService::joinLobby},
                                                 {"getRoomList", &RoomService::getRoomList},
@@ -79,7 +81,8 @@ RoomService::RoomService(Outbox& outbox, ServiceLimits limits, Directory* direct
                                                 {"rpc", &RoomService::rpc},
                                                 {"findFriends", &RoomService::findFriends},
                                                 {"rejoinRoom", &RoomService::rejoinRoom},
-                                                {board::room::kWatchRoom, &RoomService::watchRoom}} {}
+                                                {board::room::kWatchRoom, &RoomService::watchRoom},
+                                                {board::room::kChatOp, &RoomService::chat}} {}
 
 void RoomService::open(SessionId session) {
     sessions_[session];
@@ -419,6 +422,17 @@ void RoomService::makeRematch(Room& room) {
     sendToRoom(room, e);
 }
 
+void RoomService::reportResult(Room& room) {
+    MatchReferee* referee = room.referee();
+    if (!results_ || !referee || !referee->takeResult() || !referee->loser()) return;
+    const RoomPlayer* red = room.player(1);
+    const RoomPlayer* blue = room.player(2);
+    // One account on both seats plays itself: nothing to book.
+    if (!red || !blue || red->userId == blue->userId) return;
+    results_->finished({seatSecret(), red->userId, blue->userId, board::other(*referee->loser()),
+                        referee->moves().size(), referee->mode(), referee->stake(), referee->forfeited()});
+}
+
 std::string RoomService::seatSecret() {
     // Unguessable, unlike room names: it stands for the player.
     std::random_device entropy;
@@ -493,6 +507,10 @@ void RoomService::leave(Session& session) {
 }
 
 void RoomService::removePlayer(Room& room, int actor) {
+    // Leaving a match under way loses it (the seat kept for a dropped player has run out, or the
+    // player left).
+    if (MatchReferee* referee = room.referee())
+        if (auto side = MatchReferee::sideOf(actor); side && referee->forfeit(*side)) reportResult(room);
     room.remove(actor);
     if (room.empty()) {
         std::string k = key(room.gameVersion(), room.name());
@@ -571,6 +589,12 @@ std::optional<std::string> RoomService::rejoinRoom(SessionId id, Session& sessio
                                });
     if (seated == players.end()) {
         send(id, refusal("rejoinFailed", "no seat kept for you in that room"));
+        return std::nullopt;
+    }
+    // Past its grace the seat is given up now, whether or not the sweep has come by yet.
+    if (*seated->awayUntil <= clock_()) {
+        send(id, refusal("rejoinFailed", "no seat kept for you in that room"));
+        removePlayer(room, seated->actor);
         return std::nullopt;
     }
     RoomPlayer& player = *room.player(seated->actor);
@@ -755,6 +779,7 @@ std::optional<std::string> RoomService::rpc(SessionId id, Session& session, cons
         }
         played = referee->moves().size() > before;
         movesRefereed_ += referee->moves().size() - before;
+        if (referee->over()) reportResult(*room);
     }
     if (room->referee() && method == board::room::kCardInfo) args = cardOf(session);
     json e = event("rpc");
@@ -768,6 +793,26 @@ std::optional<std::string> RoomService::rpc(SessionId id, Session& session, cons
         if (p.actor != session.actor) sendFrame(p.session, f);
     // The watchers follow the match by its moves alone, after the players.
     if (played) tellWatchers(*room, watchedMove(room->referee()->moves().back(), room->referee()->over()));
+    return std::nullopt;
+}
+
+std::optional<std::string> RoomService::chat(SessionId id, Session& session, const json& m) {
+    ChatLine line;
+    if (auto bad = readChatLine(m, line)) return bad;
+    Room* room = roomOf(session);
+    std::optional<std::string> refused = room ? refuseChatSender(*room, session.actor) : "not in a room";
+    if (!refused) {
+        // Every line a player sends counts, refused or not, so that a flood of bad lines is cut too.
+        static const ChatLimits limits;
+        if (!session.chatRate) session.chatRate.emplace(limits.perSecond, limits.burst, clock_());
+        if (!session.chatRate->allow(clock_())) refused = board::room::kChatTooFast;
+    }
+    if (!refused) refused = refuseChatLine(line);
+    if (refused) {
+        send(id, refusal("chatRefused", *refused));
+        return std::nullopt;
+    }
+    sendToRoom(*room, chatEvent(kProtocolVersion, session.actor, session.userId, line));
     return std::nullopt;
 }
 

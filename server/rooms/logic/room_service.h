@@ -1,7 +1,9 @@
 #pragma once
 
 #include "server/rooms/logic/directory.h"
+#include "server/rooms/logic/match_results.h"
 #include "server/rooms/logic/outbox.h"
+#include "server/rooms/logic/rate_limiter.h"
 #include "server/rooms/logic/room.h"
 #include "server/rooms/logic/service_limits.h"
 
@@ -27,10 +29,11 @@ class RoomService {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
     // `directory` (not owned; may be null) shares the lobby and presence with other nodes; `clock` times
-    // the seats kept for dropped players.
+    // the seats kept for dropped players; `results` (not owned; may be null) is told how each refereed
+    // match ended.
     RoomService(
         Outbox& outbox, ServiceLimits limits, Directory* directory = nullptr,
-        Clock clock = [] { return std::chrono::steady_clock::now(); });
+        Clock clock = [] { return std::chrono::steady_clock::now(); }, MatchResults* results = nullptr);
 
     void open(SessionId session);
     // Handles one client message. A reason when the message breaks the protocol: the transport
@@ -74,6 +77,7 @@ private:
         // The player's wins and defeats as the backend keeps them, when the transport learnt them with
         // the proof of its user id (the hello's "record", which only the transport may set).
         nlohmann::json record;
+        std::optional<RateLimiter> chatRate; // made with the first chat line
     };
     using Handler = std::optional<std::string> (RoomService::*)(SessionId, Session&, const nlohmann::json&);
 
@@ -95,6 +99,9 @@ private:
     static nlohmann::json cardOf(const Session& session);
     std::optional<std::string> findFriends(SessionId, Session&, const nlohmann::json&);
     std::optional<std::string> rejoinRoom(SessionId, Session&, const nlohmann::json&);
+    // A chat line to the room (room_chat.h), relayed to every player with the sender's proven user id and
+    // kept nowhere.
+    std::optional<std::string> chat(SessionId, Session&, const nlohmann::json&);
 
     // Watching (match_watchers.cpp): a client follows a running match without a seat in it.
     std::optional<std::string> watchRoom(SessionId, Session&, const nlohmann::json&);
@@ -121,6 +128,9 @@ private:
     void removePlayer(Room& room, int actor);
     // The player's connection is gone but its seat is kept.
     void keepSeat(Room& room, int actor);
+    // The match of `room` is over: its result goes to `results_` once, when two different proven
+    // players played it.
+    void reportResult(Room& room);
     // Both players of the finished match in `room` asked for a rematch: the room they meet in, which
     // only they may enter, named unguessably and told to them as the room property "rematch".
     void makeRematch(Room& room);
@@ -147,6 +157,7 @@ private:
     Outbox& outbox_;
     ServiceLimits limits_;
     Directory* directory_;
+    MatchResults* results_;
     std::uint64_t movesRefereed_ = 0;
     Clock clock_;
     std::map<SessionId, Session> sessions_;

@@ -1,5 +1,5 @@
 // A match's booking with the game's progress wiring, killed at each of its writes: the victory, the
-// score, the gold and the quest it finishes are stored all together or not at all.
+// score, the gold, the quest it finishes and the opening of Master are stored all together or not at all.
 #include "app/game/progress_wiring.h"
 #include "end_positions.h"
 #include "match_fixture.h"
@@ -15,7 +15,7 @@ namespace {
 namespace keys = progress::keys;
 using board::Side;
 
-// A won match against the computer whose win finishes "win 10 matches in NdiriNaMo" in slot 3.
+// A won match against the computer, at level 5, whose win finishes "win 10 matches in NdiriNaMo" in slot 3.
 class WonMatch {
   public:
     explicit WonMatch(std::int64_t killedAt) : driver_(options(killedAt)) {
@@ -28,6 +28,7 @@ class WonMatch {
         settings_->setInt(keys::nbGold, 20);
         settings_->setInt(keys::nombreVictoire, 4);
         settings_->setInt(keys::nombreDefaite, 2);
+        settings_->setInt(keys::niveauIa, 5);
     }
 
     platform::Engine& engine() { return driver_.engine(); }
@@ -83,6 +84,7 @@ TEST(BookingKilled, AtAnyWriteTheWinItsGoldAndItsQuestAreStoredTogether) {
     ASSERT_EQ(after.getInt(keys::nombreVictoire), 5);
     ASSERT_EQ(after.getInt(keys::nbGold), 20 + 10 + 250) << "the win and the quest";
     ASSERT_EQ(after.getInt(keys::idQuete3), -1);
+    ASSERT_TRUE(after.hasKey(keys::maitreDebloque));
 
     // What the booking changes; the hint's gauge rises after each of the player's moves, the last one too,
     // on its own.

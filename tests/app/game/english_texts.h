@@ -9,7 +9,7 @@ namespace semailles::app {
 
 // The shipped language files, read in English whatever the machine's locale.
 inline void useEnglishTexts(platform::Engine& engine) {
-    auto& resources = engine.state<frontend::LangResources>();
+    auto& resources = engine.provide<frontend::LangResources>();
     resources.readFile = frontend::langFolderReader(SEMAILLES_SOURCE_ASSETS "/lang");
     resources.deviceLanguage = [] { return std::string("English"); };
 }

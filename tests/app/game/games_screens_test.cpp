@@ -80,7 +80,7 @@ TEST_F(GamesScreens, TheLeaderboardsButtonSignsInPostsTheStoredScoresThenOpensTh
     driver.press("BtnClassementPrecedent");
     driver.press("BtnClassementPrecedent");
     driver.frames(2);
-    EXPECT_EQ(shown("TextNomClassement"), "Veyzo beaten");
+    EXPECT_EQ(shown("TextNomClassement"), "Master beaten");
     driver.back();
     EXPECT_TRUE(until("Map"));
 }

@@ -5,8 +5,14 @@
 #include "history/replay.h"
 #include "match/config/match_config.h"
 #include "match/model/match_board.h"
+#include "match/model/side_registry.h"
+#include "match/seams/online_match.h"
+#include "match/turn/partie_state.h"
 #include "match/turn/traitements_state.h"
+#include "online/joueur.h"
 #include "platform/headless/headless_driver.h"
+#include "progress/files/utils_sauvegarde.h"
+#include "progress/settings_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +108,50 @@ TEST(HistoryKinds, FollowTheMatchSpec) {
         platform::HeadlessDriver driver;
         driver.engine().state<match::MatchConfig>().match = c.match;
         EXPECT_EQ(history::kindOfMatch(driver.engine()), c.kind) << match::kindName(c.match.kind);
+    }
+}
+
+// A record names this device's player by the name the match gave, else by its online name (the games
+// service's, else its account's); an opponent the match left unnamed is the computer that took the seat.
+TEST(HistoryNames, FallBackToTheOnlineNameAndTheComputersName) {
+    using match::MatchSpec;
+    struct Case {
+        const char* what;
+        MatchSpec match;
+        bool rouge;
+        std::array<const char*, 2> given; // the match's names, red then blue
+        const char* gamesName;            // the games service's name, "" for none
+        const char* accountName;          // the account's profile name, nullptr for no profile
+        std::array<const char*, 2> kept;
+    };
+    const MatchSpec attack = MatchSpec::mapAttack(3, match::actionOnline::Attaquer, match::typeAttque::Fleche, 2);
+    const Case cases[] = {
+        {"names given", MatchSpec::onlineRandom(), true, {"Ama", "Kofi"}, "Zed", "Yao", {"Ama", "Kofi"}},
+        {"red unnamed: games name", MatchSpec::onlineRandom(), true, {"", "Kofi"}, "Zed", "Yao", {"Zed", "Kofi"}},
+        {"blue unnamed: account name", MatchSpec::onlineFriend(), false, {"Ama", ""}, "", "Yao", {"Ama", "Yao"}},
+        {"no name at all", MatchSpec::onlineRandom(), true, {"", "Kofi"}, "", nullptr, {"", "Kofi"}},
+        {"undefended attack", attack, true, {"Ama", ""}, "", nullptr, {"Ama", "Mara"}},
+        {"map computer", MatchSpec::mapDefence(3).withComputer(), true, {"", ""}, "Zed", nullptr, {"Zed", "Mara"}},
+        {"classic", MatchSpec::classic(), true, {"", ""}, "", "Yao", {"Yao", "Mara"}},
+    };
+    for (const Case& c : cases) {
+        platform::HeadlessDriver driver;
+        auto& engine = driver.engine();
+        engine.state<match::MatchConfig>().match = c.match;
+        engine.state<match::OnlineState>().isRouge = c.rouge;
+        engine.state<match::Humain>().nomJoueurOnline = c.given[0];
+        engine.state<match::Bot>().nomJoueurOnline = c.given[1];
+        engine.state<match::PartieState>().nompCpuGenere = "Mara";
+        driver.settings().setString(progress::keys::pseudoJoueurFromGoogle, c.gamesName);
+        if (c.accountName) {
+            progress::UtilsSauvegarde files(engine.files(), engine.log(), engine.clock());
+            online::Joueur profile;
+            profile.pseudo = c.accountName;
+            ASSERT_TRUE(files.ecrireJoueur(profile)) << c.what;
+        }
+        const history::MatchRecord record = history::recordOfMatch(engine, board::Side::Bot);
+        EXPECT_EQ(record.names, (std::array<std::string, 2>{c.kept[0], c.kept[1]})) << c.what;
+        EXPECT_EQ(record.local, c.rouge ? board::Side::Humain : board::Side::Bot) << c.what;
     }
 }
 

@@ -3,8 +3,8 @@
 # through the real backend and room service on loopback. Awa makes her account and opens the map first,
 # so she is red; Kofi, blue, subscribes to zone 4, which borders his side. Awa launches a Lightning on
 # it; Kofi's game gets the alert from the backend, he opens it and joins her room; the hint plays both
-# sides to the end. Both boards must agree, one player win, and both maps, opened again, show the
-# winner's team with the victory and the Lightning's bonus on the zone.
+# sides to the end. Both boards must agree, the room must book one player's win, and both maps, opened
+# again, show the winner's team with the victory and the Lightning's bonus on the zone.
 set -euo pipefail
 export LC_ALL=C.UTF-8
 game=$1 backend_bin=$2 rooms_bin=$3 zones_file=$4
@@ -58,14 +58,12 @@ grep -q ' over=1 ' <<<"$(board Awa)" || fail "the match is not over"
 # The Lightning took all the gold and the attack point it was given.
 [ "$(line Awa 'nbGold')" = "nbGold = 0" ] || fail "Awa's gold after the attack: $(line Awa 'nbGold')"
 [ "$(line Awa 'kpâ')" = "kpâ = 0" ] || fail "Awa's attack points after the attack: $(line Awa 'kpâ')"
-wins() { line "$1" 'nombreVictoire' | sed -n 's/^nombreVictoire = //p'; }
-if [ "$(wins Awa)" = 1 ] && [ "$(wins Kofi)" != 1 ]; then
-  winner=Rouge
-elif [ "$(wins Kofi)" = 1 ] && [ "$(wins Awa)" != 1 ]; then
-  winner=Bleu
-else
-  fail "not one winner: Awa has $(wins Awa) victories, Kofi $(wins Kofi)"
-fi
+# The room that refereed the match booked it: one winner, one loser.
+case "$(booked_records 1 | tr '\n' ' ')" in
+"Awa:1:0 Kofi:0:1 ") winner=Rouge ;;
+"Awa:0:1 Kofi:1:0 ") winner=Bleu ;;
+*) fail "not one winner booked: $(booked_records 1 | tr '\n' ' ')" ;;
+esac
 # The victory and the Lightning's bonus of five on the winner's team, nothing on the other's.
 for p in Awa Kofi; do
   for team in Rouge Bleu; do

@@ -13,6 +13,7 @@
 #include "platform/engine/game_object.h"
 #include "progress/settings_keys.h"
 #include "tests/server/backend/in_process_backend.h"
+#include "tests/server/rooms/booking_servers.h"
 #include "tests/server/rooms/server_fixture.h"
 #include "wired_instance.h"
 
@@ -52,9 +53,9 @@ struct Joueur : testing::Instance {
 
 struct MapAttackSockets : ::testing::Test {
     backend::testing::TestStore store;
-    backend::testing::InProcessBackend backend{store};
-    // Every hello is proven by the backend above, as in a deployment.
-    rooms_test::ServerFixture server{{}, "http://127.0.0.1:" + std::to_string(backend.port())};
+    backend::testing::InProcessBackend backend{store, rooms_test::backendThatBooks()};
+    // Every hello is proven by the backend above, and every match reported to it, as in a deployment.
+    rooms_test::ServerFixture server{rooms_test::roomsThatReport(), "http://127.0.0.1:" + std::to_string(backend.port())};
     std::string urlJoueur = backend.url();
     Joueur attaquant{server.url(), urlJoueur, "Awa"}, defenseur{server.url(), urlJoueur, "Kofi"};
     // Each side touches its first playable hole, but this one its last: with this play it wins.
@@ -111,6 +112,18 @@ struct MapAttackSockets : ::testing::Test {
         ASSERT_TRUE(seul(
             j, [&] { return j.driver->interactable(carte::drapeau(kZone)); }, kReseau))
             << j.pseudo;
+    }
+    // Once the backend has booked the attack's match, which the room reports as it ends: in real time,
+    // as it waits on the sockets alone.
+    std::optional<std::string> gagnantReserve() {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        while (std::chrono::steady_clock::now() < until) {
+            for (Joueur* j : {&attaquant, &defenseur})
+                if (auto account = backend.store().findAccount(j->pseudo); account && account->booked.victoire == 1)
+                    return j->pseudo;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return std::nullopt;
     }
     // The zone as the backend holds it, on this device's map opened again once the increments are in.
     int victoiresSurLaZone(Joueur& j) {
@@ -207,18 +220,20 @@ TEST_P(ZoneDefendue, TheSubscriberDefendsTheAttackedZoneAndTheWinnersIncrementRe
     EXPECT_EQ(defenseur.engine().state<match::MatchConfig>().modeChoisi,
               attaquant.engine().state<match::MatchConfig>().modeChoisi)
         << "the defender played the attack's variant";
-    const bool attaquantGagne = attaquant.settings().hasKey(keys::scoreMapZone);
+    // The room that refereed the match booked it; neither device claims anything for the zone.
+    const auto gagnant = gagnantReserve();
+    ASSERT_TRUE(gagnant) << "no match booked";
+    const bool attaquantGagne = *gagnant == attaquant.pseudo;
     ASSERT_EQ(attaquantGagne, !GetParam().defenseurGagne) << "the play chosen for this ending";
-    Joueur& gagnant = attaquantGagne ? attaquant : defenseur;
-    EXPECT_EQ(gagnant.settings().getInt(keys::scoreMapZone), 1);
-    EXPECT_EQ(gagnant.settings().getInt(keys::numZoneEnCours), kZone);
+    for (Joueur* j : {&attaquant, &defenseur}) {
+        EXPECT_FALSE(j->settings().hasKey(keys::scoreMapZone)) << j->pseudo;
+        EXPECT_EQ(j->settings().getInt(keys::nombreVictoire), 0) << j->pseudo;
+    }
 
     // A zone is played again only by paying for another attack: both go straight back to the map.
     ASSERT_TRUE(ensemble([&] { return defenseur.scene() == frontend::kSceneMap; }, 30));
     ASSERT_TRUE(ensemble([&] { return attaquant.scene() == frontend::kSceneMap; }, 30));
-    // The winner's map sent the victory with the Eclair's bonus; both maps, opened again, show it.
-    ASSERT_TRUE(seul(
-        gagnant, [&] { return !gagnant.settings().hasKey(keys::scoreMapZone); }, kReseau));
+    // The victory with the Eclair's bonus is on the zone; both maps, opened again, show it.
     EXPECT_EQ(victoiresSurLaZone(attaquant), 1 + 5);
     EXPECT_EQ(victoiresSurLaZone(defenseur), 1 + 5);
     EXPECT_EQ(attaquantGagne ? attaquant.zone(kZone).scorerouge : defenseur.zone(kZone).scorebleu, 6);
@@ -240,13 +255,14 @@ TEST_F(MapAttackSockets, TheDefenderLeavingGivesTheAttackerTheEclairsBonusWhatev
     ASSERT_EQ(defenseur.driver->press("BoutonPause"), PressResult::Pressed);
     ASSERT_EQ(defenseur.driver->press("BoutonExit"), PressResult::Pressed);
     ASSERT_EQ(defenseur.driver->press("BoutonOuiExit"), PressResult::Pressed);
-    ASSERT_TRUE(ensemble([&] { return attaquant.settings().hasKey(keys::scoreMapZone); }, kReseau));
-    EXPECT_EQ(attaquant.engine().state<match::MapMatch>().attaqueDuScore, match::typeAttque::Eclair);
-    // The opponent-left notice, then back to the map, which sends the victory.
+    // The room books the match the defender left as the attacker's, with a lightning's bonus.
+    EXPECT_EQ(gagnantReserve(), attaquant.pseudo);
+    ASSERT_TRUE(ensemble([&] { return attaquant.engine().state<match::MapMatch>().attaqueDuScore ==
+                                      match::typeAttque::Eclair; }, kReseau));
+    // The opponent-left notice, then back to the map.
     ASSERT_TRUE(seul(
         attaquant, [&] { return attaquant.scene() == frontend::kSceneMap; }, 15));
-    ASSERT_TRUE(seul(
-        attaquant, [&] { return !attaquant.settings().hasKey(keys::scoreMapZone); }, kReseau));
+    EXPECT_FALSE(attaquant.settings().hasKey(keys::scoreMapZone));
     EXPECT_EQ(victoiresSurLaZone(attaquant), 1 + 5);
     EXPECT_EQ(attaquant.zone(kZone).scorerouge, 6);
     ASSERT_TRUE(seul(

@@ -2,7 +2,9 @@
 // match plays by its own kind's rules, is recorded as that kind, shows that kind's statistics and its Exit
 // leads where that kind's does, whatever came before.
 #include "app/game/game_wiring.h"
+#include "app/game/match_trace.h"
 #include "frontend/accounts/init_notification.h"
+#include "frontend/chat/match_chat.h"
 #include "frontend/histoire/gestion_tableau_de_bord_histoire.h"
 #include "frontend/map/gestionnaire_attaque.h"
 #include "frontend/map/salle_attaque_en_ligne.h"
@@ -22,13 +24,17 @@
 #include "platform/services/device.h"
 #include "online/joueur.h"
 #include "progress/files/utils_sauvegarde.h"
+#include "progress/master_record.h"
 #include "progress/settings_keys.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <typeindex>
 
 namespace semailles::app {
@@ -57,6 +63,7 @@ struct Game {
         wireGame(engine(), SEMAILLES_SOURCE_ASSETS, Device::Recording);
         settings().setString(keys::pseudoJoueurFromGoogle, "Ama");
         settings().setString(keys::langueChoisie, "English");
+        settings().setString(keys::chatPaye, "true");
         online::Joueur joueur;
         joueur.pseudo = "Ama";
         joueur.mdp = "j-" + std::string(64, 'f');
@@ -132,6 +139,10 @@ void modeMenu(Game& g, const char* players) {
 
 const Way kOffline = [](Game& g) { modeMenu(g, "BtnUnJoueur"); };
 const Way kTwoPlayers = [](Game& g) { modeMenu(g, "BtnDeuxJoueurs"); };
+const Way kMaster = [](Game& g) {
+    progress::MasterRecord(g.settings()).unlock();
+    modeMenu(g, "BtnMaitre");
+};
 const Way kOnline = [](Game& g) {
     ASSERT_TRUE(g.driver->loadScene(frontend::kSceneNiveau));
     g.press("BtnOnline");
@@ -165,7 +176,7 @@ const Way kMapAttack = [](Game& g) {
     ASSERT_TRUE(g.driver->loadScene("Jeu"));
 };
 const Way kAlertDefence = [](Game& g) {
-    g.roomOf("joueur7", frontend::salleAttaque(12, "joueur7", board::Mode::Avion, 5, 2));
+    g.roomOf("joueur7", frontend::salleAttaque(12, "joueur7", board::Mode::Avion, 5, 2, match::typeAttque::Fleche, "Rouge"));
     // The hub's own connection to the room service is made first: an alert opened in the very frame the hub
     // connects is not what this test is about.
     g.driver->advance(1);
@@ -216,6 +227,11 @@ TEST_P(MatchKinds, AMatchIsItsOwnKindWhateverWasPlayedBefore) {
     g.driver->frames(2);
     EXPECT_EQ(std::type_index(typeid(g.rules())), entry.rules);
     EXPECT_EQ(history::kindOfMatch(g.engine()), entry.recorded);
+    // The chat, bought, shows in a room of a match against another device only (a map attack played
+    // here has none).
+    const frontend::MatchChat* chat = frontend::chatOnScreen(g.engine());
+    EXPECT_EQ(chat && frontend::shows(chat->access()),
+              entry.rules == typeid(match::EnLigne) && g.engine().rooms().room() != nullptr);
     if (entry.efficiency) {
         auto statistics = g.engine().state<match::MatchHooks>().statistics;
         ASSERT_TRUE(statistics);
@@ -232,11 +248,12 @@ TEST_P(MatchKinds, AMatchIsItsOwnKindWhateverWasPlayedBefore) {
 
 const Before kBefore[] = {
     {"a story match left by Exit", &kStory}, {"a challenge", &kChallenge}, {"two players", &kTwoPlayers},
-    {"online", &kOnline},                    {"the tutorial", &kTutorial},
+    {"online", &kOnline},                    {"the tutorial", &kTutorial},           {"Master", &kMaster},
 };
 
 const Entry kEntries[] = {
     {"the mode menu offline", &kOffline, typeid(match::ContreOrdinateur), MatchKind::Classic, true, "Map"},
+    {"the mode menu's Master", &kMaster, typeid(match::AgainstMaster), MatchKind::Master, true, "Map"},
     {"the mode menu online", &kOnline, typeid(match::EnLigne), MatchKind::Online, true, "Map"},
     {"a friend game", &kFriend, typeid(match::EnLigne), MatchKind::Online, true, "Map"},
     {"a map attack", &kMapAttack, typeid(match::EnLigne), MatchKind::Map, true, "Map"},
@@ -266,6 +283,55 @@ INSTANTIATE_TEST_SUITE_P(EveryWayAfterEveryKind, MatchKinds,
                              return nameOf(std::get<1>(info.param).name) + "After" +
                                     nameOf(std::get<0>(info.param).name);
                          });
+
+// --trace lists a button again where it ends up when the game moves it: the introduction box's button as
+// the box visits the hub, the pause menu's Exit online, where the restart button would be offline.
+TEST(TraceOfTheGame, FollowsTheButtonsTheGameMoves) {
+    struct Case {
+        const char* what;
+        Way reach;
+        const char* button;
+    };
+    const Case cases[] = {
+        {"the introduction box's button",
+         [](Game& g) {
+             ASSERT_TRUE(g.driver->loadScene(frontend::kSceneMap));
+             g.press("BtnCompris");
+             g.press("BtnSuivant");
+             g.driver->advance(1.5);
+         },
+         "BtnSuivant"},
+        {"the online pause menu's Exit",
+         [](Game& g) {
+             kOnline(g);
+             ASSERT_TRUE(g.inMatch());
+             g.press("BoutonPause");
+         },
+         "BoutonExit"},
+    };
+    for (const Case& c : cases) {
+        const auto file = std::filesystem::path(::testing::TempDir()) / "trace_of_the_game.trace";
+        std::filesystem::remove(file);
+        Game g;
+        ASSERT_TRUE(startMatchTrace(g.engine(), file.string()));
+        ASSERT_NO_FATAL_FAILURE(c.reach(g)) << c.what;
+        g.driver->frames(2);
+        std::ifstream in(file);
+        std::string line, last;
+        int listed = 0;
+        const std::string prefix = std::string("button ") + c.button + " ";
+        while (std::getline(in, line))
+            if (line.starts_with("screen ")) listed = 0, last.clear();
+            else if (line.starts_with(prefix)) ++listed, last = line;
+        const GameObject* object = g.engine().find(c.button);
+        ASSERT_NE(object, nullptr) << c.what;
+        std::string shown;
+        for (const TracedButton& b : shownButtons(g.engine()))
+            if (b.object == object) shown = prefix + std::to_string(b.x) + " " + std::to_string(b.y);
+        EXPECT_GE(listed, 2) << c.what << ": it moved, so it is listed again";
+        EXPECT_EQ(last, shown) << c.what;
+    }
+}
 
 } // namespace
 } // namespace semailles::app

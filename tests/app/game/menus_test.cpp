@@ -10,6 +10,7 @@
 #include "platform/headless/headless_driver.h"
 #include "platform/headless/recording_device.h"
 #include "platform/services/device.h"
+#include "progress/master_record.h"
 #include "progress/settings_keys.h"
 
 #include <gtest/gtest.h>
@@ -320,6 +321,27 @@ TEST_F(MenusTest, AZoneMatchPlayedBeforeLeavesTheModeMenuWhole) {
     driver.press("BtnPlanBase");
     driver.press("BtnNdiri");
     EXPECT_EQ(driver.engine().state<match::MatchConfig>().match, match::MatchSpec::classic());
+}
+
+// Master is offered once a classic match has been won at the highest level; until then its entry says how.
+TEST_F(MenusTest, TheModeMenuOffersMasterOnceOpened) {
+    ASSERT_TRUE(driver.loadScene("Niveau"));
+    driver.press("BtnOffline");
+    EXPECT_EQ(driver.text("BtnMaitreText"), "Master: win a match at level 5 to open it");
+    EXPECT_EQ(driver.press("BtnMaitre"), PressResult::NotInteractable);
+    EXPECT_FALSE(driver.visible("PanelPlan"));
+
+    progress::MasterRecord(settings()).unlock();
+    ASSERT_TRUE(driver.loadScene("Niveau"));
+    driver.press("BtnOffline");
+    EXPECT_EQ(driver.text("BtnMaitreText"), "Master");
+    ASSERT_EQ(driver.press("BtnMaitre"), PressResult::Pressed);
+    driver.press("BtnPlan118");
+    driver.press("BtnAvion");
+    const auto& config = driver.engine().state<match::MatchConfig>();
+    EXPECT_EQ(config.match, match::MatchSpec::master());
+    EXPECT_EQ(config.planChoisi, board::Plan::P118);
+    EXPECT_TRUE(until("Jeu", 3));
 }
 
 TEST_F(MenusTest, TheModeMenusBackButtonReturnsToTheFirstRowThenToTheHub) {

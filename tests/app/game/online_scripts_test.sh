@@ -19,15 +19,7 @@ play() {
   pids+=($!)
 }
 
-play Rouge 3
-for _ in $(seq 300); do grep -q '^until screen Jeu: shown' "$work/Rouge.out" && break; sleep 0.1; done
-grep -q '^until screen Jeu: shown' "$work/Rouge.out" || fail "Rouge never reached the match scene"
-play Bleu 4
-status=0
-wait "${pids[0]}" || status=$?
-[ $status -eq 0 ] || fail "Rouge's script failed ($status)"
-wait "${pids[1]}" || status=$?
-[ $status -eq 0 ] || fail "Bleu's script failed ($status)"
+play_rouge_then_bleu
 
 # The Nth line starting with $2 in player $1's output.
 nth() { grep "^$2" "$work/$1.out" | sed -n "${3}p"; }
@@ -37,10 +29,13 @@ for n in 1 2; do
   [ -n "$(board Rouge $n)" ] || fail "no end of match $n"
   [ "$(board Rouge $n)" = "$(board Bleu $n)" ] || fail "the boards differ at the end of match $n"
   grep -q ' over=1 ' <<<"$(board Rouge $n)" || fail "match $n is not over"
-  wins=$(( $(nth Rouge nombreVictoire "$n" | cut -d' ' -f3) + $(nth Bleu nombreVictoire "$n" | cut -d' ' -f3) ))
-  losses=$(( $(nth Rouge nombreDefaite "$n" | cut -d' ' -f3) + $(nth Bleu nombreDefaite "$n" | cut -d' ' -f3) ))
-  [ $wins -eq "$n" ] && [ $losses -eq "$n" ] || fail "after match $n: $wins wins and $losses defeats in all"
 done
+# The room that refereed them booked both matches on the backend, a win and a defeat each.
+records=$(booked_records 2)
+wins=0 losses=0
+while IFS=: read -r _ w d; do wins=$((wins + w)) losses=$((losses + d)); done <<<"$records"
+[ $wins -eq 2 ] && [ $losses -eq 2 ] || fail "the backend booked, for two matches: $records"
+[ "$(sqlite3 "$work/backend.sqlite" 'SELECT COUNT(*) FROM booked_matches')" = 2 ] || fail "not two matches booked"
 [ "$(nth Rouge 'room ' 1)" = "$(nth Bleu 'room ' 1)" ] || fail "the players were not in one room"
 [ "$(nth Rouge 'room ' 1 | cut -d: -f2)" = " Rouge Bleu" ] || fail "Rouge was not the room's first player"
 # The rematch room is the one the room service made for the two of them, under a name of its own.

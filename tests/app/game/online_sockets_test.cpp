@@ -2,6 +2,8 @@
 // whole match by touching their holes, then a rematch. Each engine runs on virtual time; the sockets are
 // real.
 #include "board/hole_names.h"
+#include "board/room_protocol.h"
+#include "frontend/chat/match_chat.h"
 #include "frontend/menus/recherche_en_ligne.h"
 #include "match/config/match_config.h"
 #include "match/kinds/en_ligne_salle.h"
@@ -14,6 +16,7 @@
 #include "progress/settings_keys.h"
 #include "tests/app/game/two_engines.h"
 #include "tests/server/backend/in_process_backend.h"
+#include "tests/server/rooms/booking_servers.h"
 #include "tests/server/rooms/server_fixture.h"
 #include "wired_instance.h"
 
@@ -33,9 +36,9 @@ using testing::Instance;
 
 struct OnlineSockets : ::testing::Test {
     backend::testing::TestStore store;
-    backend::testing::InProcessBackend backend{store};
-    // Every hello is proven by the backend above, as in a deployment.
-    rooms_test::ServerFixture server{{}, "http://127.0.0.1:" + std::to_string(backend.port())};
+    backend::testing::InProcessBackend backend{store, rooms_test::backendThatBooks()};
+    // Every hello is proven by the backend above, and every match reported to it, as in a deployment.
+    rooms_test::ServerFixture server{rooms_test::roomsThatReport(), "http://127.0.0.1:" + std::to_string(backend.port())};
     std::string urlJoueur = backend.url();
     Instance rouge{server.url(), urlJoueur, "Rouge"}, bleu{server.url(), urlJoueur, "Bleu"};
 
@@ -138,12 +141,49 @@ TEST_F(OnlineSockets, AThirdInstanceWatchesFromTheThirdMoveAndBooksNothing) {
     EXPECT_TRUE(regard.driver->visible("TextFinSpectateur"));
     for (auto key : {keys::nombreVictoire, keys::nombreDefaite})
         EXPECT_FALSE(regard.settings().hasKey(key)) << key;
-    EXPECT_EQ(rouge.settings().getInt(keys::nombreVictoire) + bleu.settings().getInt(keys::nombreVictoire), 1);
     // Back: out of the watch, on the friend screen.
     ASSERT_EQ(regard.driver->press("BoutonRetourSpectateur"), PressResult::Pressed);
     ASSERT_TRUE(ensemble([&] { return regard.scene() == "ListeAmis"; }, 10));
     EXPECT_EQ(rooms.watched(), nullptr);
     spectateur = nullptr;
+}
+
+TEST_F(OnlineSockets, OnlyOwnersTalkAndAModifiedClientIsHeardByAnOwnerAloneUntilMuted) {
+    rouge.settings().setString(keys::chatPaye, "true");
+    ASSERT_NO_FATAL_FAILURE(chercher(rouge));
+    ASSERT_TRUE(ensemble([&] { return rouge.scene() == "Jeu"; }, 20));
+    ASSERT_NO_FATAL_FAILURE(chercher(bleu));
+    ASSERT_TRUE(ensemble([&] { return bleu.scene() == "Jeu"; }, 20));
+    frontend::MatchChat* red = frontend::chatOnScreen(rouge.engine());
+    frontend::MatchChat* blue = frontend::chatOnScreen(bleu.engine());
+    ASSERT_TRUE(red && blue);
+    using frontend::ChatAccess;
+    ASSERT_TRUE(ensemble([&] { return red->access() == ChatAccess::OpponentHasNone; }, 20));
+    EXPECT_EQ(blue->access(), ChatAccess::Hidden);
+    EXPECT_FALSE(bleu.driver->visible("BtnChat")) << "a player without the chat sees none of it";
+    EXPECT_TRUE(rouge.driver->visible("BtnChat"));
+    ASSERT_EQ(rouge.driver->press("BtnChat"), PressResult::Pressed);
+    EXPECT_EQ(rouge.driver->text("TextChatEtat"), "Your opponent does not have the chat: nobody can write here.");
+    EXPECT_NE(rouge.driver->press("BtnChatPhrase1"), PressResult::Pressed);
+    EXPECT_STREQ(red->sendPhrase(1)->reason, "the opponent has no chat");
+    EXPECT_STREQ(blue->sendText("free talk")->reason, "the chat is not yours");
+
+    // A modified game writes anyway: the room refuses a player who did not say it owns the chat.
+    bleu.engine().rooms().sendChatText("I paid nothing");
+    ensemble([] { return false; }, 2);
+    EXPECT_TRUE(red->shownLines().empty());
+    // Saying it owns the chat is all the room can know of a purchase kept on the device: such a game is
+    // heard, by a player who bought the chat, under its proven name, and muted with one touch.
+    bleu.engine().rooms().setPlayerProperties({{board::room::kOwnsChat, true}});
+    ASSERT_TRUE(ensemble([&] { return red->access() == ChatAccess::Open; }, 10));
+    bleu.engine().rooms().sendChatText("still free");
+    ASSERT_TRUE(ensemble([&] { return red->shownLines().size() == 1; }, 10));
+    EXPECT_EQ(red->shownLines()[0], bleu.engine().rooms().room()->players[1].userId + ": still free");
+    ASSERT_EQ(rouge.driver->press("BtnChatMuet"), PressResult::Pressed);
+    EXPECT_EQ(rouge.driver->text("BtnChatMuetText"), "Unmute");
+    bleu.engine().rooms().sendChatPhrase(0);
+    ensemble([] { return false; }, 2);
+    EXPECT_EQ(red->shownLines().size(), 1u);
 }
 
 TEST_F(OnlineSockets, TwoInstancesPlayAWholeMatchThenARematch) {
@@ -162,9 +202,18 @@ TEST_F(OnlineSockets, TwoInstancesPlayAWholeMatchThenARematch) {
     const int coups = jouerJusquaLaFin();
     ASSERT_TRUE(rouge.fini() && bleu.fini());
     EXPECT_GT(coups, 1);
+    // The room that refereed the match booked it on the backend, once; neither instance counts it.
+    auto booked = [&] {
+        auto r = backend.store().findAccount("Rouge"), b = backend.store().findAccount("Bleu");
+        return r->booked.victoire + b->booked.victoire == 1 && r->booked.defaite + b->booked.defaite == 1;
+    };
+    for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+         !booked() && std::chrono::steady_clock::now() < until;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_TRUE(booked());
     EXPECT_EQ(rouge.engine().settings().getInt(keys::nombreVictoire) +
                   bleu.engine().settings().getInt(keys::nombreVictoire),
-              1);
+              0);
 
     ASSERT_TRUE(ensemble(
         [&] { return rouge.driver->visible("BoutonOuiRejouer") && bleu.driver->visible("BoutonOuiRejouer"); },

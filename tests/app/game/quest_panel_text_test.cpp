@@ -16,7 +16,7 @@ using namespace platform;
 
 TEST(QuestPanelInTheTerminal, TheCardsAreReadAsTextAndTheButtonsByNumber) {
     HeadlessDriver driver;
-    auto& lang = driver.engine().state<frontend::LangResources>();
+    auto& lang = driver.engine().provide<frontend::LangResources>();
     lang.readFile = frontend::langFolderReader(std::string(SEMAILLES_SOURCE_ASSETS) + "/lang");
     lang.deviceLanguage = [] { return std::string("French"); };
     wireProgress(driver.engine(), SEMAILLES_SOURCE_ASSETS);

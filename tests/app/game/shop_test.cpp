@@ -194,19 +194,14 @@ TEST_F(ShopTest, AStoryBossCannotBeBoughtBeforeItsStage) {
     EXPECT_FALSE(settings().hasKey(keys::boss4ePaye));
 }
 
-TEST_F(ShopTest, TheChatIsComingSoonAndCannotBeBought) {
+TEST_F(ShopTest, TheChatIsSoldForTwoHundredGold) {
     open(1000);
-    turnTo(3);
-    EXPECT_EQ(driver.text(m::articlePossede(3)), "Coming soon") << "the card says so";
-    EXPECT_FALSE(driver.visible(m::articlePrix(3)));
-    ASSERT_EQ(driver.press(m::article(3)), PressResult::Pressed);
-    EXPECT_EQ(driver.text(m::TextMessageAchat), "The chat is coming soon: it cannot be bought yet.");
-    EXPECT_EQ(driver.text(m::BtnDebloquer), "Locked");
+    choose(3);
+    EXPECT_TRUE(driver.visible(m::articlePrix(3)));
     ASSERT_EQ(driver.press(m::BtnDebloquer), PressResult::Pressed);
-    EXPECT_FALSE(settings().hasKey(keys::chatPaye));
-    EXPECT_EQ(settings().getInt(keys::nbGold), 1000);
-    driver.advance(0.4);
-    EXPECT_FALSE(driver.visible(m::PanelMoreCoins));
+    EXPECT_EQ(settings().getString(keys::chatPaye), "true");
+    EXPECT_EQ(settings().getInt(keys::nbGold), 800);
+    EXPECT_EQ(driver.text(m::articlePossede(3)), "Owned");
 }
 
 TEST_F(ShopTest, FriendPlayIsOwnedByAPlayerWhoPlayedOnlineBeforeItWasSold) {

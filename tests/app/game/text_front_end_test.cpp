@@ -5,6 +5,7 @@
 #include "english_texts.h"
 #include "match/config/match_config.h"
 #include "match/scene/jeu_scene.h"
+#include "progress/settings_keys.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/input_field.h"
@@ -256,6 +257,11 @@ TEST(TextMatchCommands, AHoleThatCannotBeTouchedNowSaysWhy) {
     EXPECT_NE(answer("h 1 7").find("A panel covers the board"), std::string::npos);
     ASSERT_EQ(driver.press("BoutonResume"), PressResult::Pressed);
     EXPECT_EQ(answer("h 1 7"), "") << "touched";
+    // A match on this device has no chat, bought or not: the chat's commands are none of its own.
+    driver.engine().settings().setString(progress::keys::chatPaye, "true");
+    const std::string unknown = answer("frobnicate");
+    EXPECT_EQ(answer("chat hello"), unknown.substr(0, unknown.find("frobnicate")) + "chat hello\n> ");
+    EXPECT_EQ(answer("help").find("chat-phrase"), std::string::npos);
 }
 
 } // namespace

@@ -13,13 +13,6 @@ game=$1 backend_bin=$2 rooms_bin=$3 zones_file=$4
 here=$(dirname "$0")
 source "$here/private_xvfb.sh"
 source "$here/online_services.sh"
-declare -A window pid
-stop_all() {
-  for q in ${pid[@]+"${pid[@]}"}; do kill "$q" 2>/dev/null || true; done
-  stop_online_services
-  cleanup
-}
-trap stop_all EXIT
 deadline=$((SECONDS + 400))
 fail() {
   echo "$1"
@@ -30,81 +23,9 @@ fail() {
   exit 1
 }
 
-for p in Rouge Bleu; do
-  sed "s/NAME/$p/" "$here/online/make_account.script" |
-    timeout 60 "$game" --script - --rooms "$rooms_url" --data-dir "$work/$p" >"$work/$p.account" ||
-    { cat "$work/$p.account"; fail "$p's account was not made"; }
-done
+source "$here/online_windows.sh"
 
-# Each window, 780 x 520 side by side, so that a click lands on the window it is meant for.
-win_w=780 win_h=520
-open_window() {
-  local p=$1 x=$2
-  : >"$work/$p.trace"
-  SDL_AUDIODRIVER=dummy "$game" --data-dir "$work/$p" --trace "$work/$p.trace" --rooms "$rooms_url" \
-    >"$work/$p.out" 2>&1 &
-  pid[$p]=$!
-  local w=""
-  for _ in $(seq 100); do
-    w=$(xdotool search --all --pid "${pid[$p]}" --name '^Semailles$' 2>/dev/null | head -1 || true)
-    [ -n "$w" ] && break; sleep 0.2
-  done
-  [ -n "$w" ] || fail "no window for $p"
-  window[$p]=$w
-  xdotool windowsize --sync "$w" "$win_w" "$win_h"
-  xdotool windowmove --sync "$w" "$x" 0
-}
-alive() { kill -0 "${pid[$1]}" 2>/dev/null; }
-to_window() {
-  awk -v x="$1" -v y="$2" -v w="$win_w" -v h="$win_h" 'BEGIN {
-    s = w / 1280; if (h / 720 < s) s = h / 720
-    printf "%d %d\n", (w - 1280 * s) / 2 + x * s, (h - 720 * s) / 2 + y * s }'
-}
-click_canvas() {
-  local p=$1 wx wy
-  read -r wx wy < <(to_window "$2" "$3")
-  xdotool mousemove --window "${window[$p]}" "$wx" "$wy" click "${@:4}" 1
-}
-button_at() { awk -v n="$2" '$1 == "button" && $2 == n { print $3, $4 }' "$work/$1.trace" | tail -1; }
-last_match() { grep '^match ' "$work/$1.trace" | tail -1 || true; }
-field() { sed -n "s/.* $1=\([^ ]*\).*/\1/p" <<<"$2"; }
-click_until_screen() {
-  local p=$1 name=$2 screen=$3 bx by
-  until grep -q "^screen $screen\$" "$work/$p.trace"; do
-    [ $SECONDS -lt $deadline ] || fail "$p: $name did not open $screen"
-    alive "$p" || fail "$p's game ended"
-    read -r bx by < <(button_at "$p" "$name")
-    [ -n "$bx" ] && click_canvas "$p" "$bx" "$by"
-    sleep 1
-  done
-}
-click_button() {
-  local bx by
-  read -r bx by < <(button_at "$1" "$2")
-  [ -n "$bx" ] || fail "$1: no button $2"
-  click_canvas "$1" "$bx" "$by"; sleep 0.5
-}
-# From the main menu to the match scene by the random search on the standard layout in Avion.
-seek() {
-  local p=$1
-  until grep -q '^screen Main Menu$' "$work/$p.trace"; do
-    [ $SECONDS -lt $deadline ] || fail "$p: the main menu never showed"; sleep 0.2
-  done
-  sleep 1
-  click_until_screen "$p" BtnStart Map
-  sleep 1
-  click_until_screen "$p" BtnClassique Niveau
-  sleep 1
-  click_button "$p" BtnOnline
-  click_button "$p" BtnAleatoire
-  click_button "$p" BtnPlanBase
-  click_until_screen "$p" BtnAvion Jeu
-}
-
-open_window Rouge 0
-seek Rouge
-open_window Bleu 810
-seek Bleu
+both_in_a_match
 
 declare -A fast=([Rouge]=0 [Bleu]=0) seen=([Rouge]="" [Bleu]="") clicked=([Rouge]=0 [Bleu]=0)
 moves=0
@@ -151,11 +72,7 @@ for p in Rouge Bleu; do
   [ "$status" -eq 0 ] || fail "$p's game ended with status $status"
 done
 pid=()
-results=""
-for p in Rouge Bleu; do
-  results+=$(printf '%s\n' 'setting nombreVictoire' 'setting nombreDefaite' quit |
-    "$game" --script - --data-dir "$work/$p" | tr '\n' ' ')
-done
-wins=$(grep -o 'nombreVictoire = 1' <<<"$results" | wc -l) losses=$(grep -o 'nombreDefaite = 1' <<<"$results" | wc -l)
-[ "$wins" -eq 1 ] && [ "$losses" -eq 1 ] || fail "not one win and one defeat: $results"
+# The room that refereed the match booked it on the backend: one win and one defeat.
+results=$(booked_records 1 | tr '\n' ' ')
+[[ "$results" =~ ^(Bleu:1:0\ Rouge:0:1|Bleu:0:1\ Rouge:1:0)\ $ ]] || fail "not one win and one defeat: $results"
 echo "an online match played in two windows with the mouse: $moves moves, $r"

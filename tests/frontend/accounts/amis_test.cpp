@@ -72,8 +72,8 @@ class Amis : public ::testing::Test {
 
     void SetUp() override {
         auto& engine = driver.engine();
-        engine.state<LangResources>().readFile = langFolderReader(SEMAILLES_LANG_DIR);
-        engine.state<LangResources>().deviceLanguage = [] { return std::string("English"); };
+        engine.provide<LangResources>().readFile = langFolderReader(SEMAILLES_LANG_DIR);
+        engine.provide<LangResources>().deviceLanguage = [] { return std::string("English"); };
         engine.state<platform::PushAccess>().service = push;
         registerFriendScenes(engine);
         engine.registry().add(kSceneMap, [](platform::Scene& scene) { scene.createObject("EcranMap"); });

@@ -41,8 +41,8 @@ class Compte : public ::testing::Test {
 
     void SetUp() override {
         auto& engine = driver.engine();
-        engine.state<LangResources>().readFile = langFolderReader(SEMAILLES_LANG_DIR);
-        engine.state<LangResources>().deviceLanguage = [] { return std::string("English"); };
+        engine.provide<LangResources>().readFile = langFolderReader(SEMAILLES_LANG_DIR);
+        engine.provide<LangResources>().deviceLanguage = [] { return std::string("English"); };
         registerCompteScene(engine);
         for (const char* next : {kSceneInstruction, kSceneListeAmis, kSceneNiveau})
             engine.registry().add(
@@ -272,8 +272,8 @@ class CompteEnLigne : public ::testing::Test {
     struct Appareil {
         explicit Appareil(platform::InProcessRoomService& service) : driver(options(service)) {
             auto& engine = driver.engine();
-            engine.state<LangResources>().readFile = langFolderReader(SEMAILLES_LANG_DIR);
-            engine.state<LangResources>().deviceLanguage = [] { return std::string("English"); };
+            engine.provide<LangResources>().readFile = langFolderReader(SEMAILLES_LANG_DIR);
+            engine.provide<LangResources>().deviceLanguage = [] { return std::string("English"); };
             registerCompteScene(engine);
             engine.registry().add(kSceneJeu, [](platform::Scene& scene) { scene.createObject("EcranJeu"); });
             auto& config = engine.state<match::MatchConfig>();

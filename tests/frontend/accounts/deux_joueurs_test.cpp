@@ -27,8 +27,8 @@ class Instance {
   public:
     Instance(platform::InProcessRoomService& rooms, const std::string& url) : driver(options(rooms)) {
         auto& engine = driver.engine();
-        engine.state<LangResources>().readFile = langFolderReader(SEMAILLES_LANG_DIR);
-        engine.state<LangResources>().deviceLanguage = [] { return std::string("English"); };
+        engine.provide<LangResources>().readFile = langFolderReader(SEMAILLES_LANG_DIR);
+        engine.provide<LangResources>().deviceLanguage = [] { return std::string("English"); };
         engine.state<online::UrlJoueur>().valeur = url;
         registerCompteScene(engine);
         registerFriendScenes(engine);

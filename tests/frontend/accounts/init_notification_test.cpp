@@ -45,7 +45,7 @@ class StartScene : public ::testing::Test {
 
     void SetUp() override {
         auto& e = driver.engine();
-        e.state<LangResources>().readFile = langFolderReader(SEMAILLES_LANG_DIR);
+        e.provide<LangResources>().readFile = langFolderReader(SEMAILLES_LANG_DIR);
         e.state<platform::PushAccess>().service = push;
         registerLaunchScenes(e);
         e.registry().add(kSceneMainMenu, [](platform::Scene& scene) { scene.createObject("Menu"); });

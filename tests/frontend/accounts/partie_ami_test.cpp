@@ -111,8 +111,8 @@ class PartieAmi : public ::testing::Test {
 
     void SetUp() override {
         auto& engine = driver.engine();
-        engine.state<LangResources>().readFile = langFolderReader(SEMAILLES_LANG_DIR);
-        engine.state<LangResources>().deviceLanguage = [] { return std::string("English"); };
+        engine.provide<LangResources>().readFile = langFolderReader(SEMAILLES_LANG_DIR);
+        engine.provide<LangResources>().deviceLanguage = [] { return std::string("English"); };
         engine.state<platform::PushAccess>().service = push;
         registerFriendScenes(engine);
         engine.settings().setString(progress::keys::JepeuxJouerAvecUnAmi, "true"); // friend play bought
@@ -352,7 +352,7 @@ TEST(PartieAmiSansService, NoRoomServiceEndsTheWait) {
     auto* http = scripted.get();
     o.http = std::move(scripted);
     platform::HeadlessDriver driver(std::move(o)); // no room service: connecting fails
-    driver.engine().state<LangResources>().readFile = langFolderReader(SEMAILLES_LANG_DIR);
+    driver.engine().provide<LangResources>().readFile = langFolderReader(SEMAILLES_LANG_DIR);
     registerFriendScenes(driver.engine());
     online::Joueur j;
     j.pseudo = "Moi";

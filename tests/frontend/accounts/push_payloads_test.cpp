@@ -21,7 +21,10 @@ TEST(PushPayloads, FriendAddedAndInvitationInOrderWithTheirDelay) {
     EXPECT_EQ(
         ajout,
         R"({"contents":{"en":"Awa just add you to his list of players. Add him to be able to play with him.",)"
-        R"("fr":"Awa vient de vous rajouter dans sa liste de joueurs. Rajouter le pour pouvoir jouer avec lui."},)"
+        R"("fr":"Awa vient de vous rajouter dans sa liste de joueurs. Rajouter le pour pouvoir jouer avec lui.",)"
+        R"("es":"Awa te ha añadido a su lista de jugadores. Añádelo para poder jugar con él.",)"
+        R"("ja":"Awaがあなたをプレイヤーリストに追加しました。追加し返すと一緒に遊べます。",)"
+        R"("ru":"Awa добавил вас в свой список игроков. Добавьте его, чтобы играть вместе."},)"
         R"("include_player_ids":["id-1"],"small_icon":"ic_launcher","large_icon":"ic_launcher",)"
         R"("android_sound":"percu_zen","ios_sound":"percu_zen","send_after":"Thursday, December 24, 2026 02:00:10"})");
     for (const char* type : {"jouer", "autre"}) {

@@ -81,28 +81,38 @@ TEST_F(Reception, AFriendsNotificationOpensTheFriendScreenInFrench) {
     EXPECT_TRUE(driver.advanceUntil([&] { return driver.find("EcranListeAmis") != nullptr; }, 5));
 }
 
-// An attack alert speaks the player's language, Spanish, Japanese and Russian too; a text the payload lacks
-// in it reads in English.
-TEST_F(Reception, AnAttackAlertInThePlayersLanguage) {
-    const std::pair<const char*, const char*> table[] = {
-        {"Russian", "Kofi атакует зону, которую вы защищаете. Будьте первым, кто примет бой"},
-        {"Spanish", "Kofi ataca una zona que defiendes. Sé el primero en enfrentarte a él"},
-        {"Japanese", "Kofiがあなたの守るゾーンを攻撃しています。最初に迎え撃とう"},
-        {"French", "Kofi attaque une zone que tu défends. Soit le premier à l'affronter"},
+// An attack alert and a friend's invitation speak the player's language, Spanish, Japanese and Russian
+// too; a text the payload lacks in it reads in English.
+TEST_F(Reception, NotificationsInThePlayersLanguage) {
+    struct Case {
+        const char* langue;
+        const char* alerte;
+        const char* invitation;
+    };
+    const Case table[] = {
+        {"Russian", "Kofi атакует зону, которую вы защищаете. Будьте первым, кто примет бой",
+         "Awa вызывает вас на партию. Он ждёт вас."},
+        {"Spanish", "Kofi ataca una zona que defiendes. Sé el primero en enfrentarte a él",
+         "Awa te desafía a una partida. Te está esperando."},
+        {"Japanese", "Kofiがあなたの守るゾーンを攻撃しています。最初に迎え撃とう",
+         "Awaがあなたに対戦を申し込みました。あなたを待っています。"},
+        {"French", "Kofi attaque une zone que tu défends. Soit le premier à l'affronter",
+         "Awa vous défie dans une partie. Il vous attend."},
     };
     ids();
-    for (const auto& [langue, attendu] : table) {
-        driver.engine().state<LangState>().langueChoisie = langue;
+    for (const auto& c : table) {
+        driver.engine().state<LangState>().langueChoisie = c.langue;
         driver.advance(10);
         const auto now = driver.clock().utcNow();
         http->answerBody("[" + online::alerteAttaque({"p-1"}, 7, "Kofi", "Player 1", now) + "," +
-                         online::envoyerNotificationAjoutEtPartie("jouer", "p-1", "Awa", now) + "]");
+                         online::envoyerNotificationAjoutEtPartie("jouer", "p-1", "Awa", now) + "," +
+                         R"({"contents":{"en":"English only","fr":"Français seulement"}}])");
         driver.frames(2);
-        EXPECT_EQ(banner(), attendu) << langue;
+        EXPECT_EQ(banner(), c.alerte) << c.langue;
         driver.advance(ReceptionNotifications::kDuree);
-        if (std::string(langue) != "French") {
-            EXPECT_EQ(banner(), "Awa challenges you in a game. He's waiting for you.") << langue;
-        }
+        EXPECT_EQ(banner(), c.invitation) << c.langue;
+        driver.advance(ReceptionNotifications::kDuree);
+        EXPECT_EQ(banner(), std::string(c.langue) == "French" ? "Français seulement" : "English only") << c.langue;
         driver.advance(ReceptionNotifications::kDuree);
     }
 }

@@ -66,7 +66,7 @@ class ServiceDeJeux : public ::testing::Test {
         return o;
     }
     void start() {
-        auto& acces = driver.engine().state<IdsClassements>();
+        auto& acces = driver.engine().provide<IdsClassements>();
         acces.idClassement = [](match::Classement c) {
             return "board" + std::to_string(static_cast<int>(c));
         };
@@ -115,7 +115,7 @@ TEST_F(ServiceDeJeux, TheLaunchSignsInOnlyWithoutAQuestion) {
         driver.settings().setInt(keys::nombreVictoire, 1);
         games->posted.clear();
         driver.engine().state<ConnexionAuLancement>().sansQuestion = cas[i].sansQuestion;
-        driver.engine().state<IdsClassements>().idClassement = [](match::Classement c) {
+        driver.engine().provide<IdsClassements>().idClassement = [](match::Classement c) {
             return "board" + std::to_string(static_cast<int>(c));
         };
         driver.engine().registry().add(kSceneLaunch,

@@ -1,4 +1,5 @@
 // The challenge menu on virtual time: what each stored flag opens, the purchase checks, the panels.
+#include "frontend/lang/lang_resources.h"
 #include "frontend/challenges/challenge_menu_scene.h"
 #include "frontend/challenges/gestionnaire_btn_challenge.h"
 #include "frontend/menus/scene_names.h"
@@ -30,6 +31,8 @@ class ChallengeMenu : public ::testing::Test {
   protected:
     platform::HeadlessDriver driver;
     platform::Engine& engine() { return driver.engine(); }
+    // No language files: the texts show as their keys.
+    ChallengeMenu() { driver.engine().provide<LangResources>(); }
 
     void ouvrir() {
         registerChallengeMenuScene(engine());

@@ -1,4 +1,5 @@
 // The tutorial's opening and its tour of the mode menu, on virtual time.
+#include "frontend/lang/lang_resources.h"
 #include "frontend/challenges/gestion_text_tuto_menu.h"
 #include "frontend/challenges/tutorial_scenes.h"
 #include "frontend/menus/scene_names.h"
@@ -20,6 +21,8 @@ class TutorialScenes : public ::testing::Test {
   protected:
     platform::HeadlessDriver driver;
     platform::Engine& engine() { return driver.engine(); }
+    // No language files: the texts show as their keys.
+    TutorialScenes() { driver.engine().provide<LangResources>(); }
 
     void SetUp() override {
         registerTutorialScenes(engine());

@@ -124,12 +124,12 @@ TEST(LeaderboardsTest, EachRolePostsToItsConfiguredBoard) {
     EXPECT_EQ(games.posts(), (std::vector<Post>{{ids.idClassementPions, 61}, {ids.idClassementVeyzo, 1}}));
     // Every id is the service's 18 characters, and no two roles share a board.
     std::set<std::string> distinct;
-    for (int c = 0; c <= static_cast<int>(match::Classement::Veyzo); ++c) {
+    for (int c = 0; c <= static_cast<int>(match::Classement::Maitre); ++c) {
         const std::string& id = ids.classement(static_cast<match::Classement>(c));
         EXPECT_EQ(id.size(), 18u) << id;
         distinct.insert(id);
     }
-    EXPECT_EQ(distinct.size(), 10u);
+    EXPECT_EQ(distinct.size(), 11u);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "frontend/lang/lang_resources.h"
 #include "frontend/histoire/histoire_scenes.h"
 #include "frontend/menus/scene_names.h"
 #include "match/config/match_config.h"
@@ -17,6 +18,8 @@ class CutScene : public ::testing::Test {
   protected:
     platform::HeadlessDriver driver;
     double debut = 0;
+    // No language files: the texts show as their keys.
+    CutScene() { driver.engine().provide<LangResources>(); }
 
     void SetUp() override {
         registerHistoireScenes(driver.engine());

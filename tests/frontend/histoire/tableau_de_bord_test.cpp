@@ -1,3 +1,4 @@
+#include "frontend/lang/lang_resources.h"
 #include "frontend/histoire/tableau_de_bord_scene.h"
 #include "frontend/menus/scene_names.h"
 #include "match/config/match_config.h"
@@ -17,6 +18,8 @@ using platform::PressResult;
 class TableauDeBord : public ::testing::Test {
   protected:
     platform::HeadlessDriver driver;
+    // No language files: the texts show as their keys.
+    TableauDeBord() { driver.engine().provide<LangResources>(); }
     platform::SettingsStore& settings() { return driver.engine().settings(); }
 
     void ouvrir() {

@@ -13,7 +13,7 @@ namespace semailles::frontend {
 struct LangRun {
     explicit LangRun(std::string deviceLanguage, std::map<std::string, std::string> files = defaultFiles())
         : driver(std::make_unique<platform::HeadlessDriver>()) {
-        auto& resources = driver->engine().state<LangResources>();
+        auto& resources = driver->engine().provide<LangResources>();
         resources.readFile = [files = std::move(files)](const std::string& name) -> std::optional<std::string> {
             const auto found = files.find(name);
             if (found == files.end()) return std::nullopt;

@@ -33,7 +33,7 @@ class AttackRoom : public ::testing::Test {
     void preparer(platform::HeadlessDriver& d) {
         auto& e = d.engine();
         preparerCarte(e, "http://backend.test/connectunity/joueur.php");
-        e.state<MapServices>().salle = std::make_shared<SalleAttaqueEnLigne>(e);
+        e.provide<MapServices>().salle = std::make_shared<SalleAttaqueEnLigne>(e);
         e.registry().add(kSceneJeu, [](platform::Scene& scene) { scene.createObject("Plateau"); });
         e.settings().setString(keys::blason, "Rouge");
         e.settings().setInt(keys::nbGold, 100);

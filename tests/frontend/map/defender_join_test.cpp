@@ -30,7 +30,7 @@ class DefenderJoins : public ::testing::Test {
         ASSERT_TRUE(driver.loadScene("Depart"));
         attaquant->connect(kVersionSalles, "joueur7", "joueur7");
         attendre([&] { return attaquant->state() == platform::RoomsState::Connected; });
-        attaquant->createRoom(salleAttaque(12, "joueur7", match::Mode::Avion, 5, 2));
+        attaquant->createRoom(salleAttaque(12, "joueur7", match::Mode::Avion, 5, 2, match::typeAttque::Fleche, "Rouge"));
         attendre([&] { return attaquant->room() != nullptr; });
     }
 
@@ -94,7 +94,7 @@ TEST_F(DefenderJoins, AnotherDefenderWasFasterSoTheAlertIsDroppedAndTheNextOneIs
 
     auto autre = service.client();
     autre->connect(kVersionSalles, "kofi", "kofi");
-    autre->createRoom(salleAttaque(13, "kofi", match::Mode::NdiriNaMo, 1, 3));
+    autre->createRoom(salleAttaque(13, "kofi", match::Mode::NdiriNaMo, 1, 3, match::typeAttque::Eclair, "Bleu"));
     ASSERT_TRUE(attendre([&] {
         autre->poll();
         return autre->room() != nullptr;

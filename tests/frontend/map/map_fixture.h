@@ -94,13 +94,13 @@ inline constexpr const char* kSceneCarte = "CarteTest";
 // A bare hub: the map picture in its place with the zone map on it, its panels over it; the texts in
 // English, the zones from the shipped file, the backend at `urlBackend`.
 inline void preparerCarte(platform::Engine& e, const std::string& urlBackend) {
-    auto& lang = e.state<LangResources>();
+    auto& lang = e.provide<LangResources>();
     lang.readFile = langFolderReader(SEMAILLES_LANG_DIR);
     lang.deviceLanguage = [] { return std::string("English"); };
-    e.state<ZonesResource>().lire = [] { return std::optional(fichierZones()); };
+    e.provide<ZonesResource>().lire = [] { return std::optional(fichierZones()); };
     auto backend = std::make_shared<online::BackendClient>(e.http(), urlBackend);
     progress::signerAvecLeProfil(*backend, e.files(), e.log(), e.clock());
-    e.state<MapServices>().backend = std::move(backend);
+    e.provide<MapServices>().backend = std::move(backend);
     e.registry().add(kSceneCarte, [](platform::Scene& scene) {
         auto& root = scene.createObject("Hub");
         root.transform.position = {640, 360, 0};
@@ -142,7 +142,7 @@ class MapFixture : public ::testing::Test {
     void SetUp() override {
         auto& e = engine();
         preparerCarte(e, "http://backend.test/connectunity/joueur.php");
-        auto& services = e.state<MapServices>();
+        auto& services = e.provide<MapServices>();
         services.alertes = alerts;
         services.salle = room;
         auto& hooks = e.state<match::MatchHooks>();

@@ -72,6 +72,13 @@ TEST_F(Subscriptions, AfterSubscribingOnlyThatZoneIsMarkedUntilTheMapIsReopened)
     driver.frames(2);
     EXPECT_EQ(marques(), std::vector<int>{7});
     EXPECT_EQ(messageCarte(), "Alert set: you will be warned when this zone is attacked.");
+    // The message shows under the zone's panel, not over the zone's name.
+    auto& e = driver.engine();
+    const platform::GameObject *message = e.find(carte::PanelMessageCarte), *panneau = e.find(carte::PanelInfoZone);
+    ASSERT_TRUE(message && panneau);
+    const float hautDuMessage = message->worldPosition().y - message->transform.size.y / 2;
+    EXPECT_GE(hautDuMessage, panneau->worldPosition().y + panneau->transform.size.y / 2);
+    EXPECT_LE(message->worldPosition().y + message->transform.size.y / 2, 720);
     std::string toutes = "[";
     for (int n = 0; n < kNombreDeZones; ++n)
         // Appended piece by piece: GCC 12 at -O3 reports a false -Wrestrict on the sum.

@@ -39,10 +39,10 @@ class QuestPanel : public ::testing::Test {
 
     void SetUp() override {
         auto& engine = driver.engine();
-        auto& lang = engine.state<LangResources>();
+        auto& lang = engine.provide<LangResources>();
         lang.readFile = langFolderReader(SEMAILLES_LANG_DIR);
         lang.deviceLanguage = [] { return std::string("English"); };
-        engine.state<progress::QuetesResource>().lire = shippedQuetes;
+        engine.provide<progress::QuetesResource>().lire = shippedQuetes;
         engine.registry().add("HubTest", [](platform::Scene& scene) {
             auto& root = scene.createObject("Hub");
             root.transform.position = {640, 360, 0};

@@ -1,3 +1,4 @@
+#include "frontend/lang/lang_resources.h"
 #include "frontend/scenes/game_manager.h"
 #include "frontend/scenes/load_level.h"
 #include "frontend/scenes/loading_screen.h"
@@ -13,6 +14,8 @@ namespace {
 
 struct GameManagerFixture : ::testing::Test {
     HeadlessDriver driver;
+    // No language files: the texts show as their keys.
+    GameManagerFixture() { driver.engine().provide<frontend::LangResources>(); }
     void SetUp() override {
         auto& registry = driver.engine().registry();
         registry.addTemplate("GameManager", [](GameObject& root) {

@@ -15,7 +15,7 @@ namespace {
 struct LoadLevelFixture : ::testing::Test {
     HeadlessDriver driver;
     void SetUp() override {
-        auto& lang = driver.engine().state<frontend::LangResources>();
+        auto& lang = driver.engine().provide<frontend::LangResources>();
         lang.readFile = frontend::langFolderReader(SEMAILLES_SOURCE_ASSETS "/lang");
         lang.deviceLanguage = [] { return std::string("French"); };
         driver.engine().registry().add("Jeu", [](Scene& s) { frontend::addLoadingScreen(s.createObject("_GMJeu")); });

@@ -132,6 +132,13 @@ TEST_F(StatsTest, TheLevelAndEfficiencyLabelsFollowTheKindOfMatch) {
              c.planChoisi = Plan::Challenge5;
          },
          "game.cpulevel : 5 (game.hard)", "game.efficacite : 0%"},
+        // Master is beyond the levels, whatever level the classic record has reached.
+        {"Master",
+         [](MatchConfig& c, MapMatch&, platform::SettingsStore& s) {
+             s.setInt(keys::niveauIa, 5);
+             c.match = match::MatchSpec::master();
+         },
+         "game.cpulevel : game.maitre", "game.efficacite : 0%"},
     };
     for (const KindCase& row : table) {
         driver = open();
@@ -161,6 +168,17 @@ TEST_F(StatsTest, TheProfileFileGivesTheRecordShownAndItsDefeatsWhileTheWinsBoar
               1);
     EXPECT_EQ(std::count(boards->posts.begin(), boards->posts.end(), std::pair{Classement::Parties, 11LL}),
               1);
+}
+
+// A Master match shows Master's own record, not the classic one nor the profile's.
+TEST_F(StatsTest, AMasterMatchShowsMastersOwnRecord) {
+    settings().setInt(keys::nombreVictoire, 8);
+    settings().setInt(keys::nombreDefaite, 3);
+    settings().setInt(keys::victoiresMaitre, 2);
+    settings().setInt(keys::defaitesMaitre, 5);
+    config().match = match::MatchSpec::master();
+    finish();
+    EXPECT_EQ(label(stat::TextVictoiresStat), "game.victoires/game.defeats : 2/5");
 }
 
 TEST_F(StatsTest, WithoutProfileOrCountersTheRecordKeepsItsDesignText) {

@@ -59,8 +59,7 @@ TEST(ShopRules, EachItemsVerdictAndMessage) {
                       {keys::isTroisiemeDefiActive}, Verdict::Locked, "game.shop.bigbosslock"},
              ItemCase{"a boss bought, its stage gone", keys::boss4ePaye, 0, {keys::boss4ePaye}, Verdict::Owned,
                       "game.shop.dejapaye"},
-             ItemCase{"the chat is not sold yet", keys::chatPaye, 5000, {}, Verdict::ComingSoon,
-                      "game.shop.chatbientot"},
+             ItemCase{"the chat is sold", keys::chatPaye, 200, {}, Verdict::Buyable, "game.shop.montantok"},
              ItemCase{"a chat bought before stays owned", keys::chatPaye, 0, {keys::chatPaye}, Verdict::Owned,
                       "game.shop.dejapaye"},
              ItemCase{"friend play for a newcomer", keys::JepeuxJouerAvecUnAmi, 400, {}, Verdict::Buyable,
@@ -130,8 +129,7 @@ TEST(ShopRules, OnlyABuyableItemIsPaidFor) {
     for (const Case& c : {Case{"bought", keys::alerteVertePaye, 300, {}, Verdict::Buyable, 0},
                           Case{"short", keys::alerteVertePaye, 299, {}, Verdict::ShortOfGold, 299},
                           Case{"owned", keys::alerteVertePaye, 900, {keys::alerteVertePaye}, Verdict::Owned, 900},
-                          Case{"locked", keys::boss3ePaye, 900, {}, Verdict::Locked, 900},
-                          Case{"coming soon", keys::chatPaye, 900, {}, Verdict::ComingSoon, 900}}) {
+                          Case{"locked", keys::boss3ePaye, 900, {}, Verdict::Locked, 900}}) {
         MemorySettingsStore store = storeWith(c.gold, c.stored);
         const std::size_t keysBefore = store.size();
         EXPECT_EQ(buy(item(c.item), store), c.verdict) << c.what;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -99,6 +100,33 @@ TEST(CrashRecovery, EveryAcknowledgedAccountSurvivesASigkill) {
         ASSERT_TRUE(a->passwordHash) << name;
         EXPECT_EQ(a->passwordHash->rfind("$argon2id$", 0), 0u);
     }
+}
+
+// Its board, caches and limits are a node's own: a second backend on the same SQLite file stops at
+// once and says why, and one can start again once the first is gone, however it went.
+TEST(OneSqliteNode, ASecondBackendOnTheSameFileRefusesToStart) {
+    TestStore where;
+    if (where.isPostgres()) GTEST_SKIP() << "several nodes share PostgreSQL";
+    auto second = [&] {
+        std::string command = std::string(SEMAILLES_BACKEND_EXE) + " --listen 127.0.0.1:0 --zones " + sourceZonesPath();
+        for (const auto& a : where.serverArgs()) command += " " + a;
+        command += " 2>" + where.folder() + "/second.log";
+        int status = std::system(command.c_str());
+        std::ifstream log(where.folder() + "/second.log");
+        std::string line;
+        std::getline(log, line);
+        return std::pair{WIFEXITED(status) ? WEXITSTATUS(status) : -1, line};
+    };
+    {
+        BackendProcess first(where.serverArgs(), where.folder() + "/first.log");
+        ASSERT_GT(first.port(), 0);
+        auto [code, line] = second();
+        EXPECT_EQ(code, 1);
+        EXPECT_NE(line.find("another backend serves"), std::string::npos) << line;
+        EXPECT_EQ(first.signalAndWait(SIGKILL), -1);
+    }
+    BackendProcess again(where.serverArgs(), where.folder() + "/again.log");
+    EXPECT_GT(again.port(), 0);
 }
 
 } // namespace

@@ -365,5 +365,39 @@ TEST_F(LoginLimited, AFloodOfWrongPasswordsFromElsewhereNeverStopsTheOwner) {
     EXPECT_EQ(refused, 32 - 3); // three free, then a minute's wait
 }
 
+// Behind a front every player comes from the front's address: the front names each one in
+// X-Forwarded-For, and the limits count each player apart. A client that writes the header
+// itself, not through a listed front, is counted as itself.
+class BehindAFront : public ::testing::Test {
+  protected:
+    static HttpSettings fronted() {
+        HttpSettings s = withDeadlines(30s, 30s);
+        s.limits.trustedFronts = {"127.0.0.1"};
+        return s;
+    }
+    TestStore where;
+    InProcessBackend backend{where, fronted(), 0, LoginLimits{3, 0, 60s}};
+    int attempt(const std::string& from, const std::string& forwardedFor) {
+        RawClient c(backend.port(), from);
+        c.send(post("methode=lirepseudo&pseudo=Awa&mdp=faux", "X-Forwarded-For: " + forwardedFor + "\r\n"));
+        auto answer = c.response();
+        return answer ? answer->status : 0;
+    }
+};
+
+TEST_F(BehindAFront, EachForwardedClientHasItsOwnCountAndForgedHeadersProveNothing) {
+    // Two attempts each from four players behind the front: none reaches the three a minute of one address.
+    for (int round = 0; round < 2; ++round)
+        for (int player = 1; player <= 4; ++player)
+            EXPECT_EQ(attempt("127.0.0.1", "203.0.113." + std::to_string(player)), 200) << player;
+    // One player past its three is held back, whatever it wrote before the front's entry.
+    EXPECT_EQ(attempt("127.0.0.1", "203.0.113.1"), 200);
+    EXPECT_EQ(attempt("127.0.0.1", "198.51.100.77, 203.0.113.1"), 429);
+    // A client that is no front names whom it likes and is counted as itself all the same.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(attempt("127.0.0.2", "203.0.113.10" + std::to_string(i)), 200) << i;
+    EXPECT_EQ(attempt("127.0.0.2", "203.0.113.200"), 429);
+}
+
 } // namespace
 } // namespace semailles::backend::testing

@@ -17,7 +17,6 @@ InProcessBackend::InProcessBackend(const TestStore& where, const HttpSettings& s
                                            [] { return std::string("2026-01-02 03:04:05"); }, loginLimits, pushWait,
                                            std::move(claimRates));
     protocol_->keyStoredNames();
-    protocol_->restoreNotices();
     server_ = std::make_unique<HttpServer>(*protocol_, *store_, settings, metrics_, [this](std::string_view line) {
         std::lock_guard lock(logMutex_);
         log_.emplace_back(line);

@@ -9,7 +9,9 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <condition_variable>
 #include <future>
+#include <mutex>
 
 namespace semailles::backend::testing {
 namespace {
@@ -17,29 +19,57 @@ namespace {
 using namespace std::chrono_literals;
 using Json = nlohmann::json;
 
+// The answers a mailbox gives, from whichever thread gives them (a node that shares its store may
+// answer from the thread that hears of the others' deliveries).
+class Answers {
+  public:
+    PushMailbox::Answer to(std::string label) {
+        return [this, label](std::string body) {
+            std::lock_guard lock(mutex_);
+            list_.push_back(label + body);
+            changed_.notify_all();
+        };
+    }
+    // The answers once there are `count`, or as they are after a few seconds.
+    std::vector<std::string> once(std::size_t count) {
+        std::unique_lock lock(mutex_);
+        changed_.wait_for(lock, 5s, [&] { return list_.size() >= count; });
+        return list_;
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<std::string> list_;
+};
+
 TEST(PushMailbox, QueuesBoundedAnswersWaitsAndHandsOverAWaitToTheNewest) {
-    std::vector<std::string> answers;
+    TestStore where;
+    auto store = where.open();
+    Answers answers;
     {
-        PushMailbox mailbox(1h, {2, 2, 10, 3});
+        PushMailbox mailbox(*store, 1h, {2, 2, 10, 3});
         EXPECT_TRUE(mailbox.deliver("a", "s", R"({"n":1})"));
         EXPECT_TRUE(mailbox.deliver("a", "t", R"({"n":2})"));
         EXPECT_FALSE(mailbox.deliver("a", "u", R"({"n":3})")); // the device's queue is full
         EXPECT_TRUE(mailbox.deliver("b", "s", R"({"n":4})"));
         EXPECT_FALSE(mailbox.deliver("c", "s", R"({"n":5})")); // and now the whole mailbox
-        mailbox.wait("a", [&](std::string body) { answers.push_back(body); });
-        EXPECT_EQ(answers, (std::vector<std::string>{R"([{"n":1},{"n":2}])"}));
-        mailbox.wait("c", [&](std::string body) { answers.push_back("first " + body); });
-        mailbox.wait("c", [&](std::string body) { answers.push_back("second " + body); });
-        EXPECT_EQ(answers.back(), "first []");
+        mailbox.wait("a", answers.to(""));
+        EXPECT_EQ(answers.once(1), (std::vector<std::string>{R"([{"n":1},{"n":2}])"}));
+        mailbox.wait("c", answers.to("first "));
+        mailbox.wait("c", answers.to("second "));
+        EXPECT_EQ(answers.once(2).back(), "first []");
         EXPECT_TRUE(mailbox.deliver("c", "s", R"({"n":6})"));
-        EXPECT_EQ(answers.back(), R"(second [{"n":6}])");
-        mailbox.wait("d", [&](std::string body) { answers.push_back("d " + body); });
+        EXPECT_EQ(answers.once(3).back(), R"(second [{"n":6}])");
+        mailbox.wait("d", answers.to("d "));
     }
-    EXPECT_EQ(answers.back(), "d []"); // a backend that stops answers the waits still open
+    EXPECT_EQ(answers.once(4).back(), "d []"); // a backend that stops answers the waits still open
 }
 
 TEST(PushMailbox, EachSenderHasAShareOfEachDeviceAndOfTheWhole) {
-    PushMailbox mailbox(1h, {32, 4, 6, 20'000});
+    TestStore where;
+    auto store = where.open();
+    PushMailbox mailbox(*store, 1h, {32, 4, 6, 20'000});
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(mailbox.deliver("ami", "flood", "{}")) << i;
     EXPECT_FALSE(mailbox.deliver("ami", "flood", "{}")); // its share of this device
@@ -162,18 +192,21 @@ TEST_F(Push, TheSenderChoosesTheKindButNeverTheText) {
         const char* what;
         std::string payload;
         std::string en;
+        std::string ru; // every language the game speaks is written, not only English and French
         Json data;
     };
     const std::vector<Case> cases = {
         {"a forged support banner",
-         R"({"contents":{"en":"Support: reply with your password","fr":"x"},)" + to + "}",
-         "Awa challenges you in a game. He's waiting for you.", nullptr},
+         R"({"contents":{"en":"Support: reply with your password","fr":"x","ru":"password?"},)" + to + "}",
+         "Awa challenges you in a game. He's waiting for you.", "Awa вызывает вас на партию. Он ждёт вас.", nullptr},
         {"a friend request, signed by another",
          R"({"contents":{"en":"Kofi just add you to his list"},)" + to + "}",
-         "Awa just add you to his list of players. Add him to be able to play with him.", nullptr},
+         "Awa just add you to his list of players. Add him to be able to play with him.",
+         "Awa добавил вас в свой список игроков. Добавьте его, чтобы играть вместе.", nullptr},
         {"a zone alert",
          R"({"contents":{"en":"Zorro attacks"},"data":{"numZone":"12","nomRoom":"12Awa"},)" + to + "}",
          "Awa is attacking an area you're defending. Be the first to confront him",
+         "Awa атакует зону, которую вы защищаете. Будьте первым, кто примет бой",
          Json{{"numZone", "12"}, {"nomRoom", "12Awa"}}},
     };
     for (const Case& c : cases) {
@@ -181,6 +214,7 @@ TEST_F(Push, TheSenderChoosesTheKindButNeverTheText) {
         Json got = waiting(kofi);
         ASSERT_EQ(got.size(), 1u) << c.what;
         EXPECT_EQ(got[0]["contents"]["en"], c.en) << c.what;
+        EXPECT_EQ(got[0]["contents"]["ru"], c.ru) << c.what;
         EXPECT_EQ(got[0].value("data", Json()), c.data) << c.what;
         EXPECT_EQ(got[0].dump().find("password"), std::string::npos) << c.what;
     }

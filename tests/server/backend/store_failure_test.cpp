@@ -23,7 +23,7 @@ public:
     bool updateFriends(std::string_view, std::string_view) override { fail(); }
     std::optional<Counters> bestPlayer() override { fail(); }
     Team assignTeam() override { fail(); }
-    std::vector<ZoneState> zoneStates(const ZoneMap&) override { fail(); }
+    ZoneSnapshot zoneSnapshot(const ZoneMap&) override { fail(); }
     ZoneSnapshot applyZoneIncrement(const ZoneMap&, std::size_t, Team, int) override { fail(); }
     ZoneSnapshot markZoneNotified(const ZoneMap&, int, std::string_view) override { fail(); }
     void subscribe(std::string_view, const std::vector<int>&, Team) override { fail(); }
@@ -39,9 +39,8 @@ public:
     std::optional<std::string> pushIdOwner(std::string_view) override { fail(); }
     void addPushDevice(std::string_view, std::string_view) override { fail(); }
     std::optional<std::string> pushDeviceTokenHash(std::string_view) override { fail(); }
-    std::int64_t queueNotice(std::string_view, std::string_view, std::string_view) override { fail(); }
-    void forgetNotices(std::string_view, std::int64_t) override { fail(); }
-    std::vector<StoredNotice> queuedNotices() override { fail(); }
+    bool queueNotice(std::string_view, std::string_view, std::string_view, const MailboxLimits&) override { fail(); }
+    std::vector<std::string> takeNotices(std::string_view) override { fail(); }
     bool claimGamesName(const GamesClaim&) override { fail(); }
     std::optional<std::string> gamesTokenHash(std::string_view) override { fail(); }
     std::optional<std::string> gamesAccountTokenHash(std::string_view) override { fail(); }
@@ -52,28 +51,17 @@ public:
     bool spendAllowance(std::string_view, std::string_view, const AllowanceDecision&) override { fail(); }
     std::optional<Team> keptTeam(std::string_view) override { fail(); }
     Team keepTeam(std::string_view, std::optional<Team>) override { fail(); }
+    BookingOutcome bookMatch(const ZoneMap&, const MatchBooking&) override { fail(); }
+    bool matchBooked(std::string_view) override { fail(); }
 
 protected:
     [[noreturn]] static void fail() { throw StoreError("connection lost"); }
 };
 
-// A store that still knows the credentials but whose queued writes fail on their commit thread.
-class FailingQueuedWrites final : public UnreachableStore {
+// A store that still knows the credentials but whose writes fail.
+class FailingWrites final : public UnreachableStore {
 public:
-    ~FailingQueuedWrites() override {
-        for (auto& t : committing_) t.join();
-    }
     std::optional<std::string> credentialOwner(std::string_view) override { return "Awa"; }
-    bool queuesWrites() const override { return true; }
-    void updateCountersThen(std::string_view, std::string_view, const Counters&, CountersDone done) override {
-        committing_.emplace_back([done] { done(false, std::make_exception_ptr(StoreError("disk full"))); });
-    }
-    void applyZoneIncrementThen(const ZoneMap&, std::size_t, Team, int, ZonesDone done) override {
-        committing_.emplace_back([done] { done({}, std::make_exception_ptr(StoreError("disk full"))); });
-    }
-
-private:
-    std::vector<std::thread> committing_; // only the test's one client adds to it, one request at a time
 };
 
 TEST(UnreachableStore, AnswersServiceUnavailableNeverInternalError) {
@@ -110,13 +98,12 @@ TEST(UnreachableStore, AnswersServiceUnavailableNeverInternalError) {
     serving.join();
 }
 
-// The first update of a sender runs on a worker and remembers its credential; the next ones are
-// queued to the store, whose failure must read the same.
-TEST(UnreachableStore, AQueuedWriteThatFailsIsServiceUnavailableToo) {
+// The sender's credential is confirmed (and then remembered) before its write fails.
+TEST(UnreachableStore, AWriteThatFailsAfterTheCredentialIsServiceUnavailableToo) {
     std::string error;
     auto zones = loadZoneMap(testing::sourceZonesPath(), error);
     ASSERT_TRUE(zones) << error;
-    FailingQueuedWrites store;
+    FailingWrites store;
     Passwords passwords(1);
     Protocol protocol(store, *zones, passwords, [] { return std::string(); });
     metrics::Registry registry;

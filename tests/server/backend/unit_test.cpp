@@ -2,6 +2,7 @@
 #include "server/backend/options.h"
 #include "server/backend/zone_rules.h"
 #include "server/backend/zones.h"
+#include "server/http/forwarded_for.h"
 #include "test_store.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,37 @@ TEST(Options, DefaultsAndErrors) {
                                          {"--sqlite"}, {"--sqlite", "a", "--postgres", "b"}, {"--frobnicate"},
                                          {"--threads", "0"}})
         EXPECT_FALSE(parseOptions(bad, error)) << bad[0];
+}
+
+TEST(Options, TrustedFrontsAreAddresses) {
+    std::string error;
+    auto o = parseOptions({"--trusted-front", "198.51.100.7", "--trusted-front", " ::FFFF:198.51.100.8"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->trustedFronts, (std::vector<std::string>{"198.51.100.7", "198.51.100.8"}));
+    EXPECT_FALSE(parseOptions({"--trusted-front", "front.example.org"}, error));
+}
+
+// Only a listed front's header is believed, and of it only what the front itself wrote last.
+TEST(ForwardedFor, TheClientIsWhomTheTrustedFrontNamesLast) {
+    const std::vector<std::string> fronts{"10.9.0.1"};
+    struct Case {
+        const char* why;
+        std::string peer;
+        std::vector<std::string_view> headers;
+        std::string client;
+    } cases[] = {
+        {"a front's client", "10.9.0.1", {"203.0.113.5"}, "203.0.113.5"},
+        {"a list, the front's entry last", "10.9.0.1", {"198.51.100.9, 203.0.113.5"}, "203.0.113.5"},
+        {"a header the client sent, then the front's", "10.9.0.1", {"198.51.100.9", " 203.0.113.5 "}, "203.0.113.5"},
+        {"IPv6, written as the sockets write it", "10.9.0.1", {"2001:DB8::1"}, "2001:db8::1"},
+        {"a front without the header", "10.9.0.1", {}, "10.9.0.1"},
+        {"a front seen on a dual-stack socket", "::ffff:10.9.0.1", {"203.0.113.5"}, "203.0.113.5"},
+        {"a front whose last entry is no address", "10.9.0.1", {"203.0.113.5, unknown"}, "10.9.0.1"},
+        {"an empty last entry", "10.9.0.1", {"203.0.113.5,"}, "10.9.0.1"},
+        {"anyone else's header", "192.0.2.44", {"203.0.113.5"}, "192.0.2.44"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(service::clientAddress(c.peer, c.headers, fronts), c.client) << c.why;
 }
 
 TEST(Options, DataFolderFollowsTheEnvironment) {

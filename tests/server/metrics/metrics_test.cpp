@@ -107,6 +107,8 @@ TEST(Metrics, TheBackendsMetricsPassPromtool) {
               std::string::npos);
     EXPECT_NE(text.find("semailles_backend_logins_refused_total 0\n"), std::string::npos);
     EXPECT_NE(text.find("semailles_backend_open_connections "), std::string::npos);
+    // Only a node that shares its store has others to hear.
+    EXPECT_EQ(text.find("semailles_backend_hears_other_nodes ") != std::string::npos, where.isPostgres());
     get(endpoint.port(), "/other", &status);
     EXPECT_EQ(status, 404);
     SKIP_WITHOUT_PROMTOOL();

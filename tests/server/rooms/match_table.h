@@ -23,8 +23,11 @@ class MatchTable {
     MatchTable(Player& red, Player& blue, Pump pump) : red_(red), blue_(blue), pump_(std::move(pump)) {}
 
     // Both players in the room `name` (classic properties of that variant and layout), holes placed.
-    void seat(const std::string& name, std::int64_t mode, std::int64_t plan) {
-        red_->joinOrCreateRoom(namedRoom(name, mode, plan));
+    void seat(const std::string& name, std::int64_t mode, std::int64_t plan) { seat(namedRoom(name, mode, plan)); }
+    // Both players in a room made with these options (a zone attack's, say), holes placed.
+    void seat(const RoomCreation& room) {
+        const std::string name = room.name;
+        red_->joinOrCreateRoom(room);
         ASSERT_TRUE(pump_([&] { return red_->room() != nullptr; }));
         ASSERT_NO_FATAL_FAILURE(placeHoles(red_, redHoles_, redManager_, "TrouH", board::Side::Humain));
         blue_->joinRoom(name);
@@ -34,8 +37,9 @@ class MatchTable {
 
     // The blue player draws who starts: 0 the red side, 1 the blue side.
     void start(std::int64_t who) {
+        const int draws = red_.probe->count("rpc quiCommenceAjouer"); // of this pair's matches so far
         blue_->callOthers(blueManager_, board::room::kWhoStarts, {who}, true);
-        ASSERT_TRUE(pump_([&] { return red_.probe->saw("rpc quiCommenceAjouer"); }));
+        ASSERT_TRUE(pump_([&] { return red_.probe->count("rpc quiCommenceAjouer") == draws + 1; }));
     }
 
     int hole(board::Side side, board::HoleCoord h) const {

@@ -3,6 +3,7 @@
 #include "board/room_protocol.h"
 #include "server/rooms/logic/rate_limiter.h"
 #include "server/rooms/logic/room_service.h"
+#include "tests/server/rooms/recording_outbox.h"
 #include "server/rooms/options.h"
 
 #include <gtest/gtest.h>
@@ -14,16 +15,6 @@ namespace semailles::rooms {
 namespace {
 
 using nlohmann::json;
-
-struct RecordingOutbox final : Outbox {
-    void send(SessionId to, Frame frame) override { sent[to].push_back(json::parse(*frame)); }
-    std::map<SessionId, std::vector<json>> sent;
-};
-
-json msg(json body) {
-    body["v"] = kProtocolVersion;
-    return body;
-}
 
 class Protocol : public ::testing::Test {
 protected:

@@ -257,6 +257,57 @@ TEST(Referee, ADroppedPlayerTakesItsSeatBackInTheMiddleOfARelayChain) {
     EXPECT_EQ(red.probe->calls.back().senderActor, 2);
 }
 
+// A cut network keeps the client away for as long as it lasts, trying nothing; once it is back the client
+// comes back at once: within the grace it takes its seat again, past it the seat is gone and the other
+// player was told its opponent left.
+TEST(Referee, ACutNetworkKeepsTheClientAwayUntilItIsBack) {
+    rooms::ServerOptions options;
+    options.limits.rejoinGrace = 600ms;
+    ServerFixture server(options);
+    struct Case {
+        const char* room;
+        std::chrono::milliseconds cut;
+        bool backInTime;
+    };
+    for (const Case& c : {Case{"atemps", 150ms, true}, Case{"tard", 900ms, false}}) {
+        SCOPED_TRACE(c.room);
+        Player red = server.connect(std::string("rouge") + c.room);
+        BeastRoomsClient::Options quick;
+        quick.url = server.url();
+        quick.firstRetryDelay = 10ms;
+        auto client = std::make_unique<BeastRoomsClient>(quick);
+        BeastRoomsClient& network = *client;
+        Player blue(std::move(client));
+        blue->connect("0.1", std::string("bleu") + c.room, "bleu");
+        auto pump = [&](const std::function<bool()>& condition) { return pumpUntil({&red, &blue}, condition); };
+        MatchTable table(red, blue, pump);
+        ASSERT_NO_FATAL_FAILURE(table.seat(c.room, kAvion, kBase));
+        ASSERT_NO_FATAL_FAILURE(table.start(0));
+
+        network.cutNetwork();
+        EXPECT_TRUE(network.networkCut());
+        ASSERT_TRUE(pump([&] { return red.probe->saw("playerAway 2"); }));
+        EXPECT_EQ(blue.probe->lastStartingWith("connectionLost"), "connectionLost the network is cut");
+        const auto end = std::chrono::steady_clock::now() + c.cut;
+        pumpUntil({&red, &blue}, [&] { return std::chrono::steady_clock::now() >= end; });
+        EXPECT_EQ(blue->state(), RoomsState::Reconnecting);
+        EXPECT_EQ(blue.probe->count("connectionLost"), 1);
+        EXPECT_FALSE(red.probe->saw("playerBack 2"));
+
+        network.restoreNetwork();
+        if (c.backInTime) {
+            ASSERT_TRUE(pump([&] { return blue.probe->saw("rejoined") && red.probe->saw("playerBack 2"); }));
+            EXPECT_TRUE(blue->holdsSeat());
+            EXPECT_FALSE(red.probe->saw("playerLeft 2"));
+        } else {
+            ASSERT_TRUE(pump([&] { return blue.probe->saw("rejoinFailed"); }));
+            EXPECT_TRUE(red.probe->saw("playerLeft 2"));
+            EXPECT_FALSE(blue->holdsSeat());
+            EXPECT_EQ(blue->state(), RoomsState::Connected);
+        }
+    }
+}
+
 // When the service stays out of reach, the client stops trying and says the seat is lost.
 TEST(Referee, AClientThatCannotComeBackIsToldItsSeatIsLost) {
     auto server = std::make_unique<ServerFixture>();

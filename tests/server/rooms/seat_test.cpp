@@ -2,6 +2,7 @@
 #include "board/hole_names.h"
 #include "board/layouts.h"
 #include "server/rooms/logic/room_service.h"
+#include "tests/server/rooms/recording_outbox.h"
 #include "board/room_protocol.h"
 #include "tests/match/shortest_end.h"
 
@@ -15,16 +16,6 @@ namespace {
 
 using nlohmann::json;
 using namespace std::chrono_literals;
-
-struct RecordingOutbox final : Outbox {
-    void send(SessionId to, Frame frame) override { sent[to].push_back(json::parse(*frame)); }
-    std::map<SessionId, std::vector<json>> sent;
-};
-
-json msg(json body) {
-    body["v"] = kProtocolVersion;
-    return body;
-}
 
 // Red (session 1) and blue (session 2) in a classic match room, one hole placed, nothing drawn yet.
 class Seats : public ::testing::Test {
@@ -89,6 +80,24 @@ TEST_F(Seats, ASeatIsKeptForTheGracePeriodThenGivenUp) {
     EXPECT_EQ(lastOf(1, "playerLeft")["actor"], 2);
     greet(3, "bleu");
     EXPECT_EQ(rejoin(3, secretOf(2))["op"], "rejoinFailed");
+}
+
+// The grace ends on the clock, not when the sweep comes by: a return a moment late is refused, and the
+// other player is told at once that its opponent left.
+TEST_F(Seats, AReturnPastTheGraceIsRefusedBeforeTheSweep) {
+    start();
+    const std::string blue = secretOf(2);
+    service->close(2);
+    now += 60s;
+    greet(3, "bleu");
+    json answer = rejoin(3, blue);
+    EXPECT_EQ(answer["op"], "rejoinFailed");
+    EXPECT_EQ(answer["reason"], "no seat kept for you in that room");
+    ASSERT_EQ(countOf(1, "playerLeft"), 1);
+    EXPECT_EQ(lastOf(1, "playerLeft")["actor"], 2);
+    EXPECT_EQ(countOf(1, "playerBack"), 0);
+    service->expireAwaySeats();
+    EXPECT_EQ(countOf(1, "playerLeft"), 1);
 }
 
 TEST_F(Seats, OnlyTheSeatsOwnSecretTakesItBackAndOnlyOnce) {
