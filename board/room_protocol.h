@@ -38,6 +38,14 @@ inline constexpr int kCardInfoName = 0, kCardInfoStats = 1, kCardInfoWins = 3, k
 // On the blue card: write both names on the board's labels (never sent back).
 inline constexpr const char* kShowNames = "afficherPseudoSurLabel";
 
+// Watching a running match: a client that is no player asks the room service to follow a match room,
+// and receives the match so far, then every move, without ever taking part.
+inline constexpr const char* kWatchRoom = "watchRoom";         // client: {name}
+inline constexpr const char* kWatching = "watching";           // {room, match, watchers}
+inline constexpr const char* kWatchFailed = "watchFailed";     // {reason}
+inline constexpr const char* kWatchedMove = "watchedMove";     // {side, row, column, over}
+inline constexpr const char* kWatchers = "watchers";           // {count}, to the players and the watchers
+inline constexpr const char* kWatchEnded = "watchEnded";       // {reason}: the room is gone
 // --- The chat ---
 // Not a call on an object but a message of its own ("op": "chat"), which the room service checks and
 // relays to the room with the sender's proven name; it keeps none of it. A line is a quick phrase (its

@@ -113,7 +113,10 @@ void buildListeAmis(Scene& scene) {
         float y = -250.0f + 50.0f * static_cast<float>(i);
         auto& slot = picture(panel, name, "ui/button", {-110, y, 0}, {460, 44});
         label(slot, name + "Nom", "", {-100, 0, 0}, 22, {240, 40}).getComponent<Text>()->color = kInk;
-        label(slot, name + "Salle", "", {120, 0, 0}, 18, {200, 40}).getComponent<Text>()->color = kInk;
+        label(slot, name + "Salle", "", {40, 0, 0}, 18, {140, 40}).getComponent<Text>()->color = kInk;
+        // Shown while the friend is in a room: their match, watched without playing.
+        keyedButton(slot, name + "Regarder", "game.watch", {170, 0, 0}, {110, 40}, [l, i] { l->regarder(i); })
+            .setActive(false);
         // The slot's buttons are its children, hidden with it when the slot holds no friend.
         // A game with this friend: the room named after them, then join or create.
         keyedButton(slot, name + "Jouer", "game.ami.jouer", {310, 0, 0}, {120, 44}, [e, p, i] {

@@ -6,6 +6,7 @@
 #include "frontend/lang/lang.h"
 #include "frontend/menus/scene_names.h"
 #include "frontend/scenes/scene_loading.h"
+#include "match/config/match_config.h"
 #include "match/turn/partie_state.h"
 #include "online/push_payloads.h"
 #include "platform/engine/engine.h"
@@ -55,6 +56,7 @@ void GestionFriendList::start() {
     majListeAmiVue();
     // Without a profile there is no list to ask for: the screen offers the account screen instead.
     if (!pseudo_.empty()) startRoutine(getListeAmi(pseudo_));
+    startRoutine(suivreAmis());
 }
 
 void GestionFriendList::onDestroy() {
@@ -65,8 +67,12 @@ void GestionFriendList::onConnected() {
     engine().rooms().joinLobby();
 }
 
-void GestionFriendList::update() {
-    if (engine().rooms().inLobby() && !etat().listeAmi.empty()) engine().rooms().findFriends(etat().listeAmi);
+Routine GestionFriendList::suivreAmis() {
+    // Once a second, not once a frame: a fast front end (a paced script) would flood the room service.
+    while (true) {
+        if (engine().rooms().inLobby() && !etat().listeAmi.empty()) engine().rooms().findFriends(etat().listeAmi);
+        co_await seconds(kPeriodeStatuts);
+    }
 }
 
 void GestionFriendList::onFriendStatus(const std::vector<FriendStatus>& statuses) {
@@ -76,8 +82,24 @@ void GestionFriendList::onFriendStatus(const std::vector<FriendStatus>& statuses
         const char* hex = !s.online ? kHorsLigne : s.room.empty() ? kEnLigne : kEnSalle;
         if (auto* image = slot.getComponent<Image>()) image->color = couleurHex(hex);
         texteEnfant(slot, "Salle", s.online ? s.room : std::string());
+        if (auto* regarder = slot.child(slot.name() + "Regarder")) regarder->setActive(s.online && !s.room.empty());
     }
+    salles_.clear();
+    for (const FriendStatus& s : statuses)
+        salles_.push_back(s.online ? s.room : std::string());
 }
+
+void GestionFriendList::regarder(std::size_t slot) {
+    if (slot >= salles_.size() || salles_[slot].empty()) return;
+    engine().rooms().watchRoom(salles_[slot]);
+}
+
+void GestionFriendList::onWatching(const WatchedMatch&) {
+    state<match::MatchConfig>().match = match::MatchSpec::watching();
+    loadScene(engine(), kSceneJeu);
+}
+
+void GestionFriendList::onWatchFailed(const std::string&) { montrerStatut("game.watchrefused"); }
 
 void GestionFriendList::majListeAmiVue() {
     for (auto* slot : listeAmisTotale)

@@ -35,15 +35,19 @@ class GestionFriendList : public platform::Component, private platform::RoomsLis
     platform::GameObject* statut = nullptr;
     platform::GameObject* nomAmi = nullptr; // the name input
 
+    static constexpr double kPeriodeStatuts = 1; // seconds between two lookups of the friends' status
+
     void start() override;
-    void update() override;
     void onDestroy() override;
 
     void AddFriend();
     void supprimerUnAmi(std::size_t slot);
+    // The slot's Watch button: follows the match of the room that friend is in.
+    void regarder(std::size_t slot);
     void majListeAmiVue();
 
     platform::Routine getListeAmi(std::string pseudo);
+    platform::Routine suivreAmis();
     platform::Routine VerificationEtAjout(std::string listeami, std::string nomAmi);
     platform::Routine supprimerAmi(std::size_t slot);
     platform::Routine envoieNotif(std::string pseudoAmi, std::string pseudoJoueur, std::string type);
@@ -53,6 +57,8 @@ class GestionFriendList : public platform::Component, private platform::RoomsLis
   private:
     void onConnected() override;
     void onFriendStatus(const std::vector<platform::FriendStatus>& statuses) override;
+    void onWatching(const platform::WatchedMatch& match) override;
+    void onWatchFailed(const std::string& reason) override;
 
     GestionFriendListEtat& etat() const;
     // Shows the message; unless `reste`, clears it 3 seconds later if no other came meanwhile.
@@ -63,6 +69,7 @@ class GestionFriendList : public platform::Component, private platform::RoomsLis
     std::unique_ptr<online::BackendClient> backend_;
     std::string pseudo_;
     int messages_ = 0;
+    std::vector<std::string> salles_; // the room each slot's friend is in, as last told
 };
 
 // Notifying a friend: reads the friend's record for its push id and sends the notification of the

@@ -34,7 +34,8 @@ std::string utcText(std::chrono::system_clock::time_point when) {
 std::optional<MatchKind> kindOfMatch(platform::Engine& engine) {
     using Kind = match::MatchSpec::Kind;
     switch (engine.state<match::MatchConfig>().match.kind) {
-    case Kind::Tutorial: return std::nullopt;
+    case Kind::Tutorial:
+    case Kind::Watching: return std::nullopt;
     case Kind::Classic: return MatchKind::Classic;
     case Kind::TwoPlayers: return MatchKind::TwoPlayers;
     case Kind::Boss: return MatchKind::StoryBoss;

@@ -48,6 +48,7 @@ bool MatchSpec::online() const {
     case Kind::Boss:
     case Kind::Challenge:
     case Kind::MapComputer:
+    case Kind::Watching:
     case Kind::Master:
         return false;
     }
@@ -73,10 +74,13 @@ MatchSpec MatchSpec::withComputer() const {
     return match;
 }
 
-std::string_view MatchSpec::exitScene() const { return kind == Kind::Boss ? "TableauDeBordHistoire" : "Map"; }
+std::string_view MatchSpec::exitScene() const {
+    if (kind == Kind::Watching) return "ListeAmis"; // back to the friend being watched
+    return kind == Kind::Boss ? "TableauDeBordHistoire" : "Map";
+}
 
 bool MatchSpec::showsEfficiency() const {
-    return kind != Kind::Boss && !(kind == Kind::Challenge && (challenge == 2 || challenge == 3));
+    return kind != Kind::Boss && kind != Kind::Watching && !(kind == Kind::Challenge && (challenge == 2 || challenge == 3));
 }
 
 int MatchSpec::hintDepth() const { return kind == Kind::Boss ? ai::kHintDepth : 4; }
@@ -93,6 +97,7 @@ std::string_view kindName(Kind kind) {
     case Kind::MapAttack: return "map attack";
     case Kind::MapDefence: return "map defence";
     case Kind::MapComputer: return "map against the computer";
+    case Kind::Watching: return "watching";
     case Kind::Master: return "master";
     }
     return "?";

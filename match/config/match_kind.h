@@ -26,6 +26,7 @@ struct MatchSpec {
         MapAttack,     // a paid attack on a zone, waiting for its defender in the attack room
         MapDefence,    // a zone's defence, joined from an alert
         MapComputer,   // a zone's match against the computer: no defender came
+        Watching,      // another device's match, followed from the room without playing in it
         Master,        // against Master, the strongest computer, once a classic match is won at level 5
     };
 
@@ -48,6 +49,7 @@ struct MatchSpec {
     static MatchSpec onlineFriend() { return of(Kind::OnlineFriend); }
     static MatchSpec mapAttack(int zone, actionOnline action, typeAttque attack, int level);
     static MatchSpec mapDefence(int zone);
+    static MatchSpec watching() { return of(Kind::Watching); }
 
     // Played in a room against another device.
     bool online() const;
@@ -60,6 +62,9 @@ struct MatchSpec {
     // The match a room kind becomes when nobody came to play it: the computer takes the empty seat, a zone's
     // match stays that zone's (at its level), any other becomes a classic one, so that it is booked as played.
     MatchSpec withComputer() const;
+    // This device plays a side: the outcome is booked, recorded and counted in the statistics. A watched
+    // match is none of these.
+    bool played() const { return kind != Kind::Watching; }
     // The scene the pause menu's Exit leads to.
     std::string_view exitScene() const;
     // The end-of-match statistics show the player's efficiency (not for a boss, nor the two challenges whose

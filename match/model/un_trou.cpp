@@ -41,6 +41,8 @@ void toucherTrou(platform::Engine& engine, std::string_view nomControle) {
     const std::string nom(nomControle.substr(0, nomControle.size() - 1));
     const auto trou = board::parseHoleName(nom);
     if (!trou) return;
+    // Someone watching another device's match touches nothing of it.
+    if (!engine.state<MatchConfig>().match.played()) return;
     if (engine.state<MatchConfig>().isOnline()) {
         // The networked match sends what this device may play; the room plays it on both devices.
         if (auto online = engine.state<OnlineState>().match) online->envoyerTrou(nom);

@@ -31,6 +31,11 @@ void TraitementsPartages::finDePartie(Side perdant) {
     state<PartieState>().partieTerminee = true;
     montrer(jeu::MarqueurTourHumain, false);
     montrer(jeu::MarqueurTourIa, false);
+    if (!state<MatchConfig>().match.played()) {
+        // A watched match: the winner is named and nothing is booked, archived or counted.
+        AffichageQuiDoitJouer(perdant == Side::Humain ? 1 : 0, 1, regles().reserver(perdant == Side::Humain));
+        return;
+    }
     progress::Record record(settings);
     record.ouvrir();
     verificationCapture(e, state<TraitementsState>().nbTour);

@@ -147,6 +147,11 @@ inline constexpr const char* TexteEchange = "TexteEchange";
 inline constexpr const char* ParticuleExplosionGriot = "ParticuleExplosionGriot";
 inline constexpr const char* NuagesOrage = "NuagesOrage";
 inline constexpr const char* Orages = "Orages";
+// Watching a match: the way back to the friend screen, and how many watch (shown to players and watchers).
+inline constexpr const char* BoutonRetourSpectateur = "BoutonRetourSpectateur";
+inline constexpr const char* TextRetourSpectateur = "TextRetourSpectateur";
+inline constexpr const char* TextSpectateurs = "TextSpectateurs";
+inline constexpr const char* TextFinSpectateur = "TextFinSpectateur"; // the winner, once the watched match ends
 
 // The storm over the computer's hole (row, column): "Orage" + row + column.
 inline std::string OrageTrou(int row, int column) { return "Orage" + std::to_string(row) + std::to_string(column); }

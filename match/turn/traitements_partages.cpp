@@ -101,6 +101,7 @@ const MatchRules& TraitementsPartages::regles() const {
     case Kind::OnlineFriend:
     case Kind::MapAttack:
     case Kind::MapDefence: return enLigne_;
+    case Kind::Watching: return spectateur_;
     case Kind::Boss:
         for (const PartieBoss* boss : {&general_, &griot_, &marchand_, &bigBoss_})
             if (boss->boss().plan == match.boss) return *boss;

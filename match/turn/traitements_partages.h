@@ -7,6 +7,7 @@
 #include "match/kinds/mode_challenge.h"
 #include "match/kinds/tutoriel.h"
 #include "match/kinds/partie_boss.h"
+#include "match/kinds/spectateur.h"
 #include "match/kinds/sur_cet_appareil.h"
 #include "match/model/hole_views.h"
 #include "match/model/move_requests.h"
@@ -124,6 +125,7 @@ private:
     AgainstMaster master_{*this};
     DeuxJoueurs deuxJoueurs_{*this};
     EnLigne enLigne_{*this};
+    Spectateur spectateur_{*this};
     ModeChallenge challenge_{*this};
     Tutoriel tutoriel_{*this};
     PartieBoss general_{*this, bossGeneral()};

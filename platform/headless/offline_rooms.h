@@ -28,6 +28,7 @@ public:
     void instantiate(const std::string&, const std::vector<RoomValue>&) override {}
     void callOthers(int, const std::string&, const std::vector<RoomValue>&, bool) override {}
     void findFriends(const std::vector<std::string>&) override {}
+    void watchRoom(const std::string&) override {}
     void sendChatPhrase(int) override {}
     void sendChatText(const std::string&) override {}
     void poll() override {
@@ -45,6 +46,7 @@ public:
     bool awaitingEvents() const override { return failPending_; }
     bool inLobby() const override { return false; }
     const CurrentRoom* room() const override { return nullptr; }
+    const WatchedMatch* watched() const override { return nullptr; }
     int localActor() const override { return 0; }
     bool holdsSeat() const override { return false; }
     const std::vector<RoomEvent>& roomEvents() const override { return noEvents_; }

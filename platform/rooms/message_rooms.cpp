@@ -74,6 +74,7 @@ void MessageRooms::disconnect() {
 
 void MessageRooms::forgetSession() {
     room_.reset();
+    watched_.reset();
     actor_ = 0;
     pending_.clear();
     redirecting_ = false;
@@ -126,6 +127,11 @@ void MessageRooms::joinRoom(const std::string& name) {
 
 void MessageRooms::leaveRoom() {
     seat_.reset();
+    if (watched_) {
+        watched_.reset();
+        send(request("leaveRoom").dump());
+        return;
+    }
     if (!room_) return;
     send(request("leaveRoom").dump());
 }
@@ -212,13 +218,6 @@ void MessageRooms::addListener(RoomsListener& listener) {
 
 void MessageRooms::removeListener(RoomsListener& listener) {
     std::erase(listeners_, &listener);
-}
-
-template <class F> void MessageRooms::notify(F&& call) {
-    // A listener may remove itself or others while being told.
-    auto snapshot = listeners_;
-    for (RoomsListener* l : snapshot)
-        if (std::find(listeners_.begin(), listeners_.end(), l) != listeners_.end()) call(*l);
 }
 
 RoomPlayer* MessageRooms::player(int actor) {
@@ -325,6 +324,8 @@ void MessageRooms::dispatch(const std::string& text) {
     } else if (op == "rejoinFailed") {
         seat_.reset();
         notify([&](RoomsListener& l) { l.onRejoinFailed(reason); });
+    } else if (watchingMessage(op, m)) {
+        return;
     } else if (op == "roomLeft") {
         seat_.reset();
         roomEvents_.clear();
@@ -421,6 +422,7 @@ void MessageRooms::joined(const json& m) {
     room.visible = r.value("visible", true);
     room.properties = propertiesFromJson(r.value("properties", json::object()));
     room.masterActor = r.value("master", 0);
+    room.watchers = r.value("watchers", 0);
     for (const auto& p : r.value("players", json::array()))
         room.players.push_back(playerFromJson(p));
     actor_ = m.value("actor", 0);

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ public:
     void callOthers(int viewId, const std::string& method, const std::vector<RoomValue>& args,
                     bool buffered) override;
     void findFriends(const std::vector<std::string>& userIds) override;
+    void watchRoom(const std::string& name) override;
     void sendChatPhrase(int phrase) override;
     void sendChatText(const std::string& text) override;
 
@@ -44,6 +46,7 @@ public:
     bool awaitingEvents() const override { return state_ != RoomsState::Disconnected; }
     bool inLobby() const override { return state_ == RoomsState::Connected && lobbyJoined_ && !room_; }
     const CurrentRoom* room() const override { return room_ ? &*room_ : nullptr; }
+    const WatchedMatch* watched() const override { return watched_ ? &*watched_ : nullptr; }
     int localActor() const override { return actor_; }
     bool holdsSeat() const override { return seat_.has_value(); }
     const std::vector<RoomEvent>& roomEvents() const override { return roomEvents_; }
@@ -72,7 +75,14 @@ private:
     void send(std::string text);
     void dispatch(const std::string& text);
     void joined(const nlohmann::json& message);
-    template <class F> void notify(F&& call);
+    // The watching messages; false for any other.
+    bool watchingMessage(const std::string& op, const nlohmann::json& message);
+    template <class F> void notify(F&& call) {
+        // A listener may remove itself or others while being told.
+        auto snapshot = listeners_;
+        for (RoomsListener* l : snapshot)
+            if (std::find(listeners_.begin(), listeners_.end(), l) != listeners_.end()) call(*l);
+    }
     RoomPlayer* player(int actor);
 
     RoomsState state_ = RoomsState::Disconnected;
@@ -95,6 +105,7 @@ private:
     };
     std::optional<Seat> seat_; // survives a drop: taken back once the connection is up again
     std::vector<RoomEvent> roomEvents_;
+    std::optional<WatchedMatch> watched_;
 };
 
 } // namespace semailles::platform

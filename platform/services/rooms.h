@@ -47,6 +47,7 @@ struct CurrentRoom {
     RoomProperties properties;
     int masterActor = 0;
     std::vector<RoomPlayer> players; // in the order they came
+    int watchers = 0;                // clients watching the room's match
 };
 
 struct NetworkObject {
@@ -83,6 +84,19 @@ struct MatchSoFar {
     // Each side's counts as the room holds them, row 0 columns 0..7 then row 1: a phone that catches up
     // can check that its board is the room's.
     std::vector<int> humain, bot;
+};
+
+// A match this client watches without playing: how it was laid, who plays it, and its moves so far, which
+// grow as the room plays them.
+struct WatchedMatch {
+    std::string room;
+    std::string variant;                    // "NdiriNaMo" or "Avion"
+    std::string red, blue;                  // the players' proven names
+    std::vector<int> startHumain, startBot; // each side's layout, row 0 columns 0..7 then row 1
+    std::vector<MatchSoFar::Move> moves;
+    std::string toMove; // "humain" or "bot", as the watch began
+    bool over = false;
+    int watchers = 0;
 };
 
 // A chat line as the room relayed it: from a player of the room, under the user id the service proved.
@@ -127,6 +141,14 @@ public:
     virtual void onRejoinedRoom(const MatchSoFar&) {}
     virtual void onRejoinFailed(const std::string& /*reason*/) {}
     virtual void onFriendStatus(const std::vector<FriendStatus>&) {}
+    // Watching: the match so far has come (Rooms::watched()), or the room cannot be watched; one more move
+    // (already in watched()); the number of watchers, for a player or a watcher; the room is gone. A watcher
+    // hears of the players' drops and departures through onPlayerAway, onPlayerBack and onPlayerLeft.
+    virtual void onWatching(const WatchedMatch&) {}
+    virtual void onWatchFailed(const std::string& /*reason*/) {}
+    virtual void onWatchedMove(const MatchSoFar::Move&) {}
+    virtual void onWatchersChanged(int /*count*/) {}
+    virtual void onWatchEnded(const std::string& /*reason*/) {}
     // A chat line in this client's room, its own lines included (as the others read them); kept nowhere.
     virtual void onChat(const ChatLine&) {}
     virtual void onChatRefused(const std::string& /*reason*/) {}
@@ -163,6 +185,8 @@ public:
     virtual void callOthers(int viewId, const std::string& method, const std::vector<RoomValue>& args,
                             bool buffered) = 0;
     virtual void findFriends(const std::vector<std::string>& userIds) = 0;
+    // Follows the match of that room without playing it; leaveRoom() stops.
+    virtual void watchRoom(const std::string& name) = 0;
     // A chat line to the room: a quick phrase's number, or a text.
     virtual void sendChatPhrase(int phrase) = 0;
     virtual void sendChatText(const std::string& text) = 0;
@@ -181,6 +205,8 @@ public:
     virtual bool inLobby() const = 0;
     // The room this client is in, nullptr in none.
     virtual const CurrentRoom* room() const = 0;
+    // The match this client watches, nullptr when it watches none.
+    virtual const WatchedMatch* watched() const = 0;
     virtual int localActor() const = 0;
     // This client holds a seat in a match room: after a drop it takes the seat back by itself.
     virtual bool holdsSeat() const = 0;

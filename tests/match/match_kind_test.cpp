@@ -32,6 +32,7 @@ TEST(MatchSpecKinds, AnswerEveryQuestionFromTheValueAlone) {
         {attack, true, true, true, false, false, "Map", true, 4},
         {MatchSpec::mapDefence(12), true, true, true, false, false, "Map", true, 4},
         {attack.withComputer(), false, false, true, true, true, "Map", true, 4},
+        {MatchSpec::watching(), false, false, false, false, true, "ListeAmis", false, 4},
         {MatchSpec::master(), false, false, false, true, true, "Map", true, 4},
     };
     for (const KindRow& row : rows) {
@@ -53,6 +54,7 @@ TEST(MatchSpecKinds, AnswerEveryQuestionFromTheValueAlone) {
         EXPECT_EQ(config.isTuto(), s.kind == Kind::Tutorial);
         EXPECT_EQ(config.isModeAventure(), s.kind == Kind::Boss);
         EXPECT_EQ(config.isModeChallenge(), s.kind == Kind::Challenge);
+        EXPECT_EQ(s.played(), s.kind != Kind::Watching);
     }
 }
 
@@ -71,7 +73,8 @@ TEST(MatchSpecKinds, ARoomNobodyCameToBecomesAMatchAgainstTheComputer) {
     EXPECT_EQ(MatchSpec::onlineRandom().withComputer(), MatchSpec::classic());
     EXPECT_EQ(MatchSpec::onlineFriend().withComputer(), MatchSpec::classic());
     for (const MatchSpec& offline : {MatchSpec::classic(), MatchSpec::twoPlayers(), MatchSpec::bossOf(board::Plan::Griot),
-                                     MatchSpec::challengeNumber(4), MatchSpec::tutorial(), alone})
+                                     MatchSpec::challengeNumber(4), MatchSpec::tutorial(), alone,
+                                     MatchSpec::watching()})
         EXPECT_EQ(offline.withComputer(), offline) << kindName(offline.kind);
 }
 

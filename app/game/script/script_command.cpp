@@ -94,6 +94,12 @@ ParsedLine parseScriptLine(const std::string& raw) {
         }
         return fail("until needs 'screen NAME', 'shown NAME', 'enabled NAME', 'text NAME TEXT' or 'chat LINE'");
     }
+    if (verb == "watch") {
+        auto named = withTimeout(rest);
+        if (!named) return fail("within needs a number of seconds");
+        if (named->first.empty()) return fail("watch needs a friend's name");
+        return {Watch{named->first, named->second}, {}};
+    }
     if (verb == "setting") {
         // The rest of the line: some keys hold spaces (a zone's name).
         if (rest.empty()) return fail("setting needs a key");

@@ -69,6 +69,10 @@ struct Picture {
 struct PrintText {
     std::string name;
 }; // prints the text the named object shows
+struct Watch {
+    std::string name;
+    double within;
+}; // on the friend screen, watches the match of that friend once they are in a room
 struct Chat {
     std::string text;
 }; // writes a text in the match's chat
@@ -88,7 +92,7 @@ using ScriptCommand = std::variant<command::Press, command::Hole, command::Type,
                                    command::Screenshot, command::Swipe, command::Picture, command::UntilShown,
                                    command::Match, command::Room, command::UntilEnabled, command::PrintText,
                                    command::Cut, command::Restore, command::Chat, command::ChatPhrase,
-                                   command::ChatLines, command::UntilChat>;
+                                   command::ChatLines, command::UntilChat, command::Watch>;
 
 struct ParsedLine {
     std::optional<ScriptCommand> command; // none for a blank line or a comment, or on error

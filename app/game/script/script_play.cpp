@@ -3,6 +3,7 @@
 #include "app/game/game_wiring.h"
 #include "app/game/hint_autoplay.h"
 #include "app/game/history_wiring.h"
+#include "app/game/match_trace.h"
 #include "app/game/network_services.h"
 #include "app/game/script/script_runner.h"
 #include "online/backend_address.h"
@@ -64,14 +65,21 @@ int runScriptFile(const CommandLine& line, const std::filesystem::path& assets) 
     platform::HeadlessDriver driver(std::move(options));
     if (line.autoplay) startHintAutoplay(driver.engine());
     ScriptRunner runner(driver, std::cout, assets / "pictures");
+    bool traced = true;
     runner.open(
-        [&driver, &assets, &dataFolder, &backend] {
+        [&driver, &assets, &dataFolder, &backend, &line, &traced] {
             driver.engine().state<online::UrlJoueur>().valeur = backend.joueur;
             wireGame(driver.engine(), assets, Device::Recording);
             if (dataFolder) useHistoryFile(driver.engine(), *dataFolder);
+            if (line.trace) traced = startMatchTrace(driver.engine(), *line.trace);
         },
         line.scene.value_or(firstScene));
-    return runner.run(script);
+    const int status = runner.run(script);
+    if (!traced) {
+        std::cerr << "semailles: cannot write the trace file '" << *line.trace << "'\n";
+        return 1;
+    }
+    return status;
 }
 
 } // namespace semailles::app

@@ -8,6 +8,7 @@
 #include "frontend/lang/lang.h"
 #include "app/game/terminal/swipe.h"
 #include "app/game/terminal/text_front_end.h"
+#include "frontend/accounts/liste_amis.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/markup.h"
@@ -193,12 +194,35 @@ bool ScriptRunner::execute(const std::string& line) {
                 const std::string line = matchLine(engine);
                 out_ << (line.empty() ? "match: none on this screen" : line) << "\n";
                 if (line.empty()) failed_ = true;
+            } else if constexpr (std::is_same_v<C, Watch>) {
+                // The friend's slot shows its Watch button while the friend is in a room.
+                auto button = [&]() -> std::string {
+                    for (std::size_t i = 0; i < frontend::kMaxAmis; ++i) {
+                        const std::string slot = "Ami" + std::to_string(i);
+                        if (driver_.find(slot + "Nom") && plainText(driver_.text(slot + "Nom")) == c.name &&
+                            driver_.visible(slot + "Regarder"))
+                            return slot + "Regarder";
+                    }
+                    return {};
+                };
+                if (!driver_.advanceUntil([&] { return !button().empty(); }, c.within)) {
+                    timedOut("watch " + c.name, c.within, "screen is " + engine.activeScene().name());
+                    return;
+                }
+                const PressResult result = driver_.press(button());
+                out_ << "watch " << c.name << ": " << refusal(result) << " after "
+                     << secondsText(driver_.now() - started) << "\n";
+                if (result != PressResult::Pressed) failed_ = true;
             } else if constexpr (std::is_same_v<C, Room>) {
                 if (const CurrentRoom* room = engine.rooms().room()) {
                     out_ << "room " << room->name << ":";
                     for (const RoomPlayer& player : room->players)
                         out_ << " " << player.nickname;
+                    if (room->watchers > 0) out_ << " (" << room->watchers << " watching)";
                     out_ << "\n";
+                } else if (const WatchedMatch* watched = engine.rooms().watched()) {
+                    out_ << "room " << watched->room << ": watching " << watched->red << " " << watched->blue << " ("
+                         << watched->watchers << " watching)\n";
                 } else {
                     out_ << "room: none\n";
                 }

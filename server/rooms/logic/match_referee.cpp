@@ -25,17 +25,6 @@ HalfBoard layoutOf(board::Plan plan, Side side) {
     return board::planLayout(plan, side).value_or(HalfBoard{});
 }
 
-json rows(const HalfBoard& half) {
-    json grid = json::array();
-    for (int row = 0; row < board::kRows; ++row) {
-        json line = json::array();
-        for (int c = 0; c < board::kColumns; ++c)
-            line.push_back(half.at(row, c));
-        grid.push_back(std::move(line));
-    }
-    return grid;
-}
-
 const char* parentOf(Side side) {
     return side == Side::Humain ? board::room::kRedParent : board::room::kBlueParent;
 }
@@ -175,6 +164,17 @@ std::optional<std::string> MatchReferee::play(int sender, int viewId) {
     return std::nullopt;
 }
 
+json countRows(const HalfBoard& half) {
+    json grid = json::array();
+    for (int row = 0; row < board::kRows; ++row) {
+        json line = json::array();
+        for (int c = 0; c < board::kColumns; ++c)
+            line.push_back(half.at(row, c));
+        grid.push_back(std::move(line));
+    }
+    return grid;
+}
+
 bool MatchReferee::forfeit(Side side) {
     if (!running() || moves_.empty()) return false;
     over_ = true;
@@ -195,7 +195,7 @@ json MatchReferee::describe() const {
         moves.push_back({board::sideName(m.side), m.hole.row, m.hole.column});
     return {{"moves", std::move(moves)}, {"toMove", board::sideName(toMove_)},
             {"started", started_},       {"over", over_},
-            {"humain", rows(humain_)},   {"bot", rows(bot_)}};
+            {"humain", countRows(humain_)},   {"bot", countRows(bot_)}};
 }
 
 } // namespace semailles::rooms

@@ -13,6 +13,9 @@
 
 namespace semailles::rooms {
 
+// A half-board's counts as the protocol sends them: one array a row.
+nlohmann::json countRows(const board::HalfBoard& half);
+
 // A move the room accepted, in the order it was played.
 struct PlayedMove {
     board::Side side;
@@ -70,6 +73,10 @@ public:
         return side == board::Side::Humain ? humain_ : bot_;
     }
     board::Side toMove() const { return toMove_; }
+    // How the match was laid (with mode(), its variant): what a watcher replays the moves from.
+    const board::HalfBoard& startOf(board::Side side) const {
+        return side == board::Side::Humain ? humainStart_ : botStart_;
+    }
     // The match so far, for a player who comes back: its moves, whose turn it is, both half-boards.
     nlohmann::json describe() const;
 

@@ -71,7 +71,8 @@ nlohmann::json Room::describe() const {
             {"properties", options_.customProperties},
             {"lobbyProperties", options_.lobbyProperties},
             {"master", master_},
-            {"players", std::move(players)}};
+            {"players", std::move(players)},
+            {"watchers", watchers_.size()}};
 }
 
 RoomSummary Room::summary(const std::string& node) const {

@@ -70,6 +70,10 @@ public:
     const std::string& rematch() const { return rematch_; }
     void setRematch(std::string name) { rematch_ = std::move(name); }
 
+    // The sessions following this room's match without playing in it, in the order they came.
+    std::vector<SessionId>& watchers() { return watchers_; }
+    const std::vector<SessionId>& watchers() const { return watchers_; }
+
     void setOpen(bool open) { options_.open = open; }
     void setVisible(bool visible) { options_.visible = visible; }
     void mergeProperties(const nlohmann::json& properties);
@@ -79,6 +83,7 @@ public:
     int ownerOf(int viewId) const { return objects_.at(viewId); }
     // The match the room holds, if it was made for one.
     MatchReferee* referee() { return referee_ ? &*referee_ : nullptr; }
+    const MatchReferee* referee() const { return referee_ ? &*referee_ : nullptr; }
     std::size_t cacheSize() const { return cache_.size(); }
     void cache(int actor, Frame frame) { cache_.push_back({actor, std::move(frame)}); }
     const std::deque<CachedEvent>& cached() const { return cache_; }
@@ -101,6 +106,7 @@ private:
     std::vector<std::string> reservedFor_;
     std::optional<std::chrono::steady_clock::time_point> reservedUntil_;
     std::string rematch_;
+    std::vector<SessionId> watchers_;
 };
 
 } // namespace semailles::rooms

@@ -1,6 +1,7 @@
 #include "server/rooms/logic/room_service.h"
 
 #include "board/room_protocol.h"
+#include "server/rooms/logic/match_watchers.h"
 #include "server/rooms/logic/room_chat.h"
 
 #include <algorithm>
@@ -80,6 +81,7 @@ RoomService::RoomService(Outbox& outbox, ServiceLimits limits, Directory* direct
                                                 {"rpc", &RoomService::rpc},
                                                 {"findFriends", &RoomService::findFriends},
                                                 {"rejoinRoom", &RoomService::rejoinRoom},
+                                                {board::room::kWatchRoom, &RoomService::watchRoom},
                                                 {board::room::kChatOp, &RoomService::chat}} {}
 
 void RoomService::open(SessionId session) {
@@ -106,6 +108,7 @@ std::optional<std::string> RoomService::handle(SessionId id, const json& message
     auto handler = handlers_.find(op->get<std::string>());
     if (handler == handlers_.end()) return "unknown op";
     if (!session.greeted && handler->first != "hello") return "the first message must be hello";
+    if (refuseFromWatcher(id, session, handler->first, message)) return std::nullopt;
     return (this->*handler->second)(id, session, message);
 }
 
@@ -113,6 +116,7 @@ void RoomService::close(SessionId id) {
     auto found = sessions_.find(id);
     if (found == sessions_.end()) return;
     Session& session = found->second;
+    if (!session.watchingKey.empty()) stopWatching(id, session);
     Room* room = roomOf(session);
     MatchReferee* referee = room ? room->referee() : nullptr;
     if (referee && referee->running() && MatchReferee::sideOf(session.actor)) {
@@ -223,8 +227,8 @@ void RoomService::sendRoomList(SessionId id, Session& session, const json& rooms
 // --- matchmaking ---
 
 bool RoomService::refuseWhenInRoom(SessionId id, const Session& session, const char* failedOp) {
-    if (session.roomKey.empty()) return false;
-    send(id, refusal(failedOp, "already in a room"));
+    if (session.roomKey.empty() && session.watchingKey.empty()) return false;
+    send(id, refusal(failedOp, session.roomKey.empty() ? "already watching a room" : "already in a room"));
     return true;
 }
 
@@ -477,6 +481,11 @@ void RoomService::enter(SessionId id, Session& session, Room& room) {
 }
 
 std::optional<std::string> RoomService::leaveRoom(SessionId id, Session& session, const json&) {
+    if (!session.watchingKey.empty()) {
+        stopWatching(id, session);
+        send(id, event("roomLeft"));
+        return std::nullopt;
+    }
     if (session.roomKey.empty()) {
         send(id, refusal("error", "not in a room"));
         return std::nullopt;
@@ -506,6 +515,7 @@ void RoomService::removePlayer(Room& room, int actor) {
     if (room.empty()) {
         std::string k = key(room.gameVersion(), room.name());
         std::string gameVersion = room.gameVersion(), name = room.name();
+        endWatching(room, "the players have left");
         rooms_.erase(k);
         roomOrder_.erase(k);
         roomGone(gameVersion, name);
@@ -515,6 +525,7 @@ void RoomService::removePlayer(Room& room, int actor) {
     left["actor"] = actor;
     left["master"] = room.master();
     sendToRoom(room, left);
+    tellWatchers(room, left);
     roomChanged(room);
 }
 
@@ -526,6 +537,7 @@ void RoomService::keepSeat(Room& room, int actor) {
     away["actor"] = actor;
     away["seconds"] = std::chrono::ceil<std::chrono::seconds>(limits_.rejoinGrace).count();
     sendToRoom(room, away);
+    tellWatchers(room, away);
 }
 
 void RoomService::expireAwaySeats() {
@@ -601,6 +613,7 @@ std::optional<std::string> RoomService::rejoinRoom(SessionId id, Session& sessio
     json back = event("playerBack");
     back["actor"] = player.actor;
     sendToRoom(room, back, player.actor);
+    tellWatchers(room, back);
     updatePresence(session);
     return std::nullopt;
 }
@@ -753,6 +766,7 @@ std::optional<std::string> RoomService::rpc(SessionId id, Session& session, cons
         send(id, refusal("error", "the room keeps no more buffered messages"));
         return std::nullopt;
     }
+    bool played = false;
     if (MatchReferee* referee = room->referee()) {
         const std::size_t before = referee->moves().size();
         if (auto refused = referee->judge(session.actor, room->ownerOf(viewId->get<int>()),
@@ -763,6 +777,7 @@ std::optional<std::string> RoomService::rpc(SessionId id, Session& session, cons
             send(id, e);
             return std::nullopt;
         }
+        played = referee->moves().size() > before;
         movesRefereed_ += referee->moves().size() - before;
         if (referee->over()) reportResult(*room);
     }
@@ -776,6 +791,8 @@ std::optional<std::string> RoomService::rpc(SessionId id, Session& session, cons
     if (buffered) room->cache(session.actor, f);
     for (const auto& p : room->players())
         if (p.actor != session.actor) sendFrame(p.session, f);
+    // The watchers follow the match by its moves alone, after the players.
+    if (played) tellWatchers(*room, watchedMove(room->referee()->moves().back(), room->referee()->over()));
     return std::nullopt;
 }
 

@@ -73,6 +73,7 @@ private:
         std::string roomKey; // empty when in no room
         int actor = 0;
         std::string lastRoomList; // the last list sent, to send only changes
+        std::string watchingKey;  // the match room this client watches, empty when none
         // The player's wins and defeats as the backend keeps them, when the transport learnt them with
         // the proof of its user id (the hello's "record", which only the transport may set).
         nlohmann::json record;
@@ -101,6 +102,18 @@ private:
     // A chat line to the room (room_chat.h), relayed to every player with the sender's proven user id and
     // kept nowhere.
     std::optional<std::string> chat(SessionId, Session&, const nlohmann::json&);
+
+    // Watching (match_watchers.cpp): a client follows a running match without a seat in it.
+    std::optional<std::string> watchRoom(SessionId, Session&, const nlohmann::json&);
+    // A watcher asks what only players may: refused, answered, and nothing else happens.
+    bool refuseFromWatcher(SessionId id, const Session& session, const std::string& op,
+                           const nlohmann::json& message);
+    void stopWatching(SessionId id, Session& session);
+    // The room is gone: its watchers are told and watch nothing more.
+    void endWatching(Room& room, const std::string& reason);
+    void tellWatchers(const Room& room, const nlohmann::json& message);
+    // The number of watchers, to the players and the watchers.
+    void watchersChanged(const Room& room);
 
     static std::string key(const std::string& gameVersion, const std::string& name);
     Room* roomOf(const Session& session);

@@ -13,6 +13,7 @@ struct ServiceLimits {
     std::size_t maxFriendsPerLookup = 64;
     std::size_t maxListedRooms = 500; // rooms in one room list
     int maxPlayersPerRoom = 16;       // also the limit of a room made with no limit
+    std::size_t maxWatchersPerRoom = 32; // clients following one match without playing
     std::chrono::milliseconds rejoinGrace{
         60'000}; // a player dropped from a running match keeps its seat this long
     std::chrono::milliseconds rematchWait{

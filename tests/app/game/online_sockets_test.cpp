@@ -5,6 +5,7 @@
 #include "board/room_protocol.h"
 #include "frontend/chat/match_chat.h"
 #include "frontend/menus/recherche_en_ligne.h"
+#include "match/config/match_config.h"
 #include "match/kinds/en_ligne_salle.h"
 #include "match/model/match_board.h"
 #include "match/turn/partie_state.h"
@@ -46,18 +47,27 @@ struct OnlineSockets : ::testing::Test {
         bleu.donnerProfil(creerCompte(urlJoueur, "Bleu"));
     }
 
+    // A third instance's time, when one watches, moves on with the players'.
+    Instance* spectateur = nullptr;
     bool ensemble(const std::function<bool()>& condition, double timeout) {
-        return testing::ensemble(*rouge.driver, *bleu.driver, condition, timeout);
+        if (!spectateur) return testing::ensemble(*rouge.driver, *bleu.driver, condition, timeout);
+        return testing::ensemble(
+            *rouge.driver, *bleu.driver,
+            [&] {
+                spectateur->driver->advance(0.05);
+                return condition();
+            },
+            timeout);
     }
     void chercher(Instance& i) {
         ASSERT_TRUE(i.driver->loadScene("Niveau"));
         for (const char* b : {"BtnOnline", "BtnAleatoire", "BtnPlanBase", "BtnAvion"})
             ASSERT_EQ(i.driver->press(b), PressResult::Pressed) << b;
     }
-    // Each side to move touches its first playable hole until the match is over on both.
-    int jouerJusquaLaFin() {
+    // Each side to move touches its first playable hole until the match is over on both, or `jusqua` moves.
+    int jouerJusquaLaFin(int jusqua = 300) {
         int coups = 0;
-        while (!(rouge.fini() && bleu.fini()) && coups < 300) {
+        while (!(rouge.fini() && bleu.fini()) && coups < jusqua) {
             EXPECT_TRUE(ensemble(
                 [&] {
                     return (rouge.fini() && bleu.fini()) ||
@@ -87,6 +97,56 @@ struct OnlineSockets : ::testing::Test {
         return coups;
     }
 };
+
+// A third instance watches from the third move: it lays the board the players have, sows each later move as
+// they do, ends on their last board, touches nothing and books nothing.
+TEST_F(OnlineSockets, AThirdInstanceWatchesFromTheThirdMoveAndBooksNothing) {
+    ASSERT_NO_FATAL_FAILURE(chercher(rouge));
+    ASSERT_TRUE(ensemble([&] { return rouge.scene() == "Jeu"; }, 20));
+    ASSERT_NO_FATAL_FAILURE(chercher(bleu));
+    ASSERT_TRUE(ensemble([&] { return bleu.scene() == "Jeu" && rouge.engine().rooms().room() &&
+                                      rouge.engine().rooms().room()->players.size() == 2; },
+                         20));
+    ensemble([] { return false; }, 8); // the blue instance draws who starts
+    ASSERT_EQ(jouerJusquaLaFin(3), 3);
+
+    Instance regard{server.url(), urlJoueur, "Regard"};
+    regard.donnerProfil(creerCompte(urlJoueur, "Regard"));
+    spectateur = &regard;
+    auto& rooms = regard.engine().rooms();
+    rooms.connect(match::PartieState{}.gameVersion, "Regard", "Regard");
+    rooms.watchRoom(rouge.engine().rooms().room()->name);
+    ASSERT_TRUE(ensemble([&] { return rooms.watched() != nullptr; }, 10));
+    EXPECT_EQ(rooms.watched()->moves.size(), 3u);
+    regard.engine().state<match::MatchConfig>().match = match::MatchSpec::watching();
+    ASSERT_TRUE(regard.driver->loadScene("Jeu"));
+    ASSERT_TRUE(ensemble([&] { return regard.libre() && regard.board().toMove().has_value(); }, 10));
+    EXPECT_EQ(regard.board().half(Side::Humain), rouge.board().half(Side::Humain));
+    EXPECT_EQ(regard.board().half(Side::Bot), rouge.board().half(Side::Bot));
+    ASSERT_TRUE(ensemble([&] { return rouge.engine().rooms().room()->watchers == 1; }, 10));
+
+    // A touch on the watcher's board plays nothing, here or in the room.
+    const Side side = *regard.board().toMove();
+    for (int s = 0; s < board::kHoles; ++s)
+        EXPECT_NE(regard.driver->press(board::holeName(side, board::holeAtScan(s)) + "V"), PressResult::NotFound);
+    ensemble([] { return false; }, 3);
+    EXPECT_EQ(rooms.watched()->moves.size(), 3u);
+    EXPECT_EQ(regard.board().half(side), rouge.board().half(side));
+
+    jouerJusquaLaFin();
+    ASSERT_TRUE(rouge.fini() && bleu.fini());
+    ASSERT_TRUE(ensemble([&] { return regard.fini() && regard.libre(); }, 60));
+    EXPECT_EQ(regard.board().half(Side::Humain), rouge.board().half(Side::Humain));
+    EXPECT_EQ(regard.board().half(Side::Bot), rouge.board().half(Side::Bot));
+    EXPECT_TRUE(regard.driver->visible("TextFinSpectateur"));
+    for (auto key : {keys::nombreVictoire, keys::nombreDefaite})
+        EXPECT_FALSE(regard.settings().hasKey(key)) << key;
+    // Back: out of the watch, on the friend screen.
+    ASSERT_EQ(regard.driver->press("BoutonRetourSpectateur"), PressResult::Pressed);
+    ASSERT_TRUE(ensemble([&] { return regard.scene() == "ListeAmis"; }, 10));
+    EXPECT_EQ(rooms.watched(), nullptr);
+    spectateur = nullptr;
+}
 
 TEST_F(OnlineSockets, OnlyOwnersTalkAndAModifiedClientIsHeardByAnOwnerAloneUntilMuted) {
     rouge.settings().setString(keys::chatPaye, "true");

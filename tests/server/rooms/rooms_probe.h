@@ -60,6 +60,11 @@ public:
         log("friendStatus");
     }
     void onConnectionLost(const std::string& reason) override { log("connectionLost " + reason); }
+    void onWatching(const WatchedMatch& m) override { log("watching " + m.room); }
+    void onWatchFailed(const std::string& reason) override { log("watchFailed " + reason); }
+    void onWatchedMove(const MatchSoFar::Move& m) override { log("watchedMove " + m.side); }
+    void onWatchersChanged(int count) override { log("watchers " + std::to_string(count)); }
+    void onWatchEnded(const std::string& reason) override { log("watchEnded " + reason); }
     void onServiceError(const std::string& reason) override { log("error " + reason); }
 
     bool saw(const std::string& prefix) const {
