@@ -25,24 +25,25 @@
 #include "platform/headless/recording_device.h"
 #include "platform/services/device.h"
 #include "platform/system/drawn_popup.h"
-#include "platform/system/quiet_vibration.h"
-#include "platform/system/xdg_web_pages.h"
+#include "frontend/matches/match_files.h"
+#include "platform/services/desktop_notifications.h"
 
 namespace semailles::app {
 
 static_assert(std::string_view(firstScene) == frontend::kSceneLaunch);
 
-void wireGame(platform::Engine& engine, const std::filesystem::path& assets, Device device) {
+Device Device::recording() {
+    return {std::make_shared<platform::RecordingWebPages>(), std::make_shared<platform::RecordingVibration>(),
+            nullptr, std::make_shared<frontend::MemoryMatchFiles>()};
+}
+
+void wireGame(platform::Engine& engine, const std::filesystem::path& assets, const Device& device) {
     engine.state<frontend::LangResources>().readFile = frontend::langFolderReader(assets / "lang");
     auto& facilities = engine.state<platform::DeviceServices>();
     facilities.popup = std::make_shared<platform::DrawnPopup>(engine);
-    if (device == Device::Desktop) {
-        facilities.webPages = std::make_shared<platform::XdgWebPages>();
-        facilities.vibration = std::make_shared<platform::QuietVibration>();
-    } else {
-        facilities.webPages = std::make_shared<platform::RecordingWebPages>();
-        facilities.vibration = std::make_shared<platform::RecordingVibration>();
-    }
+    facilities.webPages = device.webPages;
+    facilities.vibration = device.vibration;
+    engine.state<platform::DesktopAccess>().notifications = device.notifications;
     wireMatch(engine);
     wireOnline(engine);
     wireProgress(engine, assets);
