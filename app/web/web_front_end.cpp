@@ -2,8 +2,7 @@
 
 #include "app/game/window/frame_pacing.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/picture_turn.h"
-#include "platform/sdl/scene_fingerprint.h"
+#include "app/game/window/shown_picture.h"
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
@@ -64,9 +63,7 @@ WebFrontEnd::~WebFrontEnd() {
 Viewport WebFrontEnd::viewport(Engine& engine) const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
-    Viewport viewport = fitPicture(w, h);
-    viewport.turned = pictureTurned(engine);
-    return viewport;
+    return shownViewport(w, h, engine);
 }
 
 void WebFrontEnd::frame(Engine& engine) {
@@ -78,8 +75,7 @@ void WebFrontEnd::frame(Engine& engine) {
     const double now = emscripten_get_now();
     engine.frame(last_ == 0 ? 0 : static_cast<Micros>((now - last_) * 1000));
     last_ = now;
-    // Turning the picture changes every pixel of it, even with the scene unchanged.
-    std::uint64_t picture = sceneFingerprint(engine) ^ (pictureTurned(engine) ? 0x9E3779B97F4A7C15u : 0);
+    std::uint64_t picture = shownPictureFingerprint(engine);
     const FrameOutlook outlook = outlookOf(engine.agenda(), engine.realNow(), picture != shown_,
                                            engine.pointer().focusedField() != nullptr);
     if (outlook.pictureChanged || outlook.animating || outlook.caretShown || redraw_) {
