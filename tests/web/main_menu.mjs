@@ -1,6 +1,7 @@
 // Opens the web version in headless Chromium and waits for the main menu, touches "Français", and
-// after a reload finds the choice in the settings kept in IndexedDB: node main_menu.mjs SITE-DIR
-// SCREENSHOT.png (the menu after the reload). The page is served on a free loopback port.
+// after a reload finds the choice in the settings kept in IndexedDB; then touches its way to a classic
+// match and waits for the board: node main_menu.mjs SITE-DIR SCREENSHOT.png (the menu after the
+// reload; the board beside it, NAME-board.png). The page is served on a free loopback port.
 import { spawn, execFileSync } from "node:child_process";
 import { chromium } from "playwright-core";
 
@@ -55,6 +56,19 @@ try {
   await page.waitForTimeout(1500);
   await page.screenshot({ path: screenshot });
   console.log(`main menu reached, the language kept across a reload; screenshot in ${screenshot}`);
+
+  // Play, past the map's introduction, Classic; offline, one player, the standard layout, Avion.
+  const path = [[422, 135, 3000], [703, 362, 2000], [156, 114, 2500], [459, 59, 1500], [381, 130, 1500],
+                [381, 200, 1500], [459, 270, 0]];
+  for (const [x, y, settle] of path) {
+    await page.touchscreen.tap(x, y);
+    await page.waitForTimeout(settle);
+  }
+  await page.waitForSelector('body[data-scene="Jeu"]', { timeout: 20000 });
+  await page.waitForTimeout(3000);
+  const board = screenshot.replace(/\.png$/, "") + "-board.png";
+  await page.screenshot({ path: board });
+  console.log(`a classic match opened; the board in ${board}`);
 } catch (error) {
   console.error(`no main menu: ${error.message}`);
   failed = true;
