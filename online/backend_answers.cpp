@@ -197,7 +197,7 @@ int waitOf429(std::string_view body) {
     int seconds = 0;
     auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), seconds);
     if (ec != std::errc() || end == rest.data() || seconds <= 0 ||
-        !std::string_view(end, rest.data() + rest.size()).starts_with(" s"))
+        !rest.substr(static_cast<std::size_t>(end - rest.data())).starts_with(" s"))
         return kUnsaid;
     return seconds;
 }

@@ -8,10 +8,8 @@
 #include "online/backend_client.h"
 #include "online/backend_push_service.h"
 #include "platform/engine/engine.h"
-#include "platform/services/desktop_notifications.h"
 #include "platform/services/games_service.h"
 #include "platform/services/push.h"
-#include "platform/system/libnotify_notifications.h"
 #include "progress/files/jeton_du_profil.h"
 
 namespace semailles::app {
@@ -44,8 +42,6 @@ void wireAccounts(platform::Engine& engine) {
     frontend::ajouterServiceDeJeuxAuLancement(engine);
     frontend::registerCompteScene(engine);
     frontend::registerFriendScenes(engine);
-    engine.state<platform::DesktopAccess>().notifications =
-        std::make_shared<platform::LibnotifyNotifications>();
     frontend::ajouterReceptionNotifications(engine);
 }
 

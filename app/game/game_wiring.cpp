@@ -18,6 +18,7 @@
 #include "frontend/audio/match_music.h"
 #include "frontend/chat/match_chat.h"
 #include "frontend/lang/lang_resources.h"
+#include "frontend/matches/match_files.h"
 #include "frontend/map/map_seams.h"
 #include "frontend/menus/menu_scenes.h"
 #include "frontend/menus/scene_names.h"
@@ -28,10 +29,9 @@
 #include "match/stats/stat_fin_partie.h"
 #include "platform/engine/engine.h"
 #include "platform/headless/recording_device.h"
+#include "platform/services/desktop_notifications.h"
 #include "platform/services/device.h"
 #include "platform/system/drawn_popup.h"
-#include "platform/system/quiet_vibration.h"
-#include "platform/system/xdg_web_pages.h"
 
 #include <string>
 #include <utility>
@@ -40,17 +40,18 @@ namespace semailles::app {
 
 static_assert(std::string_view(firstScene) == frontend::kSceneLaunch);
 
-void wireGame(platform::Engine& engine, const std::filesystem::path& assets, Device device) {
+Device Device::recording() {
+    return {std::make_shared<platform::RecordingWebPages>(), std::make_shared<platform::RecordingVibration>(),
+            nullptr, std::make_shared<frontend::MemoryMatchFiles>()};
+}
+
+void wireGame(platform::Engine& engine, const std::filesystem::path& assets, const Device& device) {
     engine.provide<frontend::LangResources>().readFile = frontend::langFolderReader(assets / "lang");
     auto& facilities = engine.state<platform::DeviceServices>();
     facilities.popup = std::make_shared<platform::DrawnPopup>(engine);
-    if (device == Device::Desktop) {
-        facilities.webPages = std::make_shared<platform::XdgWebPages>();
-        facilities.vibration = std::make_shared<platform::QuietVibration>();
-    } else {
-        facilities.webPages = std::make_shared<platform::RecordingWebPages>();
-        facilities.vibration = std::make_shared<platform::RecordingVibration>();
-    }
+    facilities.webPages = device.webPages;
+    facilities.vibration = device.vibration;
+    engine.state<platform::DesktopAccess>().notifications = device.notifications;
     wireMatch(engine);
     wireOnline(engine);
     wireProgress(engine, assets);

@@ -1,18 +1,38 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 namespace semailles::platform {
 class Engine;
+class WebPages;
+class Vibration;
+class DesktopNotifications;
+} // namespace semailles::platform
+
+namespace semailles::frontend {
+class MatchFiles;
 }
 
 namespace semailles::app {
 
+// The facilities that differ from one device to another, decided once by the program that starts the
+// game. No notifications: the in-game banner alone tells what arrives.
+struct Device {
+    std::shared_ptr<platform::WebPages> webPages;
+    std::shared_ptr<platform::Vibration> vibration;
+    std::shared_ptr<platform::DesktopNotifications> notifications;
+    std::shared_ptr<frontend::MatchFiles> matchFiles;
+
+    // For headless play: pages and vibrations recorded, match files in memory.
+    static Device recording();
+    // The desktop's own (desktop_device.cpp, linked by the desktop program alone).
+    static Device desktop();
+};
+
 // Everything the game is made of, on an engine: its resources, the persistent loading screen,
-// the match scene and the menu scenes, and the device's facilities (the desktop's own, or, for
-// headless play, ones that only record). The first scene is `firstScene`.
-enum class Device { Desktop, Recording };
-void wireGame(platform::Engine& engine, const std::filesystem::path& assets, Device device);
+// the match scene and the menu scenes, and the device's facilities. The first scene is `firstScene`.
+void wireGame(platform::Engine& engine, const std::filesystem::path& assets, const Device& device);
 
 // Throws platform::MissingScenePart, naming the scene and the part, unless every scene hosts the parts
 // the other layers add to it (the match's music and networked match, the statistics panels, the hub's

@@ -6,20 +6,14 @@
 #include "history/sqlite_match_history.h"
 #include "match/seams/match_hooks.h"
 #include "platform/engine/engine.h"
-#include "platform/settings/data_folder.h"
 
 namespace semailles::app {
 
-void wireHistory(platform::Engine& engine, Device device) {
+void wireHistory(platform::Engine& engine, const Device& device) {
     auto& state = engine.state<history::HistoryState>();
     if (!state.history) state.history = std::make_shared<history::MemoryMatchHistory>();
     engine.state<match::MatchHooks>().archive = std::make_shared<history::MatchRecorder>(engine);
-    auto& files = engine.state<frontend::MatchFilesState>().files;
-    if (device == Device::Desktop)
-        files =
-            std::make_shared<frontend::DiskMatchFiles>(platform::processEnvironment()("HOME").value_or(""));
-    else
-        files = std::make_shared<frontend::MemoryMatchFiles>();
+    engine.state<frontend::MatchFilesState>().files = device.matchFiles;
     frontend::registerMatchesScene(engine);
 }
 

@@ -11,9 +11,8 @@ class Engine;
 namespace semailles::app {
 
 // Keeps every finished match: the match's archive seam writes to the process-wide history, kept in
-// memory until useHistoryFile gives it its file; registers the Matches screen, whose match files are on
-// the disk on the desktop and in memory for a recording device.
-void wireHistory(platform::Engine& engine, Device device);
+// memory until useHistoryFile gives it its file; registers the Matches screen over the device's match files.
+void wireHistory(platform::Engine& engine, const Device& device);
 
 // The history in its SQLite file in the user data folder (in memory, after a log line, when the file
 // cannot be opened).

@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     platform::Engine engine(std::move(services));
     engine.state<online::UrlJoueur>().valeur = backend.joueur;
 
-    app::wireGame(engine, *assets, app::Device::Desktop);
+    app::wireGame(engine, *assets, app::Device::desktop());
     app::useHistoryFile(engine, *folder.folder);
     return app::runFrontEnd(engine, line, *assets);
 }

@@ -69,7 +69,7 @@ int runScriptFile(const CommandLine& line, const std::filesystem::path& assets) 
     runner.open(
         [&driver, &assets, &dataFolder, &backend, &line, &traced] {
             driver.engine().state<online::UrlJoueur>().valeur = backend.joueur;
-            wireGame(driver.engine(), assets, Device::Recording);
+            wireGame(driver.engine(), assets, Device::recording());
             if (dataFolder) useHistoryFile(driver.engine(), *dataFolder);
             if (line.trace) traced = startMatchTrace(driver.engine(), *line.trace);
         },

@@ -1,9 +1,8 @@
 #include "app/game/window/window_front_end.h"
 
 #include "platform/engine/engine.h"
-#include "platform/engine/picture_turn.h"
 #include "app/game/window/frame_pacing.h"
-#include "platform/sdl/scene_fingerprint.h"
+#include "app/game/window/shown_picture.h"
 #include "platform/sdl/software_gl.h"
 
 #include <chrono>
@@ -66,17 +65,14 @@ WindowFrontEnd::~WindowFrontEnd() {
 Viewport WindowFrontEnd::windowViewport(Engine& engine) const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_.get(), &w, &h);
-    Viewport viewport = fitPicture(w, h);
-    viewport.turned = pictureTurned(engine);
-    return viewport;
+    return shownViewport(w, h, engine);
 }
 
 void WindowFrontEnd::present(Engine& engine) {
     SDL_Renderer* r = renderer_.get();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r, &w, &h);
-    Viewport viewport = fitPicture(w, h);
-    viewport.turned = pictureTurned(engine);
+    Viewport viewport = shownViewport(w, h, engine);
     painter_->paint(r, engine, pointer_.feedback(engine), viewport);
     SDL_RenderPresent(r);
 }
@@ -90,8 +86,7 @@ void WindowFrontEnd::run(Engine& engine) {
         auto now = Clock::now();
         engine.frame(std::chrono::duration_cast<std::chrono::microseconds>(now - last).count());
         last = now;
-        // Turning the picture changes every pixel of it, even with the scene unchanged.
-        std::uint64_t picture = sceneFingerprint(engine) ^ (pictureTurned(engine) ? 0x9E3779B97F4A7C15u : 0);
+        std::uint64_t picture = shownPictureFingerprint(engine);
         const bool caretShown = engine.pointer().focusedField() != nullptr;
         const FrameOutlook outlook = outlookOf(engine.agenda(), engine.realNow(), picture != shown, caretShown);
         if (outlook.pictureChanged || outlook.animating || redraw) present(engine);

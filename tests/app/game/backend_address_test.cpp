@@ -44,7 +44,7 @@ struct BackendAddressWiring : ::testing::Test {
         options.games = std::make_unique<BackendGamesService>(*http, *settings, *files, kBackend.games);
         driver = std::make_unique<HeadlessDriver>(std::move(options));
         driver->engine().state<online::UrlJoueur>().valeur = kBackend.joueur;
-        wireGame(driver->engine(), SEMAILLES_SOURCE_ASSETS, Device::Recording);
+        wireGame(driver->engine(), SEMAILLES_SOURCE_ASSETS, Device::recording());
         settings->setString(progress::keys::IsPersonnageBrief, "ok");
         // A signed-in player: the end of a match sends its counters with the credential.
         progress::UtilsSauvegarde(*files, driver->log(), driver->clock())

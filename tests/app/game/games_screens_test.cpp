@@ -26,7 +26,7 @@ struct GamesScreens : ::testing::Test {
     HeadlessDriver driver;
     frontend::GamesIds ids = frontend::configuredGamesIds();
     void SetUp() override {
-        wireGame(driver.engine(), SEMAILLES_SOURCE_ASSETS, Device::Recording);
+        wireGame(driver.engine(), SEMAILLES_SOURCE_ASSETS, Device::recording());
         useEnglishTexts(driver.engine());
         settings().setString(keys::IsPersonnageBrief, "ok");
         settings().setInt(keys::astuceFlottanBloque, 0); // no floating tip over the hub

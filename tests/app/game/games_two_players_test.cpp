@@ -47,7 +47,7 @@ class PlayerGame {
         // Frames run one by one: the answers come in real time.
         options.skipQuietFrames = false;
         driver_ = std::make_unique<HeadlessDriver>(std::move(options));
-        wireGame(driver_->engine(), SEMAILLES_SOURCE_ASSETS, Device::Recording);
+        wireGame(driver_->engine(), SEMAILLES_SOURCE_ASSETS, Device::recording());
         useEnglishTexts(driver_->engine());
         auto& s = driver_->engine().settings();
         s.setString(keys::IsPersonnageBrief, "ok");

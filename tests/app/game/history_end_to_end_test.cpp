@@ -37,7 +37,7 @@ TEST_P(HistoryEndToEnd, AFinishedMatchIsKeptWithEveryMoveAndItsOutcome) {
     auto& engine = driver.engine();
     std::ostringstream out;
     ScriptRunner runner(driver, out, SEMAILLES_SOURCE_ASSETS "/pictures");
-    runner.open([&] { wireGame(engine, SEMAILLES_SOURCE_ASSETS, Device::Recording); }, firstScene);
+    runner.open([&] { wireGame(engine, SEMAILLES_SOURCE_ASSETS, Device::recording()); }, firstScene);
     std::istringstream script("set langueChoisie text English\n"
                               "set pseudoJoueurFromGoogle text Ama\n"
                               "until screen Main Menu within 20\n"

@@ -31,7 +31,7 @@ bool openInLanguage(platform::HeadlessDriver& driver, const char* scene, const c
     auto& engine = driver.engine();
     engine.settings().setString(progress::keys::hommage, "done");
     engine.state<frontend::LangState>().langueChoisie = language;
-    wireGame(engine, SEMAILLES_SOURCE_ASSETS, Device::Recording);
+    wireGame(engine, SEMAILLES_SOURCE_ASSETS, Device::recording());
     if (!driver.loadScene(scene)) return false;
     driver.advance(3); // what the screen writes once it has started
     return true;
@@ -71,7 +71,7 @@ TEST_F(LabelsFit, TheGamesSignInPanelFitsWhateverItSays) {
             auto& engine = driver.engine();
             engine.settings().setString(progress::keys::hommage, "done");
             engine.state<frontend::LangState>().langueChoisie = language;
-            wireGame(engine, SEMAILLES_SOURCE_ASSETS, Device::Recording);
+            wireGame(engine, SEMAILLES_SOURCE_ASSETS, Device::recording());
             ASSERT_TRUE(driver.loadScene(frontend::kSceneMap));
             frontend::SignInPanel(engine).askName(problem, [](std::optional<std::string>) {});
             driver.frames(1);

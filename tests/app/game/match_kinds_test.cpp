@@ -60,7 +60,7 @@ struct Game {
         http = scripted.get();
         options.http = std::move(scripted);
         driver = std::make_unique<HeadlessDriver>(std::move(options));
-        wireGame(engine(), SEMAILLES_SOURCE_ASSETS, Device::Recording);
+        wireGame(engine(), SEMAILLES_SOURCE_ASSETS, Device::recording());
         settings().setString(keys::pseudoJoueurFromGoogle, "Ama");
         settings().setString(keys::langueChoisie, "English");
         settings().setString(keys::chatPaye, "true");

@@ -20,7 +20,7 @@ frontend::AudioSource* sourceOn(HeadlessDriver& driver, const char* object) {
 
 TEST(MatchMusic, TheMatchStopsTheThemeAndPlaysItsTunesInTurn) {
     HeadlessDriver driver; // each clip lasts a second on the recorder
-    wireGame(driver.engine(), SEMAILLES_SOURCE_ASSETS, Device::Recording);
+    wireGame(driver.engine(), SEMAILLES_SOURCE_ASSETS, Device::recording());
     useEnglishTexts(driver.engine());
     driver.engine().settings().setString(progress::keys::hommage, "done");
     ASSERT_TRUE(driver.loadScene("Main Menu"));

@@ -26,7 +26,7 @@ namespace keys = progress::keys;
 struct MenusTest : ::testing::Test {
     HeadlessDriver driver;
     void SetUp() override {
-        wireGame(driver.engine(), SEMAILLES_SOURCE_ASSETS, Device::Recording);
+        wireGame(driver.engine(), SEMAILLES_SOURCE_ASSETS, Device::recording());
         useEnglishTexts(driver.engine());
     }
     SettingsStore& settings() { return driver.engine().settings(); }

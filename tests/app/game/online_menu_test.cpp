@@ -48,7 +48,7 @@ struct Telephone {
         http = scripted.get();
         options.http = std::move(scripted);
         driver = std::make_unique<HeadlessDriver>(std::move(options));
-        wireGame(driver->engine(), SEMAILLES_SOURCE_ASSETS, Device::Recording);
+        wireGame(driver->engine(), SEMAILLES_SOURCE_ASSETS, Device::recording());
         driver->engine().settings().setString(keys::pseudoJoueurFromGoogle, pseudo);
     }
     std::string scene() { return driver->engine().activeScene().name(); }
@@ -222,7 +222,7 @@ TEST(OnlineMenuOffline, ChoosingRandomSaysAtOnceThatTheServiceCannotBeReachedInE
         options.http = std::move(scripted);
         HeadlessDriver driver(std::move(options));
         driver.engine().settings().setString(keys::langueChoisie, langue);
-        wireGame(driver.engine(), SEMAILLES_SOURCE_ASSETS, Device::Recording);
+        wireGame(driver.engine(), SEMAILLES_SOURCE_ASSETS, Device::recording());
         driver.engine().settings().setString(keys::pseudoJoueurFromGoogle, "Ama");
         http->answerBody(compte("Ama"));
         ASSERT_TRUE(driver.loadScene("Niveau"));

@@ -17,7 +17,7 @@ namespace m = frontend::magasin;
 struct PromotionVideoTest : ::testing::Test {
     HeadlessDriver driver;
     void SetUp() override {
-        wireGame(driver.engine(), SEMAILLES_SOURCE_ASSETS, Device::Recording);
+        wireGame(driver.engine(), SEMAILLES_SOURCE_ASSETS, Device::recording());
         useEnglishTexts(driver.engine());
         auto& settings = driver.engine().settings();
         settings.setString(keys::IsPersonnageBrief, "ok");

@@ -26,7 +26,7 @@ TEST(QuestsEndToEnd, TheHubShowsThreeQuestsAndAMatchIsCountedInTheProfile) {
 
     std::ostringstream out;
     ScriptRunner runner(driver, out, SEMAILLES_SOURCE_ASSETS "/pictures");
-    runner.open([&] { wireGame(engine, SEMAILLES_SOURCE_ASSETS, Device::Recording); }, firstScene);
+    runner.open([&] { wireGame(engine, SEMAILLES_SOURCE_ASSETS, Device::recording()); }, firstScene);
     std::istringstream toTheQuests("set langueChoisie text English\n"
                                    "until screen Main Menu within 20\n"
                                    "press BtnStart\n"

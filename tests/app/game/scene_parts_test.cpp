@@ -30,7 +30,7 @@ std::string faute(const std::function<void(platform::Engine&)>& wire) {
 }
 
 TEST(SceneParts, TheWiredGameHostsEveryPart) {
-    EXPECT_EQ(faute([](platform::Engine& e) { wireGame(e, SEMAILLES_SOURCE_ASSETS, Device::Recording); }), "");
+    EXPECT_EQ(faute([](platform::Engine& e) { wireGame(e, SEMAILLES_SOURCE_ASSETS, Device::recording()); }), "");
 }
 
 // Wiring calls moved before the scene they add to is registered.
@@ -64,7 +64,7 @@ TEST(SceneParts, ASceneBuiltAgainWithoutItsPartsIsNamed) {
     };
     for (const Case& c : cases) {
         const std::string message = faute([&](platform::Engine& e) {
-            wireGame(e, SEMAILLES_SOURCE_ASSETS, Device::Recording);
+            wireGame(e, SEMAILLES_SOURCE_ASSETS, Device::recording());
             e.registry().add(c.scene, [](platform::Scene& s) { s.createObject("Seul"); });
             requireSceneParts(e);
         });

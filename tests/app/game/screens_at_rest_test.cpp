@@ -16,7 +16,7 @@ using namespace platform;
 TEST(ScreensAtRest, AScreenWaitingForThePlayerRunsNoFrameOfItsOwn) {
     for (const char* scene : {"Main Menu", "Niveau", "Map", "Jeu", "Histoire", "ChallengeMenu", "Matches", "Compte"}) {
         HeadlessDriver driver;
-        wireGame(driver.engine(), SEMAILLES_SOURCE_ASSETS, Device::Recording);
+        wireGame(driver.engine(), SEMAILLES_SOURCE_ASSETS, Device::recording());
         useEnglishTexts(driver.engine());
         driver.engine().settings().setString(progress::keys::hommage, "done");
         ASSERT_TRUE(driver.loadScene(scene)) << scene;

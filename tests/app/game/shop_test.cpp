@@ -23,7 +23,7 @@ struct ShopTest : ::testing::Test {
     std::shared_ptr<ScriptedRewardedVideos> videos = std::make_shared<ScriptedRewardedVideos>();
 
     void SetUp() override {
-        wireGame(driver.engine(), SEMAILLES_SOURCE_ASSETS, Device::Recording);
+        wireGame(driver.engine(), SEMAILLES_SOURCE_ASSETS, Device::recording());
         useEnglishTexts(driver.engine());
         driver.engine().state<AdvertisingService>().videos = videos;
         settings().setString(keys::animerDoigtMagasin, "ok"); // the hint has its own test

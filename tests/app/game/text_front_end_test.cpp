@@ -237,7 +237,7 @@ TEST(TextBoardTest, ShowsTheDemoBoardAndPlaysItsHoles) {
 // A hole typed when a finger could not touch it is answered, never met with silence.
 TEST(TextMatchCommands, AHoleThatCannotBeTouchedNowSaysWhy) {
     HeadlessDriver driver;
-    wireGame(driver.engine(), SEMAILLES_SOURCE_ASSETS, Device::Recording);
+    wireGame(driver.engine(), SEMAILLES_SOURCE_ASSETS, Device::recording());
     useEnglishTexts(driver.engine());
     driver.random().queueInt(0);
     driver.random().queueInt(1); // the computer starts

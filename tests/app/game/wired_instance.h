@@ -64,7 +64,7 @@ struct Instance {
         auto& e = driver->engine();
         // Before the wiring: the push delivery and the map build their backend clients with it.
         e.state<online::UrlJoueur>().valeur = urlJoueur;
-        wireGame(e, SEMAILLES_SOURCE_ASSETS, Device::Recording);
+        wireGame(e, SEMAILLES_SOURCE_ASSETS, Device::recording());
         e.settings().setString(progress::keys::pseudoJoueurFromGoogle, pseudo);
     }
     // The player's profile with the account's credential, by the game's own profile code.

@@ -42,7 +42,7 @@ TEST_F(MapInTheWholeGame, TheTerminalListsEveryZoneWithItsHolderGaugeAndLock) {
     settings().setString(keys::hommage, "done");
     settings().setString(keys::IsPersonnageBrief, "ok");
     settings().setString(keys::blason, "Bleu");
-    app::wireGame(driver.engine(), SEMAILLES_SOURCE_ASSETS, app::Device::Recording);
+    app::wireGame(driver.engine(), SEMAILLES_SOURCE_ASSETS, app::Device::recording());
     ASSERT_TRUE(driver.loadScene(kSceneMap));
     auto zones = carteInitiale();
     zones[0].isactiver = "false";
@@ -70,7 +70,7 @@ TEST_F(MapInTheWholeGame, TheBackKeyClosesWhatIsOpenOverTheMapBeforeLeavingIt) {
     settings().setString(keys::hommage, "done");
     settings().setString(keys::IsPersonnageBrief, "ok");
     settings().setString(keys::blason, "Rouge");
-    app::wireGame(driver.engine(), SEMAILLES_SOURCE_ASSETS, app::Device::Recording);
+    app::wireGame(driver.engine(), SEMAILLES_SOURCE_ASSETS, app::Device::recording());
     ASSERT_TRUE(driver.loadScene(kSceneMap));
     http->answerBody(enJson(carteInitiale()));
     ASSERT_TRUE(driver.advanceUntil([&] { return driver.interactable(carte::drapeau(12)); }, 5));
@@ -92,7 +92,7 @@ TEST_F(MapInTheWholeGame, TheBackKeyClosesWhatIsOpenOverTheMapBeforeLeavingIt) {
 }
 
 TEST_F(MapInTheWholeGame, AnOpenedAlertLeadsToItsAttackRoom) {
-    app::wireGame(driver.engine(), SEMAILLES_SOURCE_ASSETS, app::Device::Recording);
+    app::wireGame(driver.engine(), SEMAILLES_SOURCE_ASSETS, app::Device::recording());
     ASSERT_TRUE(driver.loadScene(kSceneMap));
     driver.engine().state<OuvertureAlerte>().rejoindreSalleAttaque(7, "7Kofi");
     const auto& alerte = driver.engine().state<InitNotificationState>();
@@ -108,7 +108,7 @@ TEST_F(MapInTheWholeGame, NoDefenderComesSoTheZoneIsPlayedAgainstTheComputerAndI
     settings().setString(keys::blason, "Rouge");
     settings().setInt(keys::nbGold, 40);
     settings().setInt(keys::kpa, 2);
-    app::wireGame(e, SEMAILLES_SOURCE_ASSETS, app::Device::Recording);
+    app::wireGame(e, SEMAILLES_SOURCE_ASSETS, app::Device::recording());
     auto push = std::make_shared<RecordingPush>();
     e.state<platform::PushAccess>().service = push;
     ASSERT_TRUE(driver.loadScene(kSceneMap));

@@ -1,6 +1,8 @@
-// The behaviour every SettingsStore shares, run on the memory store and on the SQLite store, and on
-// the SQLite store again after closing and reopening its file.
+// The behaviour every SettingsStore shares, run on the memory store and on the SQLite store, on the
+// SQLite store again after closing and reopening its file, and on the browser's persisting store over
+// the SQLite one.
 #include "platform/settings/memory_settings_store.h"
+#include "platform/settings/persisting_store.h"
 #include "platform/settings/sqlite_settings_store.h"
 #include "progress/settings_keys.h"
 #include "test_support.h"
@@ -19,7 +21,7 @@ namespace {
 namespace keys = progress::keys;
 using testing::TempFolder;
 
-enum class Kind { Memory, Sqlite, SqliteReopened };
+enum class Kind { Memory, Sqlite, SqliteReopened, Persisting };
 
 class SettingsStoreContract : public ::testing::TestWithParam<Kind> {
   protected:
@@ -46,6 +48,8 @@ class SettingsStoreContract : public ::testing::TestWithParam<Kind> {
         // Thrown so that the test stops here, reported as a failure.
         if (!opened.store) throw std::runtime_error("cannot open the settings file: " + opened.error);
         store_ = std::move(opened.store);
+        if (GetParam() == Kind::Persisting)
+            store_ = std::make_unique<PersistingSettingsStore>(std::move(store_), [] {});
     }
 
     TempFolder folder_;
@@ -307,12 +311,15 @@ std::string kindName(const ::testing::TestParamInfo<Kind>& info) {
         return "Sqlite";
     case Kind::SqliteReopened:
         return "SqliteReopened";
+    case Kind::Persisting:
+        return "Persisting";
     }
     return "Unknown";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, SettingsStoreContract,
-                         ::testing::Values(Kind::Memory, Kind::Sqlite, Kind::SqliteReopened), kindName);
+                         ::testing::Values(Kind::Memory, Kind::Sqlite, Kind::SqliteReopened, Kind::Persisting),
+                         kindName);
 
 } // namespace
 } // namespace semailles::platform
