@@ -72,12 +72,14 @@ tail -n +"$at" "$work/players.moves" | diff - "$work/watcher.moves" >"$work/move
   fail "the watcher's boards differ from the players': $(head -5 "$work/moves.diff")"
 # The players' match and booking are those of the match without a watcher.
 [ "$(last_match Rouge)" = "$(last_match Rouge0)" ] || fail "the match with a watcher differs from the one without"
-for setting in nombreVictoire nombreDefaite; do
-  for p in Rouge Bleu; do
-    [ "$(nth $p $setting 1)" = "$(nth ${p}0 $setting 1)" ] || fail "$p's $setting differs with a watcher"
-  done
-  [ "$(nth Regard $setting 1)" = "$setting absent" ] || fail "the watcher booked: $(nth Regard $setting 1)"
+# The room service books both matches on the backend, the watched one as the other.
+records=$(booked_records 2)
+record() { grep "^$1:" <<<"$records" | cut -d: -f2- || true; }
+for p in Rouge Bleu; do
+  [ -n "$(record $p)" ] && [ "$(record $p)" = "$(record ${p}0)" ] ||
+    fail "$p's booked record '$(record $p)' differs from '$(record ${p}0)' without a watcher"
 done
+[ -z "$(record Regard)" ] || fail "the watcher was booked: $(record Regard)"
 # The players saw one watcher; the watcher saw both names, and is in no room once back.
 grep -q '^room .*: Rouge Bleu (1 watching)$' "$work/Rouge.out" || fail "Rouge did not see the watcher: $(nth Rouge 'room ' 1)"
 [ "$(nth Regard 'room ' 1 | sed 's/^room [^:]*: //')" = "watching Rouge Bleu (1 watching)" ] ||

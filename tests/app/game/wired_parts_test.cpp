@@ -53,7 +53,7 @@ TEST(WiredParts, APartLookedUpBeforeTheWiringMadeItIsNamed) {
 TEST(WiredParts, EveryPartLeftUnwiredIsNamedAtStart) {
     platform::HeadlessDriver driver;
     auto& e = driver.engine();
-    wireGame(e, SEMAILLES_SOURCE_ASSETS, Device::Recording);
+    wireGame(e, SEMAILLES_SOURCE_ASSETS, Device::recording());
     auto& hooks = e.state<match::MatchHooks>();
     auto& device = e.state<platform::DeviceServices>();
     auto& map = e.state<frontend::MapServices>();
