@@ -3,7 +3,7 @@
 #include "frontend/chat/match_chat.h"
 #include "frontend/menus/transition_online.h"
 #include "match/kinds/en_ligne_salle.h"
-#include "match/kinds/spectateur_salle.h"
+#include "match/kinds/watching_room.h"
 #include "match/scene/jeu_scene.h"
 #include "platform/engine/engine.h"
 

@@ -7,7 +7,7 @@
 #include "match/kinds/mode_challenge.h"
 #include "match/kinds/tutoriel.h"
 #include "match/kinds/partie_boss.h"
-#include "match/kinds/spectateur.h"
+#include "match/kinds/watching_match.h"
 #include "match/kinds/sur_cet_appareil.h"
 #include "match/model/hole_views.h"
 #include "match/model/move_requests.h"

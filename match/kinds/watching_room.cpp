@@ -1,8 +1,8 @@
-#include "match/kinds/spectateur_salle.h"
+#include "match/kinds/watching_room.h"
 
 #include "board/side.h"
 #include "match/config/match_config.h"
-#include "match/kinds/spectateur.h"
+#include "match/kinds/watching_match.h"
 #include "match/model/match_board.h"
 #include "match/model/move_requests.h"
 #include "match/scene/jeu_names.h"

@@ -1,4 +1,4 @@
-#include "match/kinds/spectateur.h"
+#include "match/kinds/watching_match.h"
 
 #include "board/end_of_game.h"
 #include "board/rules.h"
