@@ -87,9 +87,19 @@ TEST_F(TwoNodes, FriendsSeeEachOthersStatusAndRoomsAcrossNodes) {
     host->joinOrCreateRoom(namedRoom("hote17", 1, 0));
     ASSERT_TRUE(pumpUntil(all, [&] { return inRoom(host); }));
 
-    seeker->findFriends({host->room()->players[0].userId, "nobody@" + version});
-    ASSERT_TRUE(pumpUntil(all, [&] { return !seeker.probe->friends.empty(); }));
-    const auto& status = seeker.probe->friends[0];
+    // The host's node publishes its room through its directory thread: the other node may answer before
+    // it has it, so the seeker asks again until an answer names the room.
+    const std::vector<std::string> asked{host->room()->players[0].userId, "nobody@" + version};
+    seeker->findFriends(asked);
+    ASSERT_TRUE(pumpUntil(all, [&] {
+        auto& answers = seeker.probe->friends;
+        if (answers.empty()) return false;
+        if (answers.back().size() == 2 && answers.back()[0].room == "hote17") return true;
+        answers.clear();
+        seeker->findFriends(asked);
+        return false;
+    }));
+    const auto& status = seeker.probe->friends.back();
     ASSERT_EQ(status.size(), 2u);
     EXPECT_TRUE(status[0].online);
     EXPECT_EQ(status[0].room, "hote17");
