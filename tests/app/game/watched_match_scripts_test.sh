@@ -61,15 +61,25 @@ last_match() { nth "$1" 'match ' '$' | sed 's/ ready=[01]//'; }
 [ "$(last_match Rouge)" = "$(last_match Bleu)" ] || fail "the players' boards differ at the end"
 grep -q ' over=1 ' <<<"$(last_match Rouge)" || fail "the match is not over"
 [ "$(last_match Regard)" = "$(last_match Rouge)" ] || fail "the watcher's last board is not the players'"
-# Every board the watcher saw after a move, from the one it joined on, is the players' at that move.
-moves "$work/Rouge.trace" >"$work/players.moves"
+# Every board the watcher saw after a move, from the one it joined on, is one the players showed, in the
+# same order. Each process's trace samples the sowing at frames of its own (the side to move changes as a
+# move starts, its seeds fly after), so the watcher's boards are looked for among every board the players'
+# trace holds rather than among their first boards of each turn.
+grep '^match ' "$work/Rouge.trace" | sed 's/ ready=[01]//; s/ frame=.*//' | uniq >"$work/players.all"
 moves "$work/Regard.trace" >"$work/watcher.moves"
 joined=$(head -1 "$work/watcher.moves")
-at=$(grep -nxF "$joined" "$work/players.moves" | head -1 | cut -d: -f1)
+at=$(grep -nxF "$joined" "$work/players.all" | head -1 | cut -d: -f1)
 [ -n "$at" ] || fail "the watcher joined on a board the players never had: $joined"
-[ "$at" -gt 3 ] || fail "the watcher joined before the third move (at board $at)"
-tail -n +"$at" "$work/players.moves" | diff - "$work/watcher.moves" >"$work/moves.diff" ||
-  fail "the watcher's boards differ from the players': $(head -5 "$work/moves.diff")"
+# The turns in a trace's lines (runs of one side to move); the moves played before the watcher came are
+# the players' turns up to its first board, but the one it came in.
+turns() { awk '{ if ($2 != last) n++; last = $2 } END { print n + 0 }'; }
+before=$(( $(head -n "$at" "$work/players.all" | turns) - 1 ))
+[ "$before" -ge 3 ] || fail "the watcher joined before the third move (after $before)"
+awk 'NR == FNR { all[++n] = $0; next } { while (++i <= n && all[i] != $0) {} if (i > n) { print; exit 1 } }' \
+  "$work/players.all" "$work/watcher.moves" >"$work/moves.missing" ||
+  fail "a board the watcher saw is not among the players', in order: $(cat "$work/moves.missing")"
+seen=$(wc -l <"$work/watcher.moves") played=$(tail -n +"$at" "$work/players.all" | turns)
+[ "$seen" -eq "$played" ] || fail "the watcher saw $seen turns, the players played $played since it came"
 # The players' match and booking are those of the match without a watcher.
 [ "$(last_match Rouge)" = "$(last_match Rouge0)" ] || fail "the match with a watcher differs from the one without"
 # The room service books both matches on the backend, the watched one as the other.
@@ -85,4 +95,4 @@ grep -q '^room .*: Rouge Bleu (1 watching)$' "$work/Rouge.out" || fail "Rouge di
 [ "$(nth Regard 'room ' 1 | sed 's/^room [^:]*: //')" = "watching Rouge Bleu (1 watching)" ] ||
   fail "the watcher's room: $(nth Regard 'room ' 1)"
 [ "$(nth Regard 'room' 3)" = "room: none" ] || fail "the watcher still watches after Back: $(nth Regard 'room' 3)"
-echo "a watcher joined after move $((at - 1)) and saw the players' $(wc -l <"$work/watcher.moves") boards to the end"
+echo "a watcher joined after move $before and saw $(wc -l <"$work/watcher.moves") of the players' boards, in order, to the end"
